@@ -1,0 +1,1 @@
+#include "io/design_file.h"

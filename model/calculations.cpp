@@ -1,0 +1,136 @@
+#include "model/calculations.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace weftora {
+
+namespace {
+constexpr int kLoopLast = 9999;
+} // namespace
+
+void computeDerived(DesignRecord& d, Derived& q) {
+    const double width = d.RugWidth.number();
+    const double length = d.RugLength.number();
+    const double picks = d.PicksPerInch.number();
+    const double unwoven = d.UnwovenWidth.number();
+    const double ratio = d.RepeatRatio.number();
+    const double increment = d.ShwooshIncrement.number();
+
+    // 1. Lengths.
+    q.RepeatLength = ratio * width;
+    q.FirstRepeatLength = q.RepeatLength;
+    q.WeftLength = length * (picks * width);
+    const double rl = q.RepeatLength;
+
+    // 2. Diamond: the smallest j >= 2 whose j repeats reach the weft, capped.
+    {
+        double sum = rl;
+        int j = 2;
+        for (; j <= kLoopLast; ++j) {
+            sum += rl;
+            if (sum >= q.WeftLength)
+                break;
+        }
+        q.RepeatCount = j;
+        q.BannerWidth = rl;
+        q.BannerLength = unwoven * q.RepeatCount;
+    }
+
+    // 3. Shwoosh count: every repeat after the first lengthened by the same amount.
+    {
+        double sum = rl;
+        int j = 2;
+        for (; j <= kLoopLast; ++j) {
+            sum = sum + rl + (increment * rl) / 100;
+            if (sum >= q.WeftLength)
+                break;
+        }
+        q.ShwooshRepeatCount = j;
+    }
+
+    // 4. Shwoosh taper: here the increments accumulate.
+    {
+        q.TaperBottomWidth = rl;
+        q.TaperTopWidth = rl;
+        double sum = 0;
+        const double weft = picks * (length * width);
+        int j = 1;
+        for (; j <= kLoopLast; ++j) {
+            q.TaperTopWidth = q.TaperTopWidth + (increment * rl) / 100;
+            sum += q.TaperTopWidth;
+            if (sum > weft)
+                break;
+        }
+        q.TaperPasses = std::min(j, kLoopLast);
+        q.TaperBannerLength = unwoven * q.ShwooshRepeatCount;
+    }
+
+    const int count = std::clamp(d.ReversalCount, 0, kMaxReversals);
+    if (d.ReversalCount > 0) {
+        // 5. ZigZag counts.
+        q.FirstRatioRepeats = 0;
+        q.SecondRatioRepeats = 0;
+        double current = rl;
+        double sum = 0;
+        int side = 1;
+        const double frac = ratio - intFloor(ratio);
+        if (frac < 0.5)
+            q.ReversalShift = width * (frac * 2);
+        else
+            q.ReversalShift = width * ((1 - frac) * -2);
+        for (int j = 0; j <= kLoopLast; ++j) {
+            for (int i = 1; i <= count; ++i) {
+                if (static_cast<double>(d.ReversalPoints[i]) == static_cast<double>(j)) {
+                    current = (i % 2 == 1) ? rl - q.ReversalShift : rl;
+                    side = -side;
+                    break;
+                }
+            }
+            if (side == 1)
+                q.FirstRatioRepeats += 1;
+            else
+                q.SecondRatioRepeats += 1;
+            sum += current;
+            if (sum >= q.WeftLength)
+                break;
+        }
+        q.LeftBannerWidth = rl;
+        q.LeftBannerLength = unwoven * q.FirstRatioRepeats;
+        q.RightBannerWidth = rl - q.ReversalShift;
+        q.RightBannerLength = unwoven * q.SecondRatioRepeats;
+
+        // 6. Points at or beyond the end of the weft are dropped for good.
+        for (int k = 1; k <= count; ++k) {
+            if (static_cast<double>(d.ReversalPoints[k]) - q.FirstRatioRepeats -
+                    q.SecondRatioRepeats >=
+                0) {
+                d.ReversalCount = k - 1;
+                break;
+            }
+        }
+    } else {
+        // 7. No reversals: both sides are the Diamond banner.
+        q.FirstRatioRepeats = q.RepeatCount;
+        q.SecondRatioRepeats = q.RepeatCount;
+        q.LeftBannerWidth = q.RightBannerWidth = q.BannerWidth;
+        q.LeftBannerLength = q.RightBannerLength = q.BannerLength;
+    }
+}
+
+void computeZigZagRatios(const DesignRecord& d, Derived& q) {
+    q.FirstRatio = d.RepeatRatio;
+    const double ratio = d.RepeatRatio.number();
+    const double frac = ratio - intFloor(ratio);
+    if (frac < 0.5)
+        q.SecondRatio = ratio - frac * 2;
+    else
+        q.SecondRatio = ratio + ((intFloor(ratio) + 1) - ratio) * 2;
+}
+
+void clearReversalsAboveCount(DesignRecord& d) {
+    for (int i = std::max(d.ReversalCount, 0) + 1; i <= kMaxReversals; ++i)
+        d.ReversalPoints[i] = 0.0f;
+}
+
+} // namespace weftora

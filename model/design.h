@@ -1,0 +1,128 @@
+// The design record, the file-name state, the view flags, the layout values, the derived
+// quantities and the editors' saved copies: the whole state of the program as plain values.
+#pragma once
+
+#include "model/value.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace weftora {
+
+inline constexpr int kMaxSegments = 400;
+inline constexpr int kMaxReversals = 50;
+
+enum PatternKindCode : int { kDiamond = 0, kShwoosh = 1, kZigZag = 2 };
+
+struct DesignRecord {
+    Value RugWidth;
+    Value RugLength;
+    Value PicksPerInch;
+    Value UnwovenWidth;
+    Value RepeatRatio;
+    int SegmentCount = 0;
+    // Entry 0 is never used; entries 1 to SegmentCount hold the list.
+    std::array<Value, kMaxSegments + 1> SegmentSizes{};
+    std::array<Value, kMaxSegments + 1> SegmentColors{};
+    Value ShwooshIncrement;
+    int ReversalCount = 0;
+    std::array<float, kMaxReversals + 1> ReversalPoints{};
+    int PatternKind = kDiamond;
+
+    bool operator==(const DesignRecord&) const = default;
+};
+
+// The eleven label lines of the design file, entries 1 to 11 (entry 0 unused).
+using FieldLabels = std::array<std::string, 12>;
+
+struct FileState {
+    std::string DesignName;
+    std::string DesignPath;
+    int FileChosen = 0;
+    std::string StartFolder;
+};
+
+struct ViewFlags {
+    int FabricShown = 0;
+    int ToPrinter = 0;
+    int InputRejected = 0; // "empty" at start-up counts as not 1
+};
+
+struct Layout {
+    float ScaleX = 15.0f;
+    float ScaleY = 15.0f;
+    float ScreenPixelsX = 1024.0f;
+};
+
+struct Derived {
+    double RepeatLength = 0;
+    double FirstRepeatLength = 0;
+    double WeftLength = 0;
+    double RepeatCount = 0;
+    double BannerWidth = 0;
+    double BannerLength = 0;
+    double ShwooshRepeatCount = 0;
+    double TaperTopWidth = 0;
+    double TaperBottomWidth = 0;
+    double TaperBannerLength = 0;
+    double ReversalShift = 0;
+    double FirstRatioRepeats = 0;
+    double SecondRatioRepeats = 0;
+    double LeftBannerWidth = 0;
+    double RightBannerWidth = 0;
+    double LeftBannerLength = 0;
+    double RightBannerLength = 0;
+    Value FirstRatio;
+    double SecondRatio = 0;
+    // Passes made by the taper loop; kept because tests and the plan care how far it went.
+    int TaperPasses = 0;
+};
+
+// Copies the list editors take when they open, for Cancel and a refused OK.
+struct EditorCopies {
+    std::array<Value, kMaxSegments + 1> SavedSizes{};
+    std::array<Value, kMaxSegments + 1> SavedColors{};
+    int SavedSegmentCount = 0;
+    std::array<float, kMaxReversals + 1> SavedReversalPoints{};
+    int SavedReversalCount = 0;
+};
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// Colours 1 to 90; entries 0 and 91 to 101 are black.
+struct Palette {
+    std::array<Rgb, 102> entries{};
+    // Colour of a colour number; numbers outside 0 to 101 are drawn black too.
+    Rgb colour(double number) const;
+};
+
+struct Messages {
+    std::string MsgColorCount;
+    std::string MsgColorRange;
+    std::string MsgSegmentSum;
+    std::string MsgAddFileName;
+    std::string MsgRatioTooLow;
+    std::string MsgNoLetters;
+    std::string MsgScreenTooSmall;
+    std::string MsgNameTooLong;
+    std::string MsgNonNumeric;
+};
+
+struct State {
+    DesignRecord design;
+    FieldLabels labels;
+    FileState file;
+    ViewFlags view;
+    Layout layout;
+    Palette palette;
+    Messages messages;
+    Derived derived;
+    EditorCopies saved;
+    std::int64_t PixelsPerPick = 0;
+};
+
+} // namespace weftora

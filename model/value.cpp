@@ -1,0 +1,209 @@
+#include "model/value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace weftora {
+
+Value Value::whole(std::int64_t n) {
+    Value v;
+    v.kind_ = Kind::Whole;
+    v.whole_ = n;
+    v.number_ = static_cast<double>(n);
+    return v;
+}
+
+Value Value::dbl(double x) {
+    Value v;
+    v.kind_ = Kind::Double;
+    v.number_ = x;
+    return v;
+}
+
+Value Value::single(float x) {
+    Value v;
+    v.kind_ = Kind::Single;
+    v.number_ = static_cast<double>(x);
+    return v;
+}
+
+Value Value::text(std::string s) {
+    Value v;
+    v.kind_ = Kind::Text;
+    v.text_ = std::move(s);
+    v.number_ = leadingNumber(v.text_);
+    return v;
+}
+
+double Value::number() const { return number_; }
+
+std::string Value::printed() const {
+    switch (kind_) {
+    case Kind::Empty:
+        return {};
+    case Kind::Text:
+        return text_;
+    case Kind::Whole:
+        return (whole_ < 0 ? "" : " ") + std::to_string(whole_) + " ";
+    case Kind::Single:
+        return printedNumber(number_, true);
+    case Kind::Double:
+        return printedNumber(number_, false);
+    }
+    return {};
+}
+
+std::string Value::joined() const {
+    switch (kind_) {
+    case Kind::Empty:
+        return {};
+    case Kind::Text:
+        return text_;
+    case Kind::Whole:
+        return (whole_ < 0 ? "" : " ") + std::to_string(whole_);
+    case Kind::Single:
+        return joinedNumber(number_, true);
+    case Kind::Double:
+        return joinedNumber(number_, false);
+    }
+    return {};
+}
+
+std::string Value::plain() const {
+    switch (kind_) {
+    case Kind::Empty:
+        return {};
+    case Kind::Text:
+        return text_;
+    case Kind::Whole:
+        return std::to_string(whole_);
+    case Kind::Single:
+    case Kind::Double: {
+        std::string d = numberDigits(number_, kind_ == Kind::Single);
+        if (d.rfind(".", 0) == 0)
+            d.insert(0, "0");
+        else if (d.rfind("-.", 0) == 0)
+            d.insert(1, "0");
+        return d;
+    }
+    }
+    return {};
+}
+
+std::string numberDigits(double x, bool single) {
+    if (std::isnan(x))
+        return "NaN";
+    if (std::isinf(x))
+        return x < 0 ? "-Inf" : "Inf";
+    if (single)
+        x = static_cast<double>(static_cast<float>(x));
+    if (x == 0.0)
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", single ? 7 : 15, x);
+    std::string s(buf);
+    // %G may keep trailing zeros in the mantissa of an exponent form; drop them.
+    auto e = s.find('E');
+    std::string mant = e == std::string::npos ? s : s.substr(0, e);
+    std::string expo = e == std::string::npos ? "" : s.substr(e);
+    if (mant.find('.') != std::string::npos) {
+        while (!mant.empty() && mant.back() == '0')
+            mant.pop_back();
+        if (!mant.empty() && mant.back() == '.')
+            mant.pop_back();
+    }
+    if (mant.rfind("0.", 0) == 0)
+        mant.erase(0, 1);
+    else if (mant.rfind("-0.", 0) == 0)
+        mant.erase(1, 1);
+    return mant + expo;
+}
+
+std::string joinedNumber(double x, bool single) {
+    std::string d = numberDigits(x, single);
+    return d[0] == '-' ? d : " " + d;
+}
+
+std::string printedNumber(double x, bool single) { return joinedNumber(x, single) + " "; }
+
+std::optional<double> parseNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
+    std::string_view t = text.substr(b, e - b);
+    if (t.empty())
+        return std::nullopt;
+    // Accept only [sign] digits [point digits] [exponent], at least one digit before the exponent.
+    std::size_t i = 0;
+    if (t[i] == '+' || t[i] == '-')
+        ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        std::size_t ed = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++ed;
+        if (ed == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    std::string s(t);
+    char* end = nullptr;
+    double x = std::strtod(s.c_str(), &end);
+    if (!std::isfinite(x))
+        return std::nullopt;
+    return x;
+}
+
+double leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return 0.0;
+    std::size_t mantEnd = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        std::size_t ed = 0;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9')
+            ++j, ++ed;
+        if (ed > 0)
+            mantEnd = j;
+    }
+    std::string s(text.substr(start, mantEnd - start));
+    double x = std::strtod(s.c_str(), nullptr);
+    return std::isfinite(x) ? x : 0.0;
+}
+
+double intFloor(double x) { return std::floor(x); }
+
+} // namespace weftora

@@ -1,0 +1,69 @@
+// A design value as the design holds it: a whole number, a double, a single-precision number,
+// a text typed by the user, or nothing. Every number that is printed or written to a file is
+// turned into text here, so that screen, paper and file agree.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace weftora {
+
+class Value {
+public:
+    enum class Kind { Empty, Whole, Double, Single, Text };
+
+    Value() = default;
+    static Value whole(std::int64_t n);
+    static Value dbl(double x);
+    static Value single(float x);
+    static Value text(std::string s);
+
+    Kind kind() const { return kind_; }
+    bool isEmpty() const { return kind_ == Kind::Empty; }
+    bool isText() const { return kind_ == Kind::Text; }
+
+    // The number the value stands for; a text gives the number its leading characters spell
+    // (blanks skipped), as a calculation takes it; an empty value or a text without one is 0.
+    double number() const;
+    // The text held, for a text value; empty otherwise.
+    const std::string& textValue() const { return text_; }
+
+    // Printed form: a number with a blank or minus in front and a blank after; a text unchanged.
+    std::string printed() const;
+    // Joined form: as printed, without the blank after a number.
+    std::string joined() const;
+    // The plain decimal text a prompt offers as its default (1.97, 0.02; a text unchanged).
+    std::string plain() const;
+
+    bool operator==(const Value& other) const = default;
+
+private:
+    Kind kind_ = Kind::Empty;
+    std::int64_t whole_ = 0;
+    double number_ = 0.0;
+    std::string text_;
+};
+
+// Number-to-text with 15 significant digits (7 when single) and no zero before the point,
+// without the surrounding blanks: "30", ".02", "-.5", "1E+300".
+std::string numberDigits(double x, bool single = false);
+// Printed form of a number: sign place, digits, trailing blank.
+std::string printedNumber(double x, bool single = false);
+// Joined form of a number: sign place and digits.
+std::string joinedNumber(double x, bool single = false);
+
+// The number that a whole text spells (blanks around it allowed), or nothing when the text is
+// not exactly one finite number: "12.5", " .5 ", "3e2" are numbers; "", ".", "1.2.3", "1 2",
+// "1,5", "inf" are not.
+std::optional<double> parseNumber(std::string_view text);
+
+// The number spelt by the leading characters of a text (blanks skipped first), 0 when none;
+// never fails. This is how calculations take a value held as text.
+double leadingNumber(std::string_view text);
+
+// Int of the design's arithmetic: rounds toward minus infinity.
+double intFloor(double x);
+
+} // namespace weftora

@@ -1,0 +1,62 @@
+// The window's drawing surface: a retained image in pixels that keeps what is drawn on it until
+// cleared; the widget that shows it repaints from the image.
+#pragma once
+
+#include "render/surface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <memory>
+
+namespace weftora {
+
+class CanvasSurface : public Surface {
+public:
+    CanvasSurface(int width, int height, Rgb background);
+    ~CanvasSurface() override;
+
+    void clear() override;
+    void setBackground(Rgb background) { background_ = background; }
+    void resize(int width, int height);
+
+    void setFontName(const std::string& name) override;
+    void setFontSize(double points) override;
+    void setFontBold(bool on) override;
+    void setFontItalic(bool on) override;
+    double textWidth(const std::string& text) const override;
+    double lineHeight() const override;
+
+    // The retained drawing; pending painting is flushed first.
+    const QImage& image();
+    // Called after every change of the drawing, so a widget can schedule its repaint.
+    void setChangedCallback(std::function<void()> callback) { changed_ = std::move(callback); }
+
+    // The font in which text is drawn now.
+    QFont currentFont() const { return font_; }
+
+protected:
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawBox(double x1, double y1, double x2, double y2) override;
+    void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void drawText(double x, double y, const std::string& text) override;
+
+private:
+    QPainter& painter();
+    void endPainting();
+    void updateFont();
+    void changed();
+
+    QImage image_;
+    Rgb background_;
+    QFont font_;
+    std::unique_ptr<QPainter> painter_;
+    std::function<void()> changed_;
+};
+
+// Qt colour of a design colour.
+inline QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+} // namespace weftora

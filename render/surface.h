@@ -1,0 +1,100 @@
+// The drawing surface that every drawing speaks to: the window and the palette chart in pixels,
+// the printer in twips. Drawing code calls nothing else, so one drawing serves screen and paper.
+#pragma once
+
+#include "model/design.h"
+
+#include <string>
+
+namespace weftora {
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // Erases everything drawn and printed (window surfaces; a printer ignores it).
+    virtual void clear() = 0;
+
+    // Pen colour of lines, outlined boxes and text.
+    virtual void setForeColor(Rgb colour) { fore_ = colour; }
+    Rgb foreColor() const { return fore_; }
+    // Pen width in device dots; 1 unless set.
+    virtual void setDrawWidth(int width) { drawWidth_ = width; }
+    int drawWidth() const { return drawWidth_; }
+
+    // The four line forms; after each the current position is the second corner.
+    void lineTo(double x2, double y2) { line(x_, y_, x2, y2); }
+    void line(double x1, double y1, double x2, double y2) {
+        drawLine(x1, y1, x2, y2);
+        moveTo(x2, y2);
+    }
+    void box(double x1, double y1, double x2, double y2) {
+        drawBox(x1, y1, x2, y2);
+        moveTo(x2, y2);
+    }
+    void filledBox(double x1, double y1, double x2, double y2, Rgb colour) {
+        drawFilledBox(x1, y1, x2, y2, colour);
+        moveTo(x2, y2);
+    }
+
+    // Font of the text that follows.
+    virtual void setFontName(const std::string& name) { fontName_ = name; }
+    virtual void setFontSize(double points) { fontSize_ = points; }
+    virtual void setFontBold(bool on) { bold_ = on; }
+    virtual void setFontItalic(bool on) { italic_ = on; }
+    const std::string& fontName() const { return fontName_; }
+    double fontSize() const { return fontSize_; }
+    bool fontBold() const { return bold_; }
+    bool fontItalic() const { return italic_; }
+
+    // The current position, where the next item is printed (its top-left corner).
+    double currentX() const { return x_; }
+    double currentY() const { return y_; }
+    void setCurrentX(double x) { x_ = x; }
+    void setCurrentY(double y) { y_ = y; }
+    void moveTo(double x, double y) { x_ = x, y_ = y; }
+
+    // Prints one item at the current position; the position moves right by its width.
+    void print(const std::string& item) {
+        drawText(x_, y_, item);
+        x_ += textWidth(item);
+    }
+    // A line end: x back to 0, y one line of the current font lower.
+    void endLine() {
+        x_ = 0;
+        y_ += lineHeight();
+    }
+    void printLine(const std::string& item) {
+        print(item);
+        endLine();
+    }
+
+    // Ends the printed document begun by the first output since the last end (printers only).
+    virtual void endDoc() {}
+
+    // Font metrics in the surface's units.
+    virtual double textWidth(const std::string& text) const = 0;
+    virtual double lineHeight() const = 0;
+
+    // Hint that a run of many filled boxes follows (the rug image); surfaces may batch them.
+    virtual void beginBoxes() {}
+    virtual void endBoxes() {}
+
+protected:
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void drawBox(double x1, double y1, double x2, double y2) = 0;
+    virtual void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+    virtual void drawText(double x, double y, const std::string& text) = 0;
+
+private:
+    Rgb fore_{};
+    int drawWidth_ = 1;
+    std::string fontName_ = "MS Sans Serif";
+    double fontSize_ = 8.25;
+    bool bold_ = true;
+    bool italic_ = false;
+    double x_ = 0;
+    double y_ = 0;
+};
+
+} // namespace weftora

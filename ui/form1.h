@@ -1,0 +1,105 @@
+// The main window: the retained canvas with the controls standing over it, the menu bar of
+// eight commands, and the program's one State. Commands live in their own files (commands.h)
+// and work on this window through the members below.
+#pragma once
+
+#include "model/design.h"
+#include "render/qt/canvas_surface.h"
+#include "ui/platform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+class QAction;
+
+namespace weftora {
+
+class Form3;
+
+// Shows a CanvasSurface and repaints from it; the client area of Form1 and the picture box.
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+public:
+    CanvasWidget(int width, int height, Rgb background, QWidget* parent = nullptr);
+    CanvasSurface& surface() { return surface_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CanvasSurface surface_;
+};
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Platform& platform, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    State& state() { return state_; }
+    Platform& platform() { return platform_; }
+    // The window's drawing surface in pixels.
+    CanvasSurface& canvas() { return client->surface(); }
+    // The palette chart's drawing surface in pixels.
+    CanvasSurface& picture() { return Picture1->surface(); }
+
+    // Procedures shared by the commands.
+    void RedrawDesign();
+    void HideEditButtons();
+    void ShowEditButtons();
+    void ChooseFontSize();
+    void ScaleLabelAndPicture();
+    void SizeEditButtons();
+    // Shows the edit buttons of the current pattern kind (Command7 or Command11 or neither).
+    void showButtonsForPatternKind();
+
+    // Label2 takes the message and is shown; the caller beeps where the design says so.
+    void showMessage(const std::string& text);
+    // Enter in the window clicks this button.
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const { return defaultButton_; }
+    // Puts the button first in the focus order.
+    void setTabPositionOne(QPushButton* button);
+    // Reference units (twips of the 1024 x 768 layout) to pixels.
+    double refX(double units) const { return units / state_.layout.ScaleX; }
+    double refY(double units) const { return units / state_.layout.ScaleY; }
+    // Design-time twips to pixels of this screen.
+    void placeTwips(QWidget* widget, double left, double top, double width, double height);
+
+    // Controls, named as the design names them (also their Qt object names).
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
+                *Command9 = nullptr, *Command10 = nullptr, *Command11 = nullptr,
+                *Command12 = nullptr, *Command13 = nullptr, *Command14 = nullptr,
+                *Command15 = nullptr, *Command16 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    QLineEdit *SizeText = nullptr, *ColorText = nullptr, *RevText = nullptr;
+    CanvasWidget* Picture1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QAction *menu5 = nullptr, *menu6 = nullptr, *menu7 = nullptr, *menu8 = nullptr,
+            *menu9 = nullptr, *menu12 = nullptr, *menu13 = nullptr, *menu14 = nullptr;
+    CanvasWidget* client = nullptr;
+
+    // The file picker while it is shown.
+    std::unique_ptr<Form3> form3;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void connectCommands();
+    void loadSequence();
+
+    Platform& platform_;
+    State state_;
+    QPushButton* defaultButton_ = nullptr;
+};
+
+} // namespace weftora

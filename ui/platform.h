@@ -1,0 +1,46 @@
+// What the desktop provides, behind one seam: the modal input box, the beep, the screen's
+// metrics, the font lists, the current folder and the default printer. The Qt implementation is
+// the real one; tests put a scripted one in its place.
+#pragma once
+
+#include "render/surface.h"
+
+#include <string>
+#include <vector>
+
+namespace weftora {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal box with a prompt, a title and a default text, its top-left corner at the given
+    // twips from the top-left of the screen. Gives back the text when confirmed, empty text when
+    // cancelled.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText, int leftTwips, int topTwips) = 0;
+    // The system's warning sound.
+    virtual void beep() = 0;
+
+    // Screen metrics.
+    virtual double twipsPerPixelX() const = 0;
+    virtual double twipsPerPixelY() const = 0;
+    virtual double screenWidthTwips() const = 0;
+    virtual double screenHeightTwips() const = 0;
+
+    // Font names of the screen and of the default printer (empty without a printer).
+    virtual std::vector<std::string> screenFonts() const = 0;
+    virtual std::vector<std::string> printerFonts() const = 0;
+
+    // The program's current folder, without a trailing "/".
+    virtual std::string currentFolder() const = 0;
+
+    // The default printer as a drawing surface in twips. Its first output after an end of
+    // document begins a new document; endDoc() hands the document to the printer.
+    virtual Surface& printer() = 0;
+    // Where the last ended document went, in words for the user (a queue name or a file path);
+    // empty when it went to the printer without anything worth saying.
+    virtual std::string lastPrintDestination() const { return {}; }
+};
+
+} // namespace weftora
