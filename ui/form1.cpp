@@ -1,9 +1,10 @@
-// Skeleton of the main window; the layout and load sequence are filled in by the main-window work.
+// The main window: builds the controls at their designed places, runs the load sequence once,
+// and holds the procedures that the commands share.
 #include "ui/form1.h"
 
-#include "model/calculations.h"
 #include "model/defaults.h"
-#include "render/rug_image.h"
+#include "render/summary.h"
+#include "ui/app_icon.h"
 #include "ui/commands.h"
 #include "ui/form3.h"
 
@@ -12,17 +13,58 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace weftora {
 
+namespace {
+
+constexpr Rgb kWindowColour{192, 255, 255};
+constexpr Rgb kPanelColour{128, 255, 255};
+constexpr Rgb kRed{255, 0, 0};
+const char* const kTimesNewRoman = "Times New Roman";
+
+QFont controlFont(double points = 8.25) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+void setBackground(QWidget* w, Rgb colour, QPalette::ColorRole role) {
+    QPalette p = w->palette();
+    p.setColor(role, toQColor(colour));
+    w->setPalette(p);
+    if (role == QPalette::Window)
+        w->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget* w, Rgb colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, toQColor(colour));
+    p.setColor(QPalette::ButtonText, toQColor(colour));
+    p.setColor(QPalette::Text, toQColor(colour));
+    w->setPalette(p);
+}
+
+int pixels(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+} // namespace
+
 CanvasWidget::CanvasWidget(int width, int height, Rgb background, QWidget* parent)
     : QWidget(parent), surface_(width, height, background) {
+    // The image covers the whole widget, so Qt need not erase it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.setChangedCallback([this] { update(); });
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.drawImage(0, 0, surface_.image());
+    const QRect r = event->rect();
+    p.drawImage(r, surface_.image(), r);
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*) {
@@ -33,6 +75,8 @@ void CanvasWidget::resizeEvent(QResizeEvent*) {
 
 Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
     setObjectName("Form1");
+    setWindowTitle(QStringLiteral(" Weftora version of March 1, 2004 "));
+    setWindowIcon(weftoraIcon());
     createControls();
     connectCommands();
     loadSequence();
@@ -41,52 +85,121 @@ Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platfor
 Form1::~Form1() = default;
 
 void Form1::createControls() {
-    client = new CanvasWidget(1024, 768, {192, 255, 255}, this);
+    // The canvas covers the whole screen from the start, so the first redraw, made before the
+    // window is shown, loses nothing when the window then opens maximized.
+    const int screenW = pixels(platform_.screenWidthTwips() / platform_.twipsPerPixelX());
+    const int screenH = pixels(platform_.screenHeightTwips() / platform_.twipsPerPixelY());
+    client = new CanvasWidget(std::max(screenW, 1024), std::max(screenH, 768), kWindowColour, this);
+    client->setObjectName("client");
     setCentralWidget(client);
-    auto button = [this](QPushButton*& b, const char* name, const char* caption) {
+    // Form1's own font and pen, as designed; the load sequence changes the font.
+    CanvasSurface& form = canvas();
+    form.setFontName("System");
+    form.setFontSize(9.75);
+    form.setFontBold(true);
+    form.setForeColor({255, 255, 0});
+    placeTwips(this, 525, 1635, 11430, 8805);
+
+    auto button = [this](QPushButton*& b, const char* name, const char* caption, double left,
+                         double top, double width, double height) {
         b = new QPushButton(QString::fromUtf8(caption), client);
         b->setObjectName(name);
+        b->setFont(controlFont());
+        placeTwips(b, left, top, width, height);
+        tabOrder_.push_back(b);
     };
-    button(Command1, "Command1", " ");
-    button(Command2, "Command2", " ");
-    button(Command3, "Command3", " ");
-    button(Command4, "Command4", " ");
-    button(Command5, "Command5", " ");
-    button(Command6, "Command6", "OK");
-    button(Command7, "Command7", " ");
-    button(Command8, "Command8", " ");
-    button(Command9, "Command9", " ");
-    button(Command10, "Command10", "OK");
-    button(Command11, "Command11", " ");
-    button(Command12, "Command12", "Read and diplay this file");
-    button(Command13, "Command13", "OK");
-    button(Command14, "Command14", "Cancel");
-    button(Command15, "Command15", "Cancel");
-    button(Command16, "Command16", "Cancel");
-    auto label = [this](QLabel*& l, const char* name, const char* caption) {
-        l = new QLabel(QString::fromUtf8(caption), client);
-        l->setObjectName(name);
-    };
-    label(Label1, "Label1", "no label");
-    label(Label2, "Label2", " ");
-    label(Label3, "Label3", " ");
-    label(Label4, "Label4", "Enter numbers");
-    label(Label5, "Label5", " ");
-    label(Label6, "Label6", "enter data");
-    label(Label7, "Label7", " ");
-    label(Label8, "Label8", "Label8");
-    auto text = [this](QLineEdit*& t, const char* name) {
+    button(Command1, "Command1", " ", 150, 428, 301, 262);
+    button(Command2, "Command2", " ", 150, 888, 301, 262);
+    button(Command3, "Command3", " ", 150, 1348, 301, 262);
+    button(Command5, "Command5", " ", 150, 1800, 301, 262);
+    button(Command7, "Command7", " ", 150, 3000, 301, 262);
+    button(Command11, "Command11", " ", 150, 3000, 301, 262);
+    button(Command8, "Command8", " ", 150, 4936, 301, 262);
+    button(Command9, "Command9", " ", 150, 6040, 301, 262);
+    button(Command4, "Command4", " ", 150, 6720, 301, 262);
+    button(Command12, "Command12", "Read and diplay this file", 3600, 120, 3735, 495);
+    button(Command6, "Command6", "OK", 5760, 2160, 495, 375);
+    button(Command16, "Command16", "Cancel", 7800, 2160, 975, 375);
+    button(Command10, "Command10", "OK", 5760, 2640, 495, 375);
+    button(Command15, "Command15", "Cancel", 7800, 2640, 975, 375);
+    button(Command13, "Command13", "OK", 1200, 2760, 495, 375);
+    button(Command14, "Command14", "Cancel", 3360, 2760, 975, 375);
+    setBackground(Command1, kRed, QPalette::Button);
+    setBackground(Command3, kRed, QPalette::Button);
+    setBackground(Command12, {0, 255, 255}, QPalette::Button);
+
+    auto text = [this](QLineEdit*& t, const char* name, double left, double top, double width,
+                       double height) {
         t = new QLineEdit(QString::fromUtf8(name), client);
         t->setObjectName(name);
+        t->setFont(controlFont());
+        placeTwips(t, left, top, width, height);
+        tabOrder_.push_back(t);
     };
-    text(ColorText, "ColorText");
-    text(SizeText, "SizeText");
-    text(RevText, "RevText");
-    Picture1 = new CanvasWidget(393, 425, {192, 255, 255}, client);
+    text(ColorText, "ColorText", 7080, 1680, 2055, 285);
+    text(SizeText, "SizeText", 7080, 1800, 2055, 285);
+    text(RevText, "RevText", 2880, 1920, 1815, 285);
+    setBackground(RevText, {255, 255, 255}, QPalette::Base);
+
+    auto label = [this](QLabel*& l, const char* name, const char* caption, double left, double top,
+                        double width, double height, Rgb background, bool border) {
+        l = new QLabel(QString::fromUtf8(caption), client);
+        l->setObjectName(name);
+        l->setFont(controlFont());
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (border) {
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            l->setLineWidth(1);
+        }
+        setBackground(l, background, QPalette::Window);
+        placeTwips(l, left, top, width, height);
+    };
+    label(Label1, "Label1", "no label", 5160, 120, 4815, 2175, kWindowColour, false);
+    label(Label2, "Label2", " ", 1080, 360, 2775, 2265, kWindowColour, false);
+    label(Label3, "Label3", " ", 840, 1680, 3975, 1575, kPanelColour, true);
+    label(Label4, "Label4", "Enter numbers", 960, 1920, 1815, 615, kPanelColour, false);
+    label(Label5, "Label5", " ", 5160, 1560, 4215, 1695, kPanelColour, true);
+    label(Label6, "Label6", "enter data", 5250, 1680, 1575, 855, kPanelColour, false);
+    label(Label7, "Label7", " ", 5160, 1200, 4215, 1575, kPanelColour, true);
+    label(Label8, "Label8", "Label8", 5400, 1440, 1575, 615, kPanelColour, false);
+    setForeground(Label1, kRed);
+    setForeground(Label2, kRed);
+    Label1->setFont(controlFont(18));
+    Label2->setFont(controlFont(12));
+
+    Picture1 = new CanvasWidget(pixels(5895 / platform_.twipsPerPixelX()),
+                                pixels(6375 / platform_.twipsPerPixelY()), kWindowColour, client);
     Picture1->setObjectName("Picture1");
+    placeTwips(Picture1, 4560, 3720, 5895, 6375);
     Image1 = new QLabel(client);
     Image1->setObjectName("Image1");
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeTwips(Image1, 5520, 3720, 615, 495);
 
+    // The editors' frames stand below the text boxes and buttons that sit on them.
+    for (QLabel* l : {Label3, Label5, Label7})
+        l->lower();
+    for (QWidget* w : tabOrder_)
+        w->raise();
+
+    for (QWidget* w : {static_cast<QWidget*>(Command12), static_cast<QWidget*>(Command6),
+                       static_cast<QWidget*>(Command16), static_cast<QWidget*>(Command10),
+                       static_cast<QWidget*>(Command15), static_cast<QWidget*>(Command13),
+                       static_cast<QWidget*>(Command14), static_cast<QWidget*>(ColorText),
+                       static_cast<QWidget*>(SizeText), static_cast<QWidget*>(RevText),
+                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+                       static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
+                       static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label8),
+                       static_cast<QWidget*>(Picture1)})
+        w->hide();
+    Label1->show();
+
+    applyTabOrder();
+    setDefaultButton(Command6);
+
+    // Top-level items that act when clicked; no drop-down menus.
     auto menu = [this](QAction*& a, const char* name, const char* caption) {
         a = menuBar()->addAction(QString::fromUtf8(caption));
         a->setObjectName(name);
@@ -99,6 +212,11 @@ void Form1::createControls() {
     menu(menu12, "menu12", "Get file");
     menu(menu13, "menu13", "Save file");
     menu(menu14, "menu14", "Print");
+
+    // Enter anywhere in the window reaches the default button.
+    installEventFilter(this);
+    for (QWidget* w : tabOrder_)
+        w->installEventFilter(this);
 }
 
 void Form1::connectCommands() {
@@ -142,16 +260,72 @@ void Form1::connectCommands() {
 }
 
 void Form1::loadSequence() {
+    Layout& layout = state_.layout;
+
+    state_.view.FabricShown = 0;
+    menu9->setEnabled(false);
+    HideEditButtons();
+
+    const double tppX = platform_.twipsPerPixelX(), tppY = platform_.twipsPerPixelY();
+    layout.ScaleX = static_cast<float>(tppX);
+    layout.ScaleY = static_cast<float>(tppY);
+    layout.ScaleX = static_cast<float>(15360.0 * layout.ScaleX / platform_.screenWidthTwips());
+    layout.ScaleY = static_cast<float>(11520.0 * layout.ScaleY / platform_.screenHeightTwips());
+
+    // Every match is taken; the search does not stop at the first.
+    for (const std::string& name : platform_.printerFonts())
+        if (name == kTimesNewRoman)
+            platform_.printer().setFontName(name);
+    for (const std::string& name : platform_.screenFonts())
+        if (name == kTimesNewRoman)
+            canvas().setFontName(name);
+
+    layout.ScreenPixelsX = static_cast<float>(platform_.screenWidthTwips() / tppX);
+
+    ChooseFontSize();
+    ScaleLabelAndPicture();
+    if (layout.ScaleX > 15)
+        SizeEditButtons();
+
+    struct Place {
+        QPushButton* button;
+        double top;
+    };
+    for (const Place& p : {Place{Command1, 400}, Place{Command2, 900}, Place{Command3, 1400},
+                           Place{Command5, 1900}, Place{Command7, 2900}, Place{Command8, 4500},
+                           Place{Command9, 5700}, Place{Command4, 6440}, Place{Command11, 2900}})
+        p.button->move(pixels(refX(160)), pixels(refY(p.top)));
+
+    Label2->hide();
+
     setStartupValues(state_);
+
+    menu9->setEnabled(true);
+
     RedrawDesign();
+
+    ShowEditButtons();
+    Command11->hide();
+    Command7->hide();
+
+    state_.file.StartFolder = platform_.currentFolder() + "/";
+
+    QFont welcomeFont = Label1->font();
+    welcomeFont.setPointSizeF(canvas().fontSize() + 3);
+    Label1->setFont(welcomeFont);
+
+    QString welcome = QStringLiteral("Welcome!    ");
+    welcome += QStringLiteral("Use buttons on left to edit this design Or ");
+    welcome += QStringLiteral("Use any available item from menu");
+    welcome += QStringLiteral(" along top of screen");
+    Label1->setText(welcome);
+
+    Label1->show();
 }
 
 void Form1::RedrawDesign() {
-    computeDerived(state_.design, state_.derived);
-    canvas().clear();
-    computeZigZagRatios(state_.design, state_.derived);
-    clearReversalsAboveCount(state_.design);
-    DrawRug(state_, canvas(), &platform_.printer());
+    weftora::RedrawDesign(state_, canvas(),
+                          state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
 }
 
 void Form1::HideEditButtons() {
@@ -174,24 +348,68 @@ void Form1::showButtonsForPatternKind() {
         Command11->hide();
 }
 
-void Form1::ChooseFontSize() {}
-void Form1::ScaleLabelAndPicture() {}
-void Form1::SizeEditButtons() {}
+void Form1::ChooseFontSize() {
+    const float px = state_.layout.ScreenPixelsX;
+    canvas().setFontSize(px < 900 ? 8 : px < 1580 ? 12 : 16);
+    canvas().setFontBold(false);
+}
+
+void Form1::ScaleLabelAndPicture() {
+    const double f = state_.layout.ScreenPixelsX / 1024.0;
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Picture1)}) {
+        QRect g = w->geometry();
+        g.setHeight(pixels(g.height() * f));
+        g.moveLeft(pixels(g.left() * f));
+        g.setWidth(pixels(g.width() * f));
+        g.moveTop(pixels(g.top() * f));
+        w->setGeometry(g);
+    }
+}
+
+void Form1::SizeEditButtons() {
+    for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command7, Command8,
+                           Command9, Command11})
+        b->resize(pixels(refX(180)), pixels(refY(180)));
+}
 
 void Form1::showMessage(const std::string& text) {
     Label2->setText(QString::fromUtf8(text.c_str()));
     Label2->show();
 }
 
-void Form1::setDefaultButton(QPushButton* button) { defaultButton_ = button; }
-void Form1::setTabPositionOne(QPushButton*) {}
+void Form1::setDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+}
+
+void Form1::setTabPositionOne(QPushButton* button) {
+    auto it = std::find(tabOrder_.begin(), tabOrder_.end(), button);
+    if (it == tabOrder_.end())
+        return;
+    tabOrder_.erase(it);
+    tabOrder_.insert(tabOrder_.begin(), button);
+    applyTabOrder();
+}
+
+void Form1::applyTabOrder() {
+    for (std::size_t i = 0; i + 1 < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i], tabOrder_[i + 1]);
+}
 
 void Form1::placeTwips(QWidget* widget, double left, double top, double width, double height) {
     const double tx = platform_.twipsPerPixelX(), ty = platform_.twipsPerPixelY();
-    widget->setGeometry(int(left / tx), int(top / ty), int(width / tx), int(height / ty));
+    widget->setGeometry(pixels(left / tx), pixels(top / ty), pixels(width / tx),
+                        pixels(height / ty));
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && defaultButton_ &&
+            !defaultButton_->isHidden() && defaultButton_->isEnabled()) {
+            defaultButton_->click();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QAction;
 
@@ -23,21 +24,21 @@ class Form3;
 // Shows a CanvasSurface and repaints from it; the client area of Form1 and the picture box.
 class CanvasWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     CanvasWidget(int width, int height, Rgb background, QWidget* parent = nullptr);
     CanvasSurface& surface() { return surface_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     CanvasSurface surface_;
 };
 
 class Form1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form1(Platform& platform, QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -89,17 +90,20 @@ public:
     // The file picker while it is shown.
     std::unique_ptr<Form3> form3;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void createControls();
     void connectCommands();
     void loadSequence();
+    void applyTabOrder();
 
     Platform& platform_;
     State state_;
     QPushButton* defaultButton_ = nullptr;
+    // The controls that take focus, in focus order.
+    std::vector<QWidget*> tabOrder_;
 };
 
 } // namespace weftora

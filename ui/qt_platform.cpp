@@ -1,0 +1,106 @@
+#include "ui/qt_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QScreen>
+#include <algorithm>
+
+namespace weftora {
+
+namespace {
+
+QScreen* screen() {
+    return QGuiApplication::primaryScreen();
+}
+
+// 1440 twips to the inch.
+double twipsPerPixel(double dpi) {
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+struct MetricAlias {
+    const char* name;
+    const char* faces[2];
+};
+
+// Classic names and the free faces drawn to the same metrics.
+constexpr MetricAlias kMetricAliases[] = {
+    {"Times New Roman", {"Liberation Serif", "Tinos"}},
+    {"Arial", {"Liberation Sans", "Arimo"}},
+    {"Courier New", {"Liberation Mono", "Cousine"}},
+};
+
+} // namespace
+
+std::vector<std::string> screenFontFamilies() {
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families())
+        names.push_back(family.toStdString());
+    for (const MetricAlias& alias : kMetricAliases) {
+        if (std::find(names.begin(), names.end(), alias.name) != names.end())
+            continue;
+        const QString resolved = QFontInfo(QFont(QString::fromLatin1(alias.name))).family();
+        for (const char* face : alias.faces)
+            if (resolved.compare(QString::fromLatin1(face), Qt::CaseInsensitive) == 0) {
+                names.emplace_back(alias.name);
+                break;
+            }
+    }
+    return names;
+}
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText, int leftTwips, int topTwips) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setTextValue(QString::fromStdString(defaultText));
+    box.adjustSize();
+    box.move(static_cast<int>(leftTwips / twipsPerPixelX()),
+             static_cast<int>(topTwips / twipsPerPixelY()));
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.textValue().toStdString();
+}
+
+void QtPlatform::beep() {
+    QApplication::beep();
+}
+
+double QtPlatform::twipsPerPixelX() const {
+    return screen() ? twipsPerPixel(screen()->logicalDotsPerInchX()) : 15.0;
+}
+
+double QtPlatform::twipsPerPixelY() const {
+    return screen() ? twipsPerPixel(screen()->logicalDotsPerInchY()) : 15.0;
+}
+
+double QtPlatform::screenWidthTwips() const {
+    return (screen() ? screen()->geometry().width() : 1024) * twipsPerPixelX();
+}
+
+double QtPlatform::screenHeightTwips() const {
+    return (screen() ? screen()->geometry().height() : 768) * twipsPerPixelY();
+}
+
+std::vector<std::string> QtPlatform::screenFonts() const {
+    return screenFontFamilies();
+}
+
+std::vector<std::string> QtPlatform::printerFonts() const {
+    return printer_.fonts();
+}
+
+std::string QtPlatform::currentFolder() const {
+    return QDir::currentPath().toStdString();
+}
+
+} // namespace weftora

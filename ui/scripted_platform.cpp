@@ -1,0 +1,25 @@
+#include "ui/scripted_platform.h"
+
+namespace weftora {
+
+ScriptedPlatform::ScriptedPlatform(int widthPixels, int heightPixels, double twipsPerPixel)
+    : width_(widthPixels), height_(heightPixels), twipsPerPixel_(twipsPerPixel) {}
+
+void ScriptedPlatform::setScreen(int widthPixels, int heightPixels, double twipsPerPixel) {
+    width_ = widthPixels;
+    height_ = heightPixels;
+    twipsPerPixel_ = twipsPerPixel;
+}
+
+std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText, int leftTwips,
+                                       int topTwips) {
+    calls_.push_back({prompt, title, defaultText, leftTwips, topTwips});
+    if (answers_.empty())
+        return {};
+    std::string answer = std::move(answers_.front());
+    answers_.pop_front();
+    return answer;
+}
+
+} // namespace weftora

@@ -1,0 +1,66 @@
+// A platform that plays a script instead of asking the desktop: a screen of chosen size, queued
+// answers for the input box, a beep counter, font lists and a recording printer. Every UI test
+// builds the main window on one of these.
+#pragma once
+
+#include "render/recording_surface.h"
+#include "ui/platform.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace weftora {
+
+class ScriptedPlatform : public Platform {
+  public:
+    // One call of the input box as the program made it.
+    struct InputBoxCall {
+        std::string prompt;
+        std::string title;
+        std::string defaultText;
+        int leftTwips = 0;
+        int topTwips = 0;
+    };
+
+    explicit ScriptedPlatform(int widthPixels = 1024, int heightPixels = 768,
+                              double twipsPerPixel = 15);
+
+    // Answers the next input boxes will give, in order; with none left the box is cancelled.
+    void queueAnswer(const std::string& answer) { answers_.push_back(answer); }
+    std::size_t answersLeft() const { return answers_.size(); }
+    const std::vector<InputBoxCall>& inputBoxCalls() const { return calls_; }
+    int beeps() const { return beeps_; }
+
+    void setScreen(int widthPixels, int heightPixels, double twipsPerPixel = 15);
+    void setScreenFonts(std::vector<std::string> fonts) { screenFonts_ = std::move(fonts); }
+    void setPrinterFonts(std::vector<std::string> fonts) { printerFonts_ = std::move(fonts); }
+    void setCurrentFolder(std::string folder) { folder_ = std::move(folder); }
+    RecordingSurface& recordingPrinter() { return printer_; }
+
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText, int leftTwips, int topTwips) override;
+    void beep() override { ++beeps_; }
+    double twipsPerPixelX() const override { return twipsPerPixel_; }
+    double twipsPerPixelY() const override { return twipsPerPixel_; }
+    double screenWidthTwips() const override { return width_ * twipsPerPixel_; }
+    double screenHeightTwips() const override { return height_ * twipsPerPixel_; }
+    std::vector<std::string> screenFonts() const override { return screenFonts_; }
+    std::vector<std::string> printerFonts() const override { return printerFonts_; }
+    std::string currentFolder() const override { return folder_; }
+    Surface& printer() override { return printer_; }
+
+  private:
+    int width_;
+    int height_;
+    double twipsPerPixel_;
+    std::deque<std::string> answers_;
+    std::vector<InputBoxCall> calls_;
+    int beeps_ = 0;
+    std::vector<std::string> screenFonts_{"Arial", "Courier New", "Times New Roman"};
+    std::vector<std::string> printerFonts_{"Arial", "Courier New", "Times New Roman"};
+    std::string folder_ = "/tmp";
+    RecordingSurface printer_{100, 200};
+};
+
+} // namespace weftora
