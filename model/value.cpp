@@ -2,10 +2,26 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <system_error>
 
 namespace weftora {
+
+namespace {
+// Converts a text already scanned as [sign] digits [point digits] [exponent], in the C form
+// whatever the locale. Nothing when it does not fit a finite double (1E+999, 1E-999).
+std::optional<double> convertScanned(std::string_view t) {
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    double x = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), x);
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(x))
+        return std::nullopt;
+    return negative ? -x : x;
+}
+} // namespace
 
 Value Value::whole(std::int64_t n) {
     Value v;
@@ -37,7 +53,9 @@ Value Value::text(std::string s) {
     return v;
 }
 
-double Value::number() const { return number_; }
+double Value::number() const {
+    return number_;
+}
 
 std::string Value::printed() const {
     switch (kind_) {
@@ -46,7 +64,7 @@ std::string Value::printed() const {
     case Kind::Text:
         return text_;
     case Kind::Whole:
-        return (whole_ < 0 ? "" : " ") + std::to_string(whole_) + " ";
+        return printedNumber(number_, false);
     case Kind::Single:
         return printedNumber(number_, true);
     case Kind::Double:
@@ -62,7 +80,7 @@ std::string Value::joined() const {
     case Kind::Text:
         return text_;
     case Kind::Whole:
-        return (whole_ < 0 ? "" : " ") + std::to_string(whole_);
+        return joinedNumber(number_, false);
     case Kind::Single:
         return joinedNumber(number_, true);
     case Kind::Double:
@@ -78,7 +96,10 @@ std::string Value::plain() const {
     case Kind::Text:
         return text_;
     case Kind::Whole:
-        return std::to_string(whole_);
+        // Up to 15 digits a whole number is exact; beyond, it rounds like any other number.
+        if (whole_ > -1'000'000'000'000'000 && whole_ < 1'000'000'000'000'000)
+            return std::to_string(whole_);
+        return numberDigits(number_, false);
     case Kind::Single:
     case Kind::Double: {
         std::string d = numberDigits(number_, kind_ == Kind::Single);
@@ -101,10 +122,16 @@ std::string numberDigits(double x, bool single) {
         x = static_cast<double>(static_cast<float>(x));
     if (x == 0.0)
         return "0";
+    // to_chars, unlike printf, ignores the C locale, which Qt sets from the environment: a
+    // German desktop must not turn 1.5 into "1,5" on screen or in a design file.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", single ? 7 : 15, x);
-    std::string s(buf);
-    // %G may keep trailing zeros in the mantissa of an exponent form; drop them.
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, single ? 7 : 15);
+    std::string s(buf, res.ptr);
+    for (char& c : s)
+        if (c == 'e')
+            c = 'E';
+    // Drop trailing zeros of the mantissa, also in an exponent form.
     auto e = s.find('E');
     std::string mant = e == std::string::npos ? s : s.substr(0, e);
     std::string expo = e == std::string::npos ? "" : s.substr(e);
@@ -126,7 +153,9 @@ std::string joinedNumber(double x, bool single) {
     return d[0] == '-' ? d : " " + d;
 }
 
-std::string printedNumber(double x, bool single) { return joinedNumber(x, single) + " "; }
+std::string printedNumber(double x, bool single) {
+    return joinedNumber(x, single) + " ";
+}
 
 std::optional<double> parseNumber(std::string_view text) {
     std::size_t b = 0, e = text.size();
@@ -163,12 +192,10 @@ std::optional<double> parseNumber(std::string_view text) {
     }
     if (i != t.size())
         return std::nullopt;
-    std::string s(t);
-    char* end = nullptr;
-    double x = std::strtod(s.c_str(), &end);
-    if (!std::isfinite(x))
+    const std::optional<double> x = convertScanned(t);
+    if (!x)
         return std::nullopt;
-    return x;
+    return *x;
 }
 
 double leadingNumber(std::string_view text) {
@@ -199,11 +226,11 @@ double leadingNumber(std::string_view text) {
         if (ed > 0)
             mantEnd = j;
     }
-    std::string s(text.substr(start, mantEnd - start));
-    double x = std::strtod(s.c_str(), nullptr);
-    return std::isfinite(x) ? x : 0.0;
+    return convertScanned(text.substr(start, mantEnd - start)).value_or(0.0);
 }
 
-double intFloor(double x) { return std::floor(x); }
+double intFloor(double x) {
+    return std::floor(x);
+}
 
 } // namespace weftora
