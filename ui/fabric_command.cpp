@@ -1,8 +1,21 @@
-// Placeholder until this area's commands are built.
+// The Fabric command: the rug view gives way to the sewing plan, drawn once on the window.
+#include "render/fabric_plan.h"
 #include "ui/commands.h"
+#include "ui/form1.h"
 
 namespace weftora {
 
-void onMenu9Click(Form1&) {}
+void onMenu9Click(Form1& f) {
+    State& s = f.state();
+    s.view.FabricShown = 1;
+    f.Label1->hide();
+    f.Label2->hide();
+    // A pattern command or Get file enables it again.
+    f.menu9->setEnabled(false);
+    f.canvas().clear();
+    f.HideEditButtons();
+    // The plan shows the derived quantities of the last redraw, as the window does.
+    drawFabricPlan(s, f.canvas(), screenPlanTarget(s.layout));
+}
 
 } // namespace weftora
