@@ -1,0 +1,89 @@
+// Renders the main window into an image for scripts, then quits.
+#include "ui/screenshot_mode.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+namespace weftora {
+namespace {
+
+// Waits for the window's first paint; a window that is never exposed still gets its picture
+// taken after a while, since grab() paints it anyway.
+class FirstPaintWatcher : public QObject {
+  public:
+    FirstPaintWatcher(QWidget& window, QString path, QString action)
+        : QObject(&window), window_(&window), path_(std::move(path)), action_(std::move(action)) {
+        window.installEventFilter(this);
+        QTimer::singleShot(3000, this, [this] { begin(); });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            // Let the events the first paint left queued run before anything else happens.
+            QTimer::singleShot(0, this, [this] { begin(); });
+        }
+        return false;
+    }
+
+  private:
+    void begin() {
+        if (started_ || window_.isNull()) {
+            return;
+        }
+        started_ = true;
+        window_->removeEventFilter(this);
+        if (!action_.isEmpty()) {
+            QAction* command = window_->findChild<QAction*>(action_);
+            if (command == nullptr) {
+                std::fprintf(stderr, "weftora: no command named %s to show\n", qPrintable(action_));
+                QCoreApplication::exit(1);
+                return;
+            }
+            command->trigger();
+        }
+        // The command has drawn into the window's canvas; take the picture on the next turn so
+        // that the widgets it showed or hid have settled.
+        QTimer::singleShot(0, this, [this] { capture(); });
+    }
+
+    void capture() {
+        if (window_.isNull()) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        const QImage image = window_->grab().toImage();
+        if (image.isNull() || !image.save(path_)) {
+            std::fprintf(stderr, "weftora: could not write the window's picture to %s\n",
+                         qPrintable(path_));
+            QCoreApplication::exit(1);
+            return;
+        }
+        QCoreApplication::exit(0);
+    }
+
+    QPointer<QWidget> window_;
+    QString path_;
+    QString action_;
+    bool started_ = false;
+};
+
+} // namespace
+
+bool runScreenshotMode(QWidget& window) {
+    const QString path = qEnvironmentVariable("WEFTORA_SCREENSHOT");
+    if (path.isEmpty()) {
+        return false;
+    }
+    new FirstPaintWatcher(window, path, qEnvironmentVariable("WEFTORA_SCREENSHOT_ACTION"));
+    return true;
+}
+
+} // namespace weftora
