@@ -1,0 +1,314 @@
+#include "render/qt/printer_surface.h"
+
+#include "render/qt/canvas_surface.h"
+
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace weftora {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+
+QString toQString(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+// Fonts are measured at 1440 dots to the inch, so the metrics come out in twips whatever the
+// device; the device draws the same point size at its own resolution.
+const QImage& twipMetricsDevice() {
+    static const QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = static_cast<int>(std::lround(kTwipsPerInch / 0.0254));
+        img.setDotsPerMeterX(dotsPerMeter);
+        img.setDotsPerMeterY(dotsPerMeter);
+        return img;
+    }();
+    return device;
+}
+
+bool finite(double a, double b, double c, double d) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+// First grid cell whose centre lies at or after v (in cells).
+double firstCellFrom(double v) {
+    return std::ceil(v - 0.5);
+}
+
+} // namespace
+
+QImage rasterizeBoxes(const std::vector<TwipBox>& boxes, double twipsPerPixel, QPoint& origin) {
+    // Cell ranges per box, half-open, so boxes that share an edge never share a pixel.
+    struct Cells {
+        double c0, c1, r0, r1;
+    };
+    constexpr double kFar = 1e7; // keeps cell numbers well inside int
+    double minC = std::numeric_limits<double>::max(), minR = minC;
+    double maxC = std::numeric_limits<double>::lowest(), maxR = maxC;
+    std::vector<Cells> cells;
+    cells.reserve(boxes.size());
+    for (const TwipBox& b : boxes) {
+        Cells c{};
+        if (finite(b.x1, b.x2, b.y1, b.y2)) {
+            c.c0 = std::clamp(firstCellFrom(std::min(b.x1, b.x2) / twipsPerPixel), -kFar, kFar);
+            c.c1 = std::clamp(firstCellFrom(std::max(b.x1, b.x2) / twipsPerPixel), -kFar, kFar);
+            c.r0 = std::clamp(firstCellFrom(std::min(b.y1, b.y2) / twipsPerPixel), -kFar, kFar);
+            c.r1 = std::clamp(firstCellFrom(std::max(b.y1, b.y2) / twipsPerPixel), -kFar, kFar);
+        }
+        cells.push_back(c);
+        if (c.c0 >= c.c1 || c.r0 >= c.r1)
+            continue;
+        minC = std::min(minC, c.c0), maxC = std::max(maxC, c.c1);
+        minR = std::min(minR, c.r0), maxR = std::max(maxR, c.r1);
+    }
+    if (minC >= maxC || minR >= maxR) {
+        origin = {};
+        return {};
+    }
+    origin = QPoint(static_cast<int>(minC), static_cast<int>(minR));
+    const int width = static_cast<int>(maxC - minC), height = static_cast<int>(maxR - minR);
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Cells& c = cells[i];
+        if (c.c0 >= c.c1 || c.r0 >= c.r1)
+            continue;
+        const int x0 = static_cast<int>(c.c0 - minC), x1 = static_cast<int>(c.c1 - minC);
+        const int y0 = static_cast<int>(c.r0 - minR), y1 = static_cast<int>(c.r1 - minR);
+        const QRgb px = boxes[i].colour | 0xff000000u;
+        for (int y = y0; y < y1; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line + x0, line + x1, px);
+        }
+    }
+    return image;
+}
+
+PrinterSurface::PrinterSurface() {
+    font_ = QFont(toQString(fontName()));
+    font_.setPointSizeF(fontSize());
+    font_.setBold(fontBold());
+    font_.setItalic(fontItalic());
+}
+
+PrinterSurface::~PrinterSurface() = default;
+
+void PrinterSurface::setFontName(const std::string& name) {
+    Surface::setFontName(name);
+    font_.setFamily(toQString(name));
+}
+
+void PrinterSurface::setFontSize(double points) {
+    Surface::setFontSize(points);
+    if (points > 0)
+        font_.setPointSizeF(points);
+}
+
+void PrinterSurface::setFontBold(bool on) {
+    Surface::setFontBold(on);
+    font_.setBold(on);
+}
+
+void PrinterSurface::setFontItalic(bool on) {
+    Surface::setFontItalic(on);
+    font_.setItalic(on);
+}
+
+double PrinterSurface::textWidth(const std::string& text) const {
+    return QFontMetricsF(font_, &twipMetricsDevice()).horizontalAdvance(toQString(text));
+}
+
+double PrinterSurface::lineHeight() const {
+    return QFontMetricsF(font_, &twipMetricsDevice()).height();
+}
+
+QPainter* PrinterSurface::painter() {
+    if (painter_)
+        return painter_.get();
+    if (deviceRefused_)
+        return nullptr;
+    QPagedPaintDevice* device = openDevice();
+    if (!device) {
+        deviceRefused_ = true;
+        return nullptr;
+    }
+    painter_ = std::make_unique<QPainter>();
+    began_ = painter_->begin(device);
+    scaleX_ = device->logicalDpiX() / kTwipsPerInch;
+    scaleY_ = device->logicalDpiY() / kTwipsPerInch;
+    vectorBoxes_ = 0;
+    rasterImages_ = 0;
+    if (began_) {
+        // Crisp edges: the runs are exact, and a raster pixel stays one colour.
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    return painter_.get();
+}
+
+void PrinterSurface::endDoc() {
+    flushBoxes();
+    explicitBatch_ = false;
+    deviceRefused_ = false;
+    if (!painter_)
+        return; // nothing printed since the last end: no document
+    const bool ok = began_ && painter_->end();
+    painter_.reset();
+    began_ = false;
+    documentEnded(ok);
+}
+
+void PrinterSurface::beginBoxes() {
+    flushBoxes();
+    explicitBatch_ = true;
+}
+
+void PrinterSurface::endBoxes() {
+    flushBoxes();
+    explicitBatch_ = false;
+}
+
+void PrinterSurface::applyPen() {
+    QPen pen(toQColor(foreColor()));
+    pen.setWidth(std::max(drawWidth(), 1));
+    pen.setCapStyle(Qt::FlatCap);
+    painter_->setPen(pen);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void PrinterSurface::drawLine(double x1, double y1, double x2, double y2) {
+    if (!explicitBatch_)
+        flushBoxes();
+    QPainter* p = painter();
+    if (!p || !began_ || !finite(x1, y1, x2, y2))
+        return;
+    applyPen();
+    p->drawLine(toDevice(x1, y1), toDevice(x2, y2));
+}
+
+void PrinterSurface::drawBox(double x1, double y1, double x2, double y2) {
+    if (!explicitBatch_)
+        flushBoxes();
+    QPainter* p = painter();
+    if (!p || !began_ || !finite(x1, y1, x2, y2))
+        return;
+    applyPen();
+    p->drawRect(QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized());
+}
+
+void PrinterSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
+    if (!painter())
+        return;
+    pending_.push_back({x1, y1, x2, y2, qRgb(colour.r, colour.g, colour.b)});
+}
+
+void PrinterSurface::drawText(double x, double y, const std::string& text) {
+    if (!explicitBatch_)
+        flushBoxes();
+    QPainter* p = painter();
+    if (!p || !began_ || !std::isfinite(x) || !std::isfinite(y))
+        return;
+    p->setFont(font_);
+    p->setPen(toQColor(foreColor()));
+    const QFontMetricsF fm(font_, p->device());
+    p->drawText(QPointF(x * scaleX_, y * scaleY_ + fm.ascent()), toQString(text));
+}
+
+void PrinterSurface::flushBoxes() {
+    if (pending_.empty())
+        return;
+    std::vector<TwipBox> boxes;
+    boxes.swap(pending_);
+    if (!painter_ || !began_)
+        return;
+    if (boxes.size() <= kVectorBoxLimit)
+        paintBoxesAsVectors(boxes);
+    else
+        paintBoxesAsRaster(boxes);
+}
+
+void PrinterSurface::paintBoxesAsVectors(const std::vector<TwipBox>& boxes) {
+    QPainter& p = *painter_;
+    for (const TwipBox& b : boxes) {
+        if (!finite(b.x1, b.y1, b.x2, b.y2))
+            continue;
+        // Filled and outlined in the box's colour.
+        QPen pen{QColor(b.colour)};
+        pen.setWidth(std::max(drawWidth(), 1));
+        p.setPen(pen);
+        p.setBrush(QColor(b.colour));
+        p.drawRect(QRectF(toDevice(b.x1, b.y1), toDevice(b.x2, b.y2)).normalized());
+        ++vectorBoxes_;
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+void PrinterSurface::paintBoxesAsRaster(const std::vector<TwipBox>& boxes) {
+    const double cell = kTwipsPerInch / kRasterDpi;
+    // Only what can land on the page is rastered, so a runaway box costs no memory.
+    const QRect page(0, 0, painter_->device()->width(), painter_->device()->height());
+    const double pageW = page.width() / scaleX_, pageH = page.height() / scaleY_;
+    std::vector<TwipBox> clipped;
+    clipped.reserve(boxes.size());
+    for (TwipBox b : boxes) {
+        if (!finite(b.x1, b.y1, b.x2, b.y2))
+            continue;
+        b.x1 = std::clamp(b.x1, 0.0, pageW), b.x2 = std::clamp(b.x2, 0.0, pageW);
+        b.y1 = std::clamp(b.y1, 0.0, pageH), b.y2 = std::clamp(b.y2, 0.0, pageH);
+        clipped.push_back(b);
+    }
+    QPoint origin;
+    const QImage image = rasterizeBoxes(clipped, cell, origin);
+    if (image.isNull())
+        return;
+    const QRectF target(
+        toDevice(origin.x() * cell, origin.y() * cell),
+        toDevice((origin.x() + image.width()) * cell, (origin.y() + image.height()) * cell));
+    painter_->drawImage(target, image);
+    ++rasterImages_;
+}
+
+void preparePage(QPagedPaintDevice& device) {
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
+PdfPrinterSurface::PdfPrinterSurface(std::string path) : path_(std::move(path)) {}
+
+PdfPrinterSurface::~PdfPrinterSurface() {
+    // A document still open at the end is finished, so its file is complete.
+    endDoc();
+}
+
+QPagedPaintDevice* PdfPrinterSurface::openDevice() {
+    if (path_.empty())
+        return nullptr;
+    auto writer = std::make_unique<QPdfWriter>(toQString(path_));
+    // 600 dots to the inch: a pen width of one dot is as fine as on a laser printer.
+    writer->setResolution(600);
+    writer->setCreator(QStringLiteral("Weftora"));
+    writer->setTitle(QStringLiteral("Weftora"));
+    preparePage(*writer);
+    writer_ = std::move(writer);
+    return writer_.get();
+}
+
+void PdfPrinterSurface::documentEnded(bool ok) {
+    writer_.reset();
+    lastWritten_ = ok;
+    if (ok)
+        ++written_;
+}
+
+} // namespace weftora
