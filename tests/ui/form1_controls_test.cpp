@@ -1,0 +1,223 @@
+// The main window's controls as designed: names, captions, places, colours, fonts, the menu
+// bar, the default button and the focus order.
+#include "tests/ui/form1_test_support.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace weftora {
+namespace {
+
+using test::px;
+
+struct ControlCase {
+    const char* name;
+    const char* caption; // nullptr: no caption to compare
+    double left, top, width, height;
+    bool shown;
+    bool stretched; // Label1 and Picture1 follow the screen width
+};
+
+const ControlCase kControls[] = {
+    {"Command12", "Read and diplay this file", 3600, 120, 3735, 495, false, false},
+    {"Command6", "OK", 5760, 2160, 495, 375, false, false},
+    {"Command16", "Cancel", 7800, 2160, 975, 375, false, false},
+    {"Command10", "OK", 5760, 2640, 495, 375, false, false},
+    {"Command15", "Cancel", 7800, 2640, 975, 375, false, false},
+    {"Command13", "OK", 1200, 2760, 495, 375, false, false},
+    {"Command14", "Cancel", 3360, 2760, 975, 375, false, false},
+    {"ColorText", "ColorText", 7080, 1680, 2055, 285, false, false},
+    {"SizeText", "SizeText", 7080, 1800, 2055, 285, false, false},
+    {"RevText", "RevText", 2880, 1920, 1815, 285, false, false},
+    {"Label1", nullptr, 5160, 120, 4815, 2175, true, true},
+    {"Label2", " ", 1080, 360, 2775, 2265, false, false},
+    {"Label3", " ", 840, 1680, 3975, 1575, false, false},
+    {"Label4", "Enter numbers", 960, 1920, 1815, 615, false, false},
+    {"Label5", " ", 5160, 1560, 4215, 1695, false, false},
+    {"Label6", "enter data", 5250, 1680, 1575, 855, false, false},
+    {"Label7", " ", 5160, 1200, 4215, 1575, false, false},
+    {"Label8", "Label8", 5400, 1440, 1575, 615, false, false},
+    {"Picture1", nullptr, 4560, 3720, 5895, 6375, false, true},
+    {"Image1", nullptr, 5520, 3720, 615, 495, true, false},
+};
+
+QString captionOf(QWidget* w) {
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        return b->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* t = qobject_cast<QLineEdit*>(w))
+        return t->text();
+    return {};
+}
+
+TEST(Controls, NamesCaptionsPlacesAndVisibility) {
+    // 96 dpi and 120 dpi screens: design-time twips become pixels at the screen's twips.
+    struct Screen {
+        int width, height;
+        double twips;
+    };
+    for (const Screen& screen : {Screen{1024, 768, 15}, Screen{1280, 960, 12}}) {
+        SCOPED_TRACE(screen.twips);
+        test::Window w(screen.width, screen.height, screen.twips);
+        Form1& f = w.open();
+        const double stretch = screen.width / 1024.0;
+        for (const ControlCase& c : kControls) {
+            SCOPED_TRACE(c.name);
+            auto* widget = f.findChild<QWidget*>(c.name);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->parentWidget(), f.client) << "controls stand over the canvas";
+            if (c.caption)
+                EXPECT_EQ(captionOf(widget).toStdString(), c.caption);
+            const double k = c.stretched ? stretch : 1.0;
+            const double t = screen.twips;
+            EXPECT_EQ(widget->geometry(), QRect(px(px(c.left / t) * k), px(px(c.top / t) * k),
+                                                px(px(c.width / t) * k), px(px(c.height / t) * k)));
+            EXPECT_EQ(!widget->isHidden(), c.shown);
+        }
+        for (QPushButton* b : test::parameterButtons(f)) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_EQ(b->text(), " ");
+            EXPECT_EQ(b->size(), QSize(px(301 / screen.twips), px(262 / screen.twips)));
+        }
+    }
+}
+
+TEST(Controls, WindowCaptionAndCanvas) {
+    test::Window w;
+    Form1& f = w.open();
+    EXPECT_EQ(f.objectName(), "Form1");
+    EXPECT_EQ(f.windowTitle().toStdString(), " Weftora version of March 1, 2004 ");
+    EXPECT_EQ(f.centralWidget(), f.client);
+    EXPECT_EQ(f.canvas().image().pixelColor(1000, 700), QColor(192, 255, 255));
+}
+
+TEST(Controls, ColoursAndFonts) {
+    test::Window w;
+    Form1& f = w.open();
+    struct Case {
+        QWidget* widget;
+        QPalette::ColorRole role;
+        QColor colour;
+    };
+    const QColor red(255, 0, 0), window(192, 255, 255), panel(128, 255, 255);
+    const Case cases[] = {
+        {f.Command1, QPalette::Button, red},
+        {f.Command3, QPalette::Button, red},
+        {f.Command12, QPalette::Button, QColor(0, 255, 255)},
+        {f.RevText, QPalette::Base, QColor(255, 255, 255)},
+        {f.Label1, QPalette::Window, window},
+        {f.Label1, QPalette::WindowText, red},
+        {f.Label2, QPalette::Window, window},
+        {f.Label2, QPalette::WindowText, red},
+        {f.Label3, QPalette::Window, panel},
+        {f.Label4, QPalette::Window, panel},
+        {f.Label5, QPalette::Window, panel},
+        {f.Label6, QPalette::Window, panel},
+        {f.Label7, QPalette::Window, panel},
+        {f.Label8, QPalette::Window, panel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget->objectName().toStdString() + " role " + std::to_string(c.role));
+        EXPECT_EQ(c.widget->palette().color(c.role), c.colour);
+        if (c.role == QPalette::Window)
+            EXPECT_TRUE(c.widget->autoFillBackground());
+    }
+    // The second button keeps the window's own button colour.
+    EXPECT_NE(f.Command2->palette().color(QPalette::Button), red);
+
+    for (QLabel* framed : {f.Label3, f.Label5, f.Label7})
+        EXPECT_EQ(framed->frameShape(), QFrame::Box) << framed->objectName().toStdString();
+    for (QLabel* plain : {f.Label1, f.Label2, f.Label4, f.Label6, f.Label8})
+        EXPECT_EQ(plain->frameShape(), QFrame::NoFrame) << plain->objectName().toStdString();
+
+    EXPECT_TRUE(f.Label2->font().bold());
+    EXPECT_DOUBLE_EQ(f.Label2->font().pointSizeF(), 12);
+    EXPECT_TRUE(f.Label1->font().bold());
+    for (QWidget* c : {static_cast<QWidget*>(f.Command6), static_cast<QWidget*>(f.SizeText),
+                       static_cast<QWidget*>(f.Label4)}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_EQ(c->font().family(), "MS Sans Serif");
+        EXPECT_DOUBLE_EQ(c->font().pointSizeF(), 8.25);
+        EXPECT_TRUE(c->font().bold());
+    }
+}
+
+TEST(Controls, MenuBarHoldsEightCommandsWithoutDropDowns) {
+    test::Window w;
+    Form1& f = w.open();
+    const QList<QAction*> actions = f.menuBar()->actions();
+    const std::vector<std::pair<QAction*, std::string>> want = {
+        {f.menu5, "Exit"},       {f.menu6, "  Diamond   "}, {f.menu7, "Shwoosh"},
+        {f.menu8, "ZigZag"},     {f.menu9, "Fabric"},       {f.menu12, "Get file"},
+        {f.menu13, "Save file"}, {f.menu14, "Print"}};
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(want.size()));
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(want[i].second);
+        EXPECT_EQ(actions[static_cast<qsizetype>(i)], want[i].first);
+        EXPECT_EQ(want[i].first->text().toStdString(), want[i].second);
+        EXPECT_EQ(want[i].first->objectName().toStdString(),
+                  "menu" + std::to_string(i < 5 ? i + 5 : i + 7));
+        EXPECT_EQ(want[i].first->menu(), nullptr);
+        EXPECT_TRUE(want[i].first->isEnabled());
+    }
+}
+
+TEST(Controls, EnterClicksTheDefaultButtonWhileItIsShown) {
+    test::Window w;
+    Form1& f = w.open();
+    QSignalSpy six(f.Command6, &QPushButton::clicked);
+    QSignalSpy ten(f.Command10, &QPushButton::clicked);
+
+    // Hidden at start: Enter does nothing.
+    QTest::keyClick(&f, Qt::Key_Return);
+    EXPECT_EQ(six.count(), 0);
+
+    f.Command6->show();
+    f.ColorText->show();
+    QTest::keyClick(f.ColorText, Qt::Key_Return); // from inside a text box
+    EXPECT_EQ(six.count(), 1);
+    f.Command6->show(); // its command may have closed the editor
+    QTest::keyClick(&f, Qt::Key_Enter); // the keypad's Enter, at the window
+    EXPECT_EQ(six.count(), 2);
+
+    f.Command6->show();
+    f.Command10->show();
+    f.setDefaultButton(f.Command10);
+    QTest::keyClick(f.Command6, Qt::Key_Return);
+    EXPECT_EQ(six.count(), 2);
+    EXPECT_EQ(ten.count(), 1);
+
+    // Other keys stay with the text box.
+    f.SizeText->show();
+    f.SizeText->setText("");
+    QTest::keyClicks(f.SizeText, "25");
+    EXPECT_EQ(f.SizeText->text(), "25");
+    EXPECT_EQ(ten.count(), 1);
+}
+
+// The first control that takes focus, following the window's focus chain.
+QWidget* firstInFocusOrder(Form1& f) {
+    for (QWidget* w = f.nextInFocusChain(); w != &f; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() == f.client)
+            return w;
+    return nullptr;
+}
+
+TEST(Controls, TabPositionOneGoesFirstInTheFocusOrder) {
+    test::Window w;
+    Form1& f = w.open();
+    for (QPushButton* b : {f.Command8, f.Command9, f.Command11, f.Command8}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        f.setTabPositionOne(b);
+        EXPECT_EQ(firstInFocusOrder(f), b);
+    }
+    // The others keep their order after it.
+    EXPECT_EQ(f.Command8->nextInFocusChain(), f.Command11);
+}
+
+} // namespace
+} // namespace weftora

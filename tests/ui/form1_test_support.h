@@ -1,0 +1,51 @@
+// Builds the main window on a scripted platform for widget tests.
+#pragma once
+
+#include "ui/form1.h"
+#include "ui/scripted_platform.h"
+
+#include <cmath>
+#include <memory>
+
+namespace weftora::test {
+
+struct Window {
+    explicit Window(int width = 1024, int height = 768, double twipsPerPixel = 15)
+        : platform(width, height, twipsPerPixel) {}
+    // Lets a test adjust the platform before the load sequence runs.
+    Form1& open() {
+        form = std::make_unique<Form1>(platform);
+        return *form;
+    }
+    ScriptedPlatform platform;
+    std::unique_ptr<Form1> form;
+};
+
+// The nine parameter buttons in the order the edit-button procedures treat them.
+inline std::vector<QPushButton*> parameterButtons(Form1& f) {
+    return {f.Command1, f.Command2, f.Command3, f.Command4, f.Command5,
+            f.Command7, f.Command8, f.Command9, f.Command11};
+}
+
+// Names of the parameter buttons not hidden on the window.
+inline std::vector<std::string> shownParameterButtons(Form1& f) {
+    std::vector<std::string> names;
+    for (QPushButton* b : parameterButtons(f))
+        if (!b->isHidden())
+            names.push_back(b->objectName().toStdString());
+    return names;
+}
+
+inline int px(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+} // namespace weftora::test
+
+#include <QColor>
+#include <ostream>
+
+// Readable colours in failure messages.
+inline void PrintTo(const QColor& c, std::ostream* os) {
+    *os << "rgb(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}

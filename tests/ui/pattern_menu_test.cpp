@@ -1,0 +1,155 @@
+// The pattern menu driven through the real menu bar: the parameter buttons each kind shows, the
+// way back from the Fabric plan, and Exit.
+#include "tests/ui/form1_test_support.h"
+#include "ui/form3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace weftora {
+namespace {
+
+using Names = std::vector<std::string>;
+
+const Names kDiamondButtons{"Command1", "Command2", "Command3", "Command4",
+                            "Command5", "Command8", "Command9"};
+
+void clickMenu(Form1& f, QAction* item) {
+    QMenuBar* bar = f.menuBar();
+    const QRect place = bar->actionGeometry(item);
+    ASSERT_FALSE(place.isEmpty()) << item->text().toStdString() << " is not on the menu bar";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
+}
+
+struct ShownWindow : test::Window {
+    ShownWindow() {
+        open();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+};
+
+TEST(PatternMenu, EachKindShowsItsButtons) {
+    ShownWindow w;
+    Form1& f = *w.form;
+    struct Step {
+        QAction* item;
+        int kind;
+        Names shown;
+    };
+    Names shwoosh = kDiamondButtons, zigzag = kDiamondButtons;
+    shwoosh.insert(shwoosh.begin() + 5, "Command7");
+    zigzag.push_back("Command11");
+    const Step steps[] = {{f.menu6, kDiamond, kDiamondButtons},
+                          {f.menu7, kShwoosh, shwoosh},
+                          {f.menu8, kZigZag, zigzag},
+                          {f.menu8, kZigZag, zigzag},
+                          {f.menu6, kDiamond, kDiamondButtons}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.item->text().toStdString());
+        f.state().derived.RepeatCount = -1; // a redraw puts it back
+        f.showMessage("a message");
+        clickMenu(f, s.item);
+        EXPECT_EQ(f.state().design.PatternKind, s.kind);
+        EXPECT_EQ(test::shownParameterButtons(f), s.shown);
+        EXPECT_TRUE(f.Label1->isHidden());
+        EXPECT_TRUE(f.Label2->isHidden());
+        EXPECT_TRUE(f.menu9->isEnabled());
+        EXPECT_DOUBLE_EQ(f.state().derived.RepeatCount, 122);
+        // Command7 and Command11 share one place and are never shown together.
+        EXPECT_TRUE(f.Command7->isHidden() || f.Command11->isHidden());
+        EXPECT_EQ(f.Command7->pos(), f.Command11->pos());
+    }
+}
+
+TEST(PatternMenu, BringsBackTheRugViewFromTheFabricPlan) {
+    ShownWindow w;
+    Form1& f = *w.form;
+    // The Fabric plan as its command leaves the window.
+    f.state().view.FabricShown = 1;
+    f.HideEditButtons();
+    f.menu9->setEnabled(false);
+    f.canvas().clear();
+
+    clickMenu(f, f.menu7);
+    EXPECT_EQ(f.state().view.FabricShown, 0);
+    EXPECT_TRUE(f.menu9->isEnabled());
+    EXPECT_EQ(test::shownParameterButtons(f).size(), 8u);
+    // The summary is back: the parameter captions stand in black on the canvas.
+    const QImage image = f.canvas().image();
+    int dark = 0;
+    for (int y = 26; y < 44; ++y)
+        for (int x = 93; x < 200; ++x)
+            if (QColor(image.pixel(x, y)).lightness() < 80)
+                ++dark;
+    EXPECT_GT(dark, 20);
+}
+
+TEST(PatternMenu, ChangesNoParameterAndKeepsAShortenedReversalList) {
+    ShownWindow w;
+    Form1& f = *w.form;
+    DesignRecord& d = f.state().design;
+    d.RugLength = Value::whole(30); // about 60 repeats: the point 75 lies beyond the rug
+    clickMenu(f, f.menu6);
+    const int lowered = d.ReversalCount;
+    EXPECT_LT(lowered, 5);
+    EXPECT_GT(lowered, 0);
+
+    DesignRecord before = d;
+    for (QAction* item : {f.menu7, f.menu8}) {
+        clickMenu(f, item);
+        before.PatternKind = d.PatternKind;
+        EXPECT_EQ(d, before) << item->text().toStdString();
+    }
+    EXPECT_EQ(d.ReversalCount, lowered);
+    EXPECT_EQ(d.ReversalPoints[5], 0.0f);
+}
+
+// Runs the event loop until Exit ends it, or fails after a few seconds.
+bool exitEndsTheLoop(Form1& f) {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    const bool quitOnClose = app->quitOnLastWindowClosed();
+    app->setQuitOnLastWindowClosed(false); // only Exit itself may end the loop
+    bool timedOut = false;
+    QTimer::singleShot(0, &f, [&f] { clickMenu(f, f.menu5); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(5000);
+    const int code = QCoreApplication::exec();
+    app->setQuitOnLastWindowClosed(quitOnClose);
+    return !timedOut && code == 0;
+}
+
+TEST(PatternMenu, ExitEndsTheProgramAtOnce) {
+    ShownWindow w;
+    EXPECT_TRUE(exitEndsTheLoop(*w.form));
+    EXPECT_FALSE(w.form->isVisible());
+    EXPECT_TRUE(w.platform.inputBoxCalls().empty()) << "nothing is asked";
+}
+
+TEST(PatternMenu, ExitEndsTheProgramWhileAnEditorAndThePickerAreOpen) {
+    ShownWindow w;
+    Form1& f = *w.form;
+    for (QWidget* c : {static_cast<QWidget*>(f.Label5), static_cast<QWidget*>(f.Label6),
+                       static_cast<QWidget*>(f.SizeText), static_cast<QWidget*>(f.Command10),
+                       static_cast<QWidget*>(f.Command15)})
+        c->show();
+    f.SizeText->setFocus();
+    f.form3 = std::make_unique<Form3>(f);
+    f.form3->show();
+
+    EXPECT_TRUE(exitEndsTheLoop(f));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.form3->isVisible());
+}
+
+} // namespace
+} // namespace weftora
