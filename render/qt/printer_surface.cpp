@@ -153,6 +153,8 @@ QPainter* PrinterSurface::painter() {
         // Crisp edges: the runs are exact, and a raster pixel stays one colour.
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // A lossy image would blur the colours where runs meet.
+        painter_->setRenderHint(QPainter::LosslessImageRendering, true);
     }
     return painter_.get();
 }
