@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, checks the dependencies dpkg-shlibdeps found, installs it,
+# opens a design with the installed program on the offscreen platform and checks from the
+# window's picture that it shows that design's rug; then removes the package again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+bash scripts/setup.sh --test
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+command -v python3 >/dev/null || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq python3-minimal
+
+passed=0
+failed=0
+check() { # check "what" command...
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $what"
+        failed=$((failed + 1))
+    fi
+}
+
+build=build/package
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEFTORA_BUILD_TESTS=OFF \
+    -DWEFTORA_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target weftora
+rm -f "$build"/weftora_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+debs=("$build"/weftora_*.deb)
+deb=${debs[0]}
+[[ -f $deb ]] || { echo "FAIL: cpack made no package"; exit 1; }
+echo "== $(basename "$deb")"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+depends_on() { tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$1"; }
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+    qt6-qpa-plugins; do
+    check "depends on $lib" depends_on "$lib"
+done
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in ./usr/bin/weftora ./usr/share/applications/org.weftora.Weftora.desktop \
+    ./usr/share/metainfo/org.weftora.Weftora.metainfo.xml \
+    ./usr/share/mime/packages/org.weftora.Weftora.xml \
+    ./usr/share/icons/hicolor/48x48/apps/org.weftora.Weftora.png; do
+    check "package holds $f" grep -qx -- "$f" <<<"$contents"
+done
+
+work=$(mktemp -d)
+cleanup() {
+    if dpkg-query -W -f='${Status}' weftora 2>/dev/null | grep -q "install ok installed"; then
+        $sudo dpkg -r weftora >/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp "$deb" "$work/"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "$work/$(basename "$deb")" >/dev/null
+check "installed program at /usr/bin/weftora" test -x /usr/bin/weftora
+check "the system's file types know *.dmd" \
+    grep -qx '[0-9]*:application/x-weftora-design:\*\.dmd' /usr/share/mime/globs2
+
+# The installed program, started the way the desktop entry starts it, with a design to open.
+fixture=$root/packaging/tests/diamond3.dmd
+cp "$fixture" "$work/"
+status=0
+(cd "$work" && QT_QPA_PLATFORM=offscreen WEFTORA_SCREENSHOT="$work/window.ppm" \
+    timeout 60 /usr/bin/weftora "$work/diamond3.dmd") || status=$?
+check "the installed program ran and ended on its own (exit $status)" test "$status" -eq 0
+if [[ -f $work/window.ppm ]]; then
+    # The design's segments: sizes 50, 30, 20 in colours 62, 65 and 48. The start-up design's
+    # colours 46, 39 and 9 must not be there (its 6 is the red of the window's titles). The
+    # summary's colour bar is far smaller than the rug, hence the least count of rug pixels.
+    check "the window shows the design's rug" python3 "$root/packaging/tests/check_rug_colours.py" \
+        "$work/window.ppm" --min-pixels 20000 \
+        --expect 166,42,42:50 --expect 218,165,32:30 --expect 0,127,255:20 \
+        --absent 50,50,205 --absent 50,205,50 --absent 255,255,0
+else
+    check "the program wrote the window's picture" false
+fi
+
+$sudo dpkg -r weftora >/dev/null
+check "removing the package removes the program" test ! -e /usr/bin/weftora
+check "removing the package removes the desktop entry" \
+    test ! -e /usr/share/applications/org.weftora.Weftora.desktop
+
+echo "package test: $passed passed, $failed failed"
+((failed == 0))
