@@ -5,7 +5,8 @@
 namespace weftora {
 
 RecordedOp RecordingSurface::op(RecordedOp::Kind kind) const {
-    RecordedOp o{kind};
+    RecordedOp o;
+    o.kind = kind;
     o.colour = foreColor();
     o.width = drawWidth();
     o.text = fontName();

@@ -11,7 +11,7 @@ namespace weftora {
 
 struct RecordedOp {
     enum class Kind { Clear, Line, Box, FilledBox, Text, EndDoc, ForeColor, DrawWidth, Font };
-    Kind kind;
+    Kind kind = Kind::Clear;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb colour{};   // pen colour, or the fill of a filled box
     std::string text; // printed item, or the font name for Font
