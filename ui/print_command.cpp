@@ -1,8 +1,82 @@
-// Placeholder until this area's commands are built.
+// The Print command: the set-up of fonts and labels, then the rug sheet or, while the fabric
+// plan is shown, the printed plan, as one document on the default printer. Without a printer
+// the page is saved as a PDF beside the design and Label2 says where.
+#include "render/fabric_plan.h"
+#include "render/rug_sheet.h"
 #include "ui/commands.h"
+#include "ui/form1.h"
+#include "ui/qt_printer.h"
 
 namespace weftora {
 
-void onMenu14Click(Form1&) {}
+namespace {
+
+const char* const kTimesNewRoman = "Times New Roman";
+
+// The folder part of a path, with its separator; empty when the path has none.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Where the page goes when no printer takes it: beside the design, or in the start folder.
+std::string fallbackPdfPath(const State& state) {
+    std::string folder = folderOf(state.file.DesignPath);
+    if (folder.empty())
+        folder = state.file.StartFolder;
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+        folder += '/';
+    const std::string base = state.file.DesignName.empty() ? "weftora" : state.file.DesignName;
+    return folder + base + (state.view.FabricShown == 1 ? "-fabric.pdf" : "-rug.pdf");
+}
+
+} // namespace
+
+void onMenu14Click(Form1& f) {
+    State& s = f.state();
+    Platform& platform = f.platform();
+    Surface& paper = platform.printer();
+    CanvasSurface& window = f.canvas();
+
+    f.Label1->hide();
+    f.Label2->hide();
+    // Every match is taken; the search does not stop at the first.
+    for (const std::string& name : platform.printerFonts())
+        if (name == kTimesNewRoman)
+            paper.setFontName(name);
+    for (const std::string& name : platform.screenFonts())
+        if (name == kTimesNewRoman)
+            window.setFontName(name);
+    f.ChooseFontSize();
+    window.setFontBold(false);
+    paper.setFontSize(8);
+    window.setFontBold(false);
+
+    auto* systemPrinter = dynamic_cast<QtDefaultPrinter*>(&paper);
+    if (systemPrinter)
+        systemPrinter->setFallbackPdfPath(fallbackPdfPath(s));
+
+    s.view.ToPrinter = 1;
+    if (s.view.FabricShown == 1) {
+        drawFabricPlan(s, paper, paperPlanTarget());
+    } else {
+        PrintRugSheet(s, window, paper);
+        if (RugSheetHidesReversalButton(s.design))
+            f.Command11->hide();
+    }
+    s.view.ToPrinter = 0;
+    paper.endDoc();
+
+    if (systemPrinter && systemPrinter->lastWentToFile()) {
+        const std::string& where = systemPrinter->lastDestination();
+        const bool none = systemPrinter->defaultPrinterName().empty();
+        if (systemPrinter->lastSucceeded())
+            f.showMessage((none ? "No printer found. The page was saved as "
+                                : "The printer did not take the page. It was saved as ") +
+                          where);
+        else
+            f.showMessage("No printer took the page, and it could not be saved as " + where);
+    }
+}
 
 } // namespace weftora

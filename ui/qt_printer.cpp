@@ -1,17 +1,75 @@
-// Placeholder until printing is built: accepts drawing and prints nothing.
 #include "ui/qt_printer.h"
+
+#include "ui/qt_platform.h"
+
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace weftora {
 
 QtDefaultPrinter::QtDefaultPrinter() = default;
-QtDefaultPrinter::~QtDefaultPrinter() = default;
-std::vector<std::string> QtDefaultPrinter::fonts() const { return {}; }
-void QtDefaultPrinter::endDoc() {}
-double QtDefaultPrinter::textWidth(const std::string& text) const { return 100.0 * text.size(); }
-double QtDefaultPrinter::lineHeight() const { return 200.0; }
-void QtDefaultPrinter::drawLine(double, double, double, double) {}
-void QtDefaultPrinter::drawBox(double, double, double, double) {}
-void QtDefaultPrinter::drawFilledBox(double, double, double, double, Rgb) {}
-void QtDefaultPrinter::drawText(double, double, const std::string&) {}
+
+QtDefaultPrinter::~QtDefaultPrinter() {
+    // A document left open is finished, so nothing half-written stays behind.
+    endDoc();
+}
+
+std::vector<std::string> QtDefaultPrinter::fonts() const {
+    return screenFontFamilies();
+}
+
+std::string QtDefaultPrinter::defaultPrinterName() const {
+    if (!useSystemPrinters_)
+        return {};
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    return info.isNull() ? std::string() : info.printerName().toStdString();
+}
+
+QPagedPaintDevice* QtDefaultPrinter::openDevice() {
+    device_.reset();
+    const std::string name = defaultPrinterName();
+    if (name.empty())
+        return openPdf();
+    auto printer =
+        std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer->setDocName(QString::fromStdString(documentName_));
+    printer->setCreator(QStringLiteral("Weftora"));
+    printer->setColorMode(QPrinter::Color);
+    printer->setFullPage(false);
+    printer->setCopyCount(1);
+    device_ = std::move(printer);
+    deviceDestination_ = name;
+    deviceIsFile_ = false;
+    return device_.get();
+}
+
+QPagedPaintDevice* QtDefaultPrinter::openFallbackDevice() {
+    // The printer would not take the document: the page goes to the file instead.
+    device_.reset();
+    return deviceIsFile_ ? nullptr : openPdf();
+}
+
+QPagedPaintDevice* QtDefaultPrinter::openPdf() {
+    device_.reset();
+    deviceDestination_ = fallbackPdf_;
+    deviceIsFile_ = true;
+    if (fallbackPdf_.empty())
+        return nullptr;
+    auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(fallbackPdf_));
+    writer->setResolution(600);
+    writer->setCreator(QStringLiteral("Weftora"));
+    writer->setTitle(QString::fromStdString(documentName_));
+    preparePage(*writer);
+    device_ = std::move(writer);
+    return device_.get();
+}
+
+void QtDefaultPrinter::documentEnded(bool ok) {
+    device_.reset();
+    lastDestination_ = deviceDestination_;
+    lastToFile_ = deviceIsFile_;
+    lastOk_ = ok;
+}
 
 } // namespace weftora

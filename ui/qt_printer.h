@@ -3,7 +3,7 @@
 // document. Without any printer the page is written as a PDF file instead.
 #pragma once
 
-#include "render/surface.h"
+#include "render/qt/printer_surface.h"
 
 #include <memory>
 #include <string>
@@ -11,32 +11,48 @@
 
 namespace weftora {
 
-class QtDefaultPrinter : public Surface {
-public:
+class QtDefaultPrinter : public PrinterSurface {
+  public:
     QtDefaultPrinter();
     ~QtDefaultPrinter() override;
 
-    // Font names the default printer offers (empty without a printer).
+    // Font names the default printer offers; the PDF that stands in for a missing printer
+    // offers the same fonts, so the list is never empty for want of a printer.
     std::vector<std::string> fonts() const;
     // Where the PDF goes when there is no printer: set by the print command before printing.
     void setFallbackPdfPath(const std::string& path) { fallbackPdf_ = path; }
+    const std::string& fallbackPdfPath() const { return fallbackPdf_; }
     // Where the last ended document went (a queue name or a file path).
     const std::string& lastDestination() const { return lastDestination_; }
+    // Whether the last ended document went to the fallback file instead of a printer.
+    bool lastWentToFile() const { return lastToFile_; }
+    // Whether the last ended document reached its printer or file.
+    bool lastSucceeded() const { return lastOk_; }
 
-    void clear() override {}
-    void endDoc() override;
-    double textWidth(const std::string& text) const override;
-    double lineHeight() const override;
+    // false: behave as on a machine without any printer (tests, and a user who wants files).
+    void setUseSystemPrinters(bool use) { useSystemPrinters_ = use; }
+    // The title the print queue shows for the documents.
+    void setDocumentName(const std::string& name) { documentName_ = name; }
+    // The system's default printer, or empty when there is none (or system printers are off).
+    std::string defaultPrinterName() const;
 
-protected:
-    void drawLine(double x1, double y1, double x2, double y2) override;
-    void drawBox(double x1, double y1, double x2, double y2) override;
-    void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override;
-    void drawText(double x, double y, const std::string& text) override;
+  protected:
+    QPagedPaintDevice* openDevice() override;
+    QPagedPaintDevice* openFallbackDevice() override;
+    void documentEnded(bool ok) override;
 
-private:
+  private:
+    QPagedPaintDevice* openPdf();
+
     std::string fallbackPdf_;
     std::string lastDestination_;
+    std::string documentName_ = "Weftora";
+    bool useSystemPrinters_ = true;
+    bool lastToFile_ = false;
+    bool lastOk_ = false;
+    std::unique_ptr<QPagedPaintDevice> device_;
+    std::string deviceDestination_;
+    bool deviceIsFile_ = false;
 };
 
 } // namespace weftora

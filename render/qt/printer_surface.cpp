@@ -136,36 +136,40 @@ double PrinterSurface::lineHeight() const {
 QPainter* PrinterSurface::painter() {
     if (painter_)
         return painter_.get();
-    if (deviceRefused_)
-        return nullptr;
-    QPagedPaintDevice* device = openDevice();
-    if (!device) {
-        deviceRefused_ = true;
-        return nullptr;
-    }
-    painter_ = std::make_unique<QPainter>();
-    began_ = painter_->begin(device);
-    scaleX_ = device->logicalDpiX() / kTwipsPerInch;
-    scaleY_ = device->logicalDpiY() / kTwipsPerInch;
+    if (hadOutput_)
+        return nullptr; // no device could be had for this document
+    hadOutput_ = true;
     vectorBoxes_ = 0;
     rasterImages_ = 0;
-    if (began_) {
-        // Crisp edges: the runs are exact, and a raster pixel stays one colour.
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        // A lossy image would blur the colours where runs meet.
-        painter_->setRenderHint(QPainter::LosslessImageRendering, true);
+    QPagedPaintDevice* device = openDevice();
+    auto painter = std::make_unique<QPainter>();
+    began_ = device && painter->begin(device);
+    if (!began_) {
+        painter.reset();
+        device = openFallbackDevice();
+        painter = std::make_unique<QPainter>();
+        began_ = device && painter->begin(device);
     }
+    if (!began_)
+        return nullptr;
+    painter_ = std::move(painter);
+    scaleX_ = device->logicalDpiX() / kTwipsPerInch;
+    scaleY_ = device->logicalDpiY() / kTwipsPerInch;
+    // Crisp edges: the runs are exact, and a raster pixel stays one colour.
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // A lossy image would blur the colours where runs meet.
+    painter_->setRenderHint(QPainter::LosslessImageRendering, true);
     return painter_.get();
 }
 
 void PrinterSurface::endDoc() {
     flushBoxes();
     explicitBatch_ = false;
-    deviceRefused_ = false;
-    if (!painter_)
+    if (!hadOutput_)
         return; // nothing printed since the last end: no document
-    const bool ok = began_ && painter_->end();
+    hadOutput_ = false;
+    const bool ok = painter_ && painter_->end();
     painter_.reset();
     began_ = false;
     documentEnded(ok);
@@ -193,7 +197,7 @@ void PrinterSurface::drawLine(double x1, double y1, double x2, double y2) {
     if (!explicitBatch_)
         flushBoxes();
     QPainter* p = painter();
-    if (!p || !began_ || !finite(x1, y1, x2, y2))
+    if (!p || !finite(x1, y1, x2, y2))
         return;
     applyPen();
     p->drawLine(toDevice(x1, y1), toDevice(x2, y2));
@@ -203,7 +207,7 @@ void PrinterSurface::drawBox(double x1, double y1, double x2, double y2) {
     if (!explicitBatch_)
         flushBoxes();
     QPainter* p = painter();
-    if (!p || !began_ || !finite(x1, y1, x2, y2))
+    if (!p || !finite(x1, y1, x2, y2))
         return;
     applyPen();
     p->drawRect(QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized());
@@ -219,7 +223,7 @@ void PrinterSurface::drawText(double x, double y, const std::string& text) {
     if (!explicitBatch_)
         flushBoxes();
     QPainter* p = painter();
-    if (!p || !began_ || !std::isfinite(x) || !std::isfinite(y))
+    if (!p || !std::isfinite(x) || !std::isfinite(y))
         return;
     p->setFont(font_);
     p->setPen(toQColor(foreColor()));
@@ -232,7 +236,7 @@ void PrinterSurface::flushBoxes() {
         return;
     std::vector<TwipBox> boxes;
     boxes.swap(pending_);
-    if (!painter_ || !began_)
+    if (!painter_)
         return;
     if (boxes.size() <= kVectorBoxLimit)
         paintBoxesAsVectors(boxes);

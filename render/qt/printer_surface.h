@@ -63,9 +63,13 @@ class PrinterSurface : public Surface {
 
   protected:
     // The device for a new document, or nullptr when there is none to be had (the drawing of
-    // that document is then dropped). The surface paints on it until documentEnded().
+    // that document is then dropped, and documentEnded(false) follows at its end). The surface
+    // paints on it until documentEnded().
     virtual QPagedPaintDevice* openDevice() = 0;
-    // Called after the painter has ended the document on the device (ok: the painter began).
+    // A second device, asked for when painting on the first could not begin (a printer that
+    // refuses the job); nullptr when there is none.
+    virtual QPagedPaintDevice* openFallbackDevice() { return nullptr; }
+    // Called at the end of every document that had output; ok is false when no device took it.
     virtual void documentEnded(bool ok) = 0;
 
     void drawLine(double x1, double y1, double x2, double y2) override;
@@ -84,7 +88,7 @@ class PrinterSurface : public Surface {
 
     QFont font_;
     std::unique_ptr<QPainter> painter_;
-    bool deviceRefused_ = false; // the last openDevice() gave nothing: drop until endDoc
+    bool hadOutput_ = false; // output since the last end of document
     bool began_ = false;
     double scaleX_ = 1, scaleY_ = 1; // device units per twip
     std::vector<TwipBox> pending_;
