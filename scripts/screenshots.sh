@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Makes the README's pictures from the real program: the main window with a design and the
+# Fabric plan of the same design, into docs/. Runs the program on a 1024 x 768 Xvfb display
+# with openbox when they are there (installing them otherwise), else on the offscreen platform.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+design=${1:-packaging/tests/diamond3.dmd}
+bash scripts/setup.sh
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        xvfb openbox >/dev/null || echo "No Xvfb or openbox: the pictures come from the offscreen platform."
+fi
+cmake --preset default >/dev/null
+cmake --build --preset default --target weftora
+program=$root/build/default/app/weftora
+mkdir -p docs
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$design" "$work/"
+file=$work/$(basename "$design")
+
+if command -v Xvfb >/dev/null && command -v openbox >/dev/null; then
+    display=:$((90 + RANDOM % 100))
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+    DISPLAY=$display openbox >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+    platform=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb)
+else
+    platform=(env QT_QPA_PLATFORM=offscreen)
+fi
+
+shoot() { # shoot OUTPUT [MENU-COMMAND]
+    (cd "$work" && "${platform[@]}" WEFTORA_SCREENSHOT="$root/$1" \
+        WEFTORA_SCREENSHOT_ACTION="${2:-}" timeout 60 "$program" "$file")
+    echo "wrote $1"
+}
+shoot docs/main-window.png
+shoot docs/fabric-plan.png menu9
