@@ -47,6 +47,11 @@ struct Case {
     QColor expected; // invalid when no picture should be written
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ScreenshotModeCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ScreenshotModeCases, WritesThePictureAndEnds) {
