@@ -28,6 +28,13 @@ double trunc1(double x) {
     return intFloor(x * 10) / 10;
 }
 
+double toSingle(double v) {
+    return static_cast<float>(v);
+}
+double asComputed(double v) {
+    return v;
+}
+
 // Reference row of the panel table: row k stands at 4000 + 300 k.
 double rowY(double k) {
     return 4000 + 300 * k;
@@ -37,7 +44,8 @@ class Plan {
   public:
     Plan(const State& s, Surface& out, const PlanTarget& t)
         : s_(s), d_(s.design), q_(s.derived), out_(out), t_(t),
-          count_(std::clamp(s.design.SegmentCount, 0, kMaxSegments)) {}
+          count_(std::clamp(s.design.SegmentCount, 0, kMaxSegments)),
+          hand_(t.singlePrecision ? toSingle : asComputed) {}
 
     void draw() {
         title();
@@ -60,9 +68,9 @@ class Plan {
   private:
     double px(double ref) const { return ref / t_.scaleX; }
     double py(double ref) const { return ref / t_.scaleY; }
-    double hand(double v) const {
-        return t_.singlePrecision ? static_cast<double>(static_cast<float>(v)) : v;
-    }
+    // Through a function chosen once: GCC 12's jump threading at -O2 dropped the rounding of
+    // some arguments when this was a test made on every call.
+    double hand(double v) const { return hand_(v); }
 
     // Text positions, in surface units or in reference numbers.
     void at(double x, double y) { out_.moveTo(hand(x), hand(y)); }
@@ -416,6 +424,7 @@ class Plan {
     Surface& out_;
     const PlanTarget& t_;
     int count_;
+    double (*hand_)(double);
 };
 
 double usableScale(float scale) {
