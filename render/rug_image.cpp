@@ -1,9 +1,309 @@
-// Placeholder until the rug image is built.
+// The rug image: the weft strip followed segment by segment as it crosses the rug once per pick,
+// turning at the selvedges; one filled box per run on the window and, while printing, on paper.
 #include "render/rug_image.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
 
 namespace weftora {
 
-void ComputePixelsPerPick(State&) {}
-void DrawRug(State& state, Surface&, Surface*) { state.view.ToPrinter = 0; }
+namespace {
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlack{0, 0, 0};
+
+// Last guard of the walk: no design can ask for more runs than this. The worst design the
+// editors accept (400 segments of 0.25 percent at ratio 0.51, one pixel per pick) needs about
+// 1.2 million runs on a 3840 x 2160 screen; beyond 10 million only a hand-made file can go,
+// and it is cut off there instead of holding the window for seconds or for ever.
+constexpr std::int64_t kMaxRuns = 10'000'000;
+
+// A repeat that carries the weft forward by no more than this share of the rug width is taken
+// as carrying it nowhere: a Shwoosh that shrinks its repeats down to zero arrives at a rounding
+// residue (1e-16 of the first repeat, say) rather than at an exact zero.
+constexpr double kLeastAdvance = 1e-9;
+
+// More rows per pick than any screen has; the quotient is held here so that it fits a whole
+// number when the rug has almost no picks at all.
+constexpr double kMaxPixelsPerPick = 2147483647.0;
+
+// A coordinate as the window takes it: rounded to single precision. The empty asm keeps the
+// rounding: GCC 12 at -O2 drops it when its SLP vectorizer pairs two such round trips (the
+// box corners x2, y2), handing the window the unrounded double.
+inline double toSingle(double v) {
+    float f = static_cast<float>(v);
+#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
+    asm("" : "+x"(f));
+#elif defined(__GNUC__) && !defined(__clang__) && defined(__aarch64__)
+    asm("" : "+w"(f));
+#endif
+    return f;
+}
+
+struct Geometry {
+    bool wide = false;
+    double imageWidth = 0;
+    std::int64_t pixelsPerPick = 0;
+    double imageBottom = 0;
+    double imageHeight = 0;
+    double pixelsPerInch = 0;
+};
+
+// Int of a pixel count. Whatever a design file holds, a quotient that is not a finite number
+// (no picks at all, no scale) or below one pixel counts as no pixel, so that every caller sees
+// the rug as too small for the screen.
+std::int64_t wholePixels(double v) {
+    if (!(v >= 1.0) || !std::isfinite(v))
+        return 0;
+    if (v > kMaxPixelsPerPick)
+        v = kMaxPixelsPerPick;
+    return static_cast<std::int64_t>(std::floor(v));
+}
+
+// Steps 1 to 3 of the image size, shared so that the prompts and the drawing always agree.
+Geometry imageSize(const State& s) {
+    const double width = s.design.RugWidth.number();
+    const double length = s.design.RugLength.number();
+    const double picks = s.design.PicksPerInch.number();
+    const double scaleX = s.layout.ScaleX;
+    const double scaleY = s.layout.ScaleY;
+
+    Geometry g;
+    g.wide = width / length >= static_cast<double>(9000.0f / 8300.0f);
+    double provisional = 0;
+    if (g.wide) {
+        g.imageWidth = std::floor(9000 / scaleX);
+        provisional = std::floor(length * g.imageWidth / width);
+    } else {
+        provisional = std::floor(8300 / scaleY);
+    }
+    g.pixelsPerPick = wholePixels(provisional / (length * picks));
+    return g;
+}
+
+// Where the walk draws, on the window and on paper.
+class RugPainter {
+  public:
+    RugPainter(const State& s, const Geometry& g, Surface& window, Surface* paper)
+        : window_(window), paper_(paper), pixelsPerPick_(static_cast<double>(g.pixelsPerPick)),
+          pixelsPerInch_(g.pixelsPerInch), scaleX_(s.layout.ScaleX), scaleY_(s.layout.ScaleY),
+          left_(5500 / scaleX_), imageBottom_(g.imageBottom) {
+        if (paper_) {
+            printScale_ = g.wide ? (6.25 * 1440) / (g.imageWidth * scaleY_)
+                                 : (5.8 * 1440) / (g.imageHeight * scaleY_);
+        }
+    }
+
+    bool usable() const {
+        return std::isfinite(left_) && std::isfinite(pixelsPerInch_) &&
+               std::isfinite(imageBottom_) && (!paper_ || std::isfinite(printScale_));
+    }
+
+    // A run from a to b inches in the pick whose lower edge is row `row`.
+    void run(double a, double b, double row, Rgb colour) {
+        const double xa = toSingle(left_ + pixelsPerInch_ * a);
+        const double xb = toSingle(left_ + pixelsPerInch_ * b);
+        const double bottom = toSingle(row);
+        const double top = toSingle(row - pixelsPerPick_);
+        window_.filledBox(xa, bottom, xb, top, colour);
+        if (paper_)
+            paper_->filledBox(paperX(xa), paperY(bottom), paperX(xb), paperY(top), colour);
+        ++runs_;
+    }
+
+    // The red arrow beside the image at the pick where the repeat length switches.
+    void reversalMark(double row) {
+        window_.setForeColor(kRed);
+        if (paper_) {
+            paper_->setForeColor(kRed);
+            paper_->setDrawWidth(4);
+            const double y = paperY(row);
+            paper_->line(600, y, 950, y);
+            paper_->line(850, paperY(row - 3), 950, y);
+            paper_->line(850, paperY(row + 3), 950, y);
+            paper_->setDrawWidth(1);
+        } else {
+            const double tail = toSingle(5100 / scaleX_), barb = toSingle(5350 / scaleX_);
+            const double tip = toSingle(5450 / scaleX_), y = toSingle(row);
+            window_.line(tail, y, tip, y);
+            window_.line(barb, toSingle(row - 3), tip, y);
+            window_.line(barb, toSingle(row + 3), tip, y);
+        }
+        window_.setForeColor(kBlack);
+        if (paper_)
+            paper_->setForeColor(kBlack);
+    }
+
+    std::int64_t runs() const { return runs_; }
+
+  private:
+    double paperX(double x) const { return 1000 + (x * scaleX_ - 5500) * printScale_; }
+    double paperY(double y) const {
+        return scaleY_ * imageBottom_ - printScale_ * (scaleY_ * imageBottom_ - scaleY_ * y);
+    }
+
+    Surface& window_;
+    Surface* paper_;
+    double pixelsPerPick_;
+    double pixelsPerInch_;
+    double scaleX_;
+    double scaleY_;
+    double left_;
+    double imageBottom_;
+    double printScale_ = 0;
+    std::int64_t runs_ = 0;
+};
+
+// The walk itself. It ends, as woven, when a new pick would begin above the image, and besides
+// that when it can no longer get there:
+// - a repeat (current repeat length times the segment sizes' total) that does not carry the
+//   weft forward by more than kLeastAdvance of the rug width: a Shwoosh shrunk to nothing, a
+//   ZigZag whose second length is negative, segment sizes totalling 0 or less;
+// - kMaxRuns runs drawn, for a repeat so short that the picks would take for ever.
+// PixelsPerPick below 1 and unusable geometry are refused by the caller, which draws nothing.
+void walk(const State& s, const Geometry& g, RugPainter& painter) {
+    const DesignRecord& d = s.design;
+    const int count = d.SegmentCount > kMaxSegments ? kMaxSegments : d.SegmentCount;
+    std::array<double, kMaxSegments + 1> sizes{};
+    std::array<Rgb, kMaxSegments + 1> colours{};
+    double sizeTotal = 0;
+    for (int i = 1; i <= count; ++i) {
+        sizes[i] = d.SegmentSizes[i].number();
+        colours[i] = s.palette.colour(d.SegmentColors[i].number());
+        sizeTotal += sizes[i];
+    }
+    const double width = d.RugWidth.number();
+    const double increment = d.ShwooshIncrement.number();
+    const double first = s.derived.FirstRepeatLength;
+    const double shift = s.derived.ReversalShift;
+    const int reversals = d.ReversalCount > kMaxReversals ? kMaxReversals : d.ReversalCount;
+    const double least = kLeastAdvance * std::fabs(width);
+    const auto advances = [&](double repeat) { return repeat * sizeTotal / 100 > least; };
+
+    const double ppp = static_cast<double>(g.pixelsPerPick);
+    double repeat = s.derived.RepeatLength;
+    double position = 0;
+    bool rightward = true;
+    int segment = 0;
+    double repeatsDone = 0;
+    int nextReversal = 1;
+    double pickRow = g.imageBottom;
+    double rowsUsed = ppp;
+
+    if (!advances(repeat))
+        return;
+    for (;;) {
+        if (painter.runs() >= kMaxRuns)
+            return;
+        // 1. Next segment; at the end of a repeat the Shwoosh grows and the ZigZag may turn.
+        if (segment == count) {
+            if (d.PatternKind == kShwoosh)
+                repeat = repeat + increment * first / 100;
+            repeatsDone += 1;
+            if (d.PatternKind == kZigZag && d.ReversalCount != 0 && nextReversal <= reversals &&
+                static_cast<double>(d.ReversalPoints[nextReversal]) == repeatsDone) {
+                if (nextReversal % 2 == 0)
+                    repeat = repeat + shift;
+                else
+                    repeat = repeat - shift;
+                painter.reversalMark(pickRow);
+                ++nextReversal;
+            }
+            if (!advances(repeat))
+                return;
+        }
+        // 2.
+        segment = segment == count ? 1 : segment + 1;
+        const double length = sizes[segment] * repeat / 100;
+        const Rgb colour = colours[segment];
+
+        // 3. and 4. The segment ends inside the pick, or runs up to a selvedge.
+        double carry = 0;
+        bool atRight = false;
+        if (rightward) {
+            if (position + length - width < 0) {
+                painter.run(position, position + length, pickRow, colour);
+                position += length;
+                continue;
+            }
+            painter.run(position, width, pickRow, colour);
+            carry = length - (width - position);
+            atRight = true;
+        } else {
+            if (position - length > 0) {
+                painter.run(position, position - length, pickRow, colour);
+                position -= length;
+                continue;
+            }
+            painter.run(position, 0, pickRow, colour);
+            carry = length - position;
+            atRight = false;
+        }
+
+        // 5. and 6. Turns: the rest of the segment goes on from the selvedge, filling whole
+        // picks while it is at least as long as the rug is wide.
+        for (;;) {
+            pickRow -= ppp;
+            rowsUsed += ppp;
+            if (rowsUsed > g.imageHeight || painter.runs() >= kMaxRuns)
+                return;
+            if (atRight) {
+                position = width;
+                if (carry - width < 0) {
+                    painter.run(width, width - carry, pickRow, colour);
+                    position = width - carry;
+                    rightward = false;
+                    break;
+                }
+                painter.run(width, 0, pickRow, colour);
+            } else {
+                position = 0;
+                if (carry - width < 0) {
+                    painter.run(0, carry, pickRow, colour);
+                    position = carry;
+                    rightward = true;
+                    break;
+                }
+                painter.run(0, width, pickRow, colour);
+            }
+            carry = carry - width;
+            atRight = !atRight;
+        }
+    }
+}
+
+} // namespace
+
+void ComputePixelsPerPick(State& state) {
+    state.PixelsPerPick = imageSize(state).pixelsPerPick;
+}
+
+void DrawRug(State& state, Surface& window, Surface* printer) {
+    Geometry g = imageSize(state);
+    state.PixelsPerPick = g.pixelsPerPick;
+    Surface* paper = state.view.ToPrinter == 1 ? printer : nullptr;
+
+    if (g.pixelsPerPick >= 1 && state.design.SegmentCount >= 1) {
+        const double length = state.design.RugLength.number();
+        g.imageBottom = std::floor(8500 / static_cast<double>(state.layout.ScaleY));
+        g.imageHeight =
+            length * state.design.PicksPerInch.number() * static_cast<double>(g.pixelsPerPick);
+        g.pixelsPerInch = g.imageHeight / length;
+        RugPainter painter(state, g, window, paper);
+        if (painter.usable()) {
+            window.beginBoxes();
+            if (paper)
+                paper->beginBoxes();
+            walk(state, g, painter);
+            if (paper)
+                paper->endBoxes();
+            window.endBoxes();
+        }
+    }
+
+    state.derived.RepeatLength = state.derived.FirstRepeatLength;
+    state.view.ToPrinter = 0;
+}
 
 } // namespace weftora
