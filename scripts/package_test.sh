@@ -65,24 +65,37 @@ check "installed program at /usr/bin/weftora" test -x /usr/bin/weftora
 check "the system's file types know *.dmd" \
     grep -qx '[0-9]*:application/x-weftora-design:\*\.dmd' /usr/share/mime/globs2
 
-# The installed program, started the way the desktop entry starts it, with a design to open.
+# The installed program, started the way the installed desktop entry starts it, with a design
+# to open: once for the window as it opens, once after the Fabric command.
 fixture=$root/packaging/tests/diamond3.dmd
 cp "$fixture" "$work/"
-status=0
-(cd "$work" && QT_QPA_PLATFORM=offscreen WEFTORA_SCREENSHOT="$work/window.ppm" \
-    timeout 60 /usr/bin/weftora "$work/diamond3.dmd") || status=$?
-check "the installed program ran and ended on its own (exit $status)" test "$status" -eq 0
-if [[ -f $work/window.ppm ]]; then
-    # The design's segments: sizes 50, 30, 20 in colours 62, 65 and 48. The start-up design's
-    # colours 46, 39 and 9 must not be there (its 6 is the red of the window's titles). The
-    # summary's colour bar is far smaller than the rug, hence the least count of rug pixels.
-    check "the window shows the design's rug" python3 "$root/packaging/tests/check_rug_colours.py" \
-        "$work/window.ppm" --min-pixels 20000 \
-        --expect 166,42,42:50 --expect 218,165,32:30 --expect 0,127,255:20 \
-        --absent 50,50,205 --absent 50,205,50 --absent 255,255,0
-else
-    check "the program wrote the window's picture" false
-fi
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.weftora.Weftora.desktop)
+read -r -a launch <<<"$exec_line"
+for i in "${!launch[@]}"; do [[ ${launch[$i]} == %f ]] && launch[$i]=$work/diamond3.dmd; done
+echo "desktop entry runs: ${launch[*]}"
+check "the desktop entry names the installed program" \
+    test "$(command -v "${launch[0]}")" = /usr/bin/weftora
+
+# The design's segments: sizes 50, 30, 20 in colours 62, 65 and 48, so the rug's pixels and the
+# banner's panels divide in those shares. The start-up design's colours 46, 39 and 9 must not be
+# there (its 6 is the red of the window's titles). The summary's colour bar is far smaller than
+# the rug or the banner, hence the least count of pixels.
+colours=(--min-pixels 20000 --expect 166,42,42:50 --expect 218,165,32:30 --expect 0,127,255:20
+         --absent 50,50,205 --absent 50,205,50 --absent 255,255,0)
+for view in rug:"" fabric:menu9; do
+    name=${view%%:*}
+    status=0
+    (cd "$work" && QT_QPA_PLATFORM=offscreen WEFTORA_SCREENSHOT="$work/$name.ppm" \
+        WEFTORA_SCREENSHOT_ACTION="${view#*:}" timeout 60 "${launch[@]}") || status=$?
+    check "the installed program showed the $name and ended on its own (exit $status)" \
+        test "$status" -eq 0
+    if [[ -f $work/$name.ppm ]]; then
+        check "the window shows the design's $name" \
+            python3 "$root/packaging/tests/check_rug_colours.py" "$work/$name.ppm" "${colours[@]}"
+    else
+        check "the program wrote the picture of the $name" false
+    fi
+done
 
 $sudo dpkg -r weftora >/dev/null
 check "removing the package removes the program" test ! -e /usr/bin/weftora
