@@ -36,6 +36,15 @@ int boundedCount(int count, int capacity) {
     return std::clamp(count, 0, capacity);
 }
 
+// Characters, not bytes, of a UTF-8 text: continuation bytes are not counted.
+std::size_t characterCount(std::string_view text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
 } // namespace
 
 bool writesList(ReadingOutcome outcome) {
@@ -147,7 +156,7 @@ ListReading readSizes(std::string_view text) {
 ListReading readColors(std::string_view text, const DesignRecord& design,
                        const EditorCopies& saved) {
     ListReading r;
-    if (text.size() < 2)
+    if (characterCount(text) < 2)
         return r; // a single digit is not read until a blank joins it
     if (!passesListCharacterCheck(ListEditor::Colors, text)) {
         r.outcome = ReadingOutcome::BadCharacter;

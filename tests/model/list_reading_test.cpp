@@ -104,6 +104,8 @@ TEST(ColorReading, TextsGiveTheirLists) {
         {"zero", "46 39 0 9", ReadingOutcome::ColorOutOfRange, startup},
         {"beyond double", "46 9" + std::string(400, '9'), ReadingOutcome::ColorOutOfRange, startup},
         {"one character is not read", "5", ReadingOutcome::Ignored, startup},
+        {"one letter of two bytes is not read", "\xc3\xa9", ReadingOutcome::Ignored, startup},
+        {"two letters are refused", "\xc3\xa9\xc3\xa9", ReadingOutcome::BadCharacter, startup},
         {"one digit with a blank", "5 ", ReadingOutcome::Taken, {" 5"}},
         {"blanks only", "   ", ReadingOutcome::Ignored, startup},
         {"point", "4.6 39", ReadingOutcome::BadCharacter, startup},
