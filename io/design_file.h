@@ -1,14 +1,84 @@
-// The ".dmd" design file: 24 CR LF lines of labels and values, on std streams.
+// The ".dmd" design file: 24 CR LF lines of labels and values. The writer and reader work on
+// bytes (labels are byte strings, passed on unchanged); the reader builds a fresh design and
+// hands it over only when the whole file is sound, so a caller never takes half a design.
 #pragma once
 
 #include "model/design.h"
 
+#include <cstddef>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace weftora {
 
-// Placeholder: the reader and writer are built with the design-file work.
+// Bounds on what the reader looks at. The largest design the program writes (400 segments in
+// 15 significant digits) is about 20 KB; anything far beyond is not a design file.
+inline constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxDesignLineBytes = 64 * 1024;
+
+// The fixed text before the pattern kind.
+inline constexpr std::string_view kPatternKindLine = "Value of OPT";
+
+struct DesignFile {
+    DesignRecord design;
+    FieldLabels labels;
+};
+
+enum class DesignFileFault {
+    CannotOpen,
+    TooLarge,              // the file is longer than kMaxDesignFileBytes
+    LineTooLong,           // a line is longer than kMaxDesignLineBytes
+    EndsEarly,             // a line that the design needs is missing
+    NoNumber,              // an empty place where a number is needed
+    NotANumber,            // text that spells no number
+    NotFinite,             // a number beyond double (or, for a reversal point, single) precision
+    CountNotWhole,         // a segment or reversal count with a fraction
+    CountNegative,         // a count below 0
+    CountTooLarge,         // more than 400 segments or 50 reversal points
+    ColourOutOfRange,      // a colour number outside 0 to 101
+    PatternKindOutOfRange, // a pattern kind other than 0, 1 or 2
+    TooFewEntries,         // a list line with fewer entries than its count
+    TooManyEntries,        // a value or list line with more entries than it should hold
+};
+
+struct DesignFileError {
+    DesignFileFault fault = DesignFileFault::CannotOpen;
+    int line = 0;       // the line at fault, counted from 1; 0 when it is the whole file
+    std::string detail; // the offending text, where there is one, or the system's reason
+};
+
+struct DesignReadResult {
+    std::optional<DesignFile> file; // set only when the whole file is sound
+    DesignFileError error;          // what was wrong, when file is not set
+};
+
+// The whole file as bytes: labels as held (without CR or LF), values in their printed forms,
+// each line ending in CR LF, no list line for a count of 0.
+std::string designFileText(const DesignRecord& design, const FieldLabels& labels);
+void writeDesign(std::ostream& out, const DesignRecord& design, const FieldLabels& labels);
+
+// Lines end at LF, with or without CR before it. After a read the design holds numbers only.
+DesignReadResult readDesignText(std::string_view bytes);
+DesignReadResult readDesign(std::istream& in);
+DesignReadResult readDesignFile(const std::string& path);
+
+// The line for the user: names the file (its name without folders) and what is wrong.
+std::string readErrorMessage(const std::string& path, const DesignFileError& error);
+
+struct SaveResult {
+    bool ok = false;
+    std::string reason; // the system's reason when not ok
+};
+
+// Writes the design to a temporary file in the folder of path, flushes it to disk and renames
+// it over path, so a save that fails at any point leaves a file already there as it was.
+SaveResult saveDesignFile(const std::string& path, const DesignRecord& design,
+                          const FieldLabels& labels);
+
+// Trailing blanks removed and every run of "/" reduced to one.
+std::string repairPath(std::string path);
 
 } // namespace weftora
