@@ -231,10 +231,12 @@ class Plan {
             return;
         // Each row reaches down to the next (the last to the bottom edge), so the rows tile the
         // panel without a gap or an overhang on any surface.
+        out_.beginBoxes();
         for (double y = f.Y0; y <= f.Y1; y += 1) {
             const double xe = upright ? f.X0 : (y - q) / m;
             filled(xe, y, b, std::min(y + 1, f.Y1), 1);
         }
+        out_.endBoxes();
     }
 
     void taperedBanner() {

@@ -1,0 +1,70 @@
+// The tapered panel in real pixels: on the window's canvas the row fill must cover the trapezoid
+// between the slanted edge and the boundary, top to bottom, and paint nothing outside it.
+#include "fabric_support.h"
+#include "render/qt/canvas_surface.h"
+
+#include <QImage>
+
+namespace weftora {
+namespace {
+
+using namespace fabric_test;
+
+constexpr Rgb kBackground{192, 255, 255};
+
+bool isColour(const QImage& image, int x, int y, Rgb c) {
+    const QRgb p = image.pixel(x, y);
+    return qRed(p) == c.r && qGreen(p) == c.g && qBlue(p) == c.b;
+}
+
+TEST(FabricFill, TaperedPanelCoversTheTrapezoidAndNothingElse) {
+    const State s =
+        planState(kShwoosh, [](DesignRecord& d) { d.ShwooshIncrement = Value::whole(2); });
+    CanvasSurface canvas(1024, 768, kBackground);
+    drawFabricPlan(s, canvas, screenPlanTarget(s.layout));
+    const QImage& image = canvas.image();
+
+    // The frame in pixels, from the design's own figures: full height, 7500 x 143.022 / 120
+    // units wide; panel 1 runs from the slanted edge (X0, Y0)-(N, Y1) to the boundary B.
+    const double x0 = 5500 / 15.0, y0 = 1000 / 15.0, y1 = 8500 / 15.0;
+    const double x1 = (5500 + 7500 * s.derived.TaperTopWidth / 120) / 15.0;
+    const double n = x1 - 59.1 / s.derived.TaperTopWidth * (x1 - x0);
+    const double b = x1 - 0.75 * 59.1 / s.derived.TaperTopWidth * (x1 - x0);
+    const auto edgeAt = [&](double y) { return x0 + (n - x0) * (y - y0) / (y1 - y0); };
+    // The fill steps once per pixel row and the outline is one pixel wide: near the slanted
+    // edge a pixel may go either way.
+    const double band = 1.5;
+
+    long painted = 0;
+    for (int r = 0; r < image.height(); ++r) {
+        const double cy = r + 0.5;
+        const bool inRows = cy >= y0 && cy < y1;
+        for (int c = 0; c < image.width(); ++c) {
+            const double cx = c + 0.5;
+            const bool panel1 = isColour(image, c, r, kColour46);
+            painted += panel1;
+            if (!inRows || cx >= b || cx < edgeAt(cy) - band) {
+                ASSERT_FALSE(panel1) << "pixel " << c << "," << r << " lies outside panel 1";
+            } else if (cx >= edgeAt(cy) + band) {
+                ASSERT_TRUE(panel1) << "pixel " << c << "," << r << " lies inside panel 1";
+            }
+        }
+        if (inRows) {
+            // Panel 2 starts right at the boundary, with no gap left between them.
+            const int first = static_cast<int>(std::ceil(b - 0.5));
+            EXPECT_TRUE(isColour(image, first, r, kColour39)) << "row " << r;
+            EXPECT_TRUE(isColour(image, first - 1, r, kColour46)) << "row " << r;
+        }
+    }
+    // Top and bottom rows of the panel: the first and last pixel rows whose centres lie inside.
+    const int top = static_cast<int>(std::ceil(y0 - 0.5));
+    const int bottom = static_cast<int>(std::ceil(y1 - 0.5)) - 1;
+    EXPECT_TRUE(isColour(image, static_cast<int>(b) - 2, top, kColour46));
+    EXPECT_TRUE(isColour(image, static_cast<int>(b) - 2, bottom, kColour46));
+    // Area of the trapezoid, within its rim.
+    const double area = (y1 - y0) * ((b - x0) + (b - n)) / 2;
+    EXPECT_NEAR(static_cast<double>(painted), area, 2 * (y1 - y0));
+}
+
+} // namespace
+} // namespace weftora
