@@ -1,0 +1,205 @@
+// Bounds for the fuzz targets that draw: a recording surface that counts its calls and aborts
+// past a limit, and a wall-clock watchdog that aborts a call that runs too long even when it
+// draws nothing. Both abort, so libFuzzer keeps the input that broke the bound.
+#pragma once
+
+#include "model/design.h"
+#include "render/rug_image.h"
+#include "render/summary.h"
+#include "render/surface.h"
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <unistd.h>
+
+namespace weftora::fuzzsupport {
+
+// The rug image stops its walk at 10 million runs, drawn on the window and, while printing, on
+// paper as well; the texts and plans around it add far less than the last million.
+inline constexpr long kCallLimit = 21'000'000;
+// Seconds one drawing may take under the sanitizers (a rug cut off at its last run takes
+// about 4 on the recording surfaces).
+inline constexpr unsigned kSecondsLimit = 20;
+
+inline const char*& currentStep() {
+    static const char* step = "";
+    return step;
+}
+
+[[noreturn]] inline void overBound(const char* what) {
+    std::fprintf(stderr, "fuzz bound broken: %s during %s\n", what, currentStep());
+    std::abort();
+}
+
+extern "C" inline void onAlarm(int) {
+    static const char msg[] = "fuzz bound broken: the call ran past its time limit\n";
+    (void)!write(2, msg, sizeof msg - 1);
+    std::abort();
+}
+
+// Arms the alarm for one step of a target; disarmed when it goes out of scope.
+class Watchdog {
+  public:
+    explicit Watchdog(const char* step) {
+        static const bool installed = [] {
+            std::signal(SIGALRM, onAlarm);
+            return true;
+        }();
+        (void)installed;
+        currentStep() = step;
+        start_ = seconds();
+        alarm(kSecondsLimit);
+    }
+    ~Watchdog() {
+        alarm(0);
+        // FUZZ_VERBOSE=1 shows how long each step of a replayed input took.
+        static const bool verbose = std::getenv("FUZZ_VERBOSE") != nullptr;
+        if (verbose)
+            std::fprintf(stderr, "%s: %.3f s\n", currentStep(), seconds() - start_);
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+  private:
+    static double seconds() {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    double start_ = 0;
+};
+
+// A surface with the fixed metrics of RecordingSurface that keeps no calls: it counts them,
+// aborting past the limit, and folds each into a digest so that two drawings can be compared.
+class BoundedSurface : public Surface {
+  public:
+    BoundedSurface(double charWidth, double lineHeight)
+        : charWidth_(charWidth), lineHeight_(lineHeight) {}
+    ~BoundedSurface() override {
+        if (std::getenv("FUZZ_VERBOSE"))
+            std::fprintf(stderr, "surface: %ld calls since the last restart\n", calls_);
+    }
+
+    long calls() const { return calls_; }
+    std::uint64_t digest() const { return digest_; }
+    // Starts a new count for the next bounded step; the digest goes on.
+    void restartCount() { calls_ = 0; }
+
+    void clear() override {
+        tick(1);
+        moveTo(0, 0);
+    }
+    void setForeColor(Rgb c) override {
+        tick(2, c.r, c.g, c.b);
+        Surface::setForeColor(c);
+    }
+    void setDrawWidth(int w) override {
+        tick(3, w);
+        Surface::setDrawWidth(w);
+    }
+    void setFontName(const std::string& n) override {
+        tick(4);
+        mixText(n);
+        Surface::setFontName(n);
+    }
+    void setFontSize(double p) override {
+        tick(5, p);
+        Surface::setFontSize(p);
+    }
+    void setFontBold(bool on) override {
+        tick(6, on);
+        Surface::setFontBold(on);
+    }
+    void setFontItalic(bool on) override {
+        tick(7, on);
+        Surface::setFontItalic(on);
+    }
+    void endDoc() override { tick(8); }
+    double textWidth(const std::string& text) const override {
+        return charWidth_ * static_cast<double>(text.size());
+    }
+    double lineHeight() const override { return lineHeight_; }
+
+  protected:
+    void drawLine(double x1, double y1, double x2, double y2) override { tick(9, x1, y1, x2, y2); }
+    void drawBox(double x1, double y1, double x2, double y2) override { tick(10, x1, y1, x2, y2); }
+    void drawFilledBox(double x1, double y1, double x2, double y2, Rgb c) override {
+        tick(11, x1, y1, x2, y2);
+        mix(static_cast<std::uint64_t>(c.r) << 16 | static_cast<std::uint64_t>(c.g) << 8 |
+            static_cast<std::uint64_t>(c.b));
+    }
+    void drawText(double x, double y, const std::string& t) override {
+        tick(12, x, y);
+        mixText(t);
+    }
+
+  private:
+    template <typename... Args> void tick(std::uint64_t kind, Args... args) {
+        if (++calls_ > kCallLimit)
+            overBound("too many surface calls");
+        mix(kind);
+        (mix(bitsOf(static_cast<double>(args))), ...);
+    }
+    // Compared as bits: a NaN coordinate equals itself here, as it should for a drawing drawn
+    // twice.
+    static std::uint64_t bitsOf(double x) {
+        std::uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    }
+    void mix(std::uint64_t v) { digest_ = (digest_ ^ v) * 0x100000001b3ull + (v >> 29); }
+    void mixText(const std::string& t) {
+        for (unsigned char c : t)
+            mix(c);
+    }
+
+    double charWidth_;
+    double lineHeight_;
+    long calls_ = 0;
+    std::uint64_t digest_ = 14695981039346656037ull;
+};
+
+// The window's surface and the paper's, with the fixed metrics the tests use.
+struct Surfaces {
+    BoundedSurface window{7, 16};
+    BoundedSurface printer{100, 200};
+};
+
+// Checks the parts of the state every later command indexes by.
+inline void checkCounts(const State& s, const char* target) {
+    const DesignRecord& d = s.design;
+    if (d.SegmentCount < 0 || d.SegmentCount > kMaxSegments || d.ReversalCount < 0 ||
+        d.ReversalCount > kMaxReversals) {
+        std::fprintf(stderr, "%s: counts out of range (segments %d, reversals %d)\n", target,
+                     d.SegmentCount, d.ReversalCount);
+        std::abort();
+    }
+}
+
+// RedrawDesign on bounded surfaces, then once more: the first redraw may lower the reversal
+// count, after which the same design must draw the same picture again.
+inline void redrawWithinBound(State& s, const char* target) {
+    Surfaces first, second;
+    {
+        Watchdog w("the first redraw");
+        RedrawDesign(s, first.window, nullptr);
+    }
+    checkCounts(s, target);
+    {
+        Watchdog w("the second redraw");
+        RedrawDesign(s, second.window, nullptr);
+    }
+    checkCounts(s, target);
+    if (first.window.digest() != second.window.digest()) {
+        std::fprintf(stderr, "%s: a second redraw of the same design drew another picture\n",
+                     target);
+        std::abort();
+    }
+}
+
+} // namespace weftora::fuzzsupport
