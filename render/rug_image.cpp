@@ -20,8 +20,8 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr std::int64_t kMaxRuns = 10'000'000;
 
 // A repeat that carries the weft forward by no more than this share of the rug width is taken
-// as carrying it nowhere: a Shwoosh that shrinks its repeats down to zero arrives at a rounding
-// residue (1e-16 of the first repeat, say) rather than at an exact zero.
+// as carrying it nowhere: segment sizes that total a rounding residue (only a file can hold
+// such) would otherwise lay millions of invisible runs before kMaxRuns stops them.
 constexpr double kLeastAdvance = 1e-9;
 
 // More rows per pick than any screen has; the quotient is held here so that it fits a whole

@@ -13,7 +13,9 @@ CanvasSurface::CanvasSurface(int width, int height, Rgb background)
     image_.fill(toQColor(background_));
 }
 
-CanvasSurface::~CanvasSurface() { endPainting(); }
+CanvasSurface::~CanvasSurface() {
+    endPainting();
+}
 
 void CanvasSurface::clear() {
     endPainting();
@@ -71,7 +73,7 @@ double CanvasSurface::lineHeight() const {
 }
 
 const QImage& CanvasSurface::image() {
-    endPainting();
+    endPainting(); // the caller may share the image: the next box fetches (detaches) it again
     return image_;
 }
 
@@ -88,6 +90,7 @@ void CanvasSurface::endPainting() {
         painter_->end();
         painter_.reset();
     }
+    pixels_ = nullptr;
 }
 
 void CanvasSurface::changed() {
@@ -110,27 +113,71 @@ void CanvasSurface::drawBox(double x1, double y1, double x2, double y2) {
     changed();
 }
 
-void CanvasSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
-    // Each pixel whose centre lies inside the box takes its colour; written straight into the
-    // image, since the rug image sends hundreds of thousands of boxes.
+namespace {
+// First pixel whose centre lies at or beyond v, held within 0 to limit; a coordinate that is
+// not a number counts as 0. Written without std::ceil, which is a library call on baseline
+// x86-64 and would dominate the hundreds of thousands of boxes of a rug image.
+inline int firstCentreAtOrAfter(double v, int limit) {
+    const double u = v - 0.5;
+    if (!(u > -1.0))
+        return 0;
+    if (u >= limit)
+        return limit;
+    const int t = static_cast<int>(u);
+    return t + (t < u ? 1 : 0);
+}
+} // namespace
+
+void CanvasSurface::beginBoxes() {
     endPainting();
-    if (!(std::isfinite(x1) && std::isfinite(x2) && std::isfinite(y1) && std::isfinite(y2)))
+    batching_ = true;
+    batchChanged_ = false;
+}
+
+void CanvasSurface::endBoxes() {
+    batching_ = false;
+    pixels_ = nullptr;
+    if (batchChanged_)
+        changed();
+    batchChanged_ = false;
+}
+
+QRgb* CanvasSurface::pixels() {
+    if (painter_)
+        endPainting();
+    if (!pixels_)
+        pixels_ = reinterpret_cast<QRgb*>(image_.bits()); // detaches a shared image once
+    return pixels_;
+}
+
+void CanvasSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
+    // Each pixel whose centre lies inside the box (left and top edges in, right and bottom out)
+    // takes its colour, so boxes that share an edge never both claim a pixel and the last box
+    // drawn over a pixel centre is the one that shows.
+    const int w = image_.width(), h = image_.height();
+    const int c0 = firstCentreAtOrAfter(x1 < x2 ? x1 : x2, w);
+    const int c1 = firstCentreAtOrAfter(x1 < x2 ? x2 : x1, w);
+    if (c0 >= c1)
         return;
-    const double left = std::min(x1, x2), right = std::max(x1, x2);
-    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
-    const auto first = [](double v, int limit) {
-        return static_cast<int>(std::clamp(std::ceil(v - 0.5), 0.0, static_cast<double>(limit)));
-    };
-    const int c0 = first(left, image_.width()), c1 = first(right, image_.width());
-    const int r0 = first(top, image_.height()), r1 = first(bottom, image_.height());
-    if (c0 >= c1 || r0 >= r1)
+    const int r0 = firstCentreAtOrAfter(y1 < y2 ? y1 : y2, h);
+    const int r1 = firstCentreAtOrAfter(y1 < y2 ? y2 : y1, h);
+    if (r0 >= r1)
         return;
+    // NaN corners end up as an empty or clamped box above; infinities clamp to the edges.
+    QRgb* const base = pixels();
+    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     const QRgb px = qRgb(colour.r, colour.g, colour.b);
     for (int r = r0; r < r1; ++r) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(r));
-        std::fill(line + c0, line + c1, px);
+        QRgb* line = base + r * stride;
+        for (int c = c0; c < c1; ++c)
+            line[c] = px;
     }
-    changed();
+    if (batching_) {
+        batchChanged_ = true;
+    } else {
+        pixels_ = nullptr;
+        changed();
+    }
 }
 
 void CanvasSurface::drawText(double x, double y, const std::string& text) {

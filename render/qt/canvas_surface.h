@@ -14,7 +14,7 @@
 namespace weftora {
 
 class CanvasSurface : public Surface {
-public:
+  public:
     CanvasSurface(int width, int height, Rgb background);
     ~CanvasSurface() override;
 
@@ -37,26 +37,39 @@ public:
     // The font in which text is drawn now.
     QFont currentFont() const { return font_; }
 
-protected:
+    // Between these, filled boxes go straight into the image and the changed callback runs
+    // once at the end instead of once per box.
+    void beginBoxes() override;
+    void endBoxes() override;
+
+  protected:
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawBox(double x1, double y1, double x2, double y2) override;
     void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override;
     void drawText(double x, double y, const std::string& text) override;
 
-private:
+  private:
     QPainter& painter();
     void endPainting();
     void updateFont();
     void changed();
+    QRgb* pixels();
 
     QImage image_;
     Rgb background_;
     QFont font_;
     std::unique_ptr<QPainter> painter_;
     std::function<void()> changed_;
+    // Batch of boxes: the image's pixels fetched once (nullptr until the first box, and again
+    // after anything else may have shared or repainted the image).
+    bool batching_ = false;
+    bool batchChanged_ = false;
+    QRgb* pixels_ = nullptr;
 };
 
 // Qt colour of a design colour.
-inline QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+inline QColor toQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 } // namespace weftora
