@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -37,10 +38,11 @@ std::string valueText(const Value& v) {
     return printedNumber(v.number());
 }
 
-// A label must stay one line, whatever the state holds.
+// A label must stay one line, whatever the state holds. A carriage return inside is harmless:
+// only the one just before the line feed belongs to the line end.
 std::string labelText(const std::string& label) {
     std::string s = label;
-    std::erase_if(s, [](char c) { return c == '\r' || c == '\n'; });
+    std::erase(s, '\n');
     return s;
 }
 
@@ -69,7 +71,7 @@ Lines splitLines(std::string_view bytes) {
         if (end == std::string_view::npos)
             end = bytes.size();
         std::string_view line = bytes.substr(start, end - start);
-        if (end < bytes.size() && !line.empty() && line.back() == '\r')
+        if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (line.size() > kMaxDesignLineBytes) {
             r.error = DesignFileError{
@@ -255,10 +257,10 @@ bool readAll(Reader& r, DesignFile& f) {
     if (!r.lineRead(f.labels[11]) || !listRead(r, d.ReversalCount, list))
         return false;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const float point = static_cast<float>(list[i]);
-        if (!std::isfinite(point))
+        // Beyond the range of single precision the conversion itself would be undefined.
+        if (!(std::fabs(list[i]) <= std::numeric_limits<float>::max()))
             return r.fail(DesignFileFault::NotFinite, r.lastLine(), numberDigits(list[i]));
-        d.ReversalPoints[i + 1] = point;
+        d.ReversalPoints[i + 1] = static_cast<float>(list[i]);
     }
 
     std::string fixedText; // "Value of OPT"; its words are not looked at

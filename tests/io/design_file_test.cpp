@@ -130,17 +130,19 @@ TEST(DesignFileWrite, TextThatSpellsNoSingleNumberIsWrittenAsItsNumber) {
     }
 }
 
-TEST(DesignFileWrite, CountsBeyondTheListsAreBoundedAndLabelsStayOneLine) {
+TEST(DesignFileWrite, CountsBeyondTheListsAreBoundedAndLabelsStayOneLineEach) {
     DesignRecord d = startupDesign();
     d.SegmentCount = 9999;
     d.ReversalCount = -3;
     FieldLabels labels = startupLabels();
     labels[1] = "two\r\nlines";
+    labels[2] = "ends in a return\r";
     const DesignReadResult back = readDesignText(designFileText(d, labels));
     ASSERT_TRUE(back.file) << readErrorMessage("x.dmd", back.error);
     EXPECT_EQ(back.file->design.SegmentCount, kMaxSegments);
     EXPECT_EQ(back.file->design.ReversalCount, 0);
-    EXPECT_EQ(back.file->labels[1], "twolines");
+    EXPECT_EQ(back.file->labels[1], "two\rlines");
+    EXPECT_EQ(back.file->labels[2], "ends in a return\r");
 }
 
 TEST(DesignFileRead, BrokenFilesAreRefusedWithTheirFaultAndLine) {
