@@ -212,20 +212,32 @@ TEST_F(Prompts, AcceptedWidthIsDrawnWithItsNumber) {
     EXPECT_GE(s().PixelsPerPick, 1);
 }
 
-TEST_F(Prompts, HugeButDrawableNumbersEndTheirRedraw) {
-    // Both pass every check; the redraw that follows must come to an end.
-    platform.queueAnswer("1" + std::string(300, '0'));
-    f().Command5->click();
-    EXPECT_TRUE(s().design.RepeatRatio.isText());
-
-    form = std::make_unique<Form1>(platform);
-    platform.form = form.get();
-    f().menu7->trigger(); // Shwoosh
-    platform.queueAnswer("1e300");
-    markCanvas();
-    f().Command7->click();
-    EXPECT_EQ(s().design.ShwooshIncrement.plain(), "1e300");
-    EXPECT_TRUE(redrawn());
+TEST_F(Prompts, ExtremeButAcceptedNumbersEndTheirRedraw) {
+    // Each passes every check of its prompt; the redraw that follows must come to an end.
+    const struct {
+        const char* name;
+        Button button;
+        std::string answer;
+    } cases[] = {
+        {"ratio of 1e300", Button::C5, "1" + std::string(300, '0')},
+        {"ratio whose repeat overflows", Button::C5, "1e308"},
+        {"shwoosh of 1e300", Button::C7, "1e300"},
+        {"shrinking shwoosh", Button::C7, "-1e300"},
+        {"tiny width", Button::C1, "." + std::string(300, '0') + "1"},
+        {"huge unwoven width", Button::C4, "1" + std::string(300, '0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form = std::make_unique<Form1>(platform);
+        platform.form = form.get();
+        f().menu7->trigger(); // Shwoosh, so that the increment is drawn
+        platform.queueAnswer(c.answer);
+        markCanvas();
+        buttonOf(f(), c.button)->click();
+        EXPECT_EQ(parameterOf(s(), c.button).textValue(), c.answer);
+        EXPECT_TRUE(redrawn());
+        EXPECT_EQ(platform.answersLeft(), 0u);
+    }
 }
 
 } // namespace
