@@ -45,6 +45,9 @@ class ListEditors : public EditingTest {
 
 TEST_F(ListEditors, OpeningShowsTheEditorWithItsListSelected) {
     f().menu8->trigger(); // ZigZag, so that the reversal points are in use
+    f().show();
+    f().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
     const struct {
         QPushButton* opener;
         QLabel* frame;
@@ -72,6 +75,7 @@ TEST_F(ListEditors, OpeningShowsTheEditorWithItsListSelected) {
         EXPECT_EQ(c.caption->text().toStdString(), c.captionText);
         EXPECT_EQ(c.box->text().toStdString(), c.listText);
         EXPECT_EQ(c.box->selectedText(), c.box->text());
+        EXPECT_TRUE(c.box->hasFocus()); // typing replaces the list
         EXPECT_EQ(f().defaultButton(), c.ok);
         EXPECT_TRUE(f().Label1->isHidden());
         EXPECT_EQ(label2(), "");
