@@ -67,11 +67,11 @@ check "the system's file types know *.dmd" \
 
 # The installed program, started the way the installed desktop entry starts it, with a design
 # to open: once for the window as it opens, once after the Fabric command.
-fixture=$root/packaging/tests/diamond3.dmd
+fixture=$root/tests/fixtures/three_colour_diamond.dmd
 cp "$fixture" "$work/"
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.weftora.Weftora.desktop)
 read -r -a launch <<<"$exec_line"
-for i in "${!launch[@]}"; do [[ ${launch[$i]} == %f ]] && launch[$i]=$work/diamond3.dmd; done
+for i in "${!launch[@]}"; do [[ ${launch[$i]} == %f ]] && launch[$i]=$work/three_colour_diamond.dmd; done
 echo "desktop entry runs: ${launch[*]}"
 check "the desktop entry names the installed program" \
     test "$(command -v "${launch[0]}")" = /usr/bin/weftora
@@ -101,6 +101,8 @@ $sudo dpkg -r weftora >/dev/null
 check "removing the package removes the program" test ! -e /usr/bin/weftora
 check "removing the package removes the desktop entry" \
     test ! -e /usr/share/applications/org.weftora.Weftora.desktop
+check "removing the package takes *.dmd out of the system's file types" \
+    bash -c "! grep -q application/x-weftora-design /usr/share/mime/globs2"
 
 echo "package test: $passed passed, $failed failed"
 ((failed == 0))

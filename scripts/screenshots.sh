@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-design=${1:-packaging/tests/diamond3.dmd}
+design=${1:-tests/fixtures/three_colour_diamond.dmd}
 bash scripts/setup.sh
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
