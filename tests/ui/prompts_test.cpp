@@ -199,8 +199,8 @@ TEST_F(Prompts, EmptyAnswerRedrawsOnlyForLengthAndRatio) {
         buttonOf(f(), c.button)->click(); // nothing queued: the box is cancelled
         EXPECT_EQ(redrawn(), c.redraws);
         EXPECT_TRUE(s().design == before);
-        if (c.button != Button::C7) // every prompt but Shwoosh hides an old message first
-            EXPECT_EQ(label2(), "");
+        // Every prompt but Shwoosh hides an old message first; Shwoosh leaves Label2 alone.
+        EXPECT_EQ(label2(), c.button == Button::C7 ? "an earlier message" : "");
     }
 }
 
