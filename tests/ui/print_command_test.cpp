@@ -86,8 +86,9 @@ TEST(PrintCommand, SetUpThenOneDocumentEndedLast) {
     const auto docs = documents(ops);
     ASSERT_EQ(docs.size(), 1u) << "one document per Print";
     for (const RecordedOp& o : docs[0]) {
-        if (o.kind == Kind::Text)
+        if (o.kind == Kind::Text) {
             EXPECT_EQ(o.fontSize, 8) << o.text;
+        }
     }
 }
 
