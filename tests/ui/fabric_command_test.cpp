@@ -1,0 +1,111 @@
+// The Fabric command on the real main window: the view flags and controls it changes, and the
+// plan it leaves on the window's canvas in place of the rug.
+#include "form1_test_support.h"
+#include "model/value.h"
+#include "ui/commands.h"
+
+#include <QAction>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace weftora {
+namespace {
+
+using test::Window;
+
+const QColor kWindowColour(192, 255, 255);
+
+// Pixels left of the banner in the blue, green or yellow of the start-up segments: the summary's
+// colour bar has them, the plan's text column has none.
+int segmentColouredPixelsOnTheLeft(Form1& f) {
+    const QImage& image = f.canvas().image();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < 340; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count +=
+                c == QColor(50, 50, 205) || c == QColor(50, 205, 50) || c == QColor(255, 255, 0);
+        }
+    return count;
+}
+
+TEST(FabricCommand, ReplacesTheRugViewWithThePlan) {
+    Window w;
+    Form1& f = w.open();
+    ASSERT_GT(segmentColouredPixelsOnTheLeft(f), 0) << "the summary's colour bar at start-up";
+
+    f.menu9->trigger();
+
+    EXPECT_EQ(f.state().view.FabricShown, 1);
+    EXPECT_TRUE(f.Label1->isHidden());
+    EXPECT_TRUE(f.Label2->isHidden());
+    EXPECT_FALSE(f.menu9->isEnabled());
+    EXPECT_TRUE(test::shownParameterButtons(f).empty());
+    // The window was cleared, and the Diamond banner (x 5500 to about 9133, y 1000 to 8500)
+    // is filled with the segment colours from left to right.
+    EXPECT_EQ(segmentColouredPixelsOnTheLeft(f), 0);
+    const QImage& image = f.canvas().image();
+    const int y = 300;
+    EXPECT_EQ(image.pixelColor(test::px(5900 / 15.0), y), QColor(50, 50, 205));
+    EXPECT_EQ(image.pixelColor(test::px(7000 / 15.0), y), QColor(50, 205, 50));
+    EXPECT_EQ(image.pixelColor(test::px(8300 / 15.0), y), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(test::px(9000 / 15.0), y), QColor(255, 255, 0));
+    // The design itself is untouched.
+    EXPECT_EQ(f.state().design.PatternKind, kDiamond);
+}
+
+TEST(FabricCommand, PatternCommandBringsTheRugBack) {
+    Window w;
+    Form1& f = w.open();
+    f.menu9->trigger();
+    f.menu7->trigger();
+    EXPECT_EQ(f.state().view.FabricShown, 0);
+    EXPECT_TRUE(f.menu9->isEnabled());
+    EXPECT_GT(segmentColouredPixelsOnTheLeft(f), 0);
+
+    // The Shwoosh plan of the start-up increment (0.02): the frame fills the height and is
+    // about 3721 units wide; panel 1 runs from its slanted edge (x 5500 at the top, about 5588
+    // at the bottom) to about x 6496, and panel 2 follows it.
+    f.menu9->trigger();
+    EXPECT_EQ(f.state().view.FabricShown, 1);
+    EXPECT_EQ(segmentColouredPixelsOnTheLeft(f), 0);
+    const QImage& image = f.canvas().image();
+    EXPECT_EQ(image.pixelColor(test::px(6000 / 15.0), 300), QColor(50, 50, 205));
+    EXPECT_EQ(image.pixelColor(test::px(7000 / 15.0), 300), QColor(50, 205, 50));
+    EXPECT_EQ(image.pixelColor(test::px(5530 / 15.0), 540), kWindowColour);
+}
+
+TEST(FabricCommand, EdgeDesignsNeverFail) {
+    struct Case {
+        const char* name;
+        int kind;
+        void (*change)(DesignRecord&);
+    };
+    const Case cases[] = {
+        {"banner length 0", kDiamond, [](DesignRecord& d) { d.UnwovenWidth = Value::whole(0); }},
+        {"single tapered segment", kShwoosh,
+         [](DesignRecord& d) {
+             d.SegmentCount = 1;
+             d.SegmentSizes[1] = Value::whole(100);
+             d.ShwooshIncrement = Value::whole(2);
+         }},
+        {"equal taper widths", kShwoosh,
+         [](DesignRecord& d) { d.ShwooshIncrement = Value::dbl(1e-18); }},
+        {"both zigzag lengths 0", kZigZag,
+         [](DesignRecord& d) { d.UnwovenWidth = Value::whole(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        Form1& f = w.open();
+        f.state().design.PatternKind = c.kind;
+        c.change(f.state().design);
+        f.RedrawDesign();
+        onMenu9Click(f);
+        EXPECT_EQ(f.state().view.FabricShown, 1);
+        EXPECT_FALSE(f.menu9->isEnabled());
+    }
+}
+
+} // namespace
+} // namespace weftora
