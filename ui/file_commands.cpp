@@ -1,11 +1,161 @@
-// Placeholder until this area's commands are built.
+// Get file, Display and Save file: the picker, reading the picked design into the window, and
+// saving the design under a name of at most 8 characters.
+#include "io/design_file.h"
 #include "ui/commands.h"
+#include "ui/form1.h"
+#include "ui/form3.h"
 
 namespace weftora {
 
-void onMenu12Click(Form1&) {}
-void onCommand12Click(Form1&) {}
-void onMenu13Click(Form1&) {}
-void openDesignAtStart(Form1&, const std::string&) {}
+namespace {
+
+constexpr const char* kSaveTitle = "FILE SAVING";
+constexpr int kSaveBoxTwips = 4000; // from the screen's left and top
+
+// The runs of blanks are part of the prompts.
+const std::string kPromptPicked = "Write new file name (8-character limit -- NO SPACES)" +
+                                  std::string(28, ' ') + "or HIT ENTER for no change";
+const std::string kPromptNew = "Write new file name" + std::string(45, ' ') +
+                               "No DMD extension needed" + std::string(18, ' ') +
+                               "8-character limit" + std::string(13, ' ') + "-- NO SPACES --";
+const std::string kMsgNoDrive = "No drive given.   Try again.";
+const std::string kMsgBadFileName =
+    "Bad file name." + std::string(7, ' ') + "Press 'Save file' again";
+
+// Everything from the first point of the file name on becomes ".dmd"; a name without a point
+// gets ".dmd" added. Points in folder names (/home/j.smith/) are not the extension's.
+std::string withDmdExtension(std::string answer) {
+    const std::size_t slash = answer.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t point = answer.find('.', nameStart);
+    if (point == std::string::npos) {
+        answer += '.';
+        point = answer.size() - 1;
+    }
+    return answer.substr(0, point + 1) + "dmd";
+}
+
+// What Get file does before the picker opens: the rug view is what comes next.
+void prepareForPick(Form1& f) {
+    f.state().view.FabricShown = 0;
+    f.Label1->hide();
+    f.Label2->hide();
+    f.menu9->setEnabled(true);
+}
+
+} // namespace
+
+void onMenu12Click(Form1& f) {
+    prepareForPick(f);
+    // Every showing starts afresh; a picker still open gives way to the new one.
+    f.form3.reset();
+    f.form3 = std::make_unique<Form3>(f, &f);
+    f.form3->show();
+}
+
+void onCommand12Click(Form1& f) {
+    State& s = f.state();
+    f.Command12->hide();
+    f.Label1->hide();
+    s.file.DesignPath = repairPath(s.file.DesignPath);
+
+    // Read into a copy; the design on show changes only when the whole file is sound.
+    DesignReadResult read = readDesignFile(s.file.DesignPath);
+    if (!read.file) {
+        f.platform().beep();
+        f.showMessage(readErrorMessage(s.file.DesignPath, read.error));
+        // The pick is withdrawn, so that no later summary or save takes the design on show for
+        // the contents of that file.
+        s.file.FileChosen = 0;
+        s.file.DesignName.clear();
+        return;
+    }
+    s.design = read.file->design;
+    s.labels = read.file->labels;
+    // Reading brings the rug view back, also from the Fabric plan.
+    s.view.FabricShown = 0;
+    f.menu9->setEnabled(true);
+    f.canvas().clear();
+    f.RedrawDesign();
+    f.showButtonsForPatternKind();
+}
+
+void onMenu13Click(Form1& f) {
+    State& s = f.state();
+    f.Label2->hide();
+    f.Label1->hide();
+    s.file.StartFolder = repairPath(s.file.StartFolder);
+    for (;;) {
+        const bool picked = s.file.FileChosen == 1;
+        const std::string answer = f.platform().inputBox(
+            picked ? kPromptPicked : kPromptNew, kSaveTitle,
+            picked ? s.file.DesignPath : s.file.StartFolder, kSaveBoxTwips, kSaveBoxTwips);
+        f.Label1->hide();
+        f.Label2->hide();
+        if (answer.empty())
+            return;
+        if (answer == s.file.StartFolder) {
+            f.platform().beep();
+            f.showMessage(s.messages.MsgAddFileName);
+            continue;
+        }
+        f.Label2->hide();
+        const std::string path = withDmdExtension(answer);
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos) {
+            f.platform().beep();
+            f.showMessage(kMsgNoDrive);
+            continue;
+        }
+        const std::size_t nameLength = path.size() - slash - 1;
+        if (nameLength > 12) {
+            f.showMessage(s.messages.MsgNameTooLong);
+            f.platform().beep();
+            continue;
+        }
+        // Another folder with no name after it would give a file called only ".dmd".
+        if (nameLength == 4) {
+            f.platform().beep();
+            f.showMessage(s.messages.MsgAddFileName);
+            continue;
+        }
+
+        const SaveResult saved = saveDesignFile(path, s.design, s.labels);
+        if (!saved.ok) {
+            // The design is in no file by that name: the names stay those of the last save or
+            // pick, and the file that was there is untouched.
+            f.platform().beep();
+            f.showMessage(kMsgBadFileName);
+            return;
+        }
+        s.file.DesignPath = path;
+        s.file.DesignName = path.substr(slash + 1, nameLength - 4);
+        // The Fabric plan, while shown, stays; the new name shows with the rug view.
+        if (s.view.FabricShown != 1)
+            f.RedrawDesign();
+        return;
+    }
+}
+
+void openDesignAtStart(Form1& f, const std::string& path) {
+    if (path.empty())
+        return;
+    State& s = f.state();
+    prepareForPick(f);
+    s.file.DesignPath = path.front() == '/' ? path : f.platform().currentFolder() + "/" + path;
+    s.file.FileChosen = 1;
+    const std::size_t slash = s.file.DesignPath.rfind('/');
+    std::string name = s.file.DesignPath.substr(slash + 1);
+    if (name.size() >= 4) {
+        std::string extension = name.substr(name.size() - 4);
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension == ".dmd")
+            name.resize(name.size() - 4);
+    }
+    s.file.DesignName = name;
+    f.Command12->setText(QString::fromStdString("Display " + name));
+    onCommand12Click(f);
+}
 
 } // namespace weftora

@@ -1,8 +1,232 @@
-// Placeholder until the file picker is built.
+// The file picker. Drives are the mounted file systems; the folder list shows the way down from
+// "/" to the open folder and the folders inside it; the file list shows its "*.dmd" files.
 #include "ui/form3.h"
+
+#include "ui/form1.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPalette>
+#include <QStorageInfo>
+#include <algorithm>
 
 namespace weftora {
 
-Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+namespace {
+
+QString fromBytes(const std::string& s) {
+    return QFile::decodeName(QByteArray::fromStdString(s));
+}
+
+std::string toBytes(const QString& s) {
+    return QFile::encodeName(s).toStdString();
+}
+
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+
+// A folder the lists can show: it exists and its entries can be listed.
+bool readableFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+// The mount point that holds the folder: the longest root that starts its path.
+int driveOf(const QStringList& drives, const QString& folder) {
+    int best = 0;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < drives.size(); ++i) {
+        const QString& root = drives[i];
+        const bool holds = root == "/" || folder == root || folder.startsWith(root + "/");
+        if (holds && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+    setObjectName("Form3");
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Select Weaving File"));
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, QColor(128, 255, 255));
+    owner_.placeTwips(this, 1110, 870, 5400, 4410);
+
+    auto label = [this](QLabel*& l, const char* name, const QString& text, double left, double top,
+                        double width, double height) {
+        l = new QLabel(text, this);
+        l->setObjectName(name);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        owner_.placeTwips(l, left, top, width, height);
+    };
+    label(Label3, "Label3", QStringLiteral("Drive"), 360, 480, 1212, 372);
+    // The example names this system's root where the original named a drive letter.
+    label(Label2, "Label2",
+          QStringLiteral("Double-click on drive letter (e.g., /) to choose new folder.    Then "
+                         "double-click on folder name."),
+          360, 840, 1335, 1335);
+    label(Label1, "Label1", QStringLiteral("Single-click on a file name"), 360, 2880, 1322, 972);
+
+    Drive1 = new QComboBox(this);
+    Drive1->setObjectName("Drive1");
+    setColour(Drive1, QPalette::Base, QColor(0, 255, 255));
+    setColour(Drive1, QPalette::Button, QColor(0, 255, 255));
+    owner_.placeTwips(Drive1, 2333, 400, 2532, 288);
+
+    Dir1 = new QListWidget(this);
+    Dir1->setObjectName("Dir1");
+    setColour(Dir1, QPalette::Base, Qt::white);
+    owner_.placeTwips(Dir1, 2340, 840, 2535, 1380);
+
+    File1 = new QListWidget(this);
+    File1->setObjectName("File1");
+    setColour(File1, QPalette::Base, Qt::white);
+    owner_.placeTwips(File1, 2333, 2600, 2535, 1590);
+
+    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command1->setObjectName("Command1");
+    owner_.placeTwips(Command1, 360, 4080, 855, 255);
+
+    // Every showing starts at the program's current folder.
+    const QStringList roots = drives();
+    Drive1->addItems(roots);
+    QString start = QDir::cleanPath(fromBytes(owner_.platform().currentFolder()));
+    if (!readableFolder(start))
+        start = QStringLiteral("/");
+    driveIndex_ = driveOf(roots, start);
+    Drive1->setCurrentIndex(driveIndex_);
+    dirPath_ = start;
+    fillDir1();
+    fillFile1(dirPath_);
+
+    connect(Drive1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && index != driveIndex_)
+            chooseDrive(Drive1->itemText(index));
+    });
+    // The lists are refilled after the click has been handled, not inside it.
+    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const QString path = item->data(Qt::UserRole).toString();
+        QMetaObject::invokeMethod(
+            this, [this, path] { openFolder(path); }, Qt::QueuedConnection);
+    });
+    connect(Dir1, &QListWidget::itemClicked, this, [this] { onDir1Click(); });
+    connect(File1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { onFile1Click(item); });
+    connect(Command1, &QPushButton::clicked, this, [this] { onCommand1Click(); });
+}
+
+QStringList Form3::drives() {
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QString root = QDir::cleanPath(volume.rootPath());
+        // Kernel views hold no designs.
+        if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev"))
+            continue;
+        if (!roots.contains(root))
+            roots.push_back(root);
+    }
+    std::sort(roots.begin() + 1, roots.end());
+    return roots;
+}
+
+bool Form3::chooseDrive(const QString& root) {
+    const int index = Drive1->findText(root);
+    if (index >= 0 && openFolder(root)) {
+        driveIndex_ = index;
+        if (Drive1->currentIndex() != index) {
+            const QSignalBlocker block(Drive1);
+            Drive1->setCurrentIndex(index);
+        }
+        return true;
+    }
+    // A drive that cannot be read: the previous one stays chosen and shown.
+    owner_.platform().beep();
+    const QSignalBlocker block(Drive1);
+    Drive1->setCurrentIndex(driveIndex_);
+    return false;
+}
+
+bool Form3::openFolder(const QString& path) {
+    const QString folder = QDir::cleanPath(path);
+    if (!readableFolder(folder))
+        return false;
+    dirPath_ = folder;
+    fillDir1();
+    // The file list follows the folder as soon as it is opened.
+    fillFile1(dirPath_);
+    return true;
+}
+
+void Form3::onDir1Click() {
+    fillFile1(dirPath_);
+}
+
+void Form3::fillDir1() {
+    Dir1->clear();
+    // The way down from the root, each step one place further in, then the folders inside.
+    QStringList parts = dirPath_.split('/', Qt::SkipEmptyParts);
+    QString path = QStringLiteral("/");
+    auto add = [this](const QString& text, const QString& target, int depth) {
+        auto* item = new QListWidgetItem(QString(depth * 2, ' ') + text, Dir1);
+        item->setData(Qt::UserRole, target);
+        return item;
+    };
+    QListWidgetItem* current = add(QStringLiteral("/"), path, 0);
+    for (int i = 0; i < parts.size(); ++i) {
+        path = path == "/" ? "/" + parts[i] : path + "/" + parts[i];
+        current = add(parts[i], path, i + 1);
+    }
+    Dir1->setCurrentItem(current);
+    const QDir dir(dirPath_);
+    for (const QString& name :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        add(name, dir.filePath(name), static_cast<int>(parts.size()) + 1);
+}
+
+void Form3::fillFile1(const QString& folder) {
+    filePath_ = folder;
+    File1->clear();
+    const QDir dir(folder);
+    File1->addItems(
+        dir.entryList({QStringLiteral("*.dmd")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void Form3::onFile1Click(QListWidgetItem* item) {
+    if (!item)
+        return;
+    FileState& file = owner_.state().file;
+    const std::string name = toBytes(item->text());
+    // At the root the folder ends in "/" already; the read command mends the doubled one.
+    file.DesignPath = toBytes(filePath_) + "/" + name;
+    file.FileChosen = 1;
+    file.DesignName = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
+    owner_.Command12->setText(QString::fromStdString("Display " + file.DesignName));
+    owner_.Command12->show();
+    unload();
+}
+
+void Form3::onCommand1Click() {
+    owner_.state().file.FileChosen = 0;
+    unload();
+}
+
+void Form3::unload() {
+    close();
+    // The main window gives up the picker; it goes once the click that closed it is over.
+    if (owner_.form3.get() == this) {
+        owner_.form3.release();
+        deleteLater();
+    }
+}
 
 } // namespace weftora

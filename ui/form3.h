@@ -1,6 +1,13 @@
-// The file picker: a borderless window with drive, folder and file lists.
+// The file picker: a borderless window with drive, folder and file lists. Picking a file only
+// remembers it on the main window; Command12 there reads it.
 #pragma once
 
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace weftora {
@@ -9,11 +16,45 @@ class Form1;
 
 class Form3 : public QWidget {
     Q_OBJECT
-public:
+  public:
+    // Opens at the program's current folder, on the drive (mount point) that holds it.
     explicit Form3(Form1& owner, QWidget* parent = nullptr);
 
-private:
+    // The folder Dir1 holds and the folder File1 lists.
+    QString dirPath() const { return dirPath_; }
+    QString filePath() const { return filePath_; }
+
+    // Drive1 changed: Dir1 shows that drive. A drive that cannot be read leaves the previous
+    // one in place (with a beep) and gives false.
+    bool chooseDrive(const QString& root);
+    // Dir1 opens the folder (a double click on it); false, with nothing changed, when the folder
+    // cannot be read.
+    bool openFolder(const QString& path);
+    // A click in Dir1: File1 lists the folder Dir1 holds.
+    void onDir1Click();
+    // A click on a file of File1, and Cancel.
+    void onFile1Click(QListWidgetItem* item);
+    void onCommand1Click();
+
+    // The mounted file systems that hold files, "/" first.
+    static QStringList drives();
+
+    // Controls, named as the design names them (also their Qt object names).
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    QComboBox* Drive1 = nullptr;
+    QListWidget* Dir1 = nullptr;
+    QListWidget* File1 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+  private:
+    void fillDir1();
+    void fillFile1(const QString& folder);
+    void unload();
+
     Form1& owner_;
+    QString dirPath_;
+    QString filePath_;
+    int driveIndex_ = 0;
 };
 
 } // namespace weftora
