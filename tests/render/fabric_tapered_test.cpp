@@ -167,6 +167,28 @@ TEST(FabricTapered, RowFillRunsFromTheSlantedEdgeToTheBoundary) {
     EXPECT_NEAR(rows.back().y2, y1, 1e-3);
 }
 
+TEST(FabricTapered, NoteMovesByTheWholeQuotientOf300AndTheScale) {
+    struct Case {
+        float scaleY;
+        double quotient;
+    };
+    // Both operands rounded to whole numbers, halves to even, then the quotient truncated.
+    const Case cases[] = {{15, 20}, {12.5f, 25}, {13.5f, 21}, {10.666667f, 27}, {7.4f, 42}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scaleY);
+        State s = shwoosh(Value::whole(2));
+        s.layout.ScaleY = c.scaleY;
+        RecordingSurface rec(kCharWidth, kLineHeight);
+        const auto got = drawScreen(s, rec);
+        const TextRun* unwoven = findRun(got, "Width of unwoven weft =  1 inch");
+        const TextRun* note = findRun(got, "NOTE:  All tapering is done ");
+        const TextRun* second = findRun(got, "  on left-hand panel (#1)");
+        ASSERT_TRUE(unwoven && note && second);
+        EXPECT_NEAR(note->y - unwoven->y - kLineHeight, c.quotient, 1e-3);
+        EXPECT_NEAR(second->y - note->y, 250 / c.scaleY, 1e-3);
+    }
+}
+
 TEST(FabricTapered, NoIncrementDrawsTheRectangleNonTapered) {
     const State s = shwoosh(Value::whole(0));
     RecordingSurface rec(kCharWidth, kLineHeight);
