@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts CUPS if it is not running and makes a cups-pdf queue the default printer, so that
-# printing can be tested against a real queue. The PDFs land in ~/PDF (cups-pdf's default).
+# printing can be tested against a real queue. cups-pdf writes each job to the Out folder of
+# /etc/cups/cups-pdf.conf (by default ~/PDF of the user who printed: /root/PDF for root); the
+# print-queue test reads that setting to find the page.
 set -euo pipefail
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
