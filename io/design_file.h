@@ -55,7 +55,7 @@ struct DesignReadResult {
     DesignFileError error;          // what was wrong, when file is not set
 };
 
-// The whole file as bytes: labels as held (without CR or LF), values in their printed forms,
+// The whole file as bytes: labels as held (less any LF), values in their printed forms,
 // each line ending in CR LF, no list line for a count of 0.
 std::string designFileText(const DesignRecord& design, const FieldLabels& labels);
 void writeDesign(std::ostream& out, const DesignRecord& design, const FieldLabels& labels);
