@@ -200,7 +200,13 @@ void PrintSummary(State& state, Surface& window) {
 }
 
 void RedrawDesign(State& state, Surface& window, Surface* printer) {
+    const int reversals = state.design.ReversalCount;
     computeDerived(state.design, state.derived);
+    // When every reversal point lay beyond the rug, the quantities must already be those of a
+    // design without reversals; otherwise the same design would show other totals (a rug of one
+    // repeat: 1 instead of 2) the next time it is redrawn unchanged.
+    if (reversals > 0 && state.design.ReversalCount <= 0)
+        computeDerived(state.design, state.derived);
     // The summary begins by clearing the window, which is the clearing of the first stage too.
     PrintSummary(state, window);
     DrawRug(state, window, printer);

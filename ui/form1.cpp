@@ -54,23 +54,135 @@ int pixels(double v) {
 
 } // namespace
 
+// The canvas surface as the widget uses it: notes the area each drawing touches, so that the
+// widget repaints that area only instead of the whole screen-sized image after every redraw.
+// The canvas surface as the widget uses it: notes the area that drawing has touched since the
+// last clear, so that a clear erases and repaints that area only instead of the whole
+// screen-sized image. The background is the one it was made with.
+class CanvasWidget::TrackedSurface : public CanvasSurface {
+  public:
+    TrackedSurface(CanvasWidget& widget, int width, int height, Rgb background)
+        : CanvasSurface(width, height, background), widget_(widget), background_(background) {
+        // A change that comes by any other way may have touched anything.
+        setChangedCallback([this] {
+            if (!tracking_) {
+                unknown_ = true;
+                widget_.update();
+            }
+        });
+    }
+
+    void clear() override {
+        Tracking t(*this);
+        if (unknown_) {
+            CanvasSurface::clear();
+            widget_.update();
+        } else {
+            if (!drawn_.isEmpty())
+                CanvasSurface::drawFilledBox(drawn_.left(), drawn_.top(), drawn_.right() + 1,
+                                             drawn_.bottom() + 1, background_);
+            moveTo(0, 0);
+            widget_.update(drawn_);
+        }
+        unknown_ = false;
+        drawn_ = {};
+    }
+    void beginBoxes() override {
+        Tracking t(*this);
+        CanvasSurface::beginBoxes();
+        inBatch_ = true;
+    }
+    void endBoxes() override {
+        Tracking t(*this);
+        CanvasSurface::endBoxes();
+        inBatch_ = false;
+        widget_.update(batch_);
+        batch_ = {};
+    }
+
+  protected:
+    void drawLine(double x1, double y1, double x2, double y2) override {
+        Tracking t(*this);
+        CanvasSurface::drawLine(x1, y1, x2, y2);
+        touched(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), drawWidth() + 1);
+    }
+    void drawBox(double x1, double y1, double x2, double y2) override {
+        Tracking t(*this);
+        CanvasSurface::drawBox(x1, y1, x2, y2);
+        touched(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), drawWidth() + 1);
+    }
+    void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override {
+        Tracking t(*this);
+        CanvasSurface::drawFilledBox(x1, y1, x2, y2, colour);
+        touched(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), 1);
+    }
+    void drawText(double x, double y, const std::string& text) override {
+        Tracking t(*this);
+        CanvasSurface::drawText(x, y, text);
+        // A little beyond the advance, for italic overhang and smoothing.
+        touched(QRectF(x, y, textWidth(text), lineHeight()), 4);
+    }
+
+  private:
+    // Marks the drawing calls of this class, whose changes it reports itself.
+    struct Tracking {
+        explicit Tracking(TrackedSurface& s) : s_(s), was_(s.tracking_) { s.tracking_ = true; }
+        ~Tracking() { s_.tracking_ = was_; }
+        TrackedSurface& s_;
+        bool was_;
+    };
+
+    void touched(const QRectF& area, double margin) {
+        // Beyond any screen, or not a number: count it as the whole surface, and keep the
+        // conversion to whole pixels sound.
+        constexpr double kFar = 1e6;
+        const auto near = [](double v) { return v > -kFar && v < kFar; };
+        if (!(near(area.left()) && near(area.right()) && near(area.top()) && near(area.bottom())))
+            return touched(QRect(-kFar, -kFar, 2 * kFar, 2 * kFar));
+        touched(area.adjusted(-margin, -margin, margin, margin).toAlignedRect());
+    }
+    void touched(const QRect& area) {
+        if (area.isEmpty())
+            return;
+        drawn_ |= area;
+        if (inBatch_)
+            batch_ |= area;
+        else
+            widget_.update(area);
+    }
+
+    CanvasWidget& widget_;
+    const Rgb background_;
+    bool tracking_ = false;
+    bool unknown_ = false;
+    bool inBatch_ = false;
+    QRect drawn_;
+    QRect batch_;
+};
+
 CanvasWidget::CanvasWidget(int width, int height, Rgb background, QWidget* parent)
-    : QWidget(parent), surface_(width, height, background) {
+    : QWidget(parent),
+      surface_(std::make_unique<TrackedSurface>(*this, width, height, background)) {
     // The image covers the whole widget, so Qt need not erase it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.setChangedCallback([this] { update(); });
+}
+
+CanvasWidget::~CanvasWidget() = default;
+
+CanvasSurface& CanvasWidget::surface() {
+    return *surface_;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect r = event->rect();
-    p.drawImage(r, surface_.image(), r);
+    p.drawImage(r, surface_->image(), r);
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*) {
-    if (width() > surface_.image().width() || height() > surface_.image().height())
-        surface_.resize(std::max(width(), surface_.image().width()),
-                        std::max(height(), surface_.image().height()));
+    const QSize have = surface_->image().size();
+    if (width() > have.width() || height() > have.height())
+        surface_->resize(std::max(width(), have.width()), std::max(height(), have.height()));
 }
 
 Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {

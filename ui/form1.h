@@ -26,14 +26,16 @@ class CanvasWidget : public QWidget {
     Q_OBJECT
   public:
     CanvasWidget(int width, int height, Rgb background, QWidget* parent = nullptr);
-    CanvasSurface& surface() { return surface_; }
+    ~CanvasWidget() override;
+    CanvasSurface& surface();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    CanvasSurface surface_;
+    class TrackedSurface;
+    std::unique_ptr<TrackedSurface> surface_;
 };
 
 class Form1 : public QMainWindow {
