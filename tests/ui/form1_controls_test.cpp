@@ -180,7 +180,7 @@ TEST(Controls, EnterClicksTheDefaultButtonWhileItIsShown) {
     f.ColorText->show();
     QTest::keyClick(f.ColorText, Qt::Key_Return); // from inside a text box
     EXPECT_EQ(six.count(), 1);
-    f.Command6->show(); // its command may have closed the editor
+    f.Command6->show();                 // its command may have closed the editor
     QTest::keyClick(&f, Qt::Key_Enter); // the keypad's Enter, at the window
     EXPECT_EQ(six.count(), 2);
 
