@@ -82,16 +82,17 @@ check "the desktop entry names the installed program" \
 # the rug or the banner, hence the least count of pixels.
 colours=(--min-pixels 20000 --expect 166,42,42:50 --expect 218,165,32:30 --expect 0,127,255:20
          --absent 50,50,205 --absent 50,205,50 --absent 255,255,0)
-for view in rug:"" fabric:menu9; do
-    name=${view%%:*}
+for view in rug:woven: fabric:panels:menu9; do
+    IFS=: read -r name layout action <<<"$view"
     status=0
     (cd "$work" && QT_QPA_PLATFORM=offscreen WEFTORA_SCREENSHOT="$work/$name.ppm" \
-        WEFTORA_SCREENSHOT_ACTION="${view#*:}" timeout 60 "${launch[@]}") || status=$?
+        WEFTORA_SCREENSHOT_ACTION="$action" timeout 60 "${launch[@]}") || status=$?
     check "the installed program showed the $name and ended on its own (exit $status)" \
         test "$status" -eq 0
     if [[ -f $work/$name.ppm ]]; then
         check "the window shows the design's $name" \
-            python3 "$root/packaging/tests/check_rug_colours.py" "$work/$name.ppm" "${colours[@]}"
+            python3 "$root/packaging/tests/check_rug_colours.py" "$work/$name.ppm" \
+            "${colours[@]}" --layout "$layout"
     else
         check "the program wrote the picture of the $name" false
     fi
