@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Makes the README's pictures from the real program: the main window with a design and the
-# Fabric plan of the same design, into docs/. Runs the program on a 1024 x 768 Xvfb display
-# with openbox when they are there (installing them otherwise), else on the offscreen platform.
+# Makes the README's pictures from the real program: the main window with a design (by default
+# docs/sunset.dmd) and the Fabric plan of the same design, into docs/. Runs the program on a
+# 1024 x 768 Xvfb display with openbox when they are there (installing them otherwise), else on
+# the offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-design=${1:-tests/fixtures/three_colour_diamond.dmd}
+design=${1:-docs/sunset.dmd}
 bash scripts/setup.sh
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
