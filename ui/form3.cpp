@@ -58,6 +58,10 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(128, 255, 255));
     owner_.placeTwips(this, 1110, 870, 5400, 4410);
+    // The places were drawn for a small system font; a larger one would cut the texts off.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     auto label = [this](QLabel*& l, const char* name, const QString& text, double left, double top,
                         double width, double height) {
