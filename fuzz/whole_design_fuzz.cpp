@@ -2,6 +2,7 @@
 // redraw, the fabric plan on the window and both printed pages. Each drawing must end within
 // the bounds of fuzz_support.h and leave a design that the next redraw can draw.
 #include "fuzz_support.h"
+#include "io/design_file.h"
 #include "model/calculations.h"
 #include "model/defaults.h"
 #include "render/fabric_plan.h"
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -113,22 +115,23 @@ void fill(Bytes& in, State& s) {
     s.file.FileChosen = in.byte() % 2;
 }
 
+// The redraw, the Fabric command's plan, both printed pages and then the next redraw, which
+// must draw what the first one drew: printing changes nothing that the window shows.
 void drawEverything(State& s) {
     Surfaces out;
+    BoundedSurface firstWindow{7, 16};
     {
         Watchdog w("the redraw");
-        RedrawDesign(s, out.window, nullptr);
+        RedrawDesign(s, firstWindow, nullptr);
     }
     checkCounts(s, "whole_design_fuzz");
     {
         Watchdog w("the fabric plan on the window");
-        out.window.restartCount();
         out.window.clear();
         drawFabricPlan(s, out.window, screenPlanTarget(s.layout));
     }
     {
         Watchdog w("the printed fabric plan");
-        out.printer.restartCount();
         drawFabricPlan(s, out.printer, paperPlanTarget());
         out.printer.endDoc();
     }
@@ -145,15 +148,37 @@ void drawEverything(State& s) {
         std::abort();
     }
     checkCounts(s, "whole_design_fuzz");
+    BoundedSurface nextWindow{7, 16};
+    {
+        Watchdog w("the next redraw");
+        RedrawDesign(s, nextWindow, nullptr);
+    }
+    checkCounts(s, "whole_design_fuzz");
+    if (firstWindow.digest() != nextWindow.digest()) {
+        std::fprintf(stderr, "whole_design_fuzz: the next redraw drew another picture\n");
+        std::abort();
+    }
 }
 
 } // namespace
 
+// Input: byte 0 even, the parameters come straight from the bytes that follow (fill); odd, the
+// bytes are a design file, taken as the Display command takes it: whole when it is sound.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Bytes in(data, size);
+    if (size < 1)
+        return 0;
     State s = startupState();
-    fill(in, s);
+    if (data[0] % 2 == 0) {
+        Bytes in(data + 1, size - 1);
+        fill(in, s);
+    } else {
+        const DesignReadResult read =
+            readDesignText(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+        if (read.file) {
+            s.design = read.file->design;
+            s.labels = read.file->labels;
+        }
+    }
     drawEverything(s);
-    redrawWithinBound(s, "whole_design_fuzz");
     return 0;
 }
