@@ -102,11 +102,11 @@ std::string Value::plain() const {
         return numberDigits(number_, false);
     case Kind::Single:
     case Kind::Double: {
-        std::string d = numberDigits(number_, kind_ == Kind::Single);
+        const std::string d = numberDigits(number_, kind_ == Kind::Single);
         if (d.rfind(".", 0) == 0)
-            d.insert(0, "0");
-        else if (d.rfind("-.", 0) == 0)
-            d.insert(1, "0");
+            return "0" + d;
+        if (d.rfind("-.", 0) == 0)
+            return "-0" + d.substr(1);
         return d;
     }
     }

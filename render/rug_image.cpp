@@ -180,6 +180,13 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
     const int reversals = d.ReversalCount > kMaxReversals ? kMaxReversals : d.ReversalCount;
     const double least = kLeastAdvance * std::fabs(width);
     const auto advances = [&](double repeat) { return repeat * sizeTotal / 100 > least; };
+    // Segment lengths of the current repeat, worked out again only when the repeat length
+    // changes: a division per run is a tenth of the whole walk.
+    std::array<double, kMaxSegments + 1> lengths{};
+    const auto measure = [&](double repeat) {
+        for (int i = 1; i <= count; ++i)
+            lengths[i] = sizes[i] * repeat / 100;
+    };
 
     const double ppp = static_cast<double>(g.pixelsPerPick);
     double repeat = s.derived.RepeatLength;
@@ -193,11 +200,13 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
 
     if (!advances(repeat))
         return;
+    measure(repeat);
     for (;;) {
         if (painter.runs() >= kMaxRuns)
             return;
         // 1. Next segment; at the end of a repeat the Shwoosh grows and the ZigZag may turn.
         if (segment == count) {
+            const double previous = repeat;
             if (d.PatternKind == kShwoosh)
                 repeat = repeat + increment * first / 100;
             repeatsDone += 1;
@@ -210,12 +219,15 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
                 painter.reversalMark(pickRow);
                 ++nextReversal;
             }
-            if (!advances(repeat))
-                return;
+            if (repeat != previous) {
+                if (!advances(repeat))
+                    return;
+                measure(repeat);
+            }
         }
         // 2.
         segment = segment == count ? 1 : segment + 1;
-        const double length = sizes[segment] * repeat / 100;
+        const double length = lengths[segment];
         const Rgb colour = colours[segment];
 
         // 3. and 4. The segment ends inside the pick, or runs up to a selvedge.

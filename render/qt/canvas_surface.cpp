@@ -116,13 +116,11 @@ void CanvasSurface::drawBox(double x1, double y1, double x2, double y2) {
 namespace {
 // First pixel whose centre lies at or beyond v, held within 0 to limit; a coordinate that is
 // not a number counts as 0. Written without std::ceil, which is a library call on baseline
-// x86-64 and would dominate the hundreds of thousands of boxes of a rug image.
+// x86-64, and without branches: the rug image sends hundreds of thousands of boxes.
 inline int firstCentreAtOrAfter(double v, int limit) {
-    const double u = v - 0.5;
-    if (!(u > -1.0))
-        return 0;
-    if (u >= limit)
-        return limit;
+    double u = v - 0.5;
+    u = u > -0.5 ? u : -0.5; // anything at or left of pixel 0's centre, and NaN, gives 0
+    u = u < limit ? u : static_cast<double>(limit);
     const int t = static_cast<int>(u);
     return t + (t < u ? 1 : 0);
 }
@@ -136,25 +134,28 @@ void CanvasSurface::beginBoxes() {
 
 void CanvasSurface::endBoxes() {
     batching_ = false;
-    pixels_ = nullptr;
     if (batchChanged_)
         changed();
     batchChanged_ = false;
 }
 
-QRgb* CanvasSurface::pixels() {
+void CanvasSurface::fetchPixels() {
     if (painter_)
         endPainting();
-    if (!pixels_)
-        pixels_ = reinterpret_cast<QRgb*>(image_.bits()); // detaches a shared image once
-    return pixels_;
+    pixels_ = reinterpret_cast<QRgb*>(image_.bits()); // detaches a shared image once
+    pixelsWidth_ = image_.width();
+    pixelsHeight_ = image_.height();
+    pixelsStride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
 }
 
 void CanvasSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
     // Each pixel whose centre lies inside the box (left and top edges in, right and bottom out)
     // takes its colour, so boxes that share an edge never both claim a pixel and the last box
-    // drawn over a pixel centre is the one that shows.
-    const int w = image_.width(), h = image_.height();
+    // drawn over a pixel centre is the one that shows. NaN corners give an empty box,
+    // infinities clamp to the edges.
+    if (!pixels_ || painter_)
+        fetchPixels();
+    const int w = pixelsWidth_, h = pixelsHeight_;
     const int c0 = firstCentreAtOrAfter(x1 < x2 ? x1 : x2, w);
     const int c1 = firstCentreAtOrAfter(x1 < x2 ? x2 : x1, w);
     if (c0 >= c1)
@@ -163,21 +164,16 @@ void CanvasSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rg
     const int r1 = firstCentreAtOrAfter(y1 < y2 ? y2 : y1, h);
     if (r0 >= r1)
         return;
-    // NaN corners end up as an empty or clamped box above; infinities clamp to the edges.
-    QRgb* const base = pixels();
-    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     const QRgb px = qRgb(colour.r, colour.g, colour.b);
     for (int r = r0; r < r1; ++r) {
-        QRgb* line = base + r * stride;
+        QRgb* const line = pixels_ + r * pixelsStride_;
         for (int c = c0; c < c1; ++c)
             line[c] = px;
     }
-    if (batching_) {
+    if (batching_)
         batchChanged_ = true;
-    } else {
-        pixels_ = nullptr;
+    else
         changed();
-    }
 }
 
 void CanvasSurface::drawText(double x, double y, const std::string& text) {

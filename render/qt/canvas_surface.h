@@ -53,18 +53,22 @@ class CanvasSurface : public Surface {
     void endPainting();
     void updateFont();
     void changed();
-    QRgb* pixels();
+    void fetchPixels();
 
     QImage image_;
     Rgb background_;
     QFont font_;
     std::unique_ptr<QPainter> painter_;
     std::function<void()> changed_;
-    // Batch of boxes: the image's pixels fetched once (nullptr until the first box, and again
-    // after anything else may have shared or repainted the image).
+    // Filled boxes write straight into the pixels, fetched once with the image's size and
+    // fetched again (nullptr) after anything that may have shared, replaced or painted it.
+    QRgb* pixels_ = nullptr;
+    int pixelsWidth_ = 0;
+    int pixelsHeight_ = 0;
+    qsizetype pixelsStride_ = 0;
+    // Inside beginBoxes()/endBoxes(): one change report at the end.
     bool batching_ = false;
     bool batchChanged_ = false;
-    QRgb* pixels_ = nullptr;
 };
 
 // Qt colour of a design colour.
