@@ -124,6 +124,9 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     connect(Dir1, &QListWidget::itemClicked, this, [this] { onDir1Click(); });
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { onFile1Click(item); });
+    // Enter on a file picks it too; a double click has picked it with its first click already.
+    connect(File1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { onFile1Click(item); });
     connect(Command1, &QPushButton::clicked, this, [this] { onCommand1Click(); });
 }
 
@@ -135,6 +138,9 @@ QStringList Form3::drives() {
         const QString root = QDir::cleanPath(volume.rootPath());
         // Kernel views hold no designs.
         if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev"))
+            continue;
+        // A single file mounted on its own (as containers do with /etc/hosts) is no drive.
+        if (!QFileInfo(root).isDir())
             continue;
         if (!roots.contains(root))
             roots.push_back(root);
@@ -206,8 +212,9 @@ void Form3::fillFile1(const QString& folder) {
 }
 
 void Form3::onFile1Click(QListWidgetItem* item) {
-    if (!item)
+    if (!item || picked_)
         return;
+    picked_ = true;
     FileState& file = owner_.state().file;
     const std::string name = toBytes(item->text());
     // At the root the folder ends in "/" already; the read command mends the doubled one.

@@ -55,6 +55,7 @@ class Form3 : public QWidget {
     QString dirPath_;
     QString filePath_;
     int driveIndex_ = 0;
+    bool picked_ = false; // a file was picked; the picker is on its way out
 };
 
 } // namespace weftora

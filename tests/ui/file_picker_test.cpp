@@ -84,6 +84,23 @@ TEST_F(FilePicker, AClickOnAFileRemembersItAndOnlyDisplayReadsIt) {
     EXPECT_EQ(platform.beeps(), 0);
 }
 
+TEST_F(FilePicker, EnterOrADoubleClickOnAFilePicksItOnce) {
+    putFixture("startup.dmd", "keys.dmd");
+    Form3& byKey = getFile();
+    byKey.File1->setFocus();
+    byKey.File1->setCurrentItem(item(byKey.File1, "keys.dmd"));
+    QTest::keyClick(byKey.File1, Qt::Key_Return);
+    EXPECT_EQ(s().file.DesignPath, path("keys.dmd"));
+    EXPECT_FALSE(f().form3);
+
+    s().file = FileState{};
+    Form3& byMouse = getFile();
+    doubleClick(byMouse.File1, item(byMouse.File1, "keys.dmd"));
+    EXPECT_EQ(s().file.DesignPath, path("keys.dmd"));
+    EXPECT_EQ(s().file.FileChosen, 1);
+    EXPECT_EQ(f().Command12->text(), "Display keys");
+}
+
 TEST_F(FilePicker, CancelKeepsAnEarlierPickReadyToDisplay) {
     putFixture("zigzag_no_reversals.dmd", "zz.dmd");
     Form3& first = getFile();
