@@ -70,8 +70,9 @@ TEST(Controls, NamesCaptionsPlacesAndVisibility) {
             auto* widget = f.findChild<QWidget*>(c.name);
             ASSERT_NE(widget, nullptr);
             EXPECT_EQ(widget->parentWidget(), f.client) << "controls stand over the canvas";
-            if (c.caption)
+            if (c.caption) {
                 EXPECT_EQ(captionOf(widget).toStdString(), c.caption);
+            }
             const double k = c.stretched ? stretch : 1.0;
             const double t = screen.twips;
             EXPECT_EQ(widget->geometry(), QRect(px(px(c.left / t) * k), px(px(c.top / t) * k),
@@ -123,8 +124,9 @@ TEST(Controls, ColoursAndFonts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.widget->objectName().toStdString() + " role " + std::to_string(c.role));
         EXPECT_EQ(c.widget->palette().color(c.role), c.colour);
-        if (c.role == QPalette::Window)
+        if (c.role == QPalette::Window) {
             EXPECT_TRUE(c.widget->autoFillBackground());
+        }
     }
     // The second button keeps the window's own button colour.
     EXPECT_NE(f.Command2->palette().color(QPalette::Button), red);
