@@ -51,6 +51,13 @@ State worstDesign(const Screen& screen) {
     return s;
 }
 
+// The same as a Shwoosh, whose repeat grows, and so its segment lengths change, every repeat.
+State worstShwoosh(const Screen& screen) {
+    State s = worstDesign(screen);
+    s.design.PatternKind = kShwoosh;
+    return s;
+}
+
 // Takes every call and draws nothing: the bare walk.
 class NullSurface : public Surface {
   public:
@@ -131,6 +138,12 @@ BENCHMARK(bareWalk<worstDesign, &kSmall>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(fillRect<worstDesign, &kSmall>)
     ->Name("Worst/1024x768/FillRectPerRun")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(canvas<worstShwoosh, &kSmall>)
+    ->Name("WorstShwoosh/1024x768/Canvas")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(canvas<worstShwoosh, &kLarge>)
+    ->Name("WorstShwoosh/3840x2160/Canvas")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(canvas<worstDesign, &kLarge>)
     ->Name("Worst/3840x2160/Canvas")
