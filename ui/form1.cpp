@@ -119,8 +119,9 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
     void drawText(double x, double y, const std::string& text) override {
         Tracking t(*this);
         CanvasSurface::drawText(x, y, text);
-        // A little beyond the advance, for italic overhang and smoothing.
-        touched(QRectF(x, y, textWidth(text), lineHeight()), 4);
+        // Beyond the advance by a share of the line, for italic overhang and smoothing.
+        const double line = lineHeight();
+        touched(QRectF(x, y, textWidth(text), line), 2 + line / 4);
     }
 
   private:

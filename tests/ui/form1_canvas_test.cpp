@@ -42,6 +42,15 @@ TEST(Canvas, ClearErasesEveryKindOfDrawing) {
          [](CanvasSurface& s) {
              s.filledBox(700, 10, 700, 30, {1, 2, 3});
          }},
+        {"italic text at 16 points",
+         [](CanvasSurface& s) {
+             s.setFontSize(16);
+             s.setFontItalic(true);
+             s.moveTo(300, 650);
+             s.print("fffjjj WWW");
+             s.setFontItalic(false);
+             s.setFontSize(12);
+         }},
         {"line", [](CanvasSurface& s) { s.line(0, 767, 1023, 0); }},
         {"outline", [](CanvasSurface& s) { s.box(800, 100, 900, 200); }},
         {"box beyond the image",
