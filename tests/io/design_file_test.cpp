@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -128,6 +129,30 @@ TEST(DesignFileWrite, TextThatSpellsNoSingleNumberIsWrittenAsItsNumber) {
         ASSERT_TRUE(back.file) << readErrorMessage("x.dmd", back.error);
         EXPECT_EQ(back.file->design.RepeatRatio.number(), c.value.number());
     }
+}
+
+TEST(DesignFileWrite, NumbersThatNeedMoreThanTheUsualDigitsGetThemAndReadBackExactly) {
+    // Fifteen digits (seven for a reversal point) are the printed form; they would turn
+    // 0.30000000000000004 into .3 and make sizes that totalled 100 total something else.
+    const double sizes[] = {0.1 + 0.2, 12.345678901234567, 87.654321098765433 - 0.1 - 0.2};
+    DesignRecord d = startupDesign();
+    d.SegmentCount = 3;
+    for (int i = 0; i < 3; ++i)
+        d.SegmentSizes[i + 1] = Value::dbl(sizes[i]);
+    d.RepeatRatio = Value::dbl(1e300 / 3);
+    d.ReversalPoints[1] = std::nextafter(1.0f, 2.0f);
+    const std::string text = designFileText(d, startupLabels());
+    EXPECT_NE(text.find("\r\n .30000000000000004 , 12.345678901234567 , "), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\r\n 1.0000001 , 30 , "), std::string::npos) << text;
+
+    const DesignReadResult back = readDesignText(text);
+    ASSERT_TRUE(back.file);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(back.file->design.SegmentSizes[i + 1].number(), sizes[i]);
+    EXPECT_EQ(back.file->design.RepeatRatio.number(), 1e300 / 3);
+    EXPECT_EQ(back.file->design.ReversalPoints[1], d.ReversalPoints[1]);
+    EXPECT_EQ(designFileText(back.file->design, back.file->labels), text);
 }
 
 TEST(DesignFileWrite, CountsBeyondTheListsAreBoundedAndLabelsStayOneLineEach) {
