@@ -54,8 +54,6 @@ int pixels(double v) {
 
 } // namespace
 
-// The canvas surface as the widget uses it: notes the area each drawing touches, so that the
-// widget repaints that area only instead of the whole screen-sized image after every redraw.
 // The canvas surface as the widget uses it: notes the area that drawing has touched since the
 // last clear, so that a clear erases and repaints that area only instead of the whole
 // screen-sized image. The background is the one it was made with.
@@ -136,7 +134,7 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
     void touched(const QRectF& area, double margin) {
         // Beyond any screen, or not a number: count it as the whole surface, and keep the
         // conversion to whole pixels sound.
-        constexpr double kFar = 1e6;
+        constexpr int kFar = 1000000;
         const auto near = [](double v) { return v > -kFar && v < kFar; };
         if (!(near(area.left()) && near(area.right()) && near(area.top()) && near(area.bottom())))
             return touched(QRect(-kFar, -kFar, 2 * kFar, 2 * kFar));
