@@ -1,0 +1,564 @@
+// A seeded random walk over the real main window: menu commands, button clicks, typing into the
+// list editors, input-box answers from a generator of nasty strings, picking and saving files in
+// a temporary folder, printing to the scripted printer. After every event the window still runs,
+// its design can be redrawn within a bound, and nothing outside the temporary folder is touched.
+// A failure names its seed: WEFTORA_MONKEY_SEED=<seed> replays it (WEFTORA_MONKEY_EVENTS sets
+// the number of events, WEFTORA_MONKEY_VERBOSE=1 prints each event).
+#include "form1_test_support.h"
+
+#include "io/design_file.h"
+#include "model/defaults.h"
+#include "render/summary.h"
+#include "ui/commands.h"
+#include "ui/form3.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace weftora::test {
+namespace {
+
+// What a failing run prints before it aborts from a hang, so that it can be replayed.
+char gReplayNote[256] = "";
+
+extern "C" void onMonkeyAlarm(int) {
+    static const char head[] = "monkey test: a redraw ran past its time limit; ";
+    (void)!write(2, head, sizeof head - 1);
+    (void)!write(2, gReplayNote, std::strlen(gReplayNote));
+    (void)!write(2, "\n", 1);
+    std::abort();
+}
+
+struct OverBound {};
+
+// Counts the calls of a redraw and stops it past the limit; keeps nothing.
+class CountingSurface : public Surface {
+  public:
+    // Far above any drawing the program makes (its rug image stops at 10 million runs).
+    static constexpr long kLimit = 12'000'000;
+    long calls = 0;
+
+    void clear() override { tick(); }
+    double textWidth(const std::string& t) const override { return 7.0 * t.size(); }
+    double lineHeight() const override { return 16; }
+
+  protected:
+    void drawLine(double, double, double, double) override { tick(); }
+    void drawBox(double, double, double, double) override { tick(); }
+    void drawFilledBox(double, double, double, double, Rgb) override { tick(); }
+    void drawText(double, double, const std::string&) override { tick(); }
+
+  private:
+    void tick() {
+        if (++calls > kLimit)
+            throw OverBound{};
+    }
+};
+
+// Texts that have broken programs before: empty, blanks, signs, exponents, separators, huge and
+// tiny numbers, words for infinity, control and non-ASCII characters, very long runs.
+class NastyStrings {
+  public:
+    explicit NastyStrings(std::mt19937& rng) : rng_(rng) {}
+
+    std::string any() {
+        static const char* const kFixed[] = {
+            "",
+            " ",
+            "   ",
+            "0",
+            "00",
+            "-0",
+            "0.0",
+            ".",
+            "..",
+            "1.2.3",
+            "1 2",
+            " 12.5 ",
+            ".5",
+            "5.",
+            "-3",
+            "+3",
+            "3e2",
+            "1e308",
+            "1e309",
+            "1e-320",
+            "-1e308",
+            "0.5",
+            "0.51",
+            "0.50000000000000001",
+            "2.03",
+            "1,5",
+            "0x10",
+            "nan",
+            "NaN",
+            "inf",
+            "-inf",
+            "Infinity",
+            "\t5",
+            "5\n",
+            "5\r\n",
+            "\xef\xbc\x95" /* fullwidth 5 */,
+            "\xd9\xa3" /* Arabic 3 */,
+            "\xff\xfe",
+            "%s%n%d",
+            "\\",
+            "/",
+            "C:\\rug",
+            "30;rm",
+            "'",
+            "\"",
+            "\x7f",
+            "1e",
+            "e5",
+            "--5",
+            "..5",
+            "9999999999999999999999",
+            "0.000000000000000000001",
+            "1E+300",
+            "4294967296",
+            "-2147483649",
+            "2147483648",
+            "60 60",
+            "  30  ",
+            "1\xc2\xa0"
+            "5",
+        };
+        switch (pick(6)) {
+        case 0:
+        case 1:
+        case 2:
+            return kFixed[pick(sizeof kFixed / sizeof kFixed[0])];
+        case 3:
+            return std::string(1 + pick(400), "9 .0"[pick(4)]);
+        case 4:
+            return mixed(" .0123456789-+eE,", 1 + pick(12));
+        default:
+            return std::to_string(pick(200)) + (pick(2) ? "." + std::to_string(pick(100)) : "");
+        }
+    }
+
+    // A list text: mostly what an editor expects, sometimes too long, too big or not allowed.
+    std::string list() {
+        const int items = pick(10) == 0 ? 390 + pick(30) : pick(12);
+        std::string s;
+        for (int i = 0; i < items; ++i) {
+            switch (pick(12)) {
+            case 0:
+                s += any();
+                break;
+            case 1:
+                s += std::string(1 + pick(60), '9');
+                break;
+            case 2:
+                s += "0";
+                break;
+            case 3:
+                s += std::to_string(pick(120)) + "." + std::to_string(pick(1000));
+                break;
+            default:
+                s += std::to_string(1 + pick(100));
+                break;
+            }
+            s += std::string(1 + pick(2), ' ');
+        }
+        return s;
+    }
+
+    // A save answer that stays in the folder: a name after it, a missing subfolder, the folder
+    // alone, a name without any folder.
+    std::string saveAnswer(const std::string& startFolder) {
+        switch (pick(8)) {
+        case 0:
+            return startFolder;
+        case 1:
+            return mixed("abcXYZ019_-", 1 + pick(8)); // no folder at all
+        case 2:
+            return startFolder + "missing/" + mixed("abc019", 1 + pick(6));
+        case 3:
+            return startFolder + mixed("abc019 .", pick(16));
+        default:
+            return startFolder + mixed("abcdefgh0123456789_-", 1 + pick(9)) +
+                   (pick(2) ? ".txt" : "");
+        }
+    }
+
+    int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+
+  private:
+    std::string mixed(const char* alphabet, int length) {
+        const int n = static_cast<int>(std::strlen(alphabet));
+        std::string s;
+        for (int i = 0; i < length; ++i)
+            s += alphabet[pick(n)];
+        return s;
+    }
+
+    std::mt19937& rng_;
+};
+
+// Files for the picker to find: sound, broken and odd designs, written before the walk.
+void putDesignFiles(const std::string& folder) {
+    const auto put = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    };
+    DesignRecord zigzag = startupDesign();
+    zigzag.PatternKind = kZigZag;
+    const std::string good = designFileText(startupDesign(), startupLabels());
+    put("good.dmd", good);
+    put("zigzag.dmd", designFileText(zigzag, startupLabels()));
+    put("cut.dmd", good.substr(0, good.size() / 2));
+    put("empty.dmd", "");
+    put("binary.dmd", std::string("\0\xff\x01rug\0\n\r\n", 10));
+    DesignRecord one = startupDesign();
+    one.SegmentCount = 1;
+    one.SegmentSizes[1] = Value::dbl(100);
+    one.UnwovenWidth = Value::dbl(0);
+    one.RepeatRatio = Value::dbl(1e-3); // only a file can hold it
+    put("odd.dmd", designFileText(one, startupLabels()));
+}
+
+// Names and times of everything in a folder tree, to see that nothing else was touched.
+std::vector<std::string> listing(const QString& folder) {
+    std::vector<std::string> out;
+    QDir dir(folder);
+    for (const QFileInfo& i :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        out.push_back(i.fileName().toStdString());
+    return out;
+}
+
+class Monkey {
+  public:
+    Monkey(std::uint32_t seed, const std::string& folder)
+        : rng_(seed), nasty_(rng_), folder_(folder) {
+        window_.platform.setCurrentFolder(folder);
+    }
+
+    Form1& open() {
+        Form1& f = window_.open();
+        f.show();
+        return f;
+    }
+
+    // One random event; gives back what it did, for the failure message.
+    std::string step() {
+        Form1& f = *window_.form;
+        drainAnswers();
+        window_.platform.recordingPrinter().reset();
+        switch (nasty_.pick(20)) {
+        case 0:
+            return trigger(f.menu6, "Diamond");
+        case 1:
+            return trigger(f.menu7, "Shwoosh");
+        case 2:
+            return trigger(f.menu8, "ZigZag");
+        case 3:
+            return trigger(f.menu9, "Fabric");
+        case 4:
+            return trigger(f.menu14, "Print");
+        case 5:
+            return trigger(f.menu12, "Get file");
+        case 6:
+            return save(f);
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+            return clickButton(f);
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+            return typeIntoEditor(f);
+        case 15:
+        case 16:
+            return usePicker(f);
+        case 17:
+            QTest::keyClick(&f, Qt::Key_Return);
+            return "Enter in the window";
+        case 18:
+            return corruptFile(f);
+        default:
+            return trigger(f.menu6, "Diamond");
+        }
+    }
+
+    ScriptedPlatform& platform() { return window_.platform; }
+    bool refusedReadChanged() const { return refusedReadChanged_; }
+
+  private:
+    // Answers not taken by one event must not answer a box of the next (a save box above all).
+    void drainAnswers() {
+        while (window_.platform.answersLeft() > 0)
+            window_.platform.inputBox("", "", "", 0, 0);
+    }
+
+    std::string queueNasty(int most) {
+        std::string queued;
+        const int n = nasty_.pick(most + 1);
+        for (int i = 0; i < n; ++i) {
+            const std::string a = nasty_.any();
+            window_.platform.queueAnswer(a);
+            queued += " [" + a.substr(0, 40) + "]";
+        }
+        return queued;
+    }
+
+    std::string trigger(QAction* action, const char* name) {
+        if (!action->isEnabled())
+            return std::string(name) + " (disabled, not clicked)";
+        action->trigger();
+        return name;
+    }
+
+    std::string save(Form1& f) {
+        std::string queued;
+        const int n = 1 + nasty_.pick(3);
+        for (int i = 0; i < n; ++i) {
+            std::string a = nasty_.pick(4) == 0 && f.state().file.FileChosen == 1
+                                ? f.state().file.DesignPath
+                                : nasty_.saveAnswer(f.state().file.StartFolder);
+            window_.platform.queueAnswer(a);
+            queued += " [" + a + "]";
+        }
+        f.menu13->trigger();
+        return "Save file with" + queued;
+    }
+
+    std::string clickButton(Form1& f) {
+        std::vector<QPushButton*> shown;
+        for (QPushButton* b :
+             {f.Command1, f.Command2, f.Command3, f.Command4, f.Command5, f.Command6, f.Command7,
+              f.Command8, f.Command9, f.Command10, f.Command11, f.Command12, f.Command13,
+              f.Command14, f.Command15, f.Command16})
+            if (b->isVisibleTo(&f) && b->isEnabled())
+                shown.push_back(b);
+        if (shown.empty())
+            return "no button to click";
+        QPushButton* b =
+            shown[static_cast<std::size_t>(nasty_.pick(static_cast<int>(shown.size())))];
+        const std::string queued = queueNasty(3);
+        const std::string what =
+            "click " + b->objectName().toStdString() + " with answers" + queued;
+        if (b != f.Command12) {
+            b->click();
+            return what;
+        }
+        // Display: a file that the reader refuses leaves the design on show as it was.
+        const DesignRecord design = f.state().design;
+        const FieldLabels labels = f.state().labels;
+        const std::string picked = repairPath(f.state().file.DesignPath);
+        b->click();
+        if (!readDesignFile(picked).file &&
+            (f.state().design != design || f.state().labels != labels))
+            refusedReadChanged_ = true;
+        return what + " (" + picked + ")";
+    }
+
+    std::string typeIntoEditor(Form1& f) {
+        std::vector<QLineEdit*> open;
+        for (QLineEdit* box : {f.SizeText, f.ColorText, f.RevText})
+            if (box->isVisibleTo(&f))
+                open.push_back(box);
+        if (open.empty())
+            return clickButton(f);
+        QLineEdit* box = open[static_cast<std::size_t>(nasty_.pick(static_cast<int>(open.size())))];
+        const std::string name = box->objectName().toStdString();
+        switch (nasty_.pick(4)) {
+        case 0: {
+            // Keys one by one, each a change that the editor reads; what has no key (control
+            // and non-ASCII characters) is inserted as an input method would.
+            const std::string keys = nasty_.list().substr(0, 24);
+            for (char c : keys) {
+                if (c >= ' ' && c < 127)
+                    QTest::keyClick(box, c);
+                else
+                    box->insert(QString::fromLatin1(&c, 1));
+            }
+            return "type into " + name + " [" + keys + "]";
+        }
+        case 1: {
+            const int n = 1 + nasty_.pick(6);
+            for (int i = 0; i < n; ++i)
+                QTest::keyClick(box, Qt::Key_Backspace);
+            return "backspace x" + std::to_string(n) + " in " + name;
+        }
+        case 2:
+            QTest::keyClick(box, Qt::Key_Return);
+            return "Enter in " + name;
+        default: {
+            // A paste: the whole list at once.
+            const std::string text = nasty_.list();
+            box->setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+            return "paste into " + name + " [" + text.substr(0, 60) + "...]";
+        }
+        }
+    }
+
+    // A damaged copy of the design on show, for the picker to find: bytes changed, dropped or
+    // added, or the file cut short.
+    std::string corruptFile(Form1& f) {
+        std::string bytes = designFileText(f.state().design, f.state().labels);
+        const int changes = 1 + nasty_.pick(4);
+        for (int i = 0; i < changes && !bytes.empty(); ++i) {
+            const std::size_t at =
+                static_cast<std::size_t>(nasty_.pick(static_cast<int>(bytes.size())));
+            switch (nasty_.pick(4)) {
+            case 0:
+                bytes[at] = static_cast<char>(nasty_.pick(256));
+                break;
+            case 1:
+                bytes.erase(at, 1 + static_cast<std::size_t>(nasty_.pick(8)));
+                break;
+            case 2:
+                bytes.insert(at, nasty_.any());
+                break;
+            default:
+                bytes.resize(at);
+                break;
+            }
+        }
+        const std::string name = "damaged" + std::to_string(nasty_.pick(3)) + ".dmd";
+        std::ofstream(folder_ + "/" + name, std::ios::binary) << bytes;
+        return "write " + name + " (" + std::to_string(bytes.size()) + " bytes)";
+    }
+
+    std::string usePicker(Form1& f) {
+        if (!f.form3)
+            return trigger(f.menu12, "Get file");
+        Form3& p = *f.form3;
+        switch (nasty_.pick(4)) {
+        case 0:
+            p.openFolder(QString::fromStdString(folder_));
+            p.onDir1Click();
+            return "picker: open the folder";
+        case 1:
+            p.onCommand1Click();
+            return "picker: Cancel";
+        default: {
+            p.openFolder(QString::fromStdString(folder_));
+            p.onDir1Click();
+            if (p.File1->count() == 0)
+                return "picker: no file to pick";
+            QListWidgetItem* item = p.File1->item(nasty_.pick(p.File1->count()));
+            const std::string name = item->text().toStdString();
+            p.onFile1Click(item);
+            return "picker: pick " + name;
+        }
+        }
+    }
+
+    std::mt19937 rng_;
+    NastyStrings nasty_;
+    std::string folder_;
+    Window window_;
+    bool refusedReadChanged_ = false;
+};
+
+// What must hold after every event; empty when it does.
+std::string brokenInvariant(Form1& f) {
+    if (!f.isVisible())
+        return "the window is gone";
+    const DesignRecord& d = f.state().design;
+    if (d.SegmentCount < 0 || d.SegmentCount > kMaxSegments)
+        return "segment count " + std::to_string(d.SegmentCount);
+    if (d.ReversalCount < 0 || d.ReversalCount > kMaxReversals)
+        return "reversal count " + std::to_string(d.ReversalCount);
+    if (d.PatternKind < kDiamond || d.PatternKind > kZigZag)
+        return "pattern kind " + std::to_string(d.PatternKind);
+    // The design on show can be drawn again: a redraw of a copy ends within its bound.
+    State copy = f.state();
+    CountingSurface window;
+    alarm(30);
+    try {
+        RedrawDesign(copy, window, nullptr);
+    } catch (const OverBound&) {
+        alarm(0);
+        return "a redraw went past " + std::to_string(CountingSurface::kLimit) + " calls";
+    }
+    alarm(0);
+    return {};
+}
+
+std::vector<std::uint32_t> seeds() {
+    if (const char* s = std::getenv("WEFTORA_MONKEY_SEED"))
+        return {static_cast<std::uint32_t>(std::strtoul(s, nullptr, 10))};
+    return {20261222, 7, 424242};
+}
+
+int eventsPerSeed() {
+    if (const char* s = std::getenv("WEFTORA_MONKEY_EVENTS"))
+        return std::atoi(s);
+    return 2000;
+}
+
+TEST(Monkey, RandomEventsLeaveAWorkingWindowAndTouchOnlyItsFolder) {
+    std::signal(SIGALRM, onMonkeyAlarm);
+    for (const std::uint32_t seed : seeds()) {
+        // The folder the program starts in lies inside another that nothing else may change.
+        QTemporaryDir outer;
+        ASSERT_TRUE(outer.isValid());
+        const QString work = outer.path() + "/work";
+        ASSERT_TRUE(QDir().mkpath(work));
+        const std::string folder = QFile::encodeName(work).toStdString();
+        putDesignFiles(folder);
+        const QString before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(work));
+        const std::vector<std::string> outerBefore = listing(outer.path());
+
+        Monkey monkey(seed, folder);
+        Form1& f = monkey.open();
+        std::vector<std::string> recent;
+        const int events = eventsPerSeed();
+        const bool verbose = std::getenv("WEFTORA_MONKEY_VERBOSE") != nullptr;
+        int done = 0;
+        std::string broken;
+        for (; done < events && broken.empty(); ++done) {
+            std::snprintf(gReplayNote, sizeof gReplayNote,
+                          "seed %u, event %d: replay with WEFTORA_MONKEY_SEED=%u", seed, done,
+                          seed);
+            recent.push_back(monkey.step());
+            if (verbose)
+                std::printf("%d: %s\n", done, recent.back().c_str());
+            if (recent.size() > 12)
+                recent.erase(recent.begin());
+            broken = brokenInvariant(f);
+            if (broken.empty() && monkey.refusedReadChanged())
+                broken = "a refused read changed the design on show";
+            if (broken.empty() && listing(outer.path()) != outerBefore)
+                broken = "something outside the program's folder changed";
+        }
+        QDir::setCurrent(before);
+        if (verbose)
+            for (const std::string& name : listing(work))
+                std::printf("  left in the folder: %s\n", name.c_str());
+
+        std::string last;
+        for (const std::string& r : recent)
+            last += "\n  " + r;
+        EXPECT_EQ(broken, "") << "seed " << seed << " (replay with WEFTORA_MONKEY_SEED=" << seed
+                              << "), after event " << done << "; the last events:" << last;
+        std::printf("monkey seed %u: %d events\n", seed, done);
+    }
+}
+
+} // namespace
+} // namespace weftora::test
