@@ -17,13 +17,13 @@ void computeDerived(DesignRecord& d, Derived& q) {
     const double ratio = d.RepeatRatio.number();
     const double increment = d.ShwooshIncrement.number();
 
-    // 1. Lengths.
+    // Lengths.
     q.RepeatLength = ratio * width;
     q.FirstRepeatLength = q.RepeatLength;
     q.WeftLength = length * (picks * width);
     const double rl = q.RepeatLength;
 
-    // 2. Diamond: the smallest j >= 2 whose j repeats reach the weft, capped.
+    // Diamond: the smallest j >= 2 whose j repeats reach the weft, capped.
     {
         double sum = rl;
         int j = 2;
@@ -37,7 +37,7 @@ void computeDerived(DesignRecord& d, Derived& q) {
         q.BannerLength = unwoven * q.RepeatCount;
     }
 
-    // 3. Shwoosh count: every repeat after the first lengthened by the same amount.
+    // Shwoosh count: every repeat after the first lengthened by the same amount.
     {
         double sum = rl;
         int j = 2;
@@ -49,7 +49,7 @@ void computeDerived(DesignRecord& d, Derived& q) {
         q.ShwooshRepeatCount = j;
     }
 
-    // 4. Shwoosh taper: here the increments accumulate.
+    // Shwoosh taper: here the increments accumulate.
     {
         q.TaperBottomWidth = rl;
         q.TaperTopWidth = rl;
@@ -68,7 +68,7 @@ void computeDerived(DesignRecord& d, Derived& q) {
 
     const int count = std::clamp(d.ReversalCount, 0, kMaxReversals);
     if (d.ReversalCount > 0) {
-        // 5. ZigZag counts.
+        // ZigZag counts.
         q.FirstRatioRepeats = 0;
         q.SecondRatioRepeats = 0;
         double current = rl;
@@ -100,7 +100,7 @@ void computeDerived(DesignRecord& d, Derived& q) {
         q.RightBannerWidth = rl - q.ReversalShift;
         q.RightBannerLength = unwoven * q.SecondRatioRepeats;
 
-        // 6. Points at or beyond the end of the weft are dropped for good.
+        // Points at or beyond the end of the weft are dropped for good.
         for (int k = 1; k <= count; ++k) {
             if (static_cast<double>(d.ReversalPoints[k]) - q.FirstRatioRepeats -
                     q.SecondRatioRepeats >=
@@ -110,7 +110,7 @@ void computeDerived(DesignRecord& d, Derived& q) {
             }
         }
     } else {
-        // 7. No reversals: both sides are the Diamond banner.
+        // No reversals: both sides are the Diamond banner.
         q.FirstRatioRepeats = q.RepeatCount;
         q.SecondRatioRepeats = q.RepeatCount;
         q.LeftBannerWidth = q.RightBannerWidth = q.BannerWidth;

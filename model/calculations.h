@@ -5,7 +5,7 @@
 
 namespace weftora {
 
-// Steps 1 to 7 of a redraw: lengths, Diamond and Shwoosh counts, the taper, the ZigZag counts,
+// The first stage of a redraw: lengths, Diamond and Shwoosh counts, the taper, the ZigZag counts,
 // and the trimming that lowers ReversalCount when points lie at or beyond the end of the weft.
 void computeDerived(DesignRecord& design, Derived& derived);
 

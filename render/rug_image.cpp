@@ -61,7 +61,7 @@ std::int64_t wholePixels(double v) {
     return static_cast<std::int64_t>(std::floor(v));
 }
 
-// Steps 1 to 3 of the image size, shared so that the prompts and the drawing always agree.
+// The size of the image and of a pick, shared so that the prompts and the drawing agree.
 Geometry imageSize(const State& s) {
     const double width = s.design.RugWidth.number();
     const double length = s.design.RugLength.number();
@@ -204,7 +204,7 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
     for (;;) {
         if (painter.runs() >= kMaxRuns)
             return;
-        // 1. Next segment; at the end of a repeat the Shwoosh grows and the ZigZag may turn.
+        // Next segment; at the end of a repeat the Shwoosh grows and the ZigZag may turn.
         if (segment == count) {
             const double previous = repeat;
             if (d.PatternKind == kShwoosh)
@@ -225,12 +225,11 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
                 measure(repeat);
             }
         }
-        // 2.
         segment = segment == count ? 1 : segment + 1;
         const double length = lengths[segment];
         const Rgb colour = colours[segment];
 
-        // 3. and 4. The segment ends inside the pick, or runs up to a selvedge.
+        // The segment ends inside the pick, or runs up to a selvedge.
         double carry = 0;
         bool atRight = false;
         if (rightward) {
@@ -253,7 +252,7 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
             atRight = false;
         }
 
-        // 5. and 6. Turns: the rest of the segment goes on from the selvedge, filling whole
+        // Turns: the rest of the segment goes on from the selvedge, filling whole
         // picks while it is at least as long as the rug is wide.
         for (;;) {
             pickRow -= ppp;
