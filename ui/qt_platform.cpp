@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
 
@@ -63,6 +64,12 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
     box.setWindowTitle(QString::fromStdString(title));
     box.setLabelText(QString::fromStdString(prompt));
     box.setTextValue(QString::fromStdString(defaultText));
+    // Wide enough for the whole title in the frame, and never narrower than the classic box.
+    // The box sizes itself to its layout, so the width is asked of the text field in it.
+    if (auto* field = box.findChild<QLineEdit*>()) {
+        const int titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100;
+        field->setMinimumWidth(std::max(300, titleWidth));
+    }
     box.adjustSize();
     box.move(static_cast<int>(leftTwips / twipsPerPixelX()),
              static_cast<int>(topTwips / twipsPerPixelY()));

@@ -22,13 +22,16 @@ namespace {
 struct BoxSeen {
     QString title, label, text;
     QPoint pos;
+    int width = 0, titleWidth = 0;
 };
 
 void answerNextBox(BoxSeen& seen, bool confirm, const QString& typed = {}) {
     QTimer::singleShot(0, [&seen, confirm, typed] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr) << "no modal input box";
-        seen = {box->windowTitle(), box->labelText(), box->textValue(), box->pos()};
+        seen = {box->windowTitle(), box->labelText(),
+                box->textValue(),   box->pos(),
+                box->width(),       box->fontMetrics().horizontalAdvance(box->windowTitle())};
         if (!typed.isNull())
             box->setTextValue(typed);
         confirm ? box->accept() : box->reject();
@@ -53,6 +56,8 @@ TEST(QtPlatform, InputBoxGivesTheTextWhenConfirmedAndNothingWhenCancelled) {
         EXPECT_EQ(seen.title, "RUG WIDTH (inches)");
         EXPECT_EQ(seen.label, "Enter the width");
         EXPECT_EQ(seen.text, "30");
+        // The whole title has room in the frame.
+        EXPECT_GT(seen.width, seen.titleWidth + 80);
         EXPECT_EQ(seen.pos, QPoint(static_cast<int>(3000 / platform.twipsPerPixelX()),
                                    static_cast<int>(1500 / platform.twipsPerPixelY())));
     }
