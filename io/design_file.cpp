@@ -246,7 +246,7 @@ bool countRead(Reader& r, int capacity, int& into) {
     if (x < 0)
         return r.fail(DesignFileFault::CountNegative, line, {});
     if (x > capacity)
-        return r.fail(DesignFileFault::CountTooLarge, line, {});
+        return r.fail(DesignFileFault::CountTooLarge, line, std::to_string(capacity));
     into = static_cast<int>(x);
     return true;
 }
@@ -334,7 +334,7 @@ std::string problemText(const DesignFileError& e) {
     case DesignFileFault::CountNegative:
         return "the count is below 0";
     case DesignFileFault::CountTooLarge:
-        return "the count is above the limit (400 segments, 50 reversal points)";
+        return "the count is above " + e.detail;
     case DesignFileFault::ColourOutOfRange:
         return "color number outside 0 to 101:" + quoted;
     case DesignFileFault::PatternKindOutOfRange:

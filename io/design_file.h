@@ -47,7 +47,7 @@ enum class DesignFileFault {
 struct DesignFileError {
     DesignFileFault fault = DesignFileFault::CannotOpen;
     int line = 0;       // the line at fault, counted from 1; 0 when it is the whole file
-    std::string detail; // the offending text, where there is one, or the system's reason
+    std::string detail; // the offending text or the limit passed, or the system's reason
 };
 
 struct DesignReadResult {

@@ -233,8 +233,11 @@ TEST(DesignFileRead, MessageNamesTheFileTheLineAndTheFault) {
     const DesignReadResult r = readDesignFile(fixturePath("count_too_large.dmd"));
     ASSERT_FALSE(r.file);
     const std::string m = readErrorMessage("/home/j.smith/rugs/big.dmd", r.error);
-    EXPECT_EQ(m, "Cannot read big.dmd, line 12:  the count is above the limit (400 segments, 50 "
-                 "reversal points).  The design is unchanged.");
+    EXPECT_EQ(m, "Cannot read big.dmd, line 12:  the count is above 400.  The design is "
+                 "unchanged.");
+    const DesignReadResult reversals = readDesignFile(fixturePath("reversal_count_too_large.dmd"));
+    EXPECT_EQ(readErrorMessage("zz.dmd", reversals.error),
+              "Cannot read zz.dmd, line 20:  the count is above 50.  The design is unchanged.");
     const DesignReadResult missing = readDesignFile("/no/such/folder/gone.dmd");
     EXPECT_EQ(readErrorMessage("/no/such/folder/gone.dmd", missing.error),
               "Cannot read gone.dmd:  it cannot be opened (No such file or directory).  The "
