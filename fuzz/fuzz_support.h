@@ -81,11 +81,17 @@ class BoundedSurface : public Surface {
     BoundedSurface(double charWidth, double lineHeight)
         : charWidth_(charWidth), lineHeight_(lineHeight) {}
     ~BoundedSurface() override {
-        if (std::getenv("FUZZ_VERBOSE"))
+        if (verbose())
             std::fprintf(stderr, "surface: %ld calls since the last restart\n", calls_);
     }
 
     long calls() const { return calls_; }
+    // Every call with its arguments; kept only under FUZZ_VERBOSE, to show what differs.
+    const std::string& log() const { return log_; }
+    static bool verbose() {
+        static const bool on = std::getenv("FUZZ_VERBOSE") != nullptr;
+        return on;
+    }
     std::uint64_t digest() const { return digest_; }
     // Starts a new count for the next bounded step; the digest goes on.
     void restartCount() { calls_ = 0; }
@@ -105,6 +111,8 @@ class BoundedSurface : public Surface {
     void setFontName(const std::string& n) override {
         tick(4);
         mixText(n);
+        if (verbose())
+            log_ += "  font " + n + "\n";
         Surface::setFontName(n);
     }
     void setFontSize(double p) override {
@@ -132,10 +140,15 @@ class BoundedSurface : public Surface {
         tick(11, x1, y1, x2, y2);
         mix(static_cast<std::uint64_t>(c.r) << 16 | static_cast<std::uint64_t>(c.g) << 8 |
             static_cast<std::uint64_t>(c.b));
+        if (verbose())
+            log_ += "  fill " + std::to_string(c.r) + " " + std::to_string(c.g) + " " +
+                    std::to_string(c.b) + "\n";
     }
     void drawText(double x, double y, const std::string& t) override {
         tick(12, x, y);
         mixText(t);
+        if (verbose())
+            log_ += "[" + t + "]\n";
     }
 
   private:
@@ -144,9 +157,19 @@ class BoundedSurface : public Surface {
             overBound("too many surface calls");
         mix(kind);
         (mix(bitsOf(static_cast<double>(args))), ...);
+        if (verbose()) {
+            log_ += std::to_string(kind);
+            ((log_ += " " + exact(static_cast<double>(args))), ...);
+            log_ += "\n";
+        }
     }
     // Compared as bits: a NaN coordinate equals itself here, as it should for a drawing drawn
     // twice.
+    static std::string exact(double x) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.17g/%llx", x, static_cast<unsigned long long>(bitsOf(x)));
+        return buf;
+    }
     static std::uint64_t bitsOf(double x) {
         std::uint64_t b;
         std::memcpy(&b, &x, sizeof b);
@@ -160,6 +183,7 @@ class BoundedSurface : public Surface {
 
     double charWidth_;
     double lineHeight_;
+    std::string log_;
     long calls_ = 0;
     std::uint64_t digest_ = 14695981039346656037ull;
 };

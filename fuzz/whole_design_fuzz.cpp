@@ -156,6 +156,12 @@ void drawEverything(State& s) {
     checkCounts(s, "whole_design_fuzz");
     if (firstWindow.digest() != nextWindow.digest()) {
         std::fprintf(stderr, "whole_design_fuzz: the next redraw drew another picture\n");
+        if (BoundedSurface::verbose()) {
+            std::fprintf(stderr, "first:\n");
+            std::fwrite(firstWindow.log().data(), 1, firstWindow.log().size(), stderr);
+            std::fprintf(stderr, "next:\n");
+            std::fwrite(nextWindow.log().data(), 1, nextWindow.log().size(), stderr);
+        }
         std::abort();
     }
 }

@@ -42,6 +42,10 @@ TEST(RedrawAgain, AnUnchangedDesignDrawsTheSameTwice) {
         // the Diamond count never goes below 2.
         {"ZigZag of one short repeat", kZigZag, 0.25, 1.97, {15, 30}},
         {"ZigZag with a huge ratio", kZigZag, 60, 1e300, {15, 30, 45, 60, 75}},
+        // Only a file holds points out of order; the point beyond the rug comes before one that
+        // the count of repeats used.
+        {"ZigZag with points out of order", kZigZag, 60, 1.97, {15, 200, 30}},
+        {"ZigZag with a point not whole and one out of order", kZigZag, 60, 1.97, {.51f, 200, 91}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
