@@ -200,13 +200,16 @@ void PrintSummary(State& state, Surface& window) {
 }
 
 void RedrawDesign(State& state, Surface& window, Surface* printer) {
-    const int reversals = state.design.ReversalCount;
-    computeDerived(state.design, state.derived);
-    // When every reversal point lay beyond the rug, the quantities must already be those of a
-    // design without reversals; otherwise the same design would show other totals (a rug of one
-    // repeat: 1 instead of 2) the next time it is redrawn unchanged.
-    if (reversals > 0 && state.design.ReversalCount <= 0)
+    // Dropping reversal points changes the walk that counted the repeats (the points after a
+    // dropped one took part in it, and with none left the counts are those of no reversals), so
+    // the quantities are computed again until the count holds. Otherwise the same design would
+    // show other totals the next time it is redrawn unchanged. The count only goes down, so this
+    // ends.
+    int reversals = 0;
+    do {
+        reversals = state.design.ReversalCount;
         computeDerived(state.design, state.derived);
+    } while (state.design.ReversalCount < reversals);
     // The summary begins by clearing the window, which is the clearing of the first stage too.
     PrintSummary(state, window);
     DrawRug(state, window, printer);
