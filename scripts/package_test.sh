@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack, checks the dependencies dpkg-shlibdeps found, installs it,
 # opens a design with the installed program on the offscreen platform and checks from the
-# window's picture that it shows that design's rug; then removes the package again.
+# window's picture that it shows that design's rug and Fabric plan, prints with no printer to be
+# found (the page must come out as a PDF beside the design); then removes the package again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -97,6 +98,14 @@ for view in rug:woven: fabric:panels:menu9; do
         check "the program wrote the picture of the $name" false
     fi
 done
+
+# Print with no printer to be found: the page is written as a PDF beside the design.
+status=0
+(cd "$work" && QT_QPA_PLATFORM=offscreen CUPS_SERVER=/nonexistent \
+    WEFTORA_SCREENSHOT="$work/print.ppm" WEFTORA_SCREENSHOT_ACTION=menu14 timeout 60 "${launch[@]}") || status=$?
+check "the installed program printed and ended on its own (exit $status)" test "$status" -eq 0
+check "without a printer the page is a PDF beside the design" \
+    bash -c "file -b '$work/three_colour_diamond-rug.pdf' | grep -q '^PDF document'"
 
 $sudo dpkg -r weftora >/dev/null
 check "removing the package removes the program" test ! -e /usr/bin/weftora
