@@ -9,7 +9,8 @@ root=$PWD
 bash scripts/setup.sh --test
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
-command -v python3 >/dev/null || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq python3-minimal
+command -v python3 >/dev/null ||
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq python3-minimal
 
 passed=0
 failed=0
@@ -72,7 +73,9 @@ fixture=$root/tests/fixtures/three_colour_diamond.dmd
 cp "$fixture" "$work/"
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.weftora.Weftora.desktop)
 read -r -a launch <<<"$exec_line"
-for i in "${!launch[@]}"; do [[ ${launch[$i]} == %f ]] && launch[$i]=$work/three_colour_diamond.dmd; done
+for i in "${!launch[@]}"; do
+    [[ ${launch[$i]} == %f ]] && launch[$i]=$work/three_colour_diamond.dmd
+done
 echo "desktop entry runs: ${launch[*]}"
 check "the desktop entry names the installed program" \
     test "$(command -v "${launch[0]}")" = /usr/bin/weftora
@@ -102,7 +105,8 @@ done
 # Print with no printer to be found: the page is written as a PDF beside the design.
 status=0
 (cd "$work" && QT_QPA_PLATFORM=offscreen CUPS_SERVER=/nonexistent \
-    WEFTORA_SCREENSHOT="$work/print.ppm" WEFTORA_SCREENSHOT_ACTION=menu14 timeout 60 "${launch[@]}") || status=$?
+    WEFTORA_SCREENSHOT="$work/print.ppm" WEFTORA_SCREENSHOT_ACTION=menu14 \
+    timeout 60 "${launch[@]}") || status=$?
 check "the installed program printed and ended on its own (exit $status)" test "$status" -eq 0
 check "without a printer the page is a PDF beside the design" \
     bash -c "file -b '$work/three_colour_diamond-rug.pdf' | grep -q '^PDF document'"
