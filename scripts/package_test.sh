@@ -74,7 +74,7 @@ cp "$fixture" "$work/"
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.weftora.Weftora.desktop)
 read -r -a launch <<<"$exec_line"
 for i in "${!launch[@]}"; do
-    [[ ${launch[$i]} == %f ]] && launch[$i]=$work/three_colour_diamond.dmd
+    if [[ ${launch[$i]} == %f ]]; then launch[$i]=$work/three_colour_diamond.dmd; fi
 done
 echo "desktop entry runs: ${launch[*]}"
 check "the desktop entry names the installed program" \
