@@ -63,10 +63,10 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
         : CanvasSurface(width, height, background), widget_(widget), background_(background) {
         // A change that comes by any other way may have touched anything.
         setChangedCallback([this] {
-            if (!tracking_) {
-                unknown_ = true;
-                widget_.update();
-            }
+            if (endingBatch_)
+                batchReported_ = true;
+            else if (!tracking_)
+                untracked();
         });
     }
 
@@ -91,9 +91,14 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
         inBatch_ = true;
     }
     void endBoxes() override {
-        Tracking t(*this);
+        endingBatch_ = true;
+        batchReported_ = false;
         CanvasSurface::endBoxes();
+        endingBatch_ = false;
         inBatch_ = false;
+        // A batch that changed the image by a way this class does not see.
+        if (batchReported_ && batch_.isEmpty())
+            untracked();
         widget_.update(batch_);
         batch_ = {};
     }
@@ -123,6 +128,11 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
     }
 
   private:
+    void untracked() {
+        unknown_ = true;
+        widget_.update();
+    }
+
     // Marks the drawing calls of this class, whose changes it reports itself.
     struct Tracking {
         explicit Tracking(TrackedSurface& s) : s_(s), was_(s.tracking_) { s.tracking_ = true; }
@@ -155,6 +165,8 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
     bool tracking_ = false;
     bool unknown_ = false;
     bool inBatch_ = false;
+    bool endingBatch_ = false;
+    bool batchReported_ = false;
     QRect drawn_;
     QRect batch_;
 };
