@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -233,6 +234,11 @@ void putDesignFiles(const std::string& folder) {
     one.UnwovenWidth = Value::dbl(0);
     one.RepeatRatio = Value::dbl(1e-3); // only a file can hold it
     put("odd.dmd", designFileText(one, startupLabels()));
+    // Names that a picker and a path have to carry through: non-ASCII, not UTF-8, blanks,
+    // a line break, upper case.
+    for (const char* name :
+         {"caf\xc3\xa9.dmd", "bad\xff.dmd", " lead.dmd", "two  .dmd", "new\nline.dmd", "UP.DMD"})
+        put(name, good);
 }
 
 // Names and times of everything in a folder tree, to see that nothing else was touched.
@@ -247,8 +253,12 @@ std::vector<std::string> listing(const QString& folder) {
 
 class Monkey {
   public:
+    // Each seed has its screen too: the prompts' pixel check and the layout depend on it.
     Monkey(std::uint32_t seed, const std::string& folder)
         : rng_(seed), nasty_(rng_), folder_(folder) {
+        static const int kScreens[][2] = {{1024, 768}, {800, 600}, {1920, 1080}};
+        const auto& screen = kScreens[seed % 3];
+        window_.platform.setScreen(screen[0], screen[1]);
         window_.platform.setCurrentFolder(folder);
     }
 
@@ -557,6 +567,9 @@ TEST(Monkey, RandomEventsLeaveAWorkingWindowAndTouchOnlyItsFolder) {
         EXPECT_EQ(broken, "") << "seed " << seed << " (replay with WEFTORA_MONKEY_SEED=" << seed
                               << "), after event " << done << "; the last events:" << last;
         std::printf("monkey seed %u: %d events\n", seed, done);
+        // QDir cannot remove a name that is not UTF-8; the byte-wise removal can.
+        std::error_code ignored;
+        std::filesystem::remove_all(QFile::encodeName(outer.path()).toStdString(), ignored);
     }
 }
 
