@@ -70,6 +70,9 @@ class NullSurface : public Surface {
     void drawLine(double, double, double, double) override {}
     void drawBox(double, double, double, double) override {}
     void drawFilledBox(double, double, double, double, Rgb) override { ++boxes; }
+    void drawFilledBoxes(const FilledBoxItem*, std::size_t count) override {
+        boxes += static_cast<long>(count);
+    }
     void drawText(double, double, const std::string&) override {}
 };
 
@@ -82,6 +85,10 @@ class FillRectSurface : public NullSurface {
     void drawFilledBox(double x1, double y1, double x2, double y2, Rgb c) override {
         painter_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(),
                           QColor(c.r, c.g, c.b));
+    }
+    void drawFilledBoxes(const FilledBoxItem* boxes, std::size_t count) override {
+        for (std::size_t i = 0; i < count; ++i)
+            drawFilledBox(boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2, boxes[i].colour);
     }
 
   private:

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace weftora {
 
@@ -33,12 +34,18 @@ constexpr double kMaxPixelsPerPick = 2147483647.0;
 // box corners x2, y2), handing the window the unrounded double.
 inline double toSingle(double v) {
     float f = static_cast<float>(v);
+    double d = f;
 #if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
+    // The second keeps GCC from pairing the widenings through memory, which stalls.
     asm("" : "+x"(f));
+    d = f;
+    asm("" : "+x"(d));
 #elif defined(__GNUC__) && !defined(__clang__) && defined(__aarch64__)
     asm("" : "+w"(f));
+    d = f;
+    asm("" : "+w"(d));
 #endif
-    return f;
+    return d;
 }
 
 struct Geometry {
@@ -100,20 +107,49 @@ class RugPainter {
                std::isfinite(imageBottom_) && (!paper_ || std::isfinite(printScale_));
     }
 
-    // A run from a to b inches in the pick whose lower edge is row `row`.
+    // A run from a to b inches in the pick whose lower edge is row `row`. Runs are handed to
+    // the surfaces many at a time (flush), which spares a call per run.
+    // A run nearly always starts where the one before ended and lies in the same pick, so the
+    // corners already worked out are taken again (the same figures from the same inputs).
     void run(double a, double b, double row, Rgb colour) {
-        const double xa = toSingle(left_ + pixelsPerInch_ * a);
-        const double xb = toSingle(left_ + pixelsPerInch_ * b);
-        const double bottom = toSingle(row);
-        const double top = toSingle(row - pixelsPerPick_);
-        window_.filledBox(xa, bottom, xb, top, colour);
+        if (row != row_) {
+            row_ = row;
+            bottom_ = toSingle(row);
+            top_ = toSingle(row - pixelsPerPick_);
+            if (paper_) {
+                paperBottom_ = paperY(bottom_);
+                paperTop_ = paperY(top_);
+            }
+        }
+        if (a != endInches_) {
+            endX_ = toSingle(left_ + pixelsPerInch_ * a);
+            if (paper_)
+                paperEndX_ = paperX(endX_);
+        }
+        const double xa = endX_, paperXa = paperEndX_;
+        endInches_ = b;
+        endX_ = toSingle(left_ + pixelsPerInch_ * b);
+        put(windowBoxes_[pending_], xa, bottom_, endX_, top_, colour);
+        if (paper_) {
+            paperEndX_ = paperX(endX_);
+            put(paperBoxes_[pending_], paperXa, paperBottom_, paperEndX_, paperTop_, colour);
+        }
+        if (++pending_ == kBatch)
+            flush();
+    }
+
+    // Draws the runs not yet handed over.
+    void flush() {
+        window_.filledBoxes(windowBoxes_.data(), pending_);
         if (paper_)
-            paper_->filledBox(paperX(xa), paperY(bottom), paperX(xb), paperY(top), colour);
-        ++runs_;
+            paper_->filledBoxes(paperBoxes_.data(), pending_);
+        flushed_ += static_cast<std::int64_t>(pending_);
+        pending_ = 0;
     }
 
     // The red arrow beside the image at the pick where the repeat length switches.
     void reversalMark(double row) {
+        flush();
         window_.setForeColor(kRed);
         if (paper_) {
             paper_->setForeColor(kRed);
@@ -135,9 +171,18 @@ class RugPainter {
             paper_->setForeColor(kBlack);
     }
 
-    std::int64_t runs() const { return runs_; }
+    std::int64_t runs() const { return flushed_ + static_cast<std::int64_t>(pending_); }
 
   private:
+    // Field by field: built as one aggregate, GCC assembles the box on the stack and copies it
+    // in wide moves that wait for the narrow stores, several times slower.
+    static void put(FilledBoxItem& box, double x1, double y1, double x2, double y2, Rgb c) {
+        box.x1 = x1;
+        box.y1 = y1;
+        box.x2 = x2;
+        box.y2 = y2;
+        box.colour = c;
+    }
     double paperX(double x) const { return 1000 + (x * scaleX_ - 5500) * printScale_; }
     double paperY(double y) const {
         return scaleY_ * imageBottom_ - printScale_ * (scaleY_ * imageBottom_ - scaleY_ * y);
@@ -152,7 +197,16 @@ class RugPainter {
     double left_;
     double imageBottom_;
     double printScale_ = 0;
-    std::int64_t runs_ = 0;
+    // The corners last worked out: rows of the current pick, the end of the last run.
+    double row_ = std::numeric_limits<double>::quiet_NaN();
+    double bottom_ = 0, top_ = 0, paperBottom_ = 0, paperTop_ = 0;
+    double endInches_ = std::numeric_limits<double>::quiet_NaN();
+    double endX_ = 0, paperEndX_ = 0;
+    std::int64_t flushed_ = 0;
+    static constexpr std::size_t kBatch = 256;
+    std::array<FilledBoxItem, kBatch> windowBoxes_;
+    std::array<FilledBoxItem, kBatch> paperBoxes_;
+    std::size_t pending_ = 0;
 };
 
 // The walk itself. It ends, as woven, when a new pick would begin above the image, and besides
@@ -307,6 +361,7 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
             if (paper)
                 paper->beginBoxes();
             walk(state, g, painter);
+            painter.flush();
             if (paper)
                 paper->endBoxes();
             window.endBoxes();

@@ -4,12 +4,19 @@
 
 #include "model/design.h"
 
+#include <cstddef>
 #include <string>
 
 namespace weftora {
 
+// One filled box of a run of boxes: its corners and its colour.
+struct FilledBoxItem {
+    double x1, y1, x2, y2;
+    Rgb colour;
+};
+
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
     // Erases everything drawn and printed (window surfaces; a printer ignores it).
@@ -35,6 +42,15 @@ public:
     void filledBox(double x1, double y1, double x2, double y2, Rgb colour) {
         drawFilledBox(x1, y1, x2, y2, colour);
         moveTo(x2, y2);
+    }
+
+    // Filled boxes in order, as filledBox() one after the other; the rug image hands its runs
+    // over so, many at a time, and a surface may fill them faster than box by box.
+    void filledBoxes(const FilledBoxItem* boxes, std::size_t count) {
+        if (count == 0)
+            return;
+        drawFilledBoxes(boxes, count);
+        moveTo(boxes[count - 1].x2, boxes[count - 1].y2);
     }
 
     // Font of the text that follows.
@@ -80,13 +96,17 @@ public:
     virtual void beginBoxes() {}
     virtual void endBoxes() {}
 
-protected:
+  protected:
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void drawBox(double x1, double y1, double x2, double y2) = 0;
     virtual void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) = 0;
     virtual void drawText(double x, double y, const std::string& text) = 0;
+    virtual void drawFilledBoxes(const FilledBoxItem* boxes, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            drawFilledBox(boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2, boxes[i].colour);
+    }
 
-private:
+  private:
     Rgb fore_{};
     int drawWidth_ = 1;
     std::string fontName_ = "MS Sans Serif";

@@ -93,7 +93,11 @@ void CanvasSurface::endPainting() {
     pixels_ = nullptr;
 }
 
-void CanvasSurface::changed() {
+void CanvasSurface::changed(bool boxes) {
+    if (boxes && batching_) {
+        batchChanged_ = true;
+        return;
+    }
     if (changed_)
         changed_();
 }
@@ -148,32 +152,44 @@ void CanvasSurface::fetchPixels() {
     pixelsStride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
 }
 
-void CanvasSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
-    // Each pixel whose centre lies inside the box (left and top edges in, right and bottom out)
-    // takes its colour, so boxes that share an edge never both claim a pixel and the last box
-    // drawn over a pixel centre is the one that shows. NaN corners give an empty box,
-    // infinities clamp to the edges.
-    if (!pixels_ || painter_)
-        fetchPixels();
+// Each pixel whose centre lies inside the box (left and top edges in, right and bottom out)
+// takes its colour, so boxes that share an edge never both claim a pixel and the last box drawn
+// over a pixel centre is the one that shows. NaN corners give an empty box, infinities clamp to
+// the edges. True when some pixel was covered.
+inline bool CanvasSurface::fill(double x1, double y1, double x2, double y2, Rgb colour) {
     const int w = pixelsWidth_, h = pixelsHeight_;
     const int c0 = firstCentreAtOrAfter(x1 < x2 ? x1 : x2, w);
     const int c1 = firstCentreAtOrAfter(x1 < x2 ? x2 : x1, w);
     if (c0 >= c1)
-        return;
+        return false;
     const int r0 = firstCentreAtOrAfter(y1 < y2 ? y1 : y2, h);
     const int r1 = firstCentreAtOrAfter(y1 < y2 ? y2 : y1, h);
     if (r0 >= r1)
-        return;
+        return false;
     const QRgb px = qRgb(colour.r, colour.g, colour.b);
     for (int r = r0; r < r1; ++r) {
         QRgb* const line = pixels_ + r * pixelsStride_;
         for (int c = c0; c < c1; ++c)
             line[c] = px;
     }
-    if (batching_)
-        batchChanged_ = true;
-    else
-        changed();
+    return true;
+}
+
+void CanvasSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
+    if (!pixels_ || painter_)
+        fetchPixels();
+    if (fill(x1, y1, x2, y2, colour))
+        changed(true);
+}
+
+void CanvasSurface::drawFilledBoxes(const FilledBoxItem* boxes, std::size_t count) {
+    if (!pixels_ || painter_)
+        fetchPixels();
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i)
+        any |= fill(boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2, boxes[i].colour);
+    if (any)
+        changed(true);
 }
 
 void CanvasSurface::drawText(double x, double y, const std::string& text) {

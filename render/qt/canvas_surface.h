@@ -47,13 +47,16 @@ class CanvasSurface : public Surface {
     void drawBox(double x1, double y1, double x2, double y2) override;
     void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override;
     void drawText(double x, double y, const std::string& text) override;
+    void drawFilledBoxes(const FilledBoxItem* boxes, std::size_t count) override;
 
   private:
     QPainter& painter();
     void endPainting();
     void updateFont();
-    void changed();
+    // Reports a change; one made by filled boxes inside a batch waits for its end.
+    void changed(bool boxes = false);
     void fetchPixels();
+    bool fill(double x1, double y1, double x2, double y2, Rgb colour);
 
     QImage image_;
     Rgb background_;
