@@ -72,15 +72,25 @@ TEST(CanvasBoxes, EachPixelTakesTheLastBoxOverItsCentre) {
          {{kNaN, 0, 4, 4, kRed}, {0, kNaN, 4, 4, kRed}},
          {"....", "....", "....", "...."}},
     };
-    for (bool batched : {false, true}) {
+    // One box at a time, the same inside a batch, and all boxes handed over in one call.
+    for (const char* mode : {"one by one", "batched", "in one call"}) {
+        const std::string how = mode;
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (batched ? ", batched" : ""));
+            SCOPED_TRACE(std::string(c.name) + ", " + how);
             CanvasSurface canvas(4, 4, kWhite);
-            if (batched)
+            if (how == "batched")
                 canvas.beginBoxes();
-            for (const auto& b : c.boxes)
-                canvas.filledBox(b.x1, b.y1, b.x2, b.y2, b.colour);
-            if (batched)
+            if (how == "in one call") {
+                std::vector<FilledBoxItem> items;
+                for (const auto& b : c.boxes)
+                    items.push_back({b.x1, b.y1, b.x2, b.y2, b.colour});
+                canvas.filledBoxes(items.data(), items.size());
+                EXPECT_EQ(canvas.currentX(), c.boxes.back().x2);
+            } else {
+                for (const auto& b : c.boxes)
+                    canvas.filledBox(b.x1, b.y1, b.x2, b.y2, b.colour);
+            }
+            if (how == "batched")
                 canvas.endBoxes();
             EXPECT_EQ(picture(canvas), c.expected);
         }
@@ -100,6 +110,18 @@ TEST(CanvasBoxes, BatchReportsOneChangeAtItsEnd) {
     for (int i = 0; i < 8; ++i)
         canvas.filledBox(i, 4, i + 1, 5, kBlue);
     EXPECT_EQ(changes, 0);
+    canvas.endBoxes();
+    EXPECT_EQ(changes, 1);
+
+    // Boxes handed over in one call report one change, or none inside a batch.
+    changes = 0;
+    const FilledBoxItem items[] = {{0, 6, 4, 7, kRed}, {4, 6, 8, 7, kBlue}};
+    canvas.filledBoxes(items, 2);
+    EXPECT_EQ(changes, 1);
+    changes = 0;
+    canvas.beginBoxes();
+    canvas.filledBoxes(items, 2);
+    canvas.filledBoxes(items, 2);
     canvas.endBoxes();
     EXPECT_EQ(changes, 1);
 
