@@ -11,6 +11,7 @@
 #include "render/summary.h"
 #include "ui/commands.h"
 #include "ui/form3.h"
+#include "ui/qt_printer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -251,28 +253,45 @@ std::vector<std::string> listing(const QString& folder) {
     return out;
 }
 
+// The scripted desktop with the real Qt printer in place of the recording one, as on a machine
+// without any printer: every page becomes a PDF file.
+class PdfPlatform : public ScriptedPlatform {
+  public:
+    PdfPlatform() { printer_.setUseSystemPrinters(false); }
+    Surface& printer() override { return printer_; }
+    std::vector<std::string> printerFonts() const override { return printer_.fonts(); }
+    std::string lastPrintDestination() const override { return printer_.lastDestination(); }
+
+  private:
+    QtDefaultPrinter printer_;
+};
+
 class Monkey {
   public:
-    // Each seed has its screen too: the prompts' pixel check and the layout depend on it.
+    // Each seed has its screen too: the prompts' pixel check and the layout depend on it. One
+    // seed in three prints real PDF files (into the design's folder, as without a printer).
     Monkey(std::uint32_t seed, const std::string& folder)
-        : rng_(seed), nasty_(rng_), folder_(folder) {
+        : rng_(seed), nasty_(rng_), folder_(folder),
+          platform_(seed % 3 == 1 ? std::make_unique<PdfPlatform>()
+                                  : std::make_unique<ScriptedPlatform>()) {
         static const int kScreens[][2] = {{1024, 768}, {800, 600}, {1920, 1080}};
         const auto& screen = kScreens[seed % 3];
-        window_.platform.setScreen(screen[0], screen[1]);
-        window_.platform.setCurrentFolder(folder);
+        platform_->setScreen(screen[0], screen[1]);
+        platform_->setCurrentFolder(folder);
     }
 
     Form1& open() {
-        Form1& f = window_.open();
+        form_ = std::make_unique<Form1>(*platform_);
+        Form1& f = *form_;
         f.show();
         return f;
     }
 
     // One random event; gives back what it did, for the failure message.
     std::string step() {
-        Form1& f = *window_.form;
+        Form1& f = *form_;
         drainAnswers();
-        window_.platform.recordingPrinter().reset();
+        platform_->recordingPrinter().reset();
         switch (nasty_.pick(20)) {
         case 0:
             return trigger(f.menu6, "Diamond");
@@ -311,14 +330,14 @@ class Monkey {
         }
     }
 
-    ScriptedPlatform& platform() { return window_.platform; }
+    ScriptedPlatform& platform() { return *platform_; }
     bool refusedReadChanged() const { return refusedReadChanged_; }
 
   private:
     // Answers not taken by one event must not answer a box of the next (a save box above all).
     void drainAnswers() {
-        while (window_.platform.answersLeft() > 0)
-            window_.platform.inputBox("", "", "", 0, 0);
+        while (platform_->answersLeft() > 0)
+            platform_->inputBox("", "", "", 0, 0);
     }
 
     std::string queueNasty(int most) {
@@ -326,7 +345,7 @@ class Monkey {
         const int n = nasty_.pick(most + 1);
         for (int i = 0; i < n; ++i) {
             const std::string a = nasty_.any();
-            window_.platform.queueAnswer(a);
+            platform_->queueAnswer(a);
             queued += " [" + a.substr(0, 40) + "]";
         }
         return queued;
@@ -346,7 +365,7 @@ class Monkey {
             std::string a = nasty_.pick(4) == 0 && f.state().file.FileChosen == 1
                                 ? f.state().file.DesignPath
                                 : nasty_.saveAnswer(f.state().file.StartFolder);
-            window_.platform.queueAnswer(a);
+            platform_->queueAnswer(a);
             queued += " [" + a + "]";
         }
         f.menu13->trigger();
@@ -479,7 +498,8 @@ class Monkey {
     std::mt19937 rng_;
     NastyStrings nasty_;
     std::string folder_;
-    Window window_;
+    std::unique_ptr<ScriptedPlatform> platform_;
+    std::unique_ptr<Form1> form_;
     bool refusedReadChanged_ = false;
 };
 
