@@ -505,8 +505,11 @@ class Monkey {
 
 // What must hold after every event; empty when it does.
 std::string brokenInvariant(Form1& f) {
-    if (!f.isVisible())
+    if (!f.isVisible() || QCoreApplication::closingDown())
         return "the window is gone";
+    // Only a print in progress sends the rug to paper; afterwards the window draws alone.
+    if (f.state().view.ToPrinter != 0)
+        return "ToPrinter stayed set";
     const DesignRecord& d = f.state().design;
     if (d.SegmentCount < 0 || d.SegmentCount > kMaxSegments)
         return "segment count " + std::to_string(d.SegmentCount);
