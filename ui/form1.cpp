@@ -119,6 +119,28 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
         CanvasSurface::drawFilledBox(x1, y1, x2, y2, colour);
         touched(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), 1);
     }
+    void drawFilledBoxes(const FilledBoxItem* boxes, std::size_t count) override {
+        Tracking t(*this);
+        CanvasSurface::drawFilledBoxes(boxes, count);
+        if (count == 0)
+            return;
+        double left = boxes[0].x1, right = left, top = boxes[0].y1, bottom = top;
+        bool sound = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            const FilledBoxItem& b = boxes[i];
+            for (double x : {b.x1, b.x2}) {
+                sound = sound && std::isfinite(x);
+                left = std::min(left, x), right = std::max(right, x);
+            }
+            for (double y : {b.y1, b.y2}) {
+                sound = sound && std::isfinite(y);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+        touched(sound ? QRectF(QPointF(left, top), QPointF(right, bottom))
+                      : QRectF(qQNaN(), qQNaN(), 0, 0),
+                1);
+    }
     void drawText(double x, double y, const std::string& text) override {
         Tracking t(*this);
         CanvasSurface::drawText(x, y, text);
