@@ -108,6 +108,9 @@ void fuzzReversals(std::string_view text) {
     DesignRecord d = startupDesign();
     const DesignRecord before = d;
     const ListReading r = readReversals(text);
+    check((r.outcome == ReadingOutcome::BadCharacter) ==
+              !passesListCharacterCheck(ListEditor::Reversals, text),
+          "reversal character check and outcome disagree", text);
     applyReading(ListEditor::Reversals, r, d);
     checkCounts(d, text);
     checkUnchangedUnlessWritten(r, before, d, text);
