@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace weftora {
 
@@ -109,25 +108,29 @@ class RugPainter {
 
     // A run from a to b inches in the pick whose lower edge is row `row`. Runs are handed to
     // the surfaces many at a time (flush), which spares a call per run.
-    // A run nearly always starts where the one before ended and lies in the same pick, so the
-    // corners already worked out are taken again (the same figures from the same inputs).
-    void run(double a, double b, double row, Rgb colour) {
-        if (row != row_) {
-            row_ = row;
-            bottom_ = toSingle(row);
-            top_ = toSingle(row - pixelsPerPick_);
-            if (paper_) {
-                paperBottom_ = paperY(bottom_);
-                paperTop_ = paperY(top_);
-            }
+    // The weft is one continuous strip: every run starts where the one before ended, at the
+    // same figure, so only its end is given and its start is the end worked out before.
+    void startAt(double inches, double row) {
+        endX_ = toSingle(left_ + pixelsPerInch_ * inches);
+        if (paper_)
+            paperEndX_ = paperX(endX_);
+        nextPick(row);
+    }
+
+    // A new pick whose lower edge is row `row`.
+    void nextPick(double row) {
+        bottom_ = toSingle(row);
+        top_ = toSingle(row - pixelsPerPick_);
+        if (paper_) {
+            paperBottom_ = paperY(bottom_);
+            paperTop_ = paperY(top_);
         }
-        if (a != endInches_) {
-            endX_ = toSingle(left_ + pixelsPerInch_ * a);
-            if (paper_)
-                paperEndX_ = paperX(endX_);
-        }
+    }
+
+    // A run from the end of the last one to b inches, in the current pick. Runs are handed to
+    // the surfaces many at a time (flush), which spares a call per run.
+    void runTo(double b, Rgb colour) {
         const double xa = endX_, paperXa = paperEndX_;
-        endInches_ = b;
         endX_ = toSingle(left_ + pixelsPerInch_ * b);
         put(windowBoxes_[pending_], xa, bottom_, endX_, top_, colour);
         if (paper_) {
@@ -197,10 +200,8 @@ class RugPainter {
     double left_;
     double imageBottom_;
     double printScale_ = 0;
-    // The corners last worked out: rows of the current pick, the end of the last run.
-    double row_ = std::numeric_limits<double>::quiet_NaN();
+    // The rows of the current pick and the end of the last run, on window and paper.
     double bottom_ = 0, top_ = 0, paperBottom_ = 0, paperTop_ = 0;
-    double endInches_ = std::numeric_limits<double>::quiet_NaN();
     double endX_ = 0, paperEndX_ = 0;
     std::int64_t flushed_ = 0;
     static constexpr std::size_t kBatch = 256;
@@ -255,6 +256,7 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
     if (!advances(repeat))
         return;
     measure(repeat);
+    painter.startAt(position, pickRow);
     for (;;) {
         if (painter.runs() >= kMaxRuns)
             return;
@@ -288,20 +290,20 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
         bool atRight = false;
         if (rightward) {
             if (position + length - width < 0) {
-                painter.run(position, position + length, pickRow, colour);
+                painter.runTo(position + length, colour);
                 position += length;
                 continue;
             }
-            painter.run(position, width, pickRow, colour);
+            painter.runTo(width, colour);
             carry = length - (width - position);
             atRight = true;
         } else {
             if (position - length > 0) {
-                painter.run(position, position - length, pickRow, colour);
+                painter.runTo(position - length, colour);
                 position -= length;
                 continue;
             }
-            painter.run(position, 0, pickRow, colour);
+            painter.runTo(0, colour);
             carry = length - position;
             atRight = false;
         }
@@ -313,24 +315,25 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
             rowsUsed += ppp;
             if (rowsUsed > g.imageHeight || painter.runs() >= kMaxRuns)
                 return;
+            painter.nextPick(pickRow);
             if (atRight) {
                 position = width;
                 if (carry - width < 0) {
-                    painter.run(width, width - carry, pickRow, colour);
+                    painter.runTo(width - carry, colour);
                     position = width - carry;
                     rightward = false;
                     break;
                 }
-                painter.run(width, 0, pickRow, colour);
+                painter.runTo(0, colour);
             } else {
                 position = 0;
                 if (carry - width < 0) {
-                    painter.run(0, carry, pickRow, colour);
+                    painter.runTo(carry, colour);
                     position = carry;
                     rightward = true;
                     break;
                 }
-                painter.run(0, width, pickRow, colour);
+                painter.runTo(width, colour);
             }
             carry = carry - width;
             atRight = !atRight;
