@@ -4,6 +4,7 @@
 #include "model/defaults.h"
 #include "render/recording_surface.h"
 #include "render/rug_sheet.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -220,11 +221,14 @@ TEST(RugSheet, ZigZagWithFewReversals) {
                 captions.push_back(t.text);
         EXPECT_EQ(captions, c.repeatsCaptions);
         if (c.count == 0) {
-            const RecordedOp* first = paper.findText("repeats");
-            ASSERT_NE(first, nullptr);
+            const auto first = std::find_if(texts.begin(), texts.end(), [](const RecordedOp& t) {
+                return t.text == "repeats";
+            });
+            ASSERT_NE(first, texts.end());
+            ASSERT_NE(first, texts.begin());
             EXPECT_DOUBLE_EQ(first->y1, 10149);
-            const RecordedOp* value = &texts[static_cast<std::size_t>(first - &texts[0]) - 1];
-            EXPECT_EQ(value->text, printedNumber(s.derived.RepeatCount)) << "all repeats";
+            EXPECT_EQ(std::prev(first)->text, printedNumber(s.derived.RepeatCount))
+                << "all repeats";
         }
         EXPECT_EQ(RugSheetHidesReversalButton(s.design), c.hidesButton);
         for (int i = c.count + 1; i <= kMaxReversals; ++i)
