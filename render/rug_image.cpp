@@ -91,10 +91,14 @@ Geometry imageSize(const State& s) {
 // Where the walk draws, on the window and on paper.
 class RugPainter {
   public:
-    RugPainter(const State& s, const Geometry& g, Surface& window, Surface* paper)
-        : window_(window), paper_(paper), pixelsPerPick_(static_cast<double>(g.pixelsPerPick)),
-          pixelsPerInch_(g.pixelsPerInch), scaleX_(s.layout.ScaleX), scaleY_(s.layout.ScaleY),
-          left_(5500 / scaleX_), imageBottom_(g.imageBottom) {
+    static constexpr std::size_t kBatch = 256;
+
+    RugPainter(const State& s, const Geometry& g, Surface& window, Surface* paper,
+               FilledBoxItem* windowBoxes, FilledBoxItem* paperBoxes)
+        : window_(window), paper_(paper), windowBoxes_(windowBoxes), paperBoxes_(paperBoxes),
+          pixelsPerPick_(static_cast<double>(g.pixelsPerPick)), pixelsPerInch_(g.pixelsPerInch),
+          scaleX_(s.layout.ScaleX), scaleY_(s.layout.ScaleY), left_(5500 / scaleX_),
+          imageBottom_(g.imageBottom) {
         if (paper_) {
             printScale_ = g.wide ? (6.25 * 1440) / (g.imageWidth * scaleY_)
                                  : (5.8 * 1440) / (g.imageHeight * scaleY_);
@@ -143,9 +147,9 @@ class RugPainter {
 
     // Draws the runs not yet handed over.
     void flush() {
-        window_.filledBoxes(windowBoxes_.data(), pending_);
+        window_.filledBoxes(windowBoxes_, pending_);
         if (paper_)
-            paper_->filledBoxes(paperBoxes_.data(), pending_);
+            paper_->filledBoxes(paperBoxes_, pending_);
         flushed_ += static_cast<std::int64_t>(pending_);
         pending_ = 0;
     }
@@ -193,6 +197,9 @@ class RugPainter {
 
     Surface& window_;
     Surface* paper_;
+    // Kept outside the painter, so that its own figures can stay in registers.
+    FilledBoxItem* windowBoxes_;
+    FilledBoxItem* paperBoxes_;
     double pixelsPerPick_;
     double pixelsPerInch_;
     double scaleX_;
@@ -204,9 +211,6 @@ class RugPainter {
     double bottom_ = 0, top_ = 0, paperBottom_ = 0, paperTop_ = 0;
     double endX_ = 0, paperEndX_ = 0;
     std::int64_t flushed_ = 0;
-    static constexpr std::size_t kBatch = 256;
-    std::array<FilledBoxItem, kBatch> windowBoxes_;
-    std::array<FilledBoxItem, kBatch> paperBoxes_;
     std::size_t pending_ = 0;
 };
 
@@ -358,7 +362,8 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
         g.imageHeight =
             length * state.design.PicksPerInch.number() * static_cast<double>(g.pixelsPerPick);
         g.pixelsPerInch = g.imageHeight / length;
-        RugPainter painter(state, g, window, paper);
+        std::array<FilledBoxItem, RugPainter::kBatch> windowBoxes, paperBoxes;
+        RugPainter painter(state, g, window, paper, windowBoxes.data(), paperBoxes.data());
         if (painter.usable()) {
             window.beginBoxes();
             if (paper)
