@@ -7,11 +7,15 @@
 
 namespace weftora {
 
-// Sets state.PixelsPerPick from the design and the layout scales; draws nothing.
+// Sets state.PixelsPerPick from the design and the layout scales; draws nothing. A rug that
+// leaves no whole pixel per pick (or no finite figure at all) gets 0.
 void ComputePixelsPerPick(State& state);
 
 // Draws the rug on the window and, while state.view.ToPrinter is 1, on the printer too; then
-// sets ToPrinter back to 0. RepeatLength is left as it was found.
+// sets ToPrinter back to 0 and RepeatLength back to FirstRepeatLength. Every design ends: with
+// PixelsPerPick 0 or no segments nothing is drawn; the walk stops where a repeat no longer
+// carries the weft forward (zero or negative repeat length, sizes totalling 0 or less) and, at
+// the latest, after ten million runs.
 void DrawRug(State& state, Surface& window, Surface* printer);
 
 } // namespace weftora
