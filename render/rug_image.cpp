@@ -110,10 +110,9 @@ class RugPainter {
                std::isfinite(imageBottom_) && (!paper_ || std::isfinite(printScale_));
     }
 
-    // A run from a to b inches in the pick whose lower edge is row `row`. Runs are handed to
-    // the surfaces many at a time (flush), which spares a call per run.
     // The weft is one continuous strip: every run starts where the one before ended, at the
-    // same figure, so only its end is given and its start is the end worked out before.
+    // same figure, so a run gives only its end. The strip starts at `inches` in the pick whose
+    // lower edge is row `row`.
     void startAt(double inches, double row) {
         endX_ = toSingle(left_ + pixelsPerInch_ * inches);
         if (paper_)
