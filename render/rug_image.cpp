@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace weftora {
 
@@ -32,6 +33,11 @@ constexpr double kMaxPixelsPerPick = 2147483647.0;
 // rounding: GCC 12 at -O2 drops it when its SLP vectorizer pairs two such round trips (the
 // box corners x2, y2), handing the window the unrounded double.
 inline double toSingle(double v) {
+    // Beyond single range the conversion is undefined (a hand-made file with huge negative
+    // segments can send the weft that far); such a point lies off any screen anyway.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    v = v < kLargest ? v : kLargest;
+    v = v > -kLargest ? v : -kLargest;
     float f = static_cast<float>(v);
     double d = f;
 #if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))

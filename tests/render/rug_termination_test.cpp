@@ -94,6 +94,13 @@ TEST(RugTermination, EveryDesignEndsWithinItsBound) {
          60, 80},
         {"segments of one billionth of an inch: cut off at ten million runs",
          [](State& s) { s.design.RepeatRatio = Value::dbl(1e-9 / 0.3); }, 10'000'000, 10'000'010},
+        // The first segment sends the weft 5.9e299 inches past the left selvedge and the
+        // second brings it back: coordinates far beyond single precision, on every repeat.
+        {"huge segments that cancel out",
+         [](State& s) {
+             setSegments(s, {-1e300, 1e300, 100});
+         },
+         300, 1000},
         {"infinite segment fills every pick", [](State& s) { setSegments(s, {kInf}); }, 240, 240},
         {"rug of no width: its repeat has no length",
          [](State& s) { s.design.RugWidth = Value::whole(0); }, 0, 0},
