@@ -1,5 +1,5 @@
-// Bounds for the fuzz targets that draw: a recording surface that counts its calls and aborts
-// past a limit, and a wall-clock watchdog that aborts a call that runs too long even when it
+// Bounds for the fuzz targets that draw: a surface that counts its calls and aborts
+// past a limit, and a CPU-time watchdog that aborts a call that runs too long even when it
 // draws nothing. Both abort, so libFuzzer keeps the input that broke the bound.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace weftora::fuzzsupport {
@@ -22,8 +23,8 @@ namespace weftora::fuzzsupport {
 // The rug image stops its walk at 10 million runs, drawn on the window and, while printing, on
 // paper as well; the texts and plans around it add far less than the last million.
 inline constexpr long kCallLimit = 21'000'000;
-// Seconds one drawing may take under the sanitizers (a rug cut off at its last run takes
-// about 4 on the recording surfaces).
+// Seconds of CPU time one drawing may take under the sanitizers (a rug cut off at its last run
+// takes about 4 on the recording surfaces).
 inline constexpr unsigned kSecondsLimit = 20;
 
 inline const char*& currentStep() {
@@ -42,21 +43,34 @@ extern "C" inline void onAlarm(int) {
     std::abort();
 }
 
-// Arms the alarm for one step of a target; disarmed when it goes out of scope.
+// Arms a timer of the process's CPU time for one step of a target; disarmed when it goes out of
+// scope. CPU time, not the wall clock, because libFuzzer keeps the real-time timer (SIGALRM) for
+// its own -timeout, which must go on guarding the code between the steps.
+inline void setCpuTimer(unsigned seconds) {
+    itimerval t{};
+    t.it_value.tv_sec = seconds;
+    setitimer(ITIMER_VIRTUAL, &t, nullptr);
+}
+
 class Watchdog {
   public:
     explicit Watchdog(const char* step) {
         static const bool installed = [] {
-            std::signal(SIGALRM, onAlarm);
+            std::signal(SIGVTALRM, onAlarm);
             return true;
         }();
         (void)installed;
         currentStep() = step;
         start_ = seconds();
-        alarm(kSecondsLimit);
+        // FUZZ_STEP_SECONDS lowers the limit, to see the watchdog bite on a replayed input.
+        static const unsigned limit = [] {
+            const char* v = std::getenv("FUZZ_STEP_SECONDS");
+            return v ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : kSecondsLimit;
+        }();
+        setCpuTimer(limit);
     }
     ~Watchdog() {
-        alarm(0);
+        setCpuTimer(0);
         // FUZZ_VERBOSE=1 shows how long each step of a replayed input took.
         static const bool verbose = std::getenv("FUZZ_VERBOSE") != nullptr;
         if (verbose)
