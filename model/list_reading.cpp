@@ -1,9 +1,11 @@
 #include "model/list_reading.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <system_error>
 
 namespace weftora {
 
@@ -121,8 +123,16 @@ double itemValue(std::string_view item) {
     }
     if (!digits)
         return 0.0;
-    // strtod gives HUGE_VAL for an item beyond double range, which callers treat as too large.
-    return std::strtod(prefix.c_str(), nullptr);
+    // from_chars ignores the C locale, which Qt sets from the desktop (a decimal comma would
+    // otherwise cut "12.5" to 12). An item beyond double range reads as HUGE_VAL, which callers
+    // treat as too large; one too small for a double reads as 0.
+    double x = 0.0;
+    const auto res = std::from_chars(prefix.data(), prefix.data() + prefix.size(), x);
+    if (res.ec == std::errc::result_out_of_range) {
+        const auto whole = prefix.substr(0, prefix.find('.'));
+        return whole.find_first_not_of('0') == std::string::npos ? 0.0 : HUGE_VAL;
+    }
+    return x;
 }
 
 ListReading readSizes(std::string_view text) {

@@ -1,5 +1,6 @@
 // The value type: how each kind of value prints, joins and offers itself as a default, and how
 // texts turn into numbers.
+#include "model/list_reading.h"
 #include "model/value.h"
 
 #include <clocale>
@@ -138,6 +139,10 @@ TEST(ValueLocale, DecimalCommaLocaleChangesNothing) {
     EXPECT_EQ(parseNumber("1.5"), 1.5);
     EXPECT_EQ(parseNumber("1,5"), std::nullopt);
     EXPECT_EQ(leadingNumber("2.25"), 2.25);
+    const ListReading sizes = readSizes("12.5 87.5");
+    ASSERT_EQ(sizes.values.size(), 2u);
+    EXPECT_EQ(sizes.values[0].number(), 12.5);
+    EXPECT_EQ(sizes.values[1].number(), 87.5);
     std::setlocale(LC_ALL, before.c_str());
 }
 
