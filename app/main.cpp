@@ -3,6 +3,7 @@
 #include "ui/commands.h"
 #include "ui/form1.h"
 #include "ui/qt_platform.h"
+#include "ui/screenshot_mode.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,6 +34,8 @@ class QuitAfterFirstPaint : public QObject {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Lets desktops match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName("org.weftora.Weftora");
     weftora::QtPlatform platform;
     weftora::Form1 form(platform);
     QuitAfterFirstPaint quitter;
@@ -41,5 +44,6 @@ int main(int argc, char** argv) {
     form.showMaximized();
     if (argc > 1)
         weftora::openDesignAtStart(form, argv[1]);
+    weftora::runScreenshotMode(form);
     return app.exec();
 }
