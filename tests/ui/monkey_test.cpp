@@ -243,7 +243,7 @@ void putDesignFiles(const std::string& folder) {
         put(name, good);
 }
 
-// Names and times of everything in a folder tree, to see that nothing else was touched.
+// The names in a folder: the folder around the program's own must hold nothing new.
 std::vector<std::string> listing(const QString& folder) {
     std::vector<std::string> out;
     QDir dir(folder);
