@@ -58,19 +58,8 @@ double Value::number() const {
 }
 
 std::string Value::printed() const {
-    switch (kind_) {
-    case Kind::Empty:
-        return {};
-    case Kind::Text:
-        return text_;
-    case Kind::Whole:
-        return printedNumber(number_, false);
-    case Kind::Single:
-        return printedNumber(number_, true);
-    case Kind::Double:
-        return printedNumber(number_, false);
-    }
-    return {};
+    const bool number = kind_ == Kind::Whole || kind_ == Kind::Single || kind_ == Kind::Double;
+    return number ? joined() + " " : joined();
 }
 
 std::string Value::joined() const {
@@ -80,11 +69,10 @@ std::string Value::joined() const {
     case Kind::Text:
         return text_;
     case Kind::Whole:
+    case Kind::Double:
         return joinedNumber(number_, false);
     case Kind::Single:
         return joinedNumber(number_, true);
-    case Kind::Double:
-        return joinedNumber(number_, false);
     }
     return {};
 }
