@@ -469,6 +469,13 @@ void Form1::loadSequence() {
 }
 
 void Form1::RedrawDesign() {
+    // The rug drawn over the Fabric plan (an editor's OK while the plan is shown) is the rug
+    // view again: Print prints it, the Fabric command and the parameter buttons come back.
+    if (state_.view.FabricShown == 1) {
+        state_.view.FabricShown = 0;
+        menu9->setEnabled(true);
+        showButtonsForPatternKind();
+    }
     weftora::RedrawDesign(state_, canvas(),
                           state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
 }
