@@ -141,6 +141,10 @@ std::string joinedNumber(double x, bool single) {
     return d[0] == '-' ? d : " " + d;
 }
 
+std::string joinedAsNumber(const Value& v) {
+    return v.isText() ? joinedNumber(v.number()) : v.joined();
+}
+
 std::string printedNumber(double x, bool single) {
     return joinedNumber(x, single) + " ";
 }

@@ -11,7 +11,7 @@
 namespace weftora {
 
 class Value {
-public:
+  public:
     enum class Kind { Empty, Whole, Double, Single, Text };
 
     Value() = default;
@@ -39,7 +39,7 @@ public:
 
     bool operator==(const Value& other) const = default;
 
-private:
+  private:
     Kind kind_ = Kind::Empty;
     std::int64_t whole_ = 0;
     double number_ = 0.0;
@@ -49,6 +49,9 @@ private:
 // Number-to-text with 15 significant digits (7 when single) and no zero before the point,
 // without the surrounding blanks: "30", ".02", "-.5", "1E+300".
 std::string numberDigits(double x, bool single = false);
+// A value joined to other text as a number: sign place and digits, also when the value is held
+// as the text that was typed for it.
+std::string joinedAsNumber(const Value& v);
 // Printed form of a number: sign place, digits, trailing blank.
 std::string printedNumber(double x, bool single = false);
 // Joined form of a number: sign place and digits.

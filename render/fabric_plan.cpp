@@ -3,6 +3,7 @@
 #include "render/fabric_plan.h"
 
 #include "model/value.h"
+#include "render/title_line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,17 +138,9 @@ class Plan {
     void title() {
         atRef(200, 30);
         out_.setForeColor(kRed);
-        const char* const shortTitle[] = {"DIAMOND rug:", "SHWOOSH rug:", "ZIGZAG rug:"};
-        const char* const longTitle[] = {
-            "DIAMOND rug:    ", "SHWOOSH rug:    ", "ZIGZAG rug:     "};
         if (d_.PatternKind >= kDiamond && d_.PatternKind <= kZigZag) {
-            if (s_.file.DesignName.empty()) {
-                print(shortTitle[d_.PatternKind]);
-            } else {
-                print(longTitle[d_.PatternKind]);
-                print("FILE NAME IS: ");
-                print(s_.file.DesignName);
-            }
+            for (const std::string& item : titleLineItems(d_.PatternKind, s_.file.DesignName))
+                print(item);
             out_.endLine();
         }
         out_.setForeColor(kBlack);

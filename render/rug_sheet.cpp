@@ -2,6 +2,7 @@
 
 #include "model/calculations.h"
 #include "render/rug_image.h"
+#include "render/title_line.h"
 
 #include <algorithm>
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlack{0, 0, 0};
-
-// A value joined to other text as a number, also when it is held as the text that was typed.
-std::string joinedAsNumber(const Value& v) {
-    return v.isText() ? joinedNumber(v.number()) : v.joined();
-}
 
 class SheetWriter {
   public:
@@ -78,19 +74,11 @@ void SheetWriter::valueAndCaption(double y, const Value& value, const char* capt
 }
 
 void SheetWriter::title() {
-    static constexpr const char* kShort[] = {"DIAMOND rug:", "SHWOOSH rug:", "ZIGZAG rug:"};
-    static constexpr const char* kLong[] = {
-        "DIAMOND rug:    ", "SHWOOSH rug:    ", "ZIGZAG rug:     "};
-    const int kind = std::clamp(s_.design.PatternKind, 0, 2);
     p_.setForeColor(kRed);
     at(200, 8700);
-    if (s_.file.DesignName.empty()) {
-        p_.printLine(kShort[kind]);
-    } else {
-        p_.print(kLong[kind]);
-        p_.print("FILE NAME IS: ");
-        p_.printLine(s_.file.DesignName);
-    }
+    for (const std::string& item : titleLineItems(s_.design.PatternKind, s_.file.DesignName))
+        p_.print(item);
+    p_.endLine();
 }
 
 void SheetWriter::zigZagBlock() {

@@ -2,6 +2,7 @@
 
 #include "model/calculations.h"
 #include "render/rug_image.h"
+#include "render/title_line.h"
 
 #include <algorithm>
 
@@ -11,14 +12,6 @@ namespace {
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlack{0, 0, 0};
-
-// A value turned into text to be joined to other text: a number with its sign place and no
-// trailing blank, also when the number is held as the text that was typed for it.
-std::string joinedAsNumber(const Value& v) {
-    if (v.isText())
-        return joinedNumber(v.number());
-    return v.joined();
-}
 
 class SummaryWriter {
   public:
@@ -89,19 +82,11 @@ void SummaryWriter::write() {
 }
 
 void SummaryWriter::heading() {
-    static constexpr const char* kShort[] = {"DIAMOND rug:", "SHWOOSH rug:", "ZIGZAG rug:"};
-    static constexpr const char* kLong[] = {
-        "DIAMOND rug:    ", "SHWOOSH rug:    ", "ZIGZAG rug:     "};
-    const int kind = std::clamp(s_.design.PatternKind, 0, 2);
     w_.setForeColor(kRed);
     at(200, 30);
-    if (s_.file.DesignName.empty()) {
-        w_.printLine(kShort[kind]);
-    } else {
-        w_.print(kLong[kind]);
-        w_.print("FILE NAME IS: ");
-        w_.printLine(s_.file.DesignName);
-    }
+    for (const std::string& item : titleLineItems(s_.design.PatternKind, s_.file.DesignName))
+        w_.print(item);
+    w_.endLine();
 }
 
 void SummaryWriter::fixedParameter(double refY, const Value& value, const char* caption) {

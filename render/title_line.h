@@ -1,0 +1,14 @@
+// The title line that heads the window's summary, the printed sheet and the fabric plan:
+// the pattern kind, and the design's file name once it has one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace weftora {
+
+// The items of the title line, to be printed one after the other and the line ended.
+// The kind is taken as Diamond below 0 and as ZigZag above 2.
+std::vector<std::string> titleLineItems(int patternKind, const std::string& designName);
+
+} // namespace weftora
