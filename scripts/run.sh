@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target weftora
-exec ./build/default/app/weftora "$@"
+cmake --preset app >/dev/null
+cmake --build --preset app --target weftora
+exec ./build/app/app/weftora "$@"
