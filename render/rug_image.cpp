@@ -195,7 +195,10 @@ class RugPainter {
         box.y2 = y2;
         box.colour = c;
     }
-    double paperX(double x) const { return 1000 + (x * scaleX_ - 5500) * printScale_; }
+    // Across the rug the paper takes the vertical scale too, so the rug keeps its proportions
+    // on screens whose pixels are not those of a 4:3 layout; with equal scales this is
+    // 1000 + (x * ScaleX - 5500) * PrintScale.
+    double paperX(double x) const { return 1000 + (x - left_) * scaleY_ * printScale_; }
     double paperY(double y) const {
         return scaleY_ * imageBottom_ - printScale_ * (scaleY_ * imageBottom_ - scaleY_ * y);
     }

@@ -2,8 +2,10 @@
 // growth, ZigZag reversals with their marks, and the paper mapping while printing.
 #include "rug_test_support.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace weftora {
 namespace {
@@ -448,4 +450,31 @@ TEST(Printing, WideRugIsPrinted9000TwipsForItsImageWidth) {
 }
 
 } // namespace
+TEST(Printing, RugKeepsItsProportionsOnPaperWhateverTheScreen) {
+    // 30 by 60 inches: on paper the rug is half as wide as it is high, at 1000 twips from the
+    // left, on a 4:3 screen and on wide ones alike.
+    const std::pair<float, float> screens[] = {
+        {15.f, 15.f}, {8.f, 15.f * 768 / 1080}, {19.2f, 14.4f}};
+    for (const auto& [scaleX, scaleY] : screens) {
+        SCOPED_TRACE(testing::Message() << "ScaleX " << scaleX << ", ScaleY " << scaleY);
+        State s = preparedState([&](State& st) {
+            st.layout.ScaleX = scaleX;
+            st.layout.ScaleY = scaleY;
+        });
+        s.view.ToPrinter = 1;
+        RecordingSurface window, printer;
+        DrawRug(s, window, &printer);
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const auto& b : printer.filledBoxes()) {
+            left = std::min({left, b.x1, b.x2});
+            right = std::max({right, b.x1, b.x2});
+            top = std::min({top, b.y1, b.y2});
+            bottom = std::max({bottom, b.y1, b.y2});
+        }
+        EXPECT_NEAR(left, 1000, 1e-2);
+        EXPECT_NEAR(bottom - top, 5.8 * 1440, 1e-2);
+        EXPECT_NEAR((right - left) / (bottom - top), 0.5, 1e-4);
+    }
+}
+
 } // namespace weftora

@@ -181,11 +181,10 @@ TEST_F(PrintQueue, StartUpRugSheetComesOutAsOnePageWithItsColours) {
     ASSERT_FALSE(page.isNull());
     const Palette& palette = f.state().palette;
     // The rug is 5.8 inches high on paper and, as 30 of its 60 inches, 4176 twips wide from
-    // x 1000 when the screen's pixels are square (the paper mapping scales both by ScaleY).
+    // x 1000, whatever the shape of the screen.
     // Pick 1, just above y 8490, holds colour 46 for 14.775 of the 30 inches, then colour 39.
     // The segment bar: 46, 39, 6, 9 at 35 twips per percent from x 600, y 13700 to 14050.
-    const Layout& layout = f.state().layout;
-    const double rugWidth = 4176.0 * layout.ScaleX / layout.ScaleY;
+    const double rugWidth = 4176.0;
     expectProbes(page, palette,
                  {{"pick 1, first segment", 1000 + 0.25 * rugWidth, 8470, 46},
                   {"pick 1, second segment", 1000 + 0.75 * rugWidth, 8470, 39},
