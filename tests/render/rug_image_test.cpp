@@ -455,9 +455,10 @@ TEST(Printing, RugKeepsItsProportionsOnPaperWhateverTheScreen) {
     // left, on a 4:3 screen and on wide ones alike.
     const std::pair<float, float> screens[] = {
         {15.f, 15.f}, {8.f, 15.f * 768 / 1080}, {19.2f, 14.4f}};
-    for (const auto& [scaleX, scaleY] : screens) {
+    for (const auto& screen : screens) {
+        const float scaleX = screen.first, scaleY = screen.second;
         SCOPED_TRACE(testing::Message() << "ScaleX " << scaleX << ", ScaleY " << scaleY);
-        State s = preparedState([&](State& st) {
+        State s = preparedState([scaleX, scaleY](State& st) {
             st.layout.ScaleX = scaleX;
             st.layout.ScaleY = scaleY;
         });
