@@ -1,5 +1,6 @@
 // Program entry: creates the application and the main window, runs the event loop. A design
 // file named on the command line is opened once the window has started.
+#include "app/cli.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
 #include "ui/qt_platform.h"
@@ -8,6 +9,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,9 @@ class QuitAfterFirstPaint : public QObject {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (weftora::cli::isCommandLine(args))
+        return weftora::cli::run(args, std::cout, std::cerr);
     QApplication app(argc, argv);
     // Lets desktops match the window to its entry and icon.
     QGuiApplication::setDesktopFileName("org.weftora.Weftora");

@@ -6,11 +6,14 @@
 #include "render/summary.h"
 #include "ui/app_icon.h"
 #include "ui/commands.h"
+#include "ui/context_menu.h"
 #include "ui/form3.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <algorithm>
@@ -225,6 +228,7 @@ Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platfor
     createControls();
     connectCommands();
     loadSequence();
+    installContextCommands(*this);
 }
 
 Form1::~Form1() = default;
@@ -563,6 +567,46 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QAction* Form1::addContextCommand(const QString& text, const QList<QKeySequence>& shortcuts,
+                                  std::function<void()> run) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(shortcuts);
+    // The shortcut works wherever the focus is in the window, the editors' text boxes included.
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    addAction(action);
+    contextCommands_.push_back(action);
+    return action;
+}
+
+void Form1::addContextSeparator() {
+    contextCommands_.push_back(nullptr);
+}
+
+void Form1::beforeContextMenu(std::function<void()> update) {
+    beforeContextMenu_.push_back(std::move(update));
+}
+
+std::unique_ptr<QMenu> Form1::makeContextMenu() {
+    for (const auto& update : beforeContextMenu_)
+        update();
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName("contextMenu");
+    for (QAction* action : contextCommands_) {
+        if (action)
+            menu->addAction(action);
+        else
+            menu->addSeparator();
+    }
+    return menu;
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+    if (contextCommands_.empty())
+        return;
+    makeContextMenu()->exec(event->globalPos());
 }
 
 } // namespace weftora

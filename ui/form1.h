@@ -11,11 +11,15 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QMenu;
 
 namespace weftora {
 
@@ -92,8 +96,21 @@ class Form1 : public QMainWindow {
     // The file picker while it is shown.
     std::unique_ptr<Form3> form3;
 
+    // Commands beyond the menu bar (context_menu.h). The action's shortcuts work anywhere in
+    // the window; the action belongs to the window.
+    QAction* addContextCommand(const QString& text, const QList<QKeySequence>& shortcuts,
+                               std::function<void()> run);
+    void addContextSeparator();
+    // Runs before the context menu is shown, so that a command can set its text and whether
+    // it is enabled (for example "Undo <what>").
+    void beforeContextMenu(std::function<void()> update);
+    // The context menu as a right click shows it, for the caller to exec or inspect.
+    std::unique_ptr<QMenu> makeContextMenu();
+    const std::vector<QAction*>& contextCommands() const { return contextCommands_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void createControls();
@@ -106,6 +123,9 @@ class Form1 : public QMainWindow {
     QPushButton* defaultButton_ = nullptr;
     // The controls that take focus, in focus order.
     std::vector<QWidget*> tabOrder_;
+    // The context menu's entries in order; nullptr stands for a separator.
+    std::vector<QAction*> contextCommands_;
+    std::vector<std::function<void()>> beforeContextMenu_;
 };
 
 } // namespace weftora

@@ -34,6 +34,9 @@ public:
 
     // The program's current folder, without a trailing "/".
     virtual std::string currentFolder() const = 0;
+    // The user's state folder for this program (recovery file, copies kept during a save in
+    // place, weaving progress), without a trailing "/". It may not exist yet.
+    virtual std::string stateFolder() const = 0;
 
     // The default printer as a drawing surface in twips. Its first output after an end of
     // document begins a new document; endDoc() hands the document to the printer.

@@ -110,4 +110,12 @@ std::string QtPlatform::currentFolder() const {
     return QDir::currentPath().toStdString();
 }
 
+std::string QtPlatform::stateFolder() const {
+    // The XDG rule: $XDG_STATE_HOME when it is set and absolute, else ~/.local/state.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return (base + QStringLiteral("/weftora")).toStdString();
+}
+
 } // namespace weftora

@@ -22,6 +22,7 @@ class QtPlatform : public Platform {
     std::vector<std::string> screenFonts() const override;
     std::vector<std::string> printerFonts() const override;
     std::string currentFolder() const override;
+    std::string stateFolder() const override;
     Surface& printer() override { return printer_; }
     std::string lastPrintDestination() const override { return printer_.lastDestination(); }
 

@@ -36,6 +36,7 @@ class ScriptedPlatform : public Platform {
     void setScreenFonts(std::vector<std::string> fonts) { screenFonts_ = std::move(fonts); }
     void setPrinterFonts(std::vector<std::string> fonts) { printerFonts_ = std::move(fonts); }
     void setCurrentFolder(std::string folder) { folder_ = std::move(folder); }
+    void setStateFolder(std::string folder) { stateFolder_ = std::move(folder); }
     RecordingSurface& recordingPrinter() { return printer_; }
 
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -48,6 +49,7 @@ class ScriptedPlatform : public Platform {
     std::vector<std::string> screenFonts() const override { return screenFonts_; }
     std::vector<std::string> printerFonts() const override { return printerFonts_; }
     std::string currentFolder() const override { return folder_; }
+    std::string stateFolder() const override { return stateFolder_; }
     Surface& printer() override { return printer_; }
 
   private:
@@ -60,6 +62,8 @@ class ScriptedPlatform : public Platform {
     std::vector<std::string> screenFonts_{"Arial", "Courier New", "Times New Roman"};
     std::vector<std::string> printerFonts_{"Arial", "Courier New", "Times New Roman"};
     std::string folder_ = "/tmp";
+    // Tests that keep state give a temporary folder; this one is never written without them.
+    std::string stateFolder_ = "/nonexistent/weftora-state";
     RecordingSurface printer_{100, 200};
 };
 
