@@ -7,12 +7,12 @@
 #include "render/qt/canvas_surface.h"
 #include "ui/platform.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QKeySequence>
-#include <QList>
 #include <QWidget>
 #include <functional>
 #include <memory>
