@@ -70,10 +70,11 @@ DesignReadResult readDesignFile(const std::string& path);
 // The line for the user: names the file (its name without folders) and what is wrong.
 std::string readErrorMessage(const std::string& path, const DesignFileError& error);
 
-// Writes the design to a temporary file in the folder of path, flushes it to disk and renames
-// it over path, so a save that fails at any point leaves a file already there as it was.
+// Saves the design as saveFileAtomically does (atomic_save.h): a save that fails at any point
+// leaves a file already there as it was. keepFolder holds the copy of the old contents while a
+// file that cannot be replaced by a rename is written in place.
 SaveResult saveDesignFile(const std::string& path, const DesignRecord& design,
-                          const FieldLabels& labels);
+                          const FieldLabels& labels, const std::string& keepFolder = {});
 
 // Trailing blanks removed and every run of "/" reduced to one.
 std::string repairPath(std::string path);

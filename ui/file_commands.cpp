@@ -120,7 +120,8 @@ void onMenu13Click(Form1& f) {
             continue;
         }
 
-        const SaveResult saved = saveDesignFile(path, s.design, s.labels);
+        const SaveResult saved =
+            saveDesignFile(path, s.design, s.labels, f.platform().stateFolder());
         if (!saved.ok) {
             // The design is in no file by that name: the names stay those of the last save or
             // pick, and the file that was there is untouched.
