@@ -31,6 +31,7 @@ struct DesignFile {
 
 enum class DesignFileFault {
     CannotOpen,
+    NotARegularFile,       // a FIFO, a device or a socket: never opened, since it could block
     TooLarge,              // the file is longer than kMaxDesignFileBytes
     LineTooLong,           // a line is longer than kMaxDesignLineBytes
     EndsEarly,             // a line that the design needs is missing

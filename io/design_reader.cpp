@@ -5,9 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace weftora {
@@ -234,6 +235,8 @@ std::string problemText(const DesignFileError& e) {
     switch (e.fault) {
     case DesignFileFault::CannotOpen:
         return "it cannot be opened" + (e.detail.empty() ? "" : " (" + e.detail + ")");
+    case DesignFileFault::NotARegularFile:
+        return "it is not a regular file";
     case DesignFileFault::TooLarge:
         return "it is too large for a design file";
     case DesignFileFault::LineTooLong:
@@ -295,15 +298,47 @@ DesignReadResult readDesign(std::istream& in) {
 }
 
 DesignReadResult readDesignFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    struct stat st {};
-    if (!in || (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) {
-        const int err = in ? EISDIR : errno;
-        DesignReadResult r;
-        r.error = DesignFileError{DesignFileFault::CannotOpen, 0, err ? std::strerror(err) : ""};
+    DesignReadResult r;
+    auto cannot = [&](DesignFileFault fault, int err) {
+        r.error = DesignFileError{fault, 0, err ? std::strerror(err) : ""};
         return r;
+    };
+    // The type is looked at before anything is opened: opening a FIFO for reading waits for a
+    // writer, for good if none comes.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return cannot(DesignFileFault::CannotOpen, errno);
+    if (S_ISDIR(st.st_mode))
+        return cannot(DesignFileFault::CannotOpen, EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return cannot(DesignFileFault::NotARegularFile, 0);
+    // Without blocking, and checked again on what was opened, in case the name changed hands.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return cannot(DesignFileFault::CannotOpen, errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return cannot(DesignFileFault::NotARegularFile, 0);
     }
-    return readDesign(in);
+    // One byte past the limit is enough to know the file is too large.
+    std::string bytes(kMaxDesignFileBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return cannot(DesignFileFault::CannotOpen, err);
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return readDesignText(bytes);
 }
 
 std::string readErrorMessage(const std::string& path, const DesignFileError& error) {
