@@ -45,6 +45,13 @@ enum class DesignFileFault {
     PatternKindOutOfRange, // a pattern kind other than 0, 1 or 2
     TooFewEntries,         // a list line with fewer entries than its count
     TooManyEntries,        // a value or list line with more entries than it should hold
+    // Designs that cannot be drawn, refused by the rules of the prompts.
+    ZeroNotAllowed, // a rug width, length or pick count of 0
+    BelowZero,      // a rug width, length or pick count below 0
+    RatioTooLow,    // a repeat ratio at or below 0.5
+    NoSegments,     // a segment count of 0
+    SizesTotalZero, // segment widths that total 0 or less
+    TooFewPixels,   // less than one screen pixel per pick or across the rug (found by the window)
 };
 
 struct DesignFileError {

@@ -54,6 +54,14 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
+std::string withoutBlanks(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (!isBlank(c))
+            out += c;
+    return out;
+}
+
 // Shown in a message: short, and only printable ASCII.
 std::string shownText(std::string_view s) {
     constexpr std::size_t kShown = 24;
@@ -104,14 +112,16 @@ class Reader {
             std::size_t comma = line.find(',', start);
             if (comma == std::string_view::npos)
                 comma = line.size();
-            const std::string_view field = trimBlanks(line.substr(start, comma - start));
+            // The number is what the characters form less blanks: " 3 0 " is 30.
+            const std::string_view raw = trimBlanks(line.substr(start, comma - start));
+            const std::string field = withoutBlanks(raw);
             if (field.empty())
                 return fail(DesignFileFault::NoNumber, lineNo, {});
             const std::optional<double> x = parseNumber(field);
             if (!x)
                 return fail(spellsOutOfRangeNumber(field) ? DesignFileFault::NotFinite
                                                           : DesignFileFault::NotANumber,
-                            lineNo, shownText(field));
+                            lineNo, shownText(raw));
             into.push_back(*x);
             start = comma + 1;
         }
@@ -186,16 +196,31 @@ bool readAll(Reader& r, DesignFile& f) {
     for (std::size_t i = 0; i < std::size(scalars); ++i) {
         if (!r.lineRead(f.labels[i + 1]) || !r.numberRead(x))
             return false;
+        // What the prompts refuse, the rug image cannot be drawn from: a width, length or pick
+        // count of 0 or below, a ratio at or below 0.5.
+        if (i < 3 && x == 0)
+            return r.fail(DesignFileFault::ZeroNotAllowed, r.lastLine(), {});
+        if (i < 3 && x < 0)
+            return r.fail(DesignFileFault::BelowZero, r.lastLine(), numberDigits(x));
+        if (scalars[i] == &DesignRecord::RepeatRatio && !(x > 0.5))
+            return r.fail(DesignFileFault::RatioTooLow, r.lastLine(), numberDigits(x));
         d.*scalars[i] = readValue(x);
     }
     if (!r.lineRead(f.labels[6]) || !countRead(r, kMaxSegments, d.SegmentCount))
         return false;
+    if (d.SegmentCount == 0)
+        return r.fail(DesignFileFault::NoSegments, r.lastLine(), {});
 
     std::vector<double> list;
     if (!r.lineRead(f.labels[7]) || !listRead(r, d.SegmentCount, list))
         return false;
-    for (std::size_t i = 0; i < list.size(); ++i)
+    double total = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
         d.SegmentSizes[i + 1] = readValue(list[i]);
+        total += list[i];
+    }
+    if (!(total > 0))
+        return r.fail(DesignFileFault::SizesTotalZero, r.lastLine(), {});
 
     if (!r.lineRead(f.labels[8]) || !listRead(r, d.SegmentCount, list))
         return false;
@@ -237,6 +262,18 @@ std::string problemText(const DesignFileError& e) {
         return "it cannot be opened" + (e.detail.empty() ? "" : " (" + e.detail + ")");
     case DesignFileFault::NotARegularFile:
         return "it is not a regular file";
+    case DesignFileFault::ZeroNotAllowed:
+        return "zero is not allowed here";
+    case DesignFileFault::BelowZero:
+        return "the number is below 0:" + quoted;
+    case DesignFileFault::RatioTooLow:
+        return "a ratio at or below 0.5 cannot be drawn:" + quoted;
+    case DesignFileFault::NoSegments:
+        return "there are no colored segments";
+    case DesignFileFault::SizesTotalZero:
+        return "the segment widths total 0 or less";
+    case DesignFileFault::TooFewPixels:
+        return "the screen does not have enough pixels for an image of this rug";
     case DesignFileFault::TooLarge:
         return "it is too large for a design file";
     case DesignFileFault::LineTooLong:

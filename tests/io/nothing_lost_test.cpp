@@ -183,6 +183,13 @@ void expectReadsBack(const fs::path& file, const Editor& e) {
     const SaveResult saved = saveDesignFile(file.string(), e.d, e.labels);
     ASSERT_TRUE(saved.ok) << saved.reason;
     const DesignReadResult read = readDesignFile(file.string());
+    if (e.d.SegmentCount == 0) {
+        // A sizes editor left empty: the saved design cannot be drawn and is refused by name.
+        ASSERT_FALSE(read.file);
+        EXPECT_EQ(read.error.fault, DesignFileFault::NoSegments);
+        EXPECT_EQ(read.error.line, 12);
+        return;
+    }
     ASSERT_TRUE(read.file) << readErrorMessage(file.string(), read.error);
     expectSameDesign(*read.file, e.d, e.labels);
 
