@@ -2,6 +2,7 @@
 #include "app/cli.h"
 
 #include "app/cli_plan.h"
+#include "app/cli_colours.h"
 
 #include <ostream>
 
@@ -15,6 +16,7 @@ const std::vector<Command>& commands() {
     // Commands add one line each here.
     static const std::vector<Command> table{
         {"plan", kPlanUsage, runPlan},
+        {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
     };
     return table;
 }
