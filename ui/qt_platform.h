@@ -1,5 +1,5 @@
 // The real platform on Qt: QInputDialog for the input box, the desktop's beep, the primary
-// screen's metrics, the font database and the default printer.
+// screen's metrics, the font database, the mounted volumes and the default printer.
 #pragma once
 
 #include "ui/platform.h"
@@ -22,9 +22,13 @@ class QtPlatform : public Platform {
     std::vector<std::string> screenFonts() const override;
     std::vector<std::string> printerFonts() const override;
     std::string currentFolder() const override;
+    std::vector<std::string> mountedVolumes() const override;
     std::string stateFolder() const override;
     Surface& printer() override { return printer_; }
-    std::string lastPrintDestination() const override { return printer_.lastDestination(); }
+    void setPrintFallbackPdf(const std::string& path) override {
+        printer_.setFallbackPdfPath(path);
+    }
+    PrintOutcome lastPrintOutcome() const override { return printer_.lastOutcome(); }
 
     QtDefaultPrinter& defaultPrinter() { return printer_; }
 
