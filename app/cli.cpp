@@ -1,6 +1,7 @@
 // The command table, --help and --version.
 #include "app/cli.h"
 
+#include "app/cli_export.h"
 #include "app/cli_plan.h"
 
 #include <ostream>
@@ -14,6 +15,7 @@ namespace weftora::cli {
 const std::vector<Command>& commands() {
     // Commands add one line each here.
     static const std::vector<Command> table{
+        {"export", kExportUsage, runExport},
         {"plan", kPlanUsage, runPlan},
     };
     return table;
