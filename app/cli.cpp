@@ -3,6 +3,7 @@
 
 #include "app/cli_export.h"
 #include "app/cli_plan.h"
+#include "app/cli_colours.h"
 
 #include <ostream>
 
@@ -17,6 +18,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"export", kExportUsage, runExport},
         {"plan", kPlanUsage, runPlan},
+        {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
     };
     return table;
 }

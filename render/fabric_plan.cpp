@@ -4,6 +4,7 @@
 
 #include "model/fabric_figures.h"
 #include "model/value.h"
+#include "render/reference_layout.h"
 #include "render/title_line.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ namespace weftora {
 
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlack{0, 0, 0};
 // The tapered fill sends one box per row; no sane frame has more rows than this, so a target
 // with absurd scales cannot keep the command busy.
 constexpr int kMaxFillRows = 1 << 20;
@@ -139,11 +138,8 @@ class Plan {
     void title() {
         atRef(200, 30);
         out_.setForeColor(kRed);
-        if (d_.PatternKind >= kDiamond && d_.PatternKind <= kZigZag) {
-            for (const std::string& item : titleLineItems(d_.PatternKind, s_.file.DesignName))
-                print(item);
-            out_.endLine();
-        }
+        if (d_.PatternKind >= kDiamond && d_.PatternKind <= kZigZag)
+            printTitleLine(out_, d_.PatternKind, s_.file.DesignName);
         out_.setForeColor(kBlack);
     }
 
@@ -439,8 +435,10 @@ PlanTarget screenPlanTarget(const Layout& layout) {
     t.scaleX = usableScale(layout.ScaleX);
     t.scaleY = usableScale(layout.ScaleY);
     t.singlePrecision = true;
-    t.areaLeft = 5500, t.areaRight = 14500, t.areaTop = 1000, t.areaBottom = 8500;
-    t.fitThreshold = static_cast<float>(9000.0 / 7500.0);
+    t.areaLeft = rug_area::kLeft, t.areaRight = rug_area::kRight;
+    t.areaTop = rug_area::kPlanTop, t.areaBottom = rug_area::kBottom;
+    t.fitThreshold =
+        static_cast<float>(rug_area::kWidth / (rug_area::kBottom - rug_area::kPlanTop));
     t.parameterLabelX = 1400;
     t.totalRowOffset = 1;
     t.columnUnderlineRow = 0;
