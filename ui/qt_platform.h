@@ -2,6 +2,7 @@
 // screen's metrics, the font database, the mounted volumes and the default printer.
 #pragma once
 
+#include "render/qt/screen_fonts.h"
 #include "ui/platform.h"
 #include "ui/qt_printer.h"
 
@@ -35,10 +36,5 @@ class QtPlatform : public Platform {
   private:
     QtDefaultPrinter printer_;
 };
-
-// Font families the system offers under their own names plus the well-known names that
-// fontconfig answers with a metric-compatible face (Times New Roman with Liberation Serif),
-// so that a lookup by the classic name finds a font that measures as designed.
-std::vector<std::string> screenFontFamilies();
 
 } // namespace weftora
