@@ -4,6 +4,7 @@
 
 #include "model/defaults.h"
 #include "render/summary.h"
+#include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/commands.h"
 #include "ui/context_menu.h"
@@ -228,6 +229,7 @@ Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platfor
     createControls();
     connectCommands();
     loadSequence();
+    installAccessibility(*this);
     installContextCommands(*this);
 }
 
@@ -480,6 +482,7 @@ void Form1::RedrawDesign() {
         menu9->setEnabled(true);
         showButtonsForPatternKind();
     }
+    SeenPalette seen(state_, seenAs);
     weftora::RedrawDesign(state_, canvas(),
                           state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
 }

@@ -56,6 +56,8 @@ void onMenu14Click(Form1& f) {
     if (systemPrinter)
         systemPrinter->setFallbackPdfPath(fallbackPdfPath(s));
 
+    // The page is drawn with the window and shows what the window shows, "View as" included.
+    SeenPalette seen(s, f.seenAs);
     s.view.ToPrinter = 1;
     if (s.view.FabricShown == 1) {
         drawFabricPlan(s, paper, paperPlanTarget());
