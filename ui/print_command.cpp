@@ -1,8 +1,8 @@
 // The Print command: the set-up of fonts and labels, then the rug sheet or, while the fabric
 // plan is shown, the printed plan, as one document on the default printer. Without a printer
 // the page is saved as a PDF beside the design and Label2 says where.
-#include "render/fabric_plan.h"
 #include "render/rug_sheet.h"
+#include "render/window_view.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
 #include "ui/qt_printer.h"
@@ -58,16 +58,10 @@ void onMenu14Click(Form1& f) {
 
     // The page is drawn with the window and shows what the window shows, "View as" included.
     SeenPalette seen(s, f.seenAs);
-    s.view.ToPrinter = 1;
-    if (s.view.FabricShown == 1) {
-        drawFabricPlan(s, paper, paperPlanTarget());
-    } else {
-        PrintRugSheet(s, window, paper);
-        if (RugSheetHidesReversalButton(s.design))
-            f.Command11->hide();
-    }
-    s.view.ToPrinter = 0;
-    paper.endDoc();
+    const bool sheet = s.view.FabricShown != 1;
+    printPage(s, window, paper);
+    if (sheet && RugSheetHidesReversalButton(s.design))
+        f.Command11->hide();
 
     if (systemPrinter && systemPrinter->lastWentToFile()) {
         const std::string& where = systemPrinter->lastDestination();
