@@ -3,6 +3,7 @@
 // "/" to the open folder and the folders inside it; the file list shows its "*.dmd" files.
 #include "ui/form3.h"
 
+#include "ui/accessibility.h"
 #include "ui/form1.h"
 
 #include <QDir>
@@ -130,6 +131,7 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     connect(File1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { onFile1Click(item); });
     connect(Command1, &QPushButton::clicked, this, [this] { onCommand1Click(); });
+    nameControls(*this);
 }
 
 bool Form3::chooseDrive(const QString& root) {

@@ -53,6 +53,8 @@ void onMenu14Click(Form1& f) {
 
     platform.setPrintFallbackPdf(fallbackPdfPath(s));
 
+    // The page is drawn with the window and shows what the window shows, "View as" included.
+    SeenPalette seen(s, f.seenAs);
     const bool sheet = s.view.FabricShown != 1;
     printPage(s, window, paper);
     if (sheet && RugSheetHidesReversalButton(s.design))
