@@ -1,8 +1,9 @@
 // Reader of the ".dmd" design file: checks every line before the design is handed over.
 #include "io/design_file.h"
 
+#include "model/number.h"
+
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -73,17 +74,6 @@ std::string shownText(std::string_view s) {
     return out;
 }
 
-// Whether the text has the form of a number that only lies beyond double precision (1E+999).
-bool spellsOutOfRangeNumber(std::string_view t) {
-    if (!t.empty() && (t.front() == '+' || t.front() == '-'))
-        t.remove_prefix(1);
-    if (t.empty() || !((t[0] >= '0' && t[0] <= '9') || t[0] == '.'))
-        return false;
-    double x = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-    return r.ec == std::errc::result_out_of_range && r.ptr == t.data() + t.size();
-}
-
 class Reader {
   public:
     explicit Reader(const std::vector<std::string_view>& lines) : lines_(lines) {}
@@ -119,7 +109,7 @@ class Reader {
                 return fail(DesignFileFault::NoNumber, lineNo, {});
             const std::optional<double> x = parseNumber(field);
             if (!x)
-                return fail(spellsOutOfRangeNumber(field) ? DesignFileFault::NotFinite
+                return fail(spellsNumberOutOfRange(field) ? DesignFileFault::NotFinite
                                                           : DesignFileFault::NotANumber,
                             lineNo, shownText(raw));
             into.push_back(*x);
