@@ -12,10 +12,14 @@ void onMenu9Click(Form1& f) {
     f.Label2->hide();
     // A pattern command or Get file enables it again.
     f.menu9->setEnabled(false);
-    f.canvas().clear();
     f.HideEditButtons();
+    drawFabricPlanOnWindow(f);
+}
+
+void drawFabricPlanOnWindow(Form1& f) {
+    f.canvas().clear();
     // The plan shows the derived quantities of the last redraw, as the window does.
-    drawFabricPlan(s, f.canvas(), screenPlanTarget(s.layout));
+    drawFabricPlan(f.state(), f.canvas(), screenPlanTarget(f.state().layout));
 }
 
 } // namespace weftora

@@ -1,6 +1,7 @@
 // Get file, Display and Save file: the picker, reading the picked design into the window, and
 // saving the design under a name of at most 8 characters.
 #include "io/design_file.h"
+#include "model/characters.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
@@ -87,7 +88,7 @@ void onMenu13Click(Form1& f) {
     s.file.StartFolder = repairPath(s.file.StartFolder);
     for (;;) {
         const bool picked = s.file.FileChosen == 1;
-        const std::string answer = f.platform().inputBox(
+        const std::string answer = f.platform().pathBox(
             picked ? kPromptPicked : kPromptNew, kSaveTitle,
             picked ? s.file.DesignPath : s.file.StartFolder, kSaveBoxTwips, kSaveBoxTwips);
         f.Label1->hide();
@@ -108,7 +109,8 @@ void onMenu13Click(Form1& f) {
             continue;
         }
         const std::size_t nameLength = path.size() - slash - 1;
-        if (nameLength > 12) {
+        // Eight characters and the extension, however many bytes they take.
+        if (characterCount(std::string_view(path).substr(slash + 1)) > 12) {
             f.showMessage(s.messages.MsgNameTooLong);
             f.platform().beep();
             continue;
@@ -130,9 +132,12 @@ void onMenu13Click(Form1& f) {
         }
         s.file.DesignPath = path;
         s.file.DesignName = path.substr(slash + 1, nameLength - 4);
-        // The Fabric plan, while shown, stays; the new name shows with the rug view.
+        // The Fabric plan, while shown, stays, and its title line names the file as the
+        // printed plan will.
         if (s.view.FabricShown != 1)
             f.RedrawDesign();
+        else
+            drawFabricPlanOnWindow(f);
         return;
     }
 }

@@ -11,7 +11,7 @@
 namespace weftora {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // A modal box with a prompt, a title and a default text, its top-left corner at the given
@@ -19,6 +19,12 @@ public:
     // cancelled.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText, int leftTwips, int topTwips) = 0;
+    // The same box for a path to complete: the cursor stands at the end of the proposed text
+    // instead of selecting it, so that typing adds a name to the proposed folder.
+    virtual std::string pathBox(const std::string& prompt, const std::string& title,
+                                const std::string& proposed, int leftTwips, int topTwips) {
+        return inputBox(prompt, title, proposed, leftTwips, topTwips);
+    }
     // The system's warning sound.
     virtual void beep() = 0;
 

@@ -32,6 +32,11 @@ std::string fallbackPdfPath(const State& state) {
 
 } // namespace
 
+std::string printJobTitle(const std::string& designName, bool fabricPlan) {
+    return (designName.empty() ? std::string("Weftora") : designName) +
+           (fabricPlan ? " - fabric plan" : " - rug sheet");
+}
+
 void onMenu14Click(Form1& f) {
     State& s = f.state();
     Platform& platform = f.platform();
@@ -53,8 +58,10 @@ void onMenu14Click(Form1& f) {
     window.setFontBold(false);
 
     auto* systemPrinter = dynamic_cast<QtDefaultPrinter*>(&paper);
-    if (systemPrinter)
+    if (systemPrinter) {
         systemPrinter->setFallbackPdfPath(fallbackPdfPath(s));
+        systemPrinter->setDocumentName(printJobTitle(s.file.DesignName, s.view.FabricShown == 1));
+    }
 
     s.view.ToPrinter = 1;
     if (s.view.FabricShown == 1) {

@@ -14,6 +14,8 @@ class QtPlatform : public Platform {
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText, int leftTwips, int topTwips) override;
+    std::string pathBox(const std::string& prompt, const std::string& title,
+                        const std::string& proposed, int leftTwips, int topTwips) override;
     void beep() override;
     double twipsPerPixelX() const override;
     double twipsPerPixelY() const override;
@@ -29,6 +31,9 @@ class QtPlatform : public Platform {
     QtDefaultPrinter& defaultPrinter() { return printer_; }
 
   private:
+    std::string askBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText, int leftTwips, int topTwips,
+                       bool cursorAtEnd);
     QtDefaultPrinter printer_;
 };
 

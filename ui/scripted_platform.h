@@ -21,6 +21,8 @@ class ScriptedPlatform : public Platform {
         std::string defaultText;
         int leftTwips = 0;
         int topTwips = 0;
+        // Asked through pathBox: the cursor at the end of the proposed text.
+        bool cursorAtEnd = false;
     };
 
     explicit ScriptedPlatform(int widthPixels = 1024, int heightPixels = 768,
@@ -41,6 +43,8 @@ class ScriptedPlatform : public Platform {
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText, int leftTwips, int topTwips) override;
+    std::string pathBox(const std::string& prompt, const std::string& title,
+                        const std::string& proposed, int leftTwips, int topTwips) override;
     void beep() override { ++beeps_; }
     double twipsPerPixelX() const override { return twipsPerPixel_; }
     double twipsPerPixelY() const override { return twipsPerPixel_; }
