@@ -2,12 +2,14 @@
 #include "ui/context_menu.h"
 
 #include "ui/form1.h"
+#include "ui/undo.h"
 
 namespace weftora {
 
 void installContextCommands(Form1& f) {
-    (void)f;
-    // Features add one line each here, e.g. installUndoCommands(f); f.addContextSeparator();
+    // Features add one line each here.
+    installUndoCommands(f);
+    f.addContextSeparator();
 }
 
 } // namespace weftora

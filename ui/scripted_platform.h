@@ -36,7 +36,10 @@ class ScriptedPlatform : public Platform {
     void setScreenFonts(std::vector<std::string> fonts) { screenFonts_ = std::move(fonts); }
     void setPrinterFonts(std::vector<std::string> fonts) { printerFonts_ = std::move(fonts); }
     void setCurrentFolder(std::string folder) { folder_ = std::move(folder); }
-    void setStateFolder(std::string folder) { stateFolder_ = std::move(folder); }
+    void setStateFolder(std::string folder) {
+        stateFolder_ = std::move(folder);
+        stateFolderGiven_ = true;
+    }
     RecordingSurface& recordingPrinter() { return printer_; }
 
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -50,6 +53,8 @@ class ScriptedPlatform : public Platform {
     std::vector<std::string> printerFonts() const override { return printerFonts_; }
     std::string currentFolder() const override { return folder_; }
     std::string stateFolder() const override { return stateFolder_; }
+    // Only a folder the test gave is ever made.
+    bool makeStateFolder() override { return stateFolderGiven_ && Platform::makeStateFolder(); }
     Surface& printer() override { return printer_; }
 
   private:
@@ -64,6 +69,7 @@ class ScriptedPlatform : public Platform {
     std::string folder_ = "/tmp";
     // Tests that keep state give a temporary folder; this one is never written without them.
     std::string stateFolder_ = "/nonexistent/weftora-state";
+    bool stateFolderGiven_ = false;
     RecordingSurface printer_{100, 200};
 };
 
