@@ -107,12 +107,12 @@ void UndoKeeper::install() {
     f_.beforeContextMenu([this] { updateCommands(); });
 
     // The window's own commands, each named for the menu. Connected after the window's own
-    // connections, so each watcher runs when its command is over.
+    // connections, so each watcher runs when its command is over. Get file is not watched: it
+    // sets the rug view for the read to come, yet leaves the plan on show until then.
     watch(f_.menu6, "Diamond");
     watch(f_.menu7, "Shwoosh");
     watch(f_.menu8, "ZigZag");
     watch(f_.menu9, "Fabric");
-    watch(f_.menu12, "Get file");
     watch(f_.menu13, "Save file");
     watch(f_.menu14, "Print");
     watch(f_.Command1, "rug width");
