@@ -2,7 +2,9 @@
 // the values of their PlanTarget.
 #include "render/fabric_plan.h"
 
+#include "model/fabric_figures.h"
 #include "model/value.h"
+#include "render/reference_layout.h"
 #include "render/title_line.h"
 
 #include <algorithm>
@@ -13,8 +15,6 @@ namespace weftora {
 
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlack{0, 0, 0};
 // The tapered fill sends one box per row; no sane frame has more rows than this, so a target
 // with absurd scales cannot keep the command busy.
 constexpr int kMaxFillRows = 1 << 20;
@@ -47,7 +47,7 @@ class Plan {
     Plan(const State& s, Surface& out, const PlanTarget& t)
         : s_(s), d_(s.design), q_(s.derived), out_(out), t_(t),
           count_(std::clamp(s.design.SegmentCount, 0, kMaxSegments)),
-          hand_(t.singlePrecision ? toSingle : asComputed) {}
+          hand_(t.singlePrecision ? toSingle : asComputed), figures_(fabricFigures(d_, q_)) {}
 
     void draw() {
         title();
@@ -98,9 +98,9 @@ class Plan {
 
     double size(int k) const { return d_.SegmentSizes[k].number(); }
     Rgb colour(int k) const { return s_.palette.colour(d_.SegmentColors[k].number()); }
-    // Width of panel k of a banner, truncated to two decimals.
-    double panelWidth(int k, double bannerWidth) const {
-        return intFloor(size(k) * (bannerWidth * 100) / 100) / 100;
+    // The table's figures of panel k of the first (or only) banner, or of the right one.
+    const PanelFigure& panel(int k, std::size_t banner = 0) const {
+        return figures_.banners[banner].panels[static_cast<std::size_t>(k - 1)];
     }
 
     void panelLabel(int k, const std::string& suffix = {}) {
@@ -138,11 +138,8 @@ class Plan {
     void title() {
         atRef(200, 30);
         out_.setForeColor(kRed);
-        if (d_.PatternKind >= kDiamond && d_.PatternKind <= kZigZag) {
-            for (const std::string& item : titleLineItems(d_.PatternKind, s_.file.DesignName))
-                print(item);
-            out_.endLine();
-        }
+        if (d_.PatternKind >= kDiamond && d_.PatternKind <= kZigZag)
+            printTitleLine(out_, d_.PatternKind, s_.file.DesignName);
         out_.setForeColor(kBlack);
     }
 
@@ -179,7 +176,7 @@ class Plan {
                 filled(left, f.Y0, right, f.Y1, k);
             panelLabel(k);
             atX(1000);
-            printLine(printedNumber(panelWidth(k, q_.BannerWidth)));
+            printLine(printedNumber(panel(k).width));
             left = right;
         }
 
@@ -254,7 +251,7 @@ class Plan {
         const double scale = f.drawable ? (f.X1 - f.X0) / top : 0;
         const double n = f.drawable ? f.X1 - bottom * scale : f.X0;
         const double b = f.drawable ? f.X1 - (1 - size(1) / 100) * bottom * scale : f.X0;
-        const bool tapered = inc != 0 && count_ >= 1;
+        const bool tapered = count_ >= 1 && panel(1).tapered;
 
         if (f.drawable) {
             line(f.X0, f.Y0, b, f.Y0);
@@ -268,9 +265,9 @@ class Plan {
                 taperFill(f, n, b);
             panelLabel(1);
             atX(1000);
-            printNumber(panelWidth(1, q_.BannerWidth));
+            printNumber(panel(1).width);
             atX(1800);
-            printLine(printedNumber(trunc2((top - bottom) + size(1) * q_.BannerWidth / 100)));
+            printLine(printedNumber(panel(1).topWidth));
         }
 
         // With a single tapered segment nothing is left for the rectangles.
@@ -280,7 +277,7 @@ class Plan {
             if (f.drawable)
                 filled(left, f.Y0, right, f.Y1, k);
             panelLabel(k, k < count_ ? t_.taperedMiddleLabelSuffix : std::string());
-            const std::string width = printedNumber(panelWidth(k, q_.BannerWidth));
+            const std::string width = printedNumber(panel(k).width);
             atX(1000);
             print(width);
             atX(1800);
@@ -359,7 +356,7 @@ class Plan {
                 filled(left, p.TL, right, p.Y1, k);
             panelLabel(k);
             atX(1000);
-            printLine(printedNumber(panelWidth(k, q_.LeftBannerWidth)));
+            printLine(printedNumber(panel(k, 0).width));
             left = right;
         }
         left = p.R0;
@@ -368,7 +365,7 @@ class Plan {
             if (p.drawable)
                 filled(left, p.TR, right, p.Y1, k);
             atRef(1800, rowY(k));
-            printLine(printedNumber(panelWidth(k, q_.RightBannerWidth)));
+            printLine(printedNumber(panel(k, 1).width));
             left = right;
         }
 
@@ -421,6 +418,7 @@ class Plan {
     const PlanTarget& t_;
     int count_;
     double (*hand_)(double);
+    const FabricFigures figures_;
 };
 
 double usableScale(float scale) {
@@ -437,8 +435,10 @@ PlanTarget screenPlanTarget(const Layout& layout) {
     t.scaleX = usableScale(layout.ScaleX);
     t.scaleY = usableScale(layout.ScaleY);
     t.singlePrecision = true;
-    t.areaLeft = 5500, t.areaRight = 14500, t.areaTop = 1000, t.areaBottom = 8500;
-    t.fitThreshold = static_cast<float>(9000.0 / 7500.0);
+    t.areaLeft = rug_area::kLeft, t.areaRight = rug_area::kRight;
+    t.areaTop = rug_area::kPlanTop, t.areaBottom = rug_area::kBottom;
+    t.fitThreshold =
+        static_cast<float>(rug_area::kWidth / (rug_area::kBottom - rug_area::kPlanTop));
     t.parameterLabelX = 1400;
     t.totalRowOffset = 1;
     t.columnUnderlineRow = 0;

@@ -2,6 +2,8 @@
 // turning at the selvedges; one filled box per run on the window and, while printing, on paper.
 #include "render/rug_image.h"
 
+#include "render/reference_layout.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -10,9 +12,6 @@
 namespace weftora {
 
 namespace {
-
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlack{0, 0, 0};
 
 // Last guard of the walk: no design can ask for more runs than this. The worst design the
 // editors accept (400 segments of 0.25 percent at ratio 0.51, one pixel per pick) needs about
@@ -82,13 +81,14 @@ Geometry imageSize(const State& s) {
     const double scaleY = s.layout.ScaleY;
 
     Geometry g;
-    g.wide = width / length >= static_cast<double>(9000.0f / 8300.0f);
+    g.wide = width / length >= static_cast<double>(static_cast<float>(rug_area::kWidth) /
+                                                   static_cast<float>(rug_area::kHeight));
     double provisional = 0;
     if (g.wide) {
-        g.imageWidth = std::floor(9000 / scaleX);
+        g.imageWidth = std::floor(rug_area::kWidth / scaleX);
         provisional = std::floor(length * g.imageWidth / width);
     } else {
-        provisional = std::floor(8300 / scaleY);
+        provisional = std::floor(rug_area::kHeight / scaleY);
     }
     g.pixelsPerPick = wholePixels(provisional / (length * picks));
     return g;
@@ -103,11 +103,11 @@ class RugPainter {
                FilledBoxItem* windowBoxes, FilledBoxItem* paperBoxes)
         : window_(window), paper_(paper), windowBoxes_(windowBoxes), paperBoxes_(paperBoxes),
           pixelsPerPick_(static_cast<double>(g.pixelsPerPick)), pixelsPerInch_(g.pixelsPerInch),
-          scaleX_(s.layout.ScaleX), scaleY_(s.layout.ScaleY), left_(5500 / scaleX_),
+          scaleX_(s.layout.ScaleX), scaleY_(s.layout.ScaleY), left_(rug_area::kLeft / scaleX_),
           imageBottom_(g.imageBottom) {
         if (paper_) {
-            printScale_ = g.wide ? (6.25 * 1440) / (g.imageWidth * scaleY_)
-                                 : (5.8 * 1440) / (g.imageHeight * scaleY_);
+            printScale_ = g.wide ? paper_rug::kWideWidth / (g.imageWidth * scaleY_)
+                                 : paper_rug::kTallHeight / (g.imageHeight * scaleY_);
         }
     }
 
@@ -167,13 +167,15 @@ class RugPainter {
             paper_->setForeColor(kRed);
             paper_->setDrawWidth(4);
             const double y = paperY(row);
-            paper_->line(600, y, 950, y);
-            paper_->line(850, paperY(row - 3), 950, y);
-            paper_->line(850, paperY(row + 3), 950, y);
+            using namespace paper_rug;
+            paper_->line(kArrowTail, y, kArrowTip, y);
+            paper_->line(kArrowBarb, paperY(row - 3), kArrowTip, y);
+            paper_->line(kArrowBarb, paperY(row + 3), kArrowTip, y);
             paper_->setDrawWidth(1);
         } else {
-            const double tail = toSingle(5100 / scaleX_), barb = toSingle(5350 / scaleX_);
-            const double tip = toSingle(5450 / scaleX_), y = toSingle(row);
+            const double tail = toSingle(rug_area::kArrowTail / scaleX_);
+            const double barb = toSingle(rug_area::kArrowBarb / scaleX_);
+            const double tip = toSingle(rug_area::kArrowTip / scaleX_), y = toSingle(row);
             window_.line(tail, y, tip, y);
             window_.line(barb, toSingle(row - 3), tip, y);
             window_.line(barb, toSingle(row + 3), tip, y);
@@ -198,7 +200,7 @@ class RugPainter {
     // Across the rug the paper takes the vertical scale too, so the rug keeps its proportions
     // on screens whose pixels are not those of a 4:3 layout; with equal scales this is
     // 1000 + (x * ScaleX - 5500) * PrintScale.
-    double paperX(double x) const { return 1000 + (x - left_) * scaleY_ * printScale_; }
+    double paperX(double x) const { return paper_rug::kLeft + (x - left_) * scaleY_ * printScale_; }
     double paperY(double y) const {
         return scaleY_ * imageBottom_ - printScale_ * (scaleY_ * imageBottom_ - scaleY_ * y);
     }
@@ -366,7 +368,7 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
 
     if (g.pixelsPerPick >= 1 && state.design.SegmentCount >= 1) {
         const double length = state.design.RugLength.number();
-        g.imageBottom = std::floor(8500 / static_cast<double>(state.layout.ScaleY));
+        g.imageBottom = std::floor(rug_area::kBottom / static_cast<double>(state.layout.ScaleY));
         g.imageHeight =
             length * state.design.PicksPerInch.number() * static_cast<double>(g.pixelsPerPick);
         g.pixelsPerInch = g.imageHeight / length;

@@ -1,5 +1,5 @@
 // The Fabric command: the rug view gives way to the sewing plan, drawn once on the window.
-#include "render/fabric_plan.h"
+#include "render/window_view.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
 
@@ -15,7 +15,8 @@ void onMenu9Click(Form1& f) {
     f.canvas().clear();
     f.HideEditButtons();
     // The plan shows the derived quantities of the last redraw, as the window does.
-    drawFabricPlan(s, f.canvas(), screenPlanTarget(s.layout));
+    SeenPalette seen(s, f.seenAs);
+    drawWindowView(s, f.canvas(), WindowView::Plan);
 }
 
 } // namespace weftora

@@ -3,7 +3,10 @@
 #include "ui/form1.h"
 
 #include "model/defaults.h"
+#include "model/screen_layout.h"
 #include "render/summary.h"
+#include "render/window_view.h"
+#include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/commands.h"
 #include "ui/context_menu.h"
@@ -228,6 +231,7 @@ Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platfor
     createControls();
     connectCommands();
     loadSequence();
+    installAccessibility(*this);
     installContextCommands(*this);
 }
 
@@ -238,15 +242,13 @@ void Form1::createControls() {
     // window is shown, loses nothing when the window then opens maximized.
     const int screenW = pixels(platform_.screenWidthTwips() / platform_.twipsPerPixelX());
     const int screenH = pixels(platform_.screenHeightTwips() / platform_.twipsPerPixelY());
-    client = new CanvasWidget(std::max(screenW, 1024), std::max(screenH, 768), kWindowColour, this);
+    client = new CanvasWidget(windowCanvasWidth(screenW), windowCanvasHeight(screenH),
+                              kWindowBackground, this);
     client->setObjectName("client");
     setCentralWidget(client);
     // Form1's own font and pen, as designed; the load sequence changes the font.
     CanvasSurface& form = canvas();
-    form.setFontName("System");
-    form.setFontSize(9.75);
-    form.setFontBold(true);
-    form.setForeColor({255, 255, 0});
+    setWindowDesignFont(form);
     placeTwips(this, 525, 1635, 11430, 8805);
 
     auto button = [this](QPushButton*& b, const char* name, const char* caption, double left,
@@ -415,11 +417,8 @@ void Form1::loadSequence() {
     menu9->setEnabled(false);
     HideEditButtons();
 
-    const double tppX = platform_.twipsPerPixelX(), tppY = platform_.twipsPerPixelY();
-    layout.ScaleX = static_cast<float>(tppX);
-    layout.ScaleY = static_cast<float>(tppY);
-    layout.ScaleX = static_cast<float>(15360.0 * layout.ScaleX / platform_.screenWidthTwips());
-    layout.ScaleY = static_cast<float>(11520.0 * layout.ScaleY / platform_.screenHeightTwips());
+    layout = startupLayout(platform_.twipsPerPixelX(), platform_.twipsPerPixelY(),
+                           platform_.screenWidthTwips(), platform_.screenHeightTwips());
 
     // Every match is taken; the search does not stop at the first.
     for (const std::string& name : platform_.printerFonts())
@@ -428,8 +427,6 @@ void Form1::loadSequence() {
     for (const std::string& name : platform_.screenFonts())
         if (name == kTimesNewRoman)
             canvas().setFontName(name);
-
-    layout.ScreenPixelsX = static_cast<float>(platform_.screenWidthTwips() / tppX);
 
     ChooseFontSize();
     ScaleLabelAndPicture();
@@ -480,6 +477,7 @@ void Form1::RedrawDesign() {
         menu9->setEnabled(true);
         showButtonsForPatternKind();
     }
+    SeenPalette seen(state_, seenAs);
     weftora::RedrawDesign(state_, canvas(),
                           state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
 }
@@ -505,8 +503,7 @@ void Form1::showButtonsForPatternKind() {
 }
 
 void Form1::ChooseFontSize() {
-    const float px = state_.layout.ScreenPixelsX;
-    canvas().setFontSize(px < 900 ? 8 : px < 1580 ? 12 : 16);
+    canvas().setFontSize(windowFontSize(state_.layout.ScreenPixelsX));
     canvas().setFontBold(false);
 }
 

@@ -169,6 +169,27 @@ TEST(RugWalk, SegmentLongerThanTheRugFillsWholePicks) {
     expectFirstRuns(runs, expected);
 }
 
+TEST(RugWalk, RemainderOfOneRugWidthAtTheRightSelvedgeFillsOnePick) {
+    // The mirror of the case above: repeat of 120 inches, two segments of 60. Each reaches the
+    // right selvedge with exactly one rug width left, which fills the next pick whole; a
+    // zero-length run at the left selvedge then turns the weft rightward again.
+    State s = preparedState([](State& st) {
+        st.design.RepeatRatio = Value::whole(4);
+        st.design.SegmentCount = 2;
+        st.design.SegmentSizes[1] = Value::whole(50);
+        st.design.SegmentSizes[2] = Value::whole(50);
+    });
+    RecordingSurface window;
+    DrawRug(s, window, nullptr);
+    const auto runs = startupGeometryRuns(window);
+    const Rgb a = colourOf(46), b = colourOf(39);
+    const std::vector<WeftRun> expected = {
+        {1, 0, 30, a}, {2, 30, 0, a}, {3, 0, 0, a},  {3, 0, 30, b},
+        {4, 30, 0, b}, {5, 0, 0, b},  {5, 0, 30, a}, {6, 30, 0, a},
+    };
+    expectFirstRuns(runs, expected);
+}
+
 TEST(RugWalk, ShwooshRepeatsGrowByTheIncrementOfTheFirst) {
     // Two segments (25 and 75 percent) and a 10 percent increment: repeat k is
     // 59.1 x (1 + (k - 1) / 10) long, whether it starts at a selvedge or inside a pick.
