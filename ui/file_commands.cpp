@@ -5,6 +5,7 @@
 #include "ui/commands.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
+#include "ui/undo.h"
 
 namespace weftora {
 
@@ -140,6 +141,9 @@ void openDesignAtStart(Form1& f, const std::string& path) {
     s.file.DesignName = name;
     f.Command12->setText(QString::fromStdString("Display " + name));
     onCommand12Click(f);
+    // Not through the Display button, so its step is marked here; a refused file leaves none.
+    if (s.file.FileChosen == 1)
+        recordDesignStep(f, "reading " + name);
 }
 
 } // namespace weftora

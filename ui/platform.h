@@ -6,6 +6,7 @@
 
 #include "render/surface.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,13 @@ class Platform {
     // The user's state folder for this program (recovery file, copies kept during a save in
     // place, weaving progress), without a trailing "/". It may not exist yet.
     virtual std::string stateFolder() const = 0;
+    // Makes the state folder, and the folders above it, when it is missing; false when it
+    // cannot be made.
+    virtual bool makeStateFolder() {
+        std::error_code error;
+        std::filesystem::create_directories(stateFolder(), error);
+        return std::filesystem::is_directory(stateFolder(), error);
+    }
 
     // The default printer as a drawing surface in twips. Its first output after an end of
     // document begins a new document; endDoc() hands the document to the printer.

@@ -39,7 +39,10 @@ class ScriptedPlatform : public Platform {
     void setScreenFonts(std::vector<std::string> fonts) { screenFonts_ = std::move(fonts); }
     void setPrinterFonts(std::vector<std::string> fonts) { printerFonts_ = std::move(fonts); }
     void setCurrentFolder(std::string folder) { folder_ = std::move(folder); }
-    void setStateFolder(std::string folder) { stateFolder_ = std::move(folder); }
+    void setStateFolder(std::string folder) {
+        stateFolder_ = std::move(folder);
+        stateFolderGiven_ = true;
+    }
     void setMountedVolumes(std::vector<std::string> roots) { volumes_ = std::move(roots); }
     // What the next prints report, and the fallback PDF path the program last asked for.
     void setPrintOutcome(PrintOutcome outcome) { outcome_ = std::move(outcome); }
@@ -60,6 +63,8 @@ class ScriptedPlatform : public Platform {
     std::string currentFolder() const override { return folder_; }
     std::vector<std::string> mountedVolumes() const override { return volumes_; }
     std::string stateFolder() const override { return stateFolder_; }
+    // Only a folder the test gave is ever made.
+    bool makeStateFolder() override { return stateFolderGiven_ && Platform::makeStateFolder(); }
     Surface& printer() override { return printer_; }
     void setPrintFallbackPdf(const std::string& path) override { fallbackPdf_ = path; }
     void setPrintJobTitle(const std::string& title) override { jobTitle_ = title; }
@@ -79,6 +84,7 @@ class ScriptedPlatform : public Platform {
     std::vector<std::string> volumes_{"/"};
     // Tests that keep state give a temporary folder; this one is never written without them.
     std::string stateFolder_ = "/nonexistent/weftora-state";
+    bool stateFolderGiven_ = false;
     RecordingSurface printer_{100, 200};
     std::string jobTitle_;
     std::string fallbackPdf_;
