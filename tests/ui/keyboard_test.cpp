@@ -205,5 +205,19 @@ TEST(Keyboard, TheListShowsEveryShortcutAndTheMenuBarKeepsItsCaptions) {
     EXPECT_EQ(f.menuBar()->actions().size(), 8);
 }
 
+// The shortcuts and names added beside the controls leave the designed focus order as it was.
+TEST(Keyboard, TabOrderStaysAsDesigned) {
+    test::Window w;
+    Form1& f = w.open();
+    QStringList order;
+    for (QWidget* c = f.nextInFocusChain(); c != &f; c = c->nextInFocusChain())
+        if ((c->focusPolicy() & Qt::TabFocus) && c->parentWidget() == f.client)
+            order << c->objectName();
+    EXPECT_EQ(order, (QStringList{"Command1", "Command2", "Command3", "Command5", "Command7",
+                                  "Command11", "Command8", "Command9", "Command4", "Command12",
+                                  "Command6", "Command16", "Command10", "Command15", "Command13",
+                                  "Command14", "ColorText", "SizeText", "RevText"}));
+}
+
 } // namespace
 } // namespace weftora
