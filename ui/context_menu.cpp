@@ -3,11 +3,14 @@
 
 #include "ui/accessibility.h"
 #include "ui/form1.h"
+#include "ui/undo.h"
 
 namespace weftora {
 
 void installContextCommands(Form1& f) {
-    // Features add one line each here, e.g. installUndoCommands(f); f.addContextSeparator();
+    // Features add one line each here.
+    installUndoCommands(f);
+    f.addContextSeparator();
     installAccessibilityCommands(f);
 }
 

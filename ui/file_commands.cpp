@@ -7,6 +7,7 @@
 #include "ui/commands.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
+#include "ui/undo.h"
 
 namespace weftora {
 
@@ -112,7 +113,7 @@ void onMenu13Click(Form1& f) {
     s.file.StartFolder = repairPath(s.file.StartFolder);
     for (;;) {
         const bool picked = s.file.FileChosen == 1;
-        const std::string answer = f.platform().inputBox(
+        const std::string answer = f.platform().pathBox(
             picked ? kPromptPicked : kPromptNew, kSaveTitle,
             picked ? s.file.DesignPath : s.file.StartFolder, kSaveBoxTwips, kSaveBoxTwips);
         f.Label1->hide();
@@ -149,9 +150,12 @@ void onMenu13Click(Form1& f) {
         }
         s.file.DesignPath = name.path;
         s.file.DesignName = name.designName;
-        // The Fabric plan, while shown, stays; the new name shows with the rug view.
+        // The Fabric plan, while shown, stays, and its title line names the file as the
+        // printed plan will.
         if (s.view.FabricShown != 1)
             f.RedrawDesign();
+        else
+            drawFabricPlanOnWindow(f);
         return;
     }
 }
@@ -175,6 +179,9 @@ void openDesignAtStart(Form1& f, const std::string& path) {
     s.file.DesignName = name;
     f.Command12->setText(QString::fromStdString("Display " + name));
     onCommand12Click(f);
+    // Not through the Display button, so its step is marked here; a refused file leaves none.
+    if (s.file.FileChosen == 1)
+        recordDesignStep(f, "reading " + name);
 }
 
 } // namespace weftora
