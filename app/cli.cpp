@@ -3,6 +3,7 @@
 
 #include "app/cli_plan.h"
 #include "app/cli_colours.h"
+#include "app/cli_drift.h"
 
 #include <ostream>
 
@@ -17,6 +18,8 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"plan", kPlanUsage, runPlan},
         {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
+        {"drift", kDriftUsage, runDrift},
+        {"explore", kExploreUsage, runExplore},
     };
     return table;
 }

@@ -9,6 +9,10 @@ namespace weftora {
 // and the trimming that lowers ReversalCount when points lie at or beyond the end of the weft.
 void computeDerived(DesignRecord& design, Derived& derived);
 
+// computeDerived as a redraw runs it: again until ReversalCount holds, since the points after a
+// dropped one took part in the count.
+void computeDerivedSettled(DesignRecord& design, Derived& derived);
+
 // FirstRatio and SecondRatio of a ZigZag, from RepeatRatio.
 void computeZigZagRatios(const DesignRecord& design, Derived& derived);
 

@@ -477,6 +477,7 @@ void Form1::RedrawDesign() {
     }
     weftora::RedrawDesign(state_, canvas(),
                           state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+    emit designRedrawn();
 }
 
 void Form1::HideEditButtons() {
