@@ -56,7 +56,7 @@ RatioRowLayout ratioRowLayout(const State& state, int count, double lineHeight) 
     l.cellWidth = l.rug.width + 2 * kMargin;
     l.labelTop = kMargin + l.rug.height + kMargin / 2;
     l.width = l.cellWidth * count;
-    l.height = l.labelTop + 2 * lineHeight + kMargin;
+    l.height = std::ceil(l.labelTop + 2 * lineHeight + kMargin);
     return l;
 }
 

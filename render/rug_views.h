@@ -32,7 +32,7 @@ struct RatioRowLayout {
     RugBounds rug;        // the small rug's pixel bounds on its layout
     double cellWidth = 0; // one rug and its margin
     double labelTop = 0;  // first label line, below the rugs
-    double width = 0, height = 0;
+    double width = 0, height = 0; // whole pixels
     int count = 0;
 };
 
