@@ -28,10 +28,10 @@ State driftedState(const State& state, double factor);
 
 // Where the explorer's row puts its rugs and labels, in pixels of its canvas.
 struct RatioRowLayout {
-    State small;          // the design on the layout that gives its rug one pixel per pick
-    RugBounds rug;        // the small rug's pixel bounds on its layout
-    double cellWidth = 0; // one rug and its margin
-    double labelTop = 0;  // first label line, below the rugs
+    State small;                  // the design on the layout that gives its rug one pixel per pick
+    RugBounds rug;                // the small rug's pixel bounds on its layout
+    double cellWidth = 0;         // one rug and its margin
+    double labelTop = 0;          // first label line, below the rugs
     double width = 0, height = 0; // whole pixels
     int count = 0;
 };

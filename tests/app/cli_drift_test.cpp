@@ -30,8 +30,8 @@ TEST(DriftCommand, JsonGivesTheWindowsFigures) {
     const State s = redrawn(kZigZag, zigzag);
     for (const double percent : {0.5, 2.0, 10.0}) {
         SCOPED_TRACE(percent);
-        const auto r = runCli({"drift", path, "--percent", roundedDecimal(percent), "--format",
-                               "json"});
+        const auto r =
+            runCli({"drift", path, "--percent", roundedDecimal(percent), "--format", "json"});
         EXPECT_EQ(r.status, kOk) << r.err;
         EXPECT_EQ(r.out, driftJson(driftFigures(s.design, s.derived, percent), Units::Inches));
     }
@@ -47,14 +47,12 @@ TEST(DriftCommand, TextAndUnitsAndASideThatHolds) {
         d.PicksPerInch = Value::whole(2);
     });
     const auto json = runCli({"drift", path, "--percent", "0.5", "--format", "json"});
-    EXPECT_EQ(json.out,
-              "{\"percent\": 0.5, \"minus\": null, \"plus\": null, \"units\": \"in\"}\n");
+    EXPECT_EQ(json.out, "{\"percent\": 0.5, \"minus\": null, \"plus\": null, \"units\": \"in\"}\n");
     const std::string startup = writeDesign(dir, "startup", kDiamond);
     const auto text = runCli({"drift", startup, "--units", "cm"});
     EXPECT_EQ(text.status, kOk);
-    EXPECT_EQ(text.out,
-              "Strip 2 percent short: the colours stand away at pick 8, 5.08 cm woven\n"
-              "Strip 2 percent long: the colours stand away at pick 8, 5.08 cm woven\n");
+    EXPECT_EQ(text.out, "Strip 2 percent short: the colours stand away at pick 8, 5.08 cm woven\n"
+                        "Strip 2 percent long: the colours stand away at pick 8, 5.08 cm woven\n");
     const auto held = runCli({"drift", path});
     EXPECT_NE(held.out.find("hold to the end of the rug"), std::string::npos) << held.out;
 }
@@ -78,7 +76,8 @@ TEST(DriftCommand, FaultsOfWordsAndFiles) {
              Case{{"explore", path, "out.png", "--steps", "2.5"}, kUsage, "--steps"},
              Case{{"explore", path, "out.png", "--from", "x"}, kUsage, "--from"},
              Case{{"explore", std::string(WEFTORA_FIXTURES) + "/ends_early.dmd", "o.png"},
-                  kBadFile, "ends_early.dmd"},
+                  kBadFile,
+                  "ends_early.dmd"},
          }) {
         SCOPED_TRACE(c.words.back());
         const auto r = runCli(c.words);
