@@ -3,7 +3,7 @@
 // and the explorer's twelve small rugs with their labels (the target: within 20 ms).
 #include "ui/drift_preview.h"
 #include "ui/form1.h"
-#include "ui/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 #include "ui/context_menu.h"
 
 #include "ui/drift_preview.h"
+#include "ui/accessibility.h"
 #include "ui/form1.h"
 
 namespace weftora {
@@ -9,6 +10,7 @@ namespace weftora {
 void installContextCommands(Form1& f) {
     // Features add one line each here, e.g. installUndoCommands(f); f.addContextSeparator();
     installDriftCommands(f);
+    installAccessibilityCommands(f);
 }
 
 } // namespace weftora

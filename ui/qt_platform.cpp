@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStorageInfo>
 #include <algorithm>
 
 namespace weftora {
@@ -23,36 +25,7 @@ double twipsPerPixel(double dpi) {
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
-struct MetricAlias {
-    const char* name;
-    const char* faces[2];
-};
-
-// Classic names and the free faces drawn to the same metrics.
-constexpr MetricAlias kMetricAliases[] = {
-    {"Times New Roman", {"Liberation Serif", "Tinos"}},
-    {"Arial", {"Liberation Sans", "Arimo"}},
-    {"Courier New", {"Liberation Mono", "Cousine"}},
-};
-
 } // namespace
-
-std::vector<std::string> screenFontFamilies() {
-    std::vector<std::string> names;
-    for (const QString& family : QFontDatabase::families())
-        names.push_back(family.toStdString());
-    for (const MetricAlias& alias : kMetricAliases) {
-        if (std::find(names.begin(), names.end(), alias.name) != names.end())
-            continue;
-        const QString resolved = QFontInfo(QFont(QString::fromLatin1(alias.name))).family();
-        for (const char* face : alias.faces)
-            if (resolved.compare(QString::fromLatin1(face), Qt::CaseInsensitive) == 0) {
-                names.emplace_back(alias.name);
-                break;
-            }
-    }
-    return names;
-}
 
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
@@ -108,6 +81,28 @@ std::vector<std::string> QtPlatform::printerFonts() const {
 
 std::string QtPlatform::currentFolder() const {
     return QDir::currentPath().toStdString();
+}
+
+std::vector<std::string> QtPlatform::mountedVolumes() const {
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QString root = QDir::cleanPath(volume.rootPath());
+        // Kernel views hold no designs.
+        if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev"))
+            continue;
+        // A single file mounted on its own (as containers do with /etc/hosts) is no drive.
+        if (!QFileInfo(root).isDir())
+            continue;
+        if (!roots.contains(root))
+            roots.push_back(root);
+    }
+    std::sort(roots.begin() + 1, roots.end());
+    std::vector<std::string> out;
+    for (const QString& root : roots)
+        out.push_back(QFile::encodeName(root).toStdString());
+    return out;
 }
 
 std::string QtPlatform::stateFolder() const {

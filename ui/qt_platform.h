@@ -1,7 +1,8 @@
 // The real platform on Qt: QInputDialog for the input box, the desktop's beep, the primary
-// screen's metrics, the font database and the default printer.
+// screen's metrics, the font database, the mounted volumes and the default printer.
 #pragma once
 
+#include "render/qt/screen_fonts.h"
 #include "ui/platform.h"
 #include "ui/qt_printer.h"
 
@@ -22,19 +23,18 @@ class QtPlatform : public Platform {
     std::vector<std::string> screenFonts() const override;
     std::vector<std::string> printerFonts() const override;
     std::string currentFolder() const override;
+    std::vector<std::string> mountedVolumes() const override;
     std::string stateFolder() const override;
     Surface& printer() override { return printer_; }
-    std::string lastPrintDestination() const override { return printer_.lastDestination(); }
+    void setPrintFallbackPdf(const std::string& path) override {
+        printer_.setFallbackPdfPath(path);
+    }
+    PrintOutcome lastPrintOutcome() const override { return printer_.lastOutcome(); }
 
     QtDefaultPrinter& defaultPrinter() { return printer_; }
 
   private:
     QtDefaultPrinter printer_;
 };
-
-// Font families the system offers under their own names plus the well-known names that
-// fontconfig answers with a metric-compatible face (Times New Roman with Liberation Serif),
-// so that a lookup by the classic name finds a font that measures as designed.
-std::vector<std::string> screenFontFamilies();
 
 } // namespace weftora
