@@ -4,13 +4,13 @@
 
 #include "app/cli.h"
 #include "app/cli_common.h"
+#include "app/cli_export.h"
 #include "model/calculations.h"
 #include "model/drift.h"
 #include "model/ratio_explorer.h"
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
 
-#include <QGuiApplication>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -28,27 +28,6 @@ std::optional<double> number(const std::map<std::string, std::string>& o, const 
     if (it == o.end())
         return std::nullopt;
     return parseNumber(it->second);
-}
-
-// The state as the window holds it after a redraw.
-std::optional<State> designState(const std::string& path, std::ostream& err) {
-    std::optional<State> s = readDesignState(path, err);
-    if (s)
-        computeDerivedSettled(s->design, s->derived);
-    return s;
-}
-
-// Canvases need a Gui application; without a display the offscreen platform serves.
-std::unique_ptr<QGuiApplication> guiApplication() {
-    if (QCoreApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "weftora";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
@@ -77,7 +56,7 @@ int runDrift(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::string format = o.count("--format") ? o.at("--format") : "text";
     if (format != "text" && format != "json")
         return badOption("--format must be text or json, not '" + format + "'", kDriftUsage, err);
-    const std::optional<State> s = designState(words->files.front(), err);
+    const std::optional<State> s = readDesignState(words->files.front(), err);
     if (!s)
         return kBadFile;
     const DriftFigures f = driftFigures(s->design, s->derived, percent);
@@ -114,10 +93,10 @@ int runExplore(const std::vector<std::string>& args, std::ostream& out, std::ost
                              kExploreUsage, err);
         range.steps = static_cast<int>(*n);
     }
-    std::optional<State> s = designState(words->files.front(), err);
+    std::optional<State> s = readDesignState(words->files.front(), err);
     if (!s)
         return kBadFile;
-    const auto app = guiApplication();
+    const auto app = guiForDrawing();
     const std::vector<ExplorerRug> rugs = explorerRugs(s->design, range);
     CanvasSurface canvas(1, 1, kViewBackground);
     const RatioRowLayout layout =
