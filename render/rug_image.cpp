@@ -401,4 +401,18 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
     state.view.ToPrinter = 0;
 }
 
+RugBounds RugImageBounds(const State& state) {
+    const Geometry g = imageSize(state);
+    if (g.pixelsPerPick < 1)
+        return {};
+    const double length = state.design.RugLength.number();
+    const double height =
+        length * state.design.PicksPerInch.number() * static_cast<double>(g.pixelsPerPick);
+    const double bottom = std::floor(8500 / static_cast<double>(state.layout.ScaleY));
+    const double width = height / length * state.design.RugWidth.number();
+    if (!std::isfinite(width) || !std::isfinite(height))
+        return {};
+    return {5500 / static_cast<double>(state.layout.ScaleX), bottom - height, width, height};
+}
+
 } // namespace weftora

@@ -508,6 +508,7 @@ void Form1::RedrawDesign() {
     SeenPalette seen(state_, seenAs);
     weftora::RedrawDesign(state_, canvas(),
                           state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+    emit designRedrawn();
 }
 
 void Form1::HideEditButtons() {
