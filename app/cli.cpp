@@ -1,8 +1,10 @@
 // The command table, --help and --version.
 #include "app/cli.h"
 
+#include "app/cli_export.h"
 #include "app/cli_plan.h"
 #include "app/cli_colours.h"
+#include "app/cli_drift.h"
 
 #include <ostream>
 
@@ -15,8 +17,11 @@ namespace weftora::cli {
 const std::vector<Command>& commands() {
     // Commands add one line each here.
     static const std::vector<Command> table{
+        {"export", kExportUsage, runExport},
         {"plan", kPlanUsage, runPlan},
         {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
+        {"drift", kDriftUsage, runDrift},
+        {"explore", kExploreUsage, runExplore},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 // "/" to the open folder and the folders inside it; the file list shows its "*.dmd" files.
 #include "ui/form3.h"
 
+#include "ui/accessibility.h"
 #include "ui/form1.h"
 
 #include <QDir>
@@ -22,9 +23,16 @@ std::string toBytes(const QString& s) {
     return QFile::encodeName(s).toStdString();
 }
 
+// A background the design fixes, with black text over it whatever the desktop's theme (its
+// disabled text keeps the theme's colour).
 void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(role, c);
+    const QPalette::ColorRole text = role == QPalette::Window   ? QPalette::WindowText
+                                     : role == QPalette::Button ? QPalette::ButtonText
+                                                                : QPalette::Text;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, text, Qt::black);
     w->setPalette(p);
 }
 
@@ -130,6 +138,7 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     connect(File1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { onFile1Click(item); });
     connect(Command1, &QPushButton::clicked, this, [this] { onCommand1Click(); });
+    nameControls(*this);
 }
 
 bool Form3::chooseDrive(const QString& root) {

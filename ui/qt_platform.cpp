@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStorageInfo>
+#include <QTimer>
 #include <algorithm>
 
 namespace weftora {
@@ -25,42 +26,24 @@ double twipsPerPixel(double dpi) {
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
-struct MetricAlias {
-    const char* name;
-    const char* faces[2];
-};
-
-// Classic names and the free faces drawn to the same metrics.
-constexpr MetricAlias kMetricAliases[] = {
-    {"Times New Roman", {"Liberation Serif", "Tinos"}},
-    {"Arial", {"Liberation Sans", "Arimo"}},
-    {"Courier New", {"Liberation Mono", "Cousine"}},
-};
-
 } // namespace
-
-std::vector<std::string> screenFontFamilies() {
-    std::vector<std::string> names;
-    for (const QString& family : QFontDatabase::families())
-        names.push_back(family.toStdString());
-    for (const MetricAlias& alias : kMetricAliases) {
-        if (std::find(names.begin(), names.end(), alias.name) != names.end())
-            continue;
-        const QString resolved = QFontInfo(QFont(QString::fromLatin1(alias.name))).family();
-        for (const char* face : alias.faces)
-            if (resolved.compare(QString::fromLatin1(face), Qt::CaseInsensitive) == 0) {
-                names.emplace_back(alias.name);
-                break;
-            }
-    }
-    return names;
-}
 
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText, int leftTwips, int topTwips) {
+    return askBox(prompt, title, defaultText, leftTwips, topTwips, false);
+}
+
+std::string QtPlatform::pathBox(const std::string& prompt, const std::string& title,
+                                const std::string& proposed, int leftTwips, int topTwips) {
+    return askBox(prompt, title, proposed, leftTwips, topTwips, true);
+}
+
+std::string QtPlatform::askBox(const std::string& prompt, const std::string& title,
+                               const std::string& defaultText, int leftTwips, int topTwips,
+                               bool cursorAtEnd) {
     QInputDialog box(QApplication::activeWindow());
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(QString::fromStdString(title));
@@ -73,6 +56,15 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
         field->setMinimumWidth(std::max(300, titleWidth));
     }
     box.adjustSize();
+    if (cursorAtEnd) {
+        // The dialog selects its text as it is shown, so the cursor is placed once it is up.
+        QTimer::singleShot(0, &box, [&box] {
+            if (auto* field = box.findChild<QLineEdit*>()) {
+                field->deselect();
+                field->end(false);
+            }
+        });
+    }
     box.move(static_cast<int>(leftTwips / twipsPerPixelX()),
              static_cast<int>(topTwips / twipsPerPixelY()));
     if (box.exec() != QDialog::Accepted)

@@ -2,6 +2,7 @@
 // screen's metrics, the font database, the mounted volumes and the default printer.
 #pragma once
 
+#include "render/qt/screen_fonts.h"
 #include "ui/platform.h"
 #include "ui/qt_printer.h"
 
@@ -14,6 +15,8 @@ class QtPlatform : public Platform {
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText, int leftTwips, int topTwips) override;
+    std::string pathBox(const std::string& prompt, const std::string& title,
+                        const std::string& proposed, int leftTwips, int topTwips) override;
     void beep() override;
     double twipsPerPixelX() const override;
     double twipsPerPixelY() const override;
@@ -28,17 +31,16 @@ class QtPlatform : public Platform {
     void setPrintFallbackPdf(const std::string& path) override {
         printer_.setFallbackPdfPath(path);
     }
+    void setPrintJobTitle(const std::string& title) override { printer_.setDocumentName(title); }
     PrintOutcome lastPrintOutcome() const override { return printer_.lastOutcome(); }
 
     QtDefaultPrinter& defaultPrinter() { return printer_; }
 
   private:
+    std::string askBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText, int leftTwips, int topTwips,
+                       bool cursorAtEnd);
     QtDefaultPrinter printer_;
 };
-
-// Font families the system offers under their own names plus the well-known names that
-// fontconfig answers with a metric-compatible face (Times New Roman with Liberation Serif),
-// so that a lookup by the classic name finds a font that measures as designed.
-std::vector<std::string> screenFontFamilies();
 
 } // namespace weftora
