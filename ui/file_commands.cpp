@@ -139,8 +139,11 @@ void onMenu13Click(Form1& f) {
             continue;
         }
 
-        const SaveResult saved =
-            saveDesignFile(name.path, s.design, s.labels, f.platform().stateFolder());
+        // A file that can only be written in place keeps its old contents in the state folder
+        // until the new ones are whole.
+        const std::string keep =
+            f.platform().makeStateFolder() ? f.platform().stateFolder() : std::string();
+        const SaveResult saved = saveDesignFile(name.path, s.design, s.labels, keep);
         if (!saved.ok) {
             // The design is in no file by that name: the names stay those of the last save or
             // pick, and the file that was there is untouched.
