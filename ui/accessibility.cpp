@@ -132,6 +132,8 @@ void installAccessibility(Form1& f) {
              QStringLiteral("The 90 palette colours in ten rows of nine numbered cells; each "
                             "cell's tooltip gives its number, colour name and RGB"));
     f.Picture1->installEventFilter(new ChartTooltips(f));
+    describe(f.scroller, QStringLiteral("Window area"),
+             QStringLiteral("Scrolls when the window is smaller than its layout"));
     describe(f.client, QStringLiteral("Design"),
              QStringLiteral("The design summary and the woven rug, or the Fabric plan"));
     describe(f.menuBar(), QStringLiteral("Menu bar"),

@@ -28,10 +28,13 @@ QString heard(QObject* o, QAccessible::Text what) {
 // Qt's own inner parts of a list, a text box or a table (viewport, scroll-bar frames, headers):
 // the control they belong to carries the name.
 bool qtInnerPart(const QWidget* w) {
-    for (const QWidget* p = w; p; p = p->parentWidget())
-        if (p->objectName().startsWith("qt_") || p->inherits("QHeaderView") ||
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        // A scroll area's viewport is Qt's, what it shows is the program's.
+        const bool viewport = p != w && p->objectName() == "qt_scrollarea_viewport";
+        if ((p->objectName().startsWith("qt_") && !viewport) || p->inherits("QHeaderView") ||
             p->inherits("QTableCornerButton") || p->inherits("QScrollBar"))
             return true;
+    }
     return false;
 }
 
