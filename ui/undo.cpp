@@ -222,12 +222,16 @@ void UndoKeeper::show(const DesignSnapshot& snapshot) {
                        static_cast<QWidget*>(f_.Label1), static_cast<QWidget*>(f_.Label2)})
         w->hide();
     State& s = f_.state();
+    const bool sameButtons =
+        s.view.FabricShown == 0 && s.design.PatternKind == snapshot.design.PatternKind;
     putSnapshot(s, snapshot);
     // The rug is drawn first in any case; the plan is drawn from its figures, as Fabric does.
     s.view.FabricShown = 0;
     f_.menu9->setEnabled(true);
     f_.RedrawDesign();
-    f_.showButtonsForPatternKind();
+    // Buttons shown and hidden again for nothing would each be repainted.
+    if (!sameButtons)
+        f_.showButtonsForPatternKind();
     if (snapshot.FabricShown == 1)
         onMenu9Click(f_);
     showing_ = false;
