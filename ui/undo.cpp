@@ -175,8 +175,14 @@ void UndoKeeper::afterCommand(const std::string& what, bool readsFile) {
 }
 
 void UndoKeeper::record(const std::string& what) {
-    if (!showing_)
-        step(what, true);
+    if (showing_)
+        return;
+    const bool first = !history_.canUndo() && !history_.canRedo();
+    step(what, true);
+    // A design opened at start (from the command line) hides the message line; the offer of a
+    // kept design must not go with it.
+    if (first && !offered_.empty() && f_.Label2->isHidden())
+        f_.showMessage(offerText(offered_.front(), false));
 }
 
 void UndoKeeper::step(const std::string& what, bool countsName) {
