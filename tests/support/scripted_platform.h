@@ -22,6 +22,8 @@ class ScriptedPlatform : public Platform {
         std::string defaultText;
         int leftTwips = 0;
         int topTwips = 0;
+        // Asked through pathBox: the cursor at the end of the proposed text.
+        bool cursorAtEnd = false;
     };
 
     explicit ScriptedPlatform(int widthPixels = 1024, int heightPixels = 768,
@@ -49,6 +51,8 @@ class ScriptedPlatform : public Platform {
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText, int leftTwips, int topTwips) override;
+    std::string pathBox(const std::string& prompt, const std::string& title,
+                        const std::string& proposed, int leftTwips, int topTwips) override;
     void beep() override { ++beeps_; }
     double twipsPerPixelX() const override { return twipsPerPixel_; }
     double twipsPerPixelY() const override { return twipsPerPixel_; }
@@ -63,6 +67,8 @@ class ScriptedPlatform : public Platform {
     bool makeStateFolder() override { return stateFolderGiven_ && Platform::makeStateFolder(); }
     Surface& printer() override { return printer_; }
     void setPrintFallbackPdf(const std::string& path) override { fallbackPdf_ = path; }
+    void setPrintJobTitle(const std::string& title) override { jobTitle_ = title; }
+    const std::string& printJobTitle() const { return jobTitle_; }
     PrintOutcome lastPrintOutcome() const override { return outcome_; }
 
   private:
@@ -80,6 +86,7 @@ class ScriptedPlatform : public Platform {
     std::string stateFolder_ = "/nonexistent/weftora-state";
     bool stateFolderGiven_ = false;
     RecordingSurface printer_{100, 200};
+    std::string jobTitle_;
     std::string fallbackPdf_;
     PrintOutcome outcome_;
 };
