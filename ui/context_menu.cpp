@@ -12,7 +12,6 @@ void installContextCommands(Form1& f) {
     // Features add one line each here.
     installUndoCommands(f);
     f.addContextSeparator();
-    // Features add one line each here, e.g. installUndoCommands(f); f.addContextSeparator();
     installDriftCommands(f);
     installAccessibilityCommands(f);
 }

@@ -175,8 +175,14 @@ void UndoKeeper::afterCommand(const std::string& what, bool readsFile) {
 }
 
 void UndoKeeper::record(const std::string& what) {
-    if (!showing_)
-        step(what, true);
+    if (showing_)
+        return;
+    const bool first = !history_.canUndo() && !history_.canRedo();
+    step(what, true);
+    // A design opened at start (from the command line) hides the message line; the offer of a
+    // kept design must not go with it.
+    if (first && !offered_.empty() && f_.Label2->isHidden())
+        f_.showMessage(offerText(offered_.front(), false));
 }
 
 void UndoKeeper::step(const std::string& what, bool countsName) {
@@ -222,12 +228,16 @@ void UndoKeeper::show(const DesignSnapshot& snapshot) {
                        static_cast<QWidget*>(f_.Label1), static_cast<QWidget*>(f_.Label2)})
         w->hide();
     State& s = f_.state();
+    const bool sameButtons =
+        s.view.FabricShown == 0 && s.design.PatternKind == snapshot.design.PatternKind;
     putSnapshot(s, snapshot);
     // The rug is drawn first in any case; the plan is drawn from its figures, as Fabric does.
     s.view.FabricShown = 0;
     f_.menu9->setEnabled(true);
     f_.RedrawDesign();
-    f_.showButtonsForPatternKind();
+    // Buttons shown and hidden again for nothing would each be repainted.
+    if (!sameButtons)
+        f_.showButtonsForPatternKind();
     if (snapshot.FabricShown == 1)
         onMenu9Click(f_);
     showing_ = false;

@@ -224,6 +224,22 @@ TEST_F(Recovery, ADamagedKeptDesignIsSetAsideWithAMessage) {
     EXPECT_EQ(message(*again->form), "") << "said once";
 }
 
+TEST_F(Recovery, ADesignOpenedAtStartIsAStepAndKeepsTheOffer) {
+    fs::create_directories(state);
+    const std::string kept = bytesOf(std::string(WEFTORA_FIXTURES) + "/three_colour_diamond.dmd");
+    std::ofstream(state + "/recovery-99999998-1.dmd") << kept;
+    std::ofstream(root + "/given.dmd") << bytesOf(std::string(WEFTORA_FIXTURES) + "/startup.dmd");
+    auto w = start();
+    Form1& f = *w->form;
+    openDesignAtStart(f, root + "/given.dmd");
+    EXPECT_EQ(command(f, "Undo")->text(), "Undo reading given");
+    EXPECT_NE(message(f).find("The unsaved design of"), std::string::npos) << message(f);
+    EXPECT_TRUE(keptFiles().size() == 1u) << "the opened design is in its file";
+    restoreUnsavedDesign(f);
+    EXPECT_EQ(f.state().design.SegmentCount, 3);
+    EXPECT_EQ(f.state().file.DesignName, "") << "the kept design is in no file";
+}
+
 TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     auto first = start();
     auto second = start();
