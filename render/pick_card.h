@@ -6,6 +6,7 @@
 
 #include "model/cutting_list.h"
 #include "model/design.h"
+#include "model/weaving_progress.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,15 +38,6 @@ std::string pickCardJson(const PickCard& card, Units units);
 // The card in lines for people: "pick 3 of 240, 0.75 in woven", "from the left selvedge",
 // "colour 46 at 0 in", ...
 std::vector<std::string> pickCardLines(const PickCard& card, Units units);
-
-// A measurement at the loom: on pick `pick`, change `change` of its card (from 1; 0 is the
-// selvedge) really lands `at` inches from the selvedge the pick starts from.
-struct Measurement {
-    std::int64_t pick = 0;
-    int change = 1;
-    double at = 0;
-    bool operator==(const Measurement&) const = default;
-};
 
 // How many times as long as designed the strip runs, from a measurement: the change lies
 // (pick - 1) rug widths plus its distance along the designed strip, and was woven that far
