@@ -1,9 +1,9 @@
 // The command table, --help and --version.
 #include "app/cli.h"
 
+#include "app/cli_colours.h"
 #include "app/cli_export.h"
 #include "app/cli_plan.h"
-#include "app/cli_colours.h"
 
 #include <ostream>
 
@@ -18,7 +18,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"export", kExportUsage, runExport},
         {"plan", kPlanUsage, runPlan},
-        {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
+        {"colours", kColoursUsage, runColours},
     };
     return table;
 }

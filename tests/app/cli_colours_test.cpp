@@ -67,11 +67,11 @@ TEST(ColoursCommand, Faults) {
         const char* errHas;
     };
     for (const Case& c : {
-             Case{"NoDesign", {}, kUsage, "which design?"},
-             Case{"BadFormat", {kStartup, "--format", "xml"}, kUsage, "text or json"},
-             Case{"FormatWithoutValue", {kStartup, "--format"}, kUsage, "text or json"},
+             Case{"NoDesign", {}, kUsage, "too few files"},
+             Case{"BadFormat", {kStartup, "--format", "xml"}, kUsage, "text or json, not 'xml'"},
+             Case{"FormatWithoutValue", {kStartup, "--format"}, kUsage, "needs a value"},
              Case{"UnknownOption", {kStartup, "--colour"}, kUsage, "unknown option"},
-             Case{"TwoDesigns", {kStartup, kStartup}, kUsage, "one design only"},
+             Case{"TwoDesigns", {kStartup, kStartup}, kUsage, "too many files"},
              Case{"Missing", {"/nonexistent/none.dmd"}, kBadFile, "none.dmd"},
              Case{"Unsound",
                   {std::string(WEFTORA_FIXTURES) + "/colour_out_of_range.dmd"},
@@ -83,6 +83,9 @@ TEST(ColoursCommand, Faults) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_TRUE(r.out.empty()) << r.out;
         EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
+        if (c.status == kUsage) {
+            EXPECT_NE(r.err.find("Usage: weftora colours DESIGN.dmd"), std::string::npos);
+        }
     }
 }
 
