@@ -140,7 +140,7 @@ void installAccessibility(Form1& f) {
     QObject::connect(f.ColorText, &QLineEdit::textChanged, &f, [&f] { describeTypedColours(f); });
     describe(f.SizeText, QStringLiteral("Segment sizes"),
              QStringLiteral("The size of each segment in percent of the repeat, separated by "
-                            "commas; they must total 100"));
+                            "blanks; they must total 100"));
     describe(f.RevText, QStringLiteral("Reversal points"),
              QStringLiteral("The repeats after which the ZigZag reverses, separated by blanks"));
 
