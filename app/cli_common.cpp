@@ -69,7 +69,7 @@ std::optional<State> readDesignState(const std::string& path, std::ostream& err)
             name.resize(name.size() - 4);
     }
     s.file.DesignName = name;
-    computeDerived(s.design, s.derived);
+    computeDerivedSettled(s.design, s.derived);
     return s;
 }
 

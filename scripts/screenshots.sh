@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program: the main window with a design (by default
-# docs/sunset.dmd) and the Fabric plan of the same design, into docs/. Runs the program on a
+# docs/sunset.dmd), its Fabric plan and its drift preview, into docs/. Runs the program on a
 # 1024 x 768 Xvfb display with openbox when they are there (installing them otherwise), else on
 # the offscreen platform.
 set -euo pipefail
@@ -49,3 +49,4 @@ shoot() { # shoot OUTPUT [MENU-COMMAND]
 }
 shoot docs/main-window.png
 shoot docs/fabric-plan.png menu9
+shoot docs/drift-preview.png driftPreview

@@ -15,6 +15,8 @@ class QtPlatform : public Platform {
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText, int leftTwips, int topTwips) override;
+    std::string pathBox(const std::string& prompt, const std::string& title,
+                        const std::string& proposed, int leftTwips, int topTwips) override;
     void beep() override;
     double twipsPerPixelX() const override;
     double twipsPerPixelY() const override;
@@ -29,11 +31,15 @@ class QtPlatform : public Platform {
     void setPrintFallbackPdf(const std::string& path) override {
         printer_.setFallbackPdfPath(path);
     }
+    void setPrintJobTitle(const std::string& title) override { printer_.setDocumentName(title); }
     PrintOutcome lastPrintOutcome() const override { return printer_.lastOutcome(); }
 
     QtDefaultPrinter& defaultPrinter() { return printer_; }
 
   private:
+    std::string askBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText, int leftTwips, int topTwips,
+                       bool cursorAtEnd);
     QtDefaultPrinter printer_;
 };
 

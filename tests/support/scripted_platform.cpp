@@ -22,4 +22,11 @@ std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::str
     return answer;
 }
 
+std::string ScriptedPlatform::pathBox(const std::string& prompt, const std::string& title,
+                                      const std::string& proposed, int leftTwips, int topTwips) {
+    std::string answer = inputBox(prompt, title, proposed, leftTwips, topTwips);
+    calls_.back().cursorAtEnd = true;
+    return answer;
+}
+
 } // namespace weftora
