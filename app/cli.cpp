@@ -1,7 +1,6 @@
 // The command table, --help and --version.
 #include "app/cli.h"
 
-#include "app/cli_colours.h"
 #include "app/cli_export.h"
 #include "app/cli_plan.h"
 #include "app/cli_colours.h"
@@ -20,7 +19,6 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"export", kExportUsage, runExport},
         {"plan", kPlanUsage, runPlan},
-        {"colours", kColoursUsage, runColours},
         {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
         {"drift", kDriftUsage, runDrift},
         {"explore", kExploreUsage, runExplore},

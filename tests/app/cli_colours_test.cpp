@@ -92,7 +92,10 @@ TEST(ColoursCommand, Faults) {
 TEST(ColoursCommand, ListedInHelp) {
     std::ostringstream out, err;
     EXPECT_EQ(run({"--help"}, out, err), kOk);
-    EXPECT_NE(out.str().find("weftora colours DESIGN.dmd [--format text|json]"), std::string::npos);
+    const std::string help = out.str();
+    const std::size_t at = help.find("weftora colours DESIGN.dmd [--format text|json]\n");
+    ASSERT_NE(at, std::string::npos) << help;
+    EXPECT_EQ(help.find("weftora colours", at + 1), std::string::npos) << "listed twice: " << help;
 }
 
 } // namespace
