@@ -29,7 +29,7 @@ void describe(QWidget* w, const QString& name, const QString& description) {
 // Shows the chart cell's tooltip where the pointer rests on the picture box.
 class ChartTooltips : public QObject {
   public:
-    ChartTooltips(Form1& f) : QObject(f.Picture1), f_(f) {}
+    explicit ChartTooltips(Form1& f) : QObject(f.Picture1), f_(f) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
