@@ -533,9 +533,12 @@ void Form1::RedrawDesign() {
         menu9->setEnabled(true);
         showButtonsForPatternKind();
     }
-    SeenPalette seen(state_, seenAs);
-    weftora::RedrawDesign(state_, canvas(),
-                          state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+    {
+        // Those told of the redraw find the true palette in the state again.
+        SeenPalette seen(state_, seenAs);
+        weftora::RedrawDesign(state_, canvas(),
+                              state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+    }
     emit designRedrawn();
 }
 

@@ -115,6 +115,27 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
     EXPECT_TRUE(labelled);
 }
 
+// A reader who cannot see the chart hears every cell by name, and the colours typed so far.
+TEST(Accessibility, TheColourEditorNamesTheColours) {
+    test::Window w;
+    Form1& f = w.open();
+    onCommand9Click(f);
+    const QString chart = heard(f.Picture1, QAccessible::Description);
+    EXPECT_TRUE(chart.contains("1 black, 2 gray,")) << chart.toStdString();
+    EXPECT_TRUE(chart.contains("39 lime green, 40 yellow green")) << chart.toStdString();
+    EXPECT_TRUE(chart.endsWith("90 dark red.")) << chart.toStdString();
+
+    f.ColorText->setText("46 39 6 90");
+    const QString typed = heard(f.ColorText, QAccessible::Description);
+    EXPECT_TRUE(typed.endsWith("Typed: Colour 46: blue, RGB 50, 50, 205; Colour 39: lime green, "
+                               "RGB 50, 205, 50; Colour 6: red, RGB 255, 0, 0; Colour 90: dark "
+                               "red, RGB 139, 0, 0."))
+        << typed.toStdString();
+    // Letters are no colour numbers: nothing is named.
+    f.ColorText->setText("a");
+    EXPECT_FALSE(heard(f.ColorText, QAccessible::Description).contains("Typed"));
+}
+
 // A screen reader hears the menu bar's items by their captions with their shortcuts.
 TEST(Accessibility, MenuBarItemsAreHeardWithTheirKeys) {
     test::Window w;
