@@ -13,10 +13,8 @@
 #include <QActionEvent>
 #include <QDateTime>
 #include <QLocale>
-#include <QMenuBar>
 #include <deque>
 #include <fstream>
-#include <iterator>
 
 namespace weftora {
 
@@ -268,12 +266,13 @@ bool UndoKeeper::inItsFile(const std::string& text) const {
     const State& s = f_.state();
     if (s.file.DesignPath.empty())
         return false;
-    std::ifstream in(s.file.DesignPath, std::ios::binary);
-    if (!in)
+    std::ifstream in(s.file.DesignPath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0 || size > static_cast<std::streamoff>(kMaxDesignFileBytes))
         return false;
-    std::string bytes;
-    bytes.resize(kMaxDesignFileBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), size);
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes == text)
         return true;
