@@ -237,12 +237,15 @@ TEST_F(Recovery, ADesignOpenedAtStartIsAStepAndKeepsTheOffer) {
     EXPECT_TRUE(keptFiles().size() == 1u) << "the opened design is in its file";
     restoreUnsavedDesign(f);
     EXPECT_EQ(f.state().design.SegmentCount, 3);
-    EXPECT_EQ(f.state().file.DesignName, "") << "the kept design is in no file";
+    EXPECT_EQ(f.state().file.DesignName, "") << "a kept design without a note is in no file";
+    EXPECT_EQ(f.state().file.DesignPath, "");
 }
 
 TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     auto first = start();
     auto second = start();
+    first->platform.queueAnswer(root + "/first");
+    first->form->menu13->trigger();
     first->form->menu7->trigger();
     second->form->menu8->trigger();
     ASSERT_EQ(keptFiles().size(), 2u);
@@ -275,6 +278,8 @@ TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     EXPECT_TRUE(command(f, "Restore")->isEnabled());
     restoreUnsavedDesign(f);
     EXPECT_EQ(f.state().design.PatternKind, kShwoosh);
+    EXPECT_EQ(f.state().file.DesignName, "first") << "Save offers the design's file again";
+    EXPECT_EQ(f.state().file.DesignPath, root + "/first.dmd");
     EXPECT_FALSE(command(f, "Restore")->isEnabled());
     ASSERT_EQ(keptFiles().size(), 1u) << "only this program's own";
     EXPECT_EQ(bytesOf(keptFiles().front()), textOf(f));
