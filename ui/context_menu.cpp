@@ -1,13 +1,18 @@
 // The order of the context menu. Each feature's installer adds its commands and separators.
 #include "ui/context_menu.h"
 
+#include "ui/cutting_list_window.h"
+#include "ui/desktop_files.h"
+#include "ui/export_command.h"
 #include "ui/form1.h"
 
 namespace weftora {
 
 void installContextCommands(Form1& f) {
-    (void)f;
     // Features add one line each here, e.g. installUndoCommands(f); f.addContextSeparator();
+    installDesktopFileCommands(f);
+    installExportCommands(f);
+    installCuttingListCommand(f);
 }
 
 } // namespace weftora

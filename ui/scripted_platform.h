@@ -5,8 +5,12 @@
 
 #include "render/recording_surface.h"
 #include "ui/platform.h"
+#include "ui/qt_settings.h"
+
+#include <QTemporaryDir>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,30 @@ class ScriptedPlatform : public Platform {
     std::string stateFolder() const override { return stateFolder_; }
     Surface& printer() override { return printer_; }
 
+    // File dialogs answer from a queue, in order; with none left they are cancelled.
+    struct FileDialogCall {
+        std::string title;
+        std::string start; // the folder or proposed path
+        std::vector<std::string> filters;
+    };
+    void queueFileAnswer(std::string path, std::string filter = {}) {
+        fileAnswers_.push_back({std::move(path), std::move(filter)});
+    }
+    const std::vector<FileDialogCall>& fileDialogCalls() const { return fileCalls_; }
+    std::string openFileDialog(const std::string& title, const std::string& folder,
+                               const std::vector<std::string>& filters) override;
+    FileAnswer saveFileDialog(const std::string& title, const std::string& proposed,
+                              const std::vector<std::string>& filters) override;
+
+    // Settings in an INI file of a temporary folder of this platform's own.
+    std::string setting(const std::string& key) const override;
+    void setSetting(const std::string& key, const std::string& value) override;
+    // Never the user's own: without a temporary folder, a place nothing can be written.
+    QString settingsFile() const {
+        return settingsDir_.isValid() ? settingsDir_.filePath(QStringLiteral("settings.ini"))
+                                      : QStringLiteral("/nonexistent/weftora-settings.ini");
+    }
+
   private:
     int width_;
     int height_;
@@ -65,6 +93,10 @@ class ScriptedPlatform : public Platform {
     // Tests that keep state give a temporary folder; this one is never written without them.
     std::string stateFolder_ = "/nonexistent/weftora-state";
     RecordingSurface printer_{100, 200};
+    std::deque<FileAnswer> fileAnswers_;
+    std::vector<FileDialogCall> fileCalls_;
+    QTemporaryDir settingsDir_;
+    mutable std::unique_ptr<QtSettings> settings_;
 };
 
 } // namespace weftora
