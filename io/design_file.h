@@ -1,8 +1,10 @@
-// The ".dmd" design file: 24 CR LF lines of labels and values. The writer and reader work on
-// bytes (labels are byte strings, passed on unchanged); the reader builds a fresh design and
-// hands it over only when the whole file is sound, so a caller never takes half a design.
+// The ".dmd" design file: 24 CR LF lines of labels and values. The writer (design_writer.cpp)
+// and reader (design_reader.cpp) work on bytes (labels are byte strings, passed on unchanged);
+// the reader builds a fresh design and hands it over only when the whole file is sound, so a
+// caller never takes half a design. Saving goes through atomic_save.h.
 #pragma once
 
+#include "io/atomic_save.h"
 #include "model/design.h"
 
 #include <cstddef>
@@ -67,11 +69,6 @@ DesignReadResult readDesignFile(const std::string& path);
 
 // The line for the user: names the file (its name without folders) and what is wrong.
 std::string readErrorMessage(const std::string& path, const DesignFileError& error);
-
-struct SaveResult {
-    bool ok = false;
-    std::string reason; // the system's reason when not ok
-};
 
 // Writes the design to a temporary file in the folder of path, flushes it to disk and renames
 // it over path, so a save that fails at any point leaves a file already there as it was.

@@ -4,6 +4,7 @@
 #include "ui/cutting_list_window.h"
 #include "ui/desktop_files.h"
 #include "ui/export_command.h"
+#include "ui/accessibility.h"
 #include "ui/form1.h"
 
 namespace weftora {
@@ -13,6 +14,7 @@ void installContextCommands(Form1& f) {
     installDesktopFileCommands(f);
     installExportCommands(f);
     installCuttingListCommand(f);
+    installAccessibilityCommands(f);
 }
 
 } // namespace weftora

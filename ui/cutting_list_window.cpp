@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,10 +52,29 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     save->setObjectName(QStringLiteral("saveCsv"));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
 
+    // What a screen reader hears of each control.
+    const auto named = [](QWidget* w, const char* name, const char* description) {
+        w->setAccessibleName(QString::fromUtf8(name));
+        w->setAccessibleDescription(QString::fromUtf8(description));
+    };
+    named(this, "Cutting list", "The banners to sew, their panels and the fabric to buy");
+    named(units, "Units", "Inches or centimetres for every length of the list");
+    named(fabricWidth, "Fabric width", "The width of the fabric you buy, in the chosen units");
+    named(seam, "Seam allowance", "The allowance on each sewn edge, in the chosen units");
+    named(text, "The cutting list", "Every panel's width and the length of fabric to buy");
+    named(copy, "Copy", "Copies the list as text");
+    named(save, "Save as CSV", "Saves the list as a CSV file");
+    named(close, "Close", "Closes the cutting list");
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Units"), units);
-    fields->addRow(QStringLiteral("Fabric width"), fabricWidth);
-    fields->addRow(QStringLiteral("Seam allowance (each sewn edge)"), seam);
+    const auto row = [&](const char* caption, QWidget* field) {
+        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        label->setBuddy(field);
+        named(label, caption, field->accessibleDescription().toUtf8().constData());
+        fields->addRow(label, field);
+    };
+    row("Units", units);
+    row("Fabric width", fabricWidth);
+    row("Seam allowance (each sewn edge)", seam);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy);
     buttons->addWidget(save);

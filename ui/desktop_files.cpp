@@ -122,6 +122,8 @@ void installDesktopFileCommands(Form1& f) {
     QAction* recent = f.addContextCommand(QStringLiteral("Open recent"), {}, [] {});
     auto* menu = new QMenu(&f);
     menu->setObjectName(QStringLiteral("recentMenu"));
+    menu->setAccessibleName(QStringLiteral("Open recent"));
+    menu->setAccessibleDescription(QStringLiteral("The last ten designs opened or saved"));
     recent->setMenu(menu);
     f.beforeContextMenu([&f, recent, menu] {
         menu->clear();

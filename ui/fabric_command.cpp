@@ -15,6 +15,7 @@ void onMenu9Click(Form1& f) {
     f.canvas().clear();
     f.HideEditButtons();
     // The plan shows the derived quantities of the last redraw, as the window does.
+    SeenPalette seen(s, f.seenAs);
     drawWindowView(s, f.canvas(), WindowView::Plan);
 }
 

@@ -1,6 +1,7 @@
 // Get file, Display and Save file: the picker, reading the picked design into the window, and
 // saving the design under a name of at most 8 characters.
 #include "io/design_file.h"
+#include "model/save_name.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
@@ -21,19 +22,6 @@ const std::string kPromptNew = "Write new file name" + std::string(45, ' ') +
 const std::string kMsgNoDrive = "No drive given.   Try again.";
 const std::string kMsgBadFileName =
     "Bad file name." + std::string(7, ' ') + "Press 'Save file' again";
-
-// Everything from the first point of the file name on becomes ".dmd"; a name without a point
-// gets ".dmd" added. Points in folder names (/home/j.smith/) are not the extension's.
-std::string withDmdExtension(std::string answer) {
-    const std::size_t slash = answer.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    std::size_t point = answer.find('.', nameStart);
-    if (point == std::string::npos) {
-        answer += '.';
-        point = answer.size() - 1;
-    }
-    return answer.substr(0, point + 1) + "dmd";
-}
 
 // What Get file does before the picker opens: the rug view is what comes next.
 void prepareForPick(Form1& f) {
@@ -94,33 +82,26 @@ void onMenu13Click(Form1& f) {
         f.Label2->hide();
         if (answer.empty())
             return;
-        if (answer == s.file.StartFolder) {
+        const SaveName name = checkSaveName(answer, s.file.StartFolder);
+        switch (name.verdict) {
+        case SaveNameVerdict::Accepted:
+            break;
+        case SaveNameVerdict::IsStartFolder:
+        case SaveNameVerdict::NoName:
             f.platform().beep();
             f.showMessage(s.messages.MsgAddFileName);
             continue;
-        }
-        f.Label2->hide();
-        const std::string path = withDmdExtension(answer);
-        const std::size_t slash = path.rfind('/');
-        if (slash == std::string::npos) {
+        case SaveNameVerdict::NoFolder:
             f.platform().beep();
             f.showMessage(kMsgNoDrive);
             continue;
-        }
-        const std::size_t nameLength = path.size() - slash - 1;
-        if (nameLength > 12) {
+        case SaveNameVerdict::TooLong:
             f.showMessage(s.messages.MsgNameTooLong);
             f.platform().beep();
             continue;
         }
-        // Another folder with no name after it would give a file called only ".dmd".
-        if (nameLength == 4) {
-            f.platform().beep();
-            f.showMessage(s.messages.MsgAddFileName);
-            continue;
-        }
 
-        const SaveResult saved = saveDesignFile(path, s.design, s.labels);
+        const SaveResult saved = saveDesignFile(name.path, s.design, s.labels);
         if (!saved.ok) {
             // The design is in no file by that name: the names stay those of the last save or
             // pick, and the file that was there is untouched.
@@ -128,8 +109,8 @@ void onMenu13Click(Form1& f) {
             f.showMessage(kMsgBadFileName);
             return;
         }
-        s.file.DesignPath = path;
-        s.file.DesignName = path.substr(slash + 1, nameLength - 4);
+        s.file.DesignPath = name.path;
+        s.file.DesignName = name.designName;
         // The Fabric plan, while shown, stays; the new name shows with the rug view.
         if (s.view.FabricShown != 1)
             f.RedrawDesign();

@@ -6,6 +6,7 @@
 #include "model/screen_layout.h"
 #include "render/summary.h"
 #include "render/window_view.h"
+#include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/commands.h"
 #include "ui/context_menu.h"
@@ -230,6 +231,7 @@ Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platfor
     createControls();
     connectCommands();
     loadSequence();
+    installAccessibility(*this);
     installContextCommands(*this);
 }
 
@@ -475,6 +477,7 @@ void Form1::RedrawDesign() {
         menu9->setEnabled(true);
         showButtonsForPatternKind();
     }
+    SeenPalette seen(state_, seenAs);
     weftora::RedrawDesign(state_, canvas(),
                           state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
 }

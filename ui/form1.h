@@ -3,6 +3,7 @@
 // and work on this window through the members below.
 #pragma once
 
+#include "model/colour_vision.h"
 #include "model/design.h"
 #include "render/qt/canvas_surface.h"
 #include "ui/platform.h"
@@ -92,6 +93,10 @@ class Form1 : public QMainWindow {
     QAction *menu5 = nullptr, *menu6 = nullptr, *menu7 = nullptr, *menu8 = nullptr,
             *menu9 = nullptr, *menu12 = nullptr, *menu13 = nullptr, *menu14 = nullptr;
     CanvasWidget* client = nullptr;
+
+    // How the window's colours are seen ("View as"): the drawing goes through the simulation,
+    // the design and the state's palette stay as they are.
+    Vision seenAs = Vision::Normal;
 
     // The file picker while it is shown.
     std::unique_ptr<Form3> form3;

@@ -1,6 +1,7 @@
 // What the desktop provides, behind one seam: the modal input box, the beep, the screen's
-// metrics, the font lists, the current folder and the default printer. The Qt implementation is
-// the real one; tests put a scripted one in its place.
+// metrics, the font lists, the folders and mounted volumes, and the default printer with the
+// outcome of each print. The Qt implementation is the real one; tests put a scripted one
+// (tests/support/scripted_platform.h) in its place.
 #pragma once
 
 #include "render/surface.h"
@@ -9,6 +10,18 @@
 #include <vector>
 
 namespace weftora {
+
+// Where a printed document went.
+struct PrintOutcome {
+    enum class Kind {
+        Printed,        // a printer took it
+        SavedNoPrinter, // there is no printer: it was written to the PDF at destination
+        SavedRefused,   // the printer would not take it: written to the PDF instead
+        NotSaved,       // no printer took it, and the PDF at destination could not be written
+    };
+    Kind kind = Kind::Printed;
+    std::string destination; // the printer's name, or the PDF's path; may be empty when printed
+};
 
 class Platform {
   public:
@@ -34,6 +47,8 @@ class Platform {
 
     // The program's current folder, without a trailing "/".
     virtual std::string currentFolder() const = 0;
+    // The mounted file systems that can hold designs, "/" first and the others in order.
+    virtual std::vector<std::string> mountedVolumes() const = 0;
     // The user's state folder for this program (recovery file, copies kept during a save in
     // place, weaving progress), without a trailing "/". It may not exist yet.
     virtual std::string stateFolder() const = 0;
@@ -41,9 +56,11 @@ class Platform {
     // The default printer as a drawing surface in twips. Its first output after an end of
     // document begins a new document; endDoc() hands the document to the printer.
     virtual Surface& printer() = 0;
-    // Where the last ended document went, in words for the user (a queue name or a file path);
-    // empty when it went to the printer without anything worth saying.
-    virtual std::string lastPrintDestination() const { return {}; }
+    // Where the next documents go when no printer takes them.
+    virtual void setPrintFallbackPdf(const std::string& path) = 0;
+    // What became of the last ended document.
+    virtual PrintOutcome lastPrintOutcome() const = 0;
+    std::string lastPrintDestination() const { return lastPrintOutcome().destination; }
 
     // The desktop's file dialogs. `filters` are name filters ("Designs (*.dmd)"); the answer is
     // the chosen path (empty when cancelled) and, for saving, the filter chosen.

@@ -5,7 +5,6 @@
 #include "render/window_view.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
-#include "ui/qt_printer.h"
 
 namespace weftora {
 
@@ -52,24 +51,29 @@ void onMenu14Click(Form1& f) {
     paper.setFontSize(8);
     window.setFontBold(false);
 
-    auto* systemPrinter = dynamic_cast<QtDefaultPrinter*>(&paper);
-    if (systemPrinter)
-        systemPrinter->setFallbackPdfPath(fallbackPdfPath(s));
+    platform.setPrintFallbackPdf(fallbackPdfPath(s));
 
+    // The page is drawn with the window and shows what the window shows, "View as" included.
+    SeenPalette seen(s, f.seenAs);
     const bool sheet = s.view.FabricShown != 1;
     printPage(s, window, paper);
     if (sheet && RugSheetHidesReversalButton(s.design))
         f.Command11->hide();
 
-    if (systemPrinter && systemPrinter->lastWentToFile()) {
-        const std::string& where = systemPrinter->lastDestination();
-        const bool none = systemPrinter->defaultPrinterName().empty();
-        if (systemPrinter->lastSucceeded())
-            f.showMessage((none ? "No printer found. The page was saved as "
-                                : "The printer did not take the page. It was saved as ") +
-                          where);
-        else
-            f.showMessage("No printer took the page, and it could not be saved as " + where);
+    const PrintOutcome outcome = platform.lastPrintOutcome();
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::Printed:
+        break;
+    case PrintOutcome::Kind::SavedNoPrinter:
+        f.showMessage("No printer found. The page was saved as " + outcome.destination);
+        break;
+    case PrintOutcome::Kind::SavedRefused:
+        f.showMessage("The printer did not take the page. It was saved as " + outcome.destination);
+        break;
+    case PrintOutcome::Kind::NotSaved:
+        f.showMessage("No printer took the page, and it could not be saved as " +
+                      outcome.destination);
+        break;
     }
 }
 

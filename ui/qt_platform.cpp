@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStorageInfo>
 #include <algorithm>
 
 namespace weftora {
@@ -80,6 +82,28 @@ std::vector<std::string> QtPlatform::printerFonts() const {
 
 std::string QtPlatform::currentFolder() const {
     return QDir::currentPath().toStdString();
+}
+
+std::vector<std::string> QtPlatform::mountedVolumes() const {
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QString root = QDir::cleanPath(volume.rootPath());
+        // Kernel views hold no designs.
+        if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev"))
+            continue;
+        // A single file mounted on its own (as containers do with /etc/hosts) is no drive.
+        if (!QFileInfo(root).isDir())
+            continue;
+        if (!roots.contains(root))
+            roots.push_back(root);
+    }
+    std::sort(roots.begin() + 1, roots.end());
+    std::vector<std::string> out;
+    for (const QString& root : roots)
+        out.push_back(QFile::encodeName(root).toStdString());
+    return out;
 }
 
 std::string QtPlatform::stateFolder() const {

@@ -1,5 +1,5 @@
 // The real platform on Qt: QInputDialog for the input box, the desktop's beep, the primary
-// screen's metrics, the font database and the default printer.
+// screen's metrics, the font database, the mounted volumes and the default printer.
 #pragma once
 
 #include "render/qt/screen_fonts.h"
@@ -24,9 +24,13 @@ class QtPlatform : public Platform {
     std::vector<std::string> screenFonts() const override;
     std::vector<std::string> printerFonts() const override;
     std::string currentFolder() const override;
+    std::vector<std::string> mountedVolumes() const override;
     std::string stateFolder() const override;
     Surface& printer() override { return printer_; }
-    std::string lastPrintDestination() const override { return printer_.lastDestination(); }
+    void setPrintFallbackPdf(const std::string& path) override {
+        printer_.setFallbackPdfPath(path);
+    }
+    PrintOutcome lastPrintOutcome() const override { return printer_.lastOutcome(); }
 
     std::string openFileDialog(const std::string& title, const std::string& folder,
                                const std::vector<std::string>& filters) override;

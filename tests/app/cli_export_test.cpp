@@ -4,9 +4,9 @@
 
 #include "render/recording_surface.h"
 #include "render/window_view.h"
+#include "support/scripted_platform.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
-#include "ui/scripted_platform.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,10 +8,10 @@
 
 #include "io/design_file.h"
 #include "model/defaults.h"
+#include "print_pdf_support.h"
 #include "render/summary.h"
 #include "ui/commands.h"
 #include "ui/form3.h"
-#include "ui/qt_printer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -255,15 +255,9 @@ std::vector<std::string> listing(const QString& folder) {
 
 // The scripted desktop with the real Qt printer in place of the recording one, as on a machine
 // without any printer: every page becomes a PDF file.
-class PdfPlatform : public ScriptedPlatform {
+class PdfPlatform : public test::QtPrinterPlatform {
   public:
-    PdfPlatform() { printer_.setUseSystemPrinters(false); }
-    Surface& printer() override { return printer_; }
-    std::vector<std::string> printerFonts() const override { return printer_.fonts(); }
-    std::string lastPrintDestination() const override { return printer_.lastDestination(); }
-
-  private:
-    QtDefaultPrinter printer_;
+    PdfPlatform() { qtPrinter().setUseSystemPrinters(false); }
 };
 
 class Monkey {

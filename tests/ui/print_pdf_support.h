@@ -60,7 +60,10 @@ class QtPrinterPlatform : public ScriptedPlatform {
     QtDefaultPrinter& qtPrinter() { return printer_; }
     Surface& printer() override { return printer_; }
     std::vector<std::string> printerFonts() const override { return printer_.fonts(); }
-    std::string lastPrintDestination() const override { return printer_.lastDestination(); }
+    void setPrintFallbackPdf(const std::string& path) override {
+        printer_.setFallbackPdfPath(path);
+    }
+    PrintOutcome lastPrintOutcome() const override { return printer_.lastOutcome(); }
 
   private:
     QtDefaultPrinter printer_;

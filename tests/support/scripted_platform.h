@@ -1,6 +1,7 @@
 // A platform that plays a script instead of asking the desktop: a screen of chosen size, queued
-// answers for the input box, a beep counter, font lists and a recording printer. Every UI test
-// builds the main window on one of these.
+// answers for the input box, a beep counter, font lists, mounted volumes and a recording printer
+// whose outcome is scripted too. Every UI test and the window benchmark build the main window on
+// one of these; it is no part of the program.
 #pragma once
 
 #include "render/recording_surface.h"
@@ -41,6 +42,10 @@ class ScriptedPlatform : public Platform {
     void setPrinterFonts(std::vector<std::string> fonts) { printerFonts_ = std::move(fonts); }
     void setCurrentFolder(std::string folder) { folder_ = std::move(folder); }
     void setStateFolder(std::string folder) { stateFolder_ = std::move(folder); }
+    void setMountedVolumes(std::vector<std::string> roots) { volumes_ = std::move(roots); }
+    // What the next prints report, and the fallback PDF path the program last asked for.
+    void setPrintOutcome(PrintOutcome outcome) { outcome_ = std::move(outcome); }
+    const std::string& printFallbackPdf() const { return fallbackPdf_; }
     RecordingSurface& recordingPrinter() { return printer_; }
 
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -53,8 +58,11 @@ class ScriptedPlatform : public Platform {
     std::vector<std::string> screenFonts() const override { return screenFonts_; }
     std::vector<std::string> printerFonts() const override { return printerFonts_; }
     std::string currentFolder() const override { return folder_; }
+    std::vector<std::string> mountedVolumes() const override { return volumes_; }
     std::string stateFolder() const override { return stateFolder_; }
     Surface& printer() override { return printer_; }
+    void setPrintFallbackPdf(const std::string& path) override { fallbackPdf_ = path; }
+    PrintOutcome lastPrintOutcome() const override { return outcome_; }
 
     // File dialogs answer from a queue, in order; with none left they are cancelled.
     struct FileDialogCall {
@@ -90,9 +98,12 @@ class ScriptedPlatform : public Platform {
     std::vector<std::string> screenFonts_{"Arial", "Courier New", "Times New Roman"};
     std::vector<std::string> printerFonts_{"Arial", "Courier New", "Times New Roman"};
     std::string folder_ = "/tmp";
+    std::vector<std::string> volumes_{"/"};
     // Tests that keep state give a temporary folder; this one is never written without them.
     std::string stateFolder_ = "/nonexistent/weftora-state";
     RecordingSurface printer_{100, 200};
+    std::string fallbackPdf_;
+    PrintOutcome outcome_;
     std::deque<FileAnswer> fileAnswers_;
     std::vector<FileDialogCall> fileCalls_;
     QTemporaryDir settingsDir_;

@@ -1,4 +1,4 @@
-#include "ui/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace weftora {
 

@@ -1,0 +1,46 @@
+#include "model/save_name.h"
+
+namespace weftora {
+
+namespace {
+constexpr std::size_t kMaxNameBytes = 8;
+constexpr std::size_t kExtensionBytes = 4; // ".dmd"
+} // namespace
+
+std::string withDmdExtension(std::string answer) {
+    const std::size_t slash = answer.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t point = answer.find('.', nameStart);
+    if (point == std::string::npos) {
+        answer += '.';
+        point = answer.size() - 1;
+    }
+    return answer.substr(0, point + 1) + "dmd";
+}
+
+SaveName checkSaveName(const std::string& answer, const std::string& startFolder) {
+    SaveName r;
+    if (answer == startFolder) {
+        r.verdict = SaveNameVerdict::IsStartFolder;
+        return r;
+    }
+    r.path = withDmdExtension(answer);
+    const std::size_t slash = r.path.rfind('/');
+    if (slash == std::string::npos) {
+        r.verdict = SaveNameVerdict::NoFolder;
+        return r;
+    }
+    const std::size_t nameLength = r.path.size() - slash - 1;
+    if (nameLength > kMaxNameBytes + kExtensionBytes) {
+        r.verdict = SaveNameVerdict::TooLong;
+        return r;
+    }
+    if (nameLength == kExtensionBytes) {
+        r.verdict = SaveNameVerdict::NoName;
+        return r;
+    }
+    r.designName = r.path.substr(slash + 1, nameLength - kExtensionBytes);
+    return r;
+}
+
+} // namespace weftora

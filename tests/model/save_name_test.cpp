@@ -1,0 +1,51 @@
+// The rules of the Save file box as one table: extension, folder, the 8-character limit.
+#include "model/save_name.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace weftora {
+
+void PrintTo(SaveNameVerdict v, std::ostream* os) {
+    static const char* const names[] = {"Accepted", "IsStartFolder", "NoFolder", "TooLong",
+                                        "NoName"};
+    *os << names[static_cast<int>(v)];
+}
+
+namespace {
+
+TEST(SaveName, Rules) {
+    using V = SaveNameVerdict;
+    const std::string start = "/home/ann/";
+    const struct {
+        const char* answer;
+        V verdict;
+        const char* path;
+        const char* designName;
+    } cases[] = {
+        {"/home/ann/", V::IsStartFolder, "", ""},
+        {"/home/ann/RUG1", V::Accepted, "/home/ann/RUG1.dmd", "RUG1"},
+        {"/home/ann/RUG1.txt", V::Accepted, "/home/ann/RUG1.dmd", "RUG1"},
+        {"/home/ann/a.b.c", V::Accepted, "/home/ann/a.dmd", "a"},
+        {"/home/j.smith/rug", V::Accepted, "/home/j.smith/rug.dmd", "rug"},
+        {"/home/ann/EIGHTCHR", V::Accepted, "/home/ann/EIGHTCHR.dmd", "EIGHTCHR"},
+        {"/home/ann/NINECHARS", V::TooLong, "/home/ann/NINECHARS.dmd", ""},
+        // Bytes are counted: eight letters, one of them of two bytes, are too many.
+        {"/home/ann/caf\xc3\xa9wxyz", V::TooLong, "/home/ann/caf\xc3\xa9wxyz.dmd", ""},
+        {"/home/ann/caf\xc3\xa9xy", V::Accepted, "/home/ann/caf\xc3\xa9xy.dmd", "caf\xc3\xa9xy"},
+        {"RUG1", V::NoFolder, "RUG1.dmd", ""},
+        {"/home/other/", V::NoName, "/home/other/.dmd", ""},
+        {"/home/ann/.dmd", V::NoName, "/home/ann/.dmd", ""},
+        {"/RUG1", V::Accepted, "/RUG1.dmd", "RUG1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const SaveName r = checkSaveName(c.answer, start);
+        EXPECT_EQ(r.verdict, c.verdict);
+        EXPECT_EQ(r.path, c.path);
+        EXPECT_EQ(r.designName, c.designName);
+    }
+}
+
+} // namespace
+} // namespace weftora
