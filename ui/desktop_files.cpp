@@ -78,7 +78,6 @@ bool openDesignFile(Form1& f, const std::string& path) {
     if (s.file.FileChosen != 1)
         return false;
     recordDesignStep(f, "Open " + s.file.DesignName);
-    rememberRecentDesign(f.platform(), s.file.DesignPath);
     return true;
 }
 

@@ -17,10 +17,11 @@ void installDesktopFileCommands(Form1& f);
 void openWithDialog(Form1& f);
 void saveAsWithDialog(Form1& f);
 // Reads the design at path as Get file and Display would; true when it was read. An opened
-// design is an undoable step and heads the recent designs.
+// design is an undoable step and, as with Get file, heads the recent designs.
 bool openDesignFile(Form1& f, const std::string& path);
 
-// The recent designs, most recent first, at most ten.
+// The recent designs, most recent first, at most ten: every design read or saved by any
+// command (Get file and Save file too).
 std::vector<std::string> recentDesigns(const Platform& platform);
 void rememberRecentDesign(Platform& platform, const std::string& path);
 

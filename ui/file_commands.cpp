@@ -3,6 +3,7 @@
 #include "io/design_file.h"
 #include "model/save_name.h"
 #include "ui/commands.h"
+#include "ui/desktop_files.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
 
@@ -66,6 +67,7 @@ void onCommand12Click(Form1& f) {
     f.canvas().clear();
     f.RedrawDesign();
     f.showButtonsForPatternKind();
+    rememberRecentDesign(f.platform(), s.file.DesignPath);
 }
 
 void onMenu13Click(Form1& f) {
@@ -111,6 +113,7 @@ void onMenu13Click(Form1& f) {
         }
         s.file.DesignPath = name.path;
         s.file.DesignName = name.designName;
+        rememberRecentDesign(f.platform(), name.path);
         // The Fabric plan, while shown, stays; the new name shows with the rug view.
         if (s.view.FabricShown != 1)
             f.RedrawDesign();

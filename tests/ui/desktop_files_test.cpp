@@ -105,6 +105,16 @@ TEST_F(DesktopFiles, RecentKeepsTheLastTenMostRecentFirst) {
     EXPECT_EQ(recentDesigns(platform).front(), path("d11.dmd"));
 }
 
+// Get file with Display, and Save file, open and save designs too.
+TEST_F(DesktopFiles, RecentHoldsWhatGetFileAndSaveFileTouched) {
+    putFixture("startup.dmd", "picked.dmd");
+    openDesignAtStart(f(), path("picked.dmd")); // as a pick and a click on Display
+    platform.queueAnswer(path("saved"));
+    onMenu13Click(f());
+    EXPECT_EQ(recentDesigns(platform),
+              (std::vector<std::string>{path("saved.dmd"), path("picked.dmd")}));
+}
+
 TEST_F(DesktopFiles, RecentIsOffWhileEmpty) {
     auto menu = f().makeContextMenu();
     EXPECT_FALSE(command(f(), QStringLiteral("Open recent"))->isEnabled());
