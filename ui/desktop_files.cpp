@@ -3,6 +3,7 @@
 #include "ui/desktop_files.h"
 
 #include "io/design_file.h"
+#include "model/save_name.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
 #include "ui/undo.h"
@@ -107,8 +108,7 @@ void saveAsWithDialog(Form1& f) {
         return;
     }
     s.file.DesignPath = path;
-    const std::string file = path.substr(path.rfind('/') + 1);
-    s.file.DesignName = file.substr(0, file.size() - 4);
+    s.file.DesignName = designNameOfPath(path);
     rememberRecentDesign(f.platform(), path);
     // As Save file: the new name shows with the rug view; the Fabric plan, while shown, stays.
     if (s.view.FabricShown != 1)
