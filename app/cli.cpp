@@ -4,6 +4,7 @@
 #include "app/cli_export.h"
 #include "app/cli_plan.h"
 #include "app/cli_colours.h"
+#include "app/cli_drift.h"
 
 #include <ostream>
 
@@ -19,6 +20,8 @@ const std::vector<Command>& commands() {
         {"export", kExportUsage, runExport},
         {"plan", kPlanUsage, runPlan},
         {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
+        {"drift", kDriftUsage, runDrift},
+        {"explore", kExploreUsage, runExplore},
     };
     return table;
 }

@@ -62,7 +62,7 @@ std::optional<State> readDesignState(const std::string& path, std::ostream& err)
     s.file.FileChosen = 1;
     // The name as the window takes it from the file.
     s.file.DesignName = designNameOfPath(path);
-    computeDerived(s.design, s.derived);
+    computeDerivedSettled(s.design, s.derived);
     return s;
 }
 

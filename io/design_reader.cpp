@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace weftora {
@@ -54,6 +55,14 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
+std::string withoutBlanks(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (!isBlank(c))
+            out += c;
+    return out;
+}
+
 // Shown in a message: short, and only printable ASCII.
 std::string shownText(std::string_view s) {
     constexpr std::size_t kShown = 24;
@@ -93,14 +102,16 @@ class Reader {
             std::size_t comma = line.find(',', start);
             if (comma == std::string_view::npos)
                 comma = line.size();
-            const std::string_view field = trimBlanks(line.substr(start, comma - start));
+            // The number is what the characters form less blanks: " 3 0 " is 30.
+            const std::string_view raw = trimBlanks(line.substr(start, comma - start));
+            const std::string field = withoutBlanks(raw);
             if (field.empty())
                 return fail(DesignFileFault::NoNumber, lineNo, {});
             const std::optional<double> x = parseNumber(field);
             if (!x)
                 return fail(spellsNumberOutOfRange(field) ? DesignFileFault::NotFinite
                                                           : DesignFileFault::NotANumber,
-                            lineNo, shownText(field));
+                            lineNo, shownText(raw));
             into.push_back(*x);
             start = comma + 1;
         }
@@ -175,16 +186,31 @@ bool readAll(Reader& r, DesignFile& f) {
     for (std::size_t i = 0; i < std::size(scalars); ++i) {
         if (!r.lineRead(f.labels[i + 1]) || !r.numberRead(x))
             return false;
+        // What the prompts refuse, the rug image cannot be drawn from: a width, length or pick
+        // count of 0 or below, a ratio at or below 0.5.
+        if (i < 3 && x == 0)
+            return r.fail(DesignFileFault::ZeroNotAllowed, r.lastLine(), {});
+        if (i < 3 && x < 0)
+            return r.fail(DesignFileFault::BelowZero, r.lastLine(), numberDigits(x));
+        if (scalars[i] == &DesignRecord::RepeatRatio && !(x > 0.5))
+            return r.fail(DesignFileFault::RatioTooLow, r.lastLine(), numberDigits(x));
         d.*scalars[i] = readValue(x);
     }
     if (!r.lineRead(f.labels[6]) || !countRead(r, kMaxSegments, d.SegmentCount))
         return false;
+    if (d.SegmentCount == 0)
+        return r.fail(DesignFileFault::NoSegments, r.lastLine(), {});
 
     std::vector<double> list;
     if (!r.lineRead(f.labels[7]) || !listRead(r, d.SegmentCount, list))
         return false;
-    for (std::size_t i = 0; i < list.size(); ++i)
+    double total = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
         d.SegmentSizes[i + 1] = readValue(list[i]);
+        total += list[i];
+    }
+    if (!(total > 0))
+        return r.fail(DesignFileFault::SizesTotalZero, r.lastLine(), {});
 
     if (!r.lineRead(f.labels[8]) || !listRead(r, d.SegmentCount, list))
         return false;
@@ -224,6 +250,20 @@ std::string problemText(const DesignFileError& e) {
     switch (e.fault) {
     case DesignFileFault::CannotOpen:
         return "it cannot be opened" + (e.detail.empty() ? "" : " (" + e.detail + ")");
+    case DesignFileFault::NotARegularFile:
+        return "it is not a regular file";
+    case DesignFileFault::ZeroNotAllowed:
+        return "zero is not allowed here";
+    case DesignFileFault::BelowZero:
+        return "the number is below 0:" + quoted;
+    case DesignFileFault::RatioTooLow:
+        return "a ratio at or below 0.5 cannot be drawn:" + quoted;
+    case DesignFileFault::NoSegments:
+        return "there are no colored segments";
+    case DesignFileFault::SizesTotalZero:
+        return "the segment widths total 0 or less";
+    case DesignFileFault::TooFewPixels:
+        return "the screen does not have enough pixels for an image of this rug";
     case DesignFileFault::TooLarge:
         return "it is too large for a design file";
     case DesignFileFault::LineTooLong:
@@ -285,15 +325,47 @@ DesignReadResult readDesign(std::istream& in) {
 }
 
 DesignReadResult readDesignFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    struct stat st {};
-    if (!in || (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) {
-        const int err = in ? EISDIR : errno;
-        DesignReadResult r;
-        r.error = DesignFileError{DesignFileFault::CannotOpen, 0, err ? std::strerror(err) : ""};
+    DesignReadResult r;
+    auto cannot = [&](DesignFileFault fault, int err) {
+        r.error = DesignFileError{fault, 0, err ? std::strerror(err) : ""};
         return r;
+    };
+    // The type is looked at before anything is opened: opening a FIFO for reading waits for a
+    // writer, for good if none comes.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return cannot(DesignFileFault::CannotOpen, errno);
+    if (S_ISDIR(st.st_mode))
+        return cannot(DesignFileFault::CannotOpen, EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return cannot(DesignFileFault::NotARegularFile, 0);
+    // Without blocking, and checked again on what was opened, in case the name changed hands.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return cannot(DesignFileFault::CannotOpen, errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return cannot(DesignFileFault::NotARegularFile, 0);
     }
-    return readDesign(in);
+    // One byte past the limit is enough to know the file is too large.
+    std::string bytes(kMaxDesignFileBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return cannot(DesignFileFault::CannotOpen, err);
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return readDesignText(bytes);
 }
 
 std::string readErrorMessage(const std::string& path, const DesignFileError& error) {

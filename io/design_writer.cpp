@@ -97,8 +97,8 @@ void writeDesign(std::ostream& out, const DesignRecord& design, const FieldLabel
 }
 
 SaveResult saveDesignFile(const std::string& path, const DesignRecord& design,
-                          const FieldLabels& labels) {
-    return saveFileAtomically(path, designFileText(design, labels));
+                          const FieldLabels& labels, const std::string& keepFolder) {
+    return saveFileAtomically(path, designFileText(design, labels), keepFolder);
 }
 
 } // namespace weftora

@@ -1,11 +1,12 @@
 #include "model/save_name.h"
 
+#include "model/characters.h"
 #include <cctype>
 
 namespace weftora {
 
 namespace {
-constexpr std::size_t kMaxNameBytes = 8;
+constexpr std::size_t kMaxNameCharacters = 8;
 constexpr std::size_t kExtensionBytes = 4; // ".dmd"
 } // namespace
 
@@ -33,7 +34,9 @@ SaveName checkSaveName(const std::string& answer, const std::string& startFolder
         return r;
     }
     const std::size_t nameLength = r.path.size() - slash - 1;
-    if (nameLength > kMaxNameBytes + kExtensionBytes) {
+    // Eight characters however many bytes they take (Grüße12 is seven).
+    if (characterCount(std::string_view(r.path).substr(slash + 1)) >
+        kMaxNameCharacters + kExtensionBytes) {
         r.verdict = SaveNameVerdict::TooLong;
         return r;
     }

@@ -11,7 +11,7 @@ enum class SaveNameVerdict {
     Accepted,
     IsStartFolder, // the proposed folder came back unchanged: a file name must be added
     NoFolder,      // no "/" anywhere: the name says nothing of where the file goes
-    TooLong,       // more than 8 bytes before the extension
+    TooLong,       // more than 8 characters before the extension
     NoName,        // a folder with nothing after it, which would give a file called ".dmd"
 };
 

@@ -508,18 +508,25 @@ PlanTarget paperPlanTarget() {
     return t;
 }
 
+// Area width over height in surface units, the least width over length of a banner that fills
+// the width. With unequal scales the area on screen is not the reference area's shape.
+double fillsWidthFrom(const PlanTarget& t) {
+    return static_cast<double>(t.fitThreshold) * (t.scaleY / t.scaleX);
+}
+
 BannerFrame fitBanner(double w, double l, double bottom, const PlanTarget& t) {
     const double areaW = t.areaRight - t.areaLeft, areaH = t.areaBottom - t.areaTop;
     BannerFrame f;
     f.X0 = t.areaLeft / t.scaleX;
     f.Y1 = bottom;
     if (w != 0 && l != 0 && finite({w, l, bottom})) {
-        if (w / l >= static_cast<double>(t.fitThreshold)) {
+        // Across and down on one scale: the scale of the direction that fills the area.
+        if (w / l >= fillsWidthFrom(t)) {
             f.X1 = t.areaRight / t.scaleX;
-            f.Y0 = f.Y1 - (l * areaW / w) / t.scaleY;
+            f.Y0 = f.Y1 - (l * areaW / w) / t.scaleX;
         } else {
             f.Y0 = t.areaTop / t.scaleY;
-            f.X1 = f.X0 + (w * areaH / l) / t.scaleX;
+            f.X1 = f.X0 + (w * areaH / l) / t.scaleY;
         }
         f.drawable = finite({f.X0, f.X1, f.Y0, f.Y1});
     }
@@ -538,7 +545,7 @@ PairFrame fitPair(double lw, double rw, double ll, double rl, double bottom, con
     p.Y1 = bottom;
     p.L0 = t.areaLeft / t.scaleX;
     if (s != 0 && g != 0 && finite({lw, rw, ll, rl, bottom, s})) {
-        if (s / g >= static_cast<double>(t.fitThreshold)) {
+        if (s / g >= fillsWidthFrom(t)) {
             p.L1 = p.L0 + (lw / s * areaW) / t.scaleX;
             p.R1 = t.areaRight / t.scaleX;
             p.R0 = p.R1 - (rw / s * areaW) / t.scaleX;
@@ -548,9 +555,9 @@ PairFrame fitPair(double lw, double rw, double ll, double rl, double bottom, con
             const double top = t.areaTop / t.scaleY;
             p.TL = ll > rl ? top : top + (areaH - ll / rl * areaH) / t.scaleY;
             p.TR = ll < rl ? top : top + (areaH - rl / ll * areaH) / t.scaleY;
-            p.L1 = p.L0 + (lw * areaH / g) / t.scaleX;
-            p.R1 = p.L0 + ((lw + rw) * (areaH * 11 / 10) / g) / t.scaleX;
-            p.R0 = p.R1 - (rw * areaH / g) / t.scaleX;
+            p.L1 = p.L0 + (lw * areaH / g) / t.scaleY;
+            p.R1 = p.L0 + ((lw + rw) * (areaH * 11 / 10) / g) / t.scaleY;
+            p.R0 = p.R1 - (rw * areaH / g) / t.scaleY;
         }
         p.drawable = finite({p.L0, p.L1, p.R0, p.R1, p.TL, p.TR, p.Y1});
     }

@@ -25,8 +25,10 @@ struct PlanTarget {
     // The window takes single-precision coordinates; paper takes them as computed.
     bool singlePrecision = false;
 
-    // Drawing area that a banner (or the pair) is fitted into, in reference numbers. A banner
-    // fills the width when its width over its length is at least fitThreshold.
+    // Drawing area that a banner (or the pair) is fitted into, in reference numbers, and its
+    // width over its height. A banner is drawn on one scale across and down; it fills the width
+    // when its width over its length is at least the area's shape in surface units
+    // (fitThreshold x scaleY / scaleX), and the height otherwise.
     double areaLeft = 0, areaRight = 0, areaTop = 0, areaBottom = 0;
     float fitThreshold = 1;
 

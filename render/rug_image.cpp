@@ -53,7 +53,9 @@ inline double toSingle(double v) {
 }
 
 struct Geometry {
+    // Wide on paper: printed 6.25 inches wide rather than 5.8 inches long.
     bool wide = false;
+    // The width in pixels that the image is fitted to; the paper's scale of a wide rug.
     double imageWidth = 0;
     std::int64_t pixelsPerPick = 0;
     double imageBottom = 0;
@@ -81,14 +83,23 @@ Geometry imageSize(const State& s) {
     const double scaleY = s.layout.ScaleY;
 
     Geometry g;
-    g.wide = width / length >= static_cast<double>(static_cast<float>(rug_area::kWidth) /
-                                                   static_cast<float>(rug_area::kHeight));
+    const double box = static_cast<double>(static_cast<float>(rug_area::kWidth) /
+                                           static_cast<float>(rug_area::kHeight));
+    g.wide = width / length >= box;
+    // On screen the box is 9000 / ScaleX by 8300 / ScaleY pixels, which is not the reference
+    // box's shape when the scales differ: a rug fills its width only if its height then fits.
+    // Scales that make no shape leave the choice to the reference box (and the drawing then
+    // finds no whole pixel).
+    const double shape = scaleY / scaleX;
+    const bool fillsWidth =
+        std::isfinite(shape) && shape > 0 ? width / length >= box * shape : g.wide;
     double provisional = 0;
-    if (g.wide) {
+    if (fillsWidth) {
         g.imageWidth = std::floor(rug_area::kWidth / scaleX);
         provisional = std::floor(length * g.imageWidth / width);
     } else {
         provisional = std::floor(rug_area::kHeight / scaleY);
+        g.imageWidth = provisional * width / length;
     }
     g.pixelsPerPick = wholePixels(provisional / (length * picks));
     return g;
@@ -388,6 +399,20 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
 
     state.derived.RepeatLength = state.derived.FirstRepeatLength;
     state.view.ToPrinter = 0;
+}
+
+RugBounds RugImageBounds(const State& state) {
+    const Geometry g = imageSize(state);
+    if (g.pixelsPerPick < 1)
+        return {};
+    const double length = state.design.RugLength.number();
+    const double height =
+        length * state.design.PicksPerInch.number() * static_cast<double>(g.pixelsPerPick);
+    const double bottom = std::floor(8500 / static_cast<double>(state.layout.ScaleY));
+    const double width = height / length * state.design.RugWidth.number();
+    if (!std::isfinite(width) || !std::isfinite(height))
+        return {};
+    return {5500 / static_cast<double>(state.layout.ScaleX), bottom - height, width, height};
 }
 
 } // namespace weftora

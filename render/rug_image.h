@@ -18,4 +18,10 @@ void ComputePixelsPerPick(State& state);
 // the latest, after ten million runs.
 void DrawRug(State& state, Surface& window, Surface* printer);
 
+// Where DrawRug puts the image on the window, in pixels; all 0 when it would draw nothing.
+struct RugBounds {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+RugBounds RugImageBounds(const State& state);
+
 } // namespace weftora

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program: the main window with a design (by default
-# docs/sunset.dmd) and the Fabric plan of the same design, into docs/. Runs the program on a
+# docs/sunset.dmd), its Fabric plan and its drift preview, into docs/. Runs the program on a
 # 1024 x 768 Xvfb display with openbox when they are there (installing them otherwise), else on
 # the offscreen platform.
 set -euo pipefail
@@ -49,6 +49,7 @@ shoot() { # shoot OUTPUT [MENU-COMMAND]
 }
 shoot docs/main-window.png
 shoot docs/fabric-plan.png menu9
+shoot docs/drift-preview.png driftPreview
 
 # The command line's own picture and cutting list of the same design, with no display at all;
 # the list goes into the README between its markers.

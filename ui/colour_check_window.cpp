@@ -41,6 +41,7 @@ class ColourCheckWindow : public QWidget {
         table_->setObjectName("pairs");
         table_->setReadOnly(true);
         table_->setFont(fixed);
+        table_->setLineWrapMode(QPlainTextEdit::NoWrap);
         table_->setAccessibleName(QStringLiteral("Neighbouring pairs"));
         table_->setAccessibleDescription(
             QStringLiteral("One line for each pair of neighbouring segments"));
@@ -70,7 +71,7 @@ class ColourCheckWindow : public QWidget {
         layout->addWidget(table_, 3);
         layout->addWidget(segments_, 2);
         layout->addLayout(buttons);
-        resize(560, 420);
+        resize(640, 420);
     }
 
     void check() {

@@ -110,9 +110,11 @@ void saveAsWithDialog(Form1& f) {
     s.file.DesignPath = path;
     s.file.DesignName = designNameOfPath(path);
     rememberRecentDesign(f.platform(), path);
-    // As Save file: the new name shows with the rug view; the Fabric plan, while shown, stays.
+    // As Save file: the new name shows in the title line of the view on show.
     if (s.view.FabricShown != 1)
         f.RedrawDesign();
+    else
+        drawFabricPlanOnWindow(f);
 }
 
 void installDesktopFileCommands(Form1& f) {

@@ -1,6 +1,7 @@
 // Export picture...: what the window shows, through the same drawing as the window and Print.
 #include "ui/export_command.h"
 
+#include "model/colour_vision.h"
 #include "render/qt/window_picture.h"
 #include "ui/form1.h"
 
@@ -44,7 +45,9 @@ std::string folderOf(const std::string& path) {
 } // namespace
 
 bool exportPicture(Form1& f, const std::string& path, PictureKind kind) {
-    const State& s = f.state();
+    // What the window shows: its colours as "View as" sees them, as Print prints them.
+    State s = f.state();
+    SeenPalette seen(s, f.seenAs);
     const WindowView view = s.view.FabricShown == 1 ? WindowView::Plan : WindowView::Rug;
     // The drawing area as the window shows it: the canvas as far as the window reaches.
     const QImage& canvas = f.canvas().image();

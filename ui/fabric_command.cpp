@@ -12,9 +12,14 @@ void onMenu9Click(Form1& f) {
     f.Label2->hide();
     // A pattern command or Get file enables it again.
     f.menu9->setEnabled(false);
-    f.canvas().clear();
     f.HideEditButtons();
+    drawFabricPlanOnWindow(f);
+}
+
+void drawFabricPlanOnWindow(Form1& f) {
+    f.canvas().clear();
     // The plan shows the derived quantities of the last redraw, as the window does.
+    State& s = f.state();
     SeenPalette seen(s, f.seenAs);
     drawWindowView(s, f.canvas(), WindowView::Plan);
 }

@@ -1,11 +1,14 @@
 // Get file, Display and Save file: the picker, reading the picked design into the window, and
 // saving the design under a name of at most 8 characters.
 #include "io/design_file.h"
+#include "model/defaults.h"
 #include "model/save_name.h"
+#include "render/rug_image.h"
 #include "ui/commands.h"
 #include "ui/desktop_files.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
+#include "ui/undo.h"
 
 namespace weftora {
 
@@ -32,6 +35,35 @@ void prepareForPick(Form1& f) {
     f.menu9->setEnabled(true);
 }
 
+// Whether the rug image of the design has at least one screen pixel per pick and across its width,
+// by the check the prompts make.
+bool enoughPixels(State& trial) {
+    ComputePixelsPerPick(trial);
+    const double across = trial.design.RugWidth.number() * trial.design.PicksPerInch.number() *
+                          static_cast<double>(trial.PixelsPerPick);
+    return trial.PixelsPerPick >= 1 && across >= 1;
+}
+
+// For a design read from a file: 0 when it can be drawn on this screen, else the line of the
+// value at fault, the first of width, length and picks whose start-up value would be drawn.
+int tooFewPixelsLine(const State& s, const DesignRecord& read) {
+    State trial = s;
+    trial.design = read;
+    if (enoughPixels(trial))
+        return 0;
+    const DesignRecord start = startupDesign();
+    const std::pair<Value DesignRecord::*, int> fields[] = {{&DesignRecord::RugWidth, 2},
+                                                            {&DesignRecord::RugLength, 4},
+                                                            {&DesignRecord::PicksPerInch, 6}};
+    for (const auto& [field, line] : fields) {
+        trial.design = read;
+        trial.design.*field = start.*field;
+        if (enoughPixels(trial))
+            return line;
+    }
+    return 6;
+}
+
 } // namespace
 
 void onMenu12Click(Form1& f) {
@@ -50,6 +82,12 @@ void onCommand12Click(Form1& f) {
 
     // Read into a copy; the design on show changes only when the whole file is sound.
     DesignReadResult read = readDesignFile(s.file.DesignPath);
+    if (read.file) {
+        if (const int line = tooFewPixelsLine(s, read.file->design)) {
+            read.error = DesignFileError{DesignFileFault::TooFewPixels, line, {}};
+            read.file.reset();
+        }
+    }
     if (!read.file) {
         f.platform().beep();
         f.showMessage(readErrorMessage(s.file.DesignPath, read.error));
@@ -77,7 +115,7 @@ void onMenu13Click(Form1& f) {
     s.file.StartFolder = repairPath(s.file.StartFolder);
     for (;;) {
         const bool picked = s.file.FileChosen == 1;
-        const std::string answer = f.platform().inputBox(
+        const std::string answer = f.platform().pathBox(
             picked ? kPromptPicked : kPromptNew, kSaveTitle,
             picked ? s.file.DesignPath : s.file.StartFolder, kSaveBoxTwips, kSaveBoxTwips);
         f.Label1->hide();
@@ -103,7 +141,8 @@ void onMenu13Click(Form1& f) {
             continue;
         }
 
-        const SaveResult saved = saveDesignFile(name.path, s.design, s.labels);
+        const SaveResult saved =
+            saveDesignFile(name.path, s.design, s.labels, f.platform().stateFolder());
         if (!saved.ok) {
             // The design is in no file by that name: the names stay those of the last save or
             // pick, and the file that was there is untouched.
@@ -114,9 +153,12 @@ void onMenu13Click(Form1& f) {
         s.file.DesignPath = name.path;
         s.file.DesignName = name.designName;
         rememberRecentDesign(f.platform(), name.path);
-        // The Fabric plan, while shown, stays; the new name shows with the rug view.
+        // The Fabric plan, while shown, stays, and its title line names the file as the
+        // printed plan will.
         if (s.view.FabricShown != 1)
             f.RedrawDesign();
+        else
+            drawFabricPlanOnWindow(f);
         return;
     }
 }
@@ -132,6 +174,9 @@ void openDesignAtStart(Form1& f, const std::string& path) {
     s.file.DesignName = name;
     f.Command12->setText(QString::fromStdString("Display " + name));
     onCommand12Click(f);
+    // Not through the Display button, so its step is marked here; a refused file leaves none.
+    if (s.file.FileChosen == 1)
+        recordDesignStep(f, "reading " + name);
 }
 
 } // namespace weftora

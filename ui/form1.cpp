@@ -38,9 +38,25 @@ QFont controlFont(double points = 8.25) {
     return font;
 }
 
+// The text role drawn over a background role.
+QPalette::ColorRole textOn(QPalette::ColorRole background) {
+    switch (background) {
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    case QPalette::Base:
+        return QPalette::Text;
+    default:
+        return QPalette::WindowText;
+    }
+}
+
+// A background the design fixes comes with black text, so that a dark desktop theme cannot put
+// its light text on it. Disabled text keeps the theme's colour, so that it still looks disabled.
 void setBackground(QWidget* w, Rgb colour, QPalette::ColorRole role) {
     QPalette p = w->palette();
     p.setColor(role, toQColor(colour));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, textOn(role), Qt::black);
     w->setPalette(p);
     if (role == QPalette::Window)
         w->setAutoFillBackground(true);
@@ -52,6 +68,18 @@ void setForeground(QWidget* w, Rgb colour) {
     p.setColor(QPalette::ButtonText, toQColor(colour));
     p.setColor(QPalette::Text, toQColor(colour));
     w->setPalette(p);
+}
+
+// A button of a designed colour. Styles paint the button colour as a pale gradient or not at
+// all, so the face is a solid style sheet fill, with raised edges of its own colour that sink
+// while it is pressed.
+void setButtonFace(QPushButton* b, Rgb colour) {
+    setBackground(b, colour, QPalette::Button);
+    const QString rgb = QStringLiteral("rgb(%1, %2, %3)").arg(colour.r).arg(colour.g).arg(colour.b);
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                    " border: 2px outset %1; }"
+                                    " QPushButton:pressed { border-style: inset; }")
+                         .arg(rgb));
 }
 
 int pixels(double v) {
@@ -275,9 +303,9 @@ void Form1::createControls() {
     button(Command15, "Command15", "Cancel", 7800, 2640, 975, 375);
     button(Command13, "Command13", "OK", 1200, 2760, 495, 375);
     button(Command14, "Command14", "Cancel", 3360, 2760, 975, 375);
-    setBackground(Command1, kRed, QPalette::Button);
-    setBackground(Command3, kRed, QPalette::Button);
-    setBackground(Command12, {0, 255, 255}, QPalette::Button);
+    setButtonFace(Command1, kRed);
+    setButtonFace(Command3, kRed);
+    setButtonFace(Command12, {0, 255, 255});
 
     auto text = [this](QLineEdit*& t, const char* name, double left, double top, double width,
                        double height) {
@@ -480,6 +508,7 @@ void Form1::RedrawDesign() {
     SeenPalette seen(state_, seenAs);
     weftora::RedrawDesign(state_, canvas(),
                           state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+    emit designRedrawn();
 }
 
 void Form1::HideEditButtons() {

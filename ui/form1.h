@@ -113,6 +113,10 @@ class Form1 : public QMainWindow {
     std::unique_ptr<QMenu> makeContextMenu();
     const std::vector<QAction*>& contextCommands() const { return contextCommands_; }
 
+  signals:
+    // After every RedrawDesign, so that windows that show the design can follow it.
+    void designRedrawn();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -23,9 +23,16 @@ std::string toBytes(const QString& s) {
     return QFile::encodeName(s).toStdString();
 }
 
+// A background the design fixes, with black text over it whatever the desktop's theme (its
+// disabled text keeps the theme's colour).
 void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(role, c);
+    const QPalette::ColorRole text = role == QPalette::Window   ? QPalette::WindowText
+                                     : role == QPalette::Button ? QPalette::ButtonText
+                                                                : QPalette::Text;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, text, Qt::black);
     w->setPalette(p);
 }
 

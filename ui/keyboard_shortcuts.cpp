@@ -99,6 +99,7 @@ void showKeyboardShortcuts(Form1& f) {
                                                 : keys.join(QStringLiteral(", "))));
     }
     table->resizeColumnToContents(0);
+    table->resizeRowsToContents();
     window->show();
     window->raise();
     window->activateWindow();

@@ -6,6 +6,7 @@
 
 #include "render/surface.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ class Platform {
     // cancelled.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText, int leftTwips, int topTwips) = 0;
+    // The same box for a path to complete: the cursor stands at the end of the proposed text
+    // instead of selecting it, so that typing adds a name to the proposed folder.
+    virtual std::string pathBox(const std::string& prompt, const std::string& title,
+                                const std::string& proposed, int leftTwips, int topTwips) {
+        return inputBox(prompt, title, proposed, leftTwips, topTwips);
+    }
     // The system's warning sound.
     virtual void beep() = 0;
 
@@ -52,12 +59,22 @@ class Platform {
     // The user's state folder for this program (recovery file, copies kept during a save in
     // place, weaving progress), without a trailing "/". It may not exist yet.
     virtual std::string stateFolder() const = 0;
+    // Makes the state folder, and the folders above it, when it is missing; false when it
+    // cannot be made.
+    virtual bool makeStateFolder() {
+        std::error_code error;
+        std::filesystem::create_directories(stateFolder(), error);
+        return std::filesystem::is_directory(stateFolder(), error);
+    }
 
     // The default printer as a drawing surface in twips. Its first output after an end of
     // document begins a new document; endDoc() hands the document to the printer.
     virtual Surface& printer() = 0;
     // Where the next documents go when no printer takes them.
     virtual void setPrintFallbackPdf(const std::string& path) = 0;
+    // The title of the next documents, which the print queue shows and a printer that writes
+    // files names them after.
+    virtual void setPrintJobTitle(const std::string& title) = 0;
     // What became of the last ended document.
     virtual PrintOutcome lastPrintOutcome() const = 0;
     std::string lastPrintDestination() const { return lastPrintOutcome().destination; }

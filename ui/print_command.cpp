@@ -31,6 +31,11 @@ std::string fallbackPdfPath(const State& state) {
 
 } // namespace
 
+std::string printJobTitle(const std::string& designName, bool fabricPlan) {
+    return (designName.empty() ? std::string("Weftora") : designName) +
+           (fabricPlan ? " - fabric plan" : " - rug sheet");
+}
+
 void onMenu14Click(Form1& f) {
     State& s = f.state();
     Platform& platform = f.platform();
@@ -52,6 +57,7 @@ void onMenu14Click(Form1& f) {
     window.setFontBold(false);
 
     platform.setPrintFallbackPdf(fallbackPdfPath(s));
+    platform.setPrintJobTitle(printJobTitle(s.file.DesignName, s.view.FabricShown == 1));
 
     // The page is drawn with the window and shows what the window shows, "View as" included.
     SeenPalette seen(s, f.seenAs);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStorageInfo>
+#include <QTimer>
 #include <algorithm>
 
 namespace weftora {
@@ -33,6 +34,17 @@ QtPlatform::~QtPlatform() = default;
 
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText, int leftTwips, int topTwips) {
+    return askBox(prompt, title, defaultText, leftTwips, topTwips, false);
+}
+
+std::string QtPlatform::pathBox(const std::string& prompt, const std::string& title,
+                                const std::string& proposed, int leftTwips, int topTwips) {
+    return askBox(prompt, title, proposed, leftTwips, topTwips, true);
+}
+
+std::string QtPlatform::askBox(const std::string& prompt, const std::string& title,
+                               const std::string& defaultText, int leftTwips, int topTwips,
+                               bool cursorAtEnd) {
     QInputDialog box(QApplication::activeWindow());
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(QString::fromStdString(title));
@@ -45,6 +57,15 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
         field->setMinimumWidth(std::max(300, titleWidth));
     }
     box.adjustSize();
+    if (cursorAtEnd) {
+        // The dialog selects its text as it is shown, so the cursor is placed once it is up.
+        QTimer::singleShot(0, &box, [&box] {
+            if (auto* field = box.findChild<QLineEdit*>()) {
+                field->deselect();
+                field->end(false);
+            }
+        });
+    }
     box.move(static_cast<int>(leftTwips / twipsPerPixelX()),
              static_cast<int>(topTwips / twipsPerPixelY()));
     if (box.exec() != QDialog::Accepted)

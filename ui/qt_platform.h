@@ -16,6 +16,8 @@ class QtPlatform : public Platform {
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText, int leftTwips, int topTwips) override;
+    std::string pathBox(const std::string& prompt, const std::string& title,
+                        const std::string& proposed, int leftTwips, int topTwips) override;
     void beep() override;
     double twipsPerPixelX() const override;
     double twipsPerPixelY() const override;
@@ -30,6 +32,7 @@ class QtPlatform : public Platform {
     void setPrintFallbackPdf(const std::string& path) override {
         printer_.setFallbackPdfPath(path);
     }
+    void setPrintJobTitle(const std::string& title) override { printer_.setDocumentName(title); }
     PrintOutcome lastPrintOutcome() const override { return printer_.lastOutcome(); }
 
     std::string openFileDialog(const std::string& title, const std::string& folder,
@@ -44,6 +47,9 @@ class QtPlatform : public Platform {
     QtDefaultPrinter& defaultPrinter() { return printer_; }
 
   private:
+    std::string askBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText, int leftTwips, int topTwips,
+                       bool cursorAtEnd);
     QtDefaultPrinter printer_;
     QtSettings settings_;
 };

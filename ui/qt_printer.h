@@ -36,6 +36,7 @@ class QtDefaultPrinter : public PrinterSurface {
     void setUseSystemPrinters(bool use) { useSystemPrinters_ = use; }
     // The title the print queue shows for the documents.
     void setDocumentName(const std::string& name) { documentName_ = name; }
+    const std::string& documentName() const { return documentName_; }
     // The system's default printer, or empty when there is none (or system printers are off).
     std::string defaultPrinterName() const;
 

@@ -30,8 +30,17 @@ TEST(SaveName, Rules) {
         {"/home/j.smith/rug", V::Accepted, "/home/j.smith/rug.dmd", "rug"},
         {"/home/ann/EIGHTCHR", V::Accepted, "/home/ann/EIGHTCHR.dmd", "EIGHTCHR"},
         {"/home/ann/NINECHARS", V::TooLong, "/home/ann/NINECHARS.dmd", ""},
-        // Bytes are counted: eight letters, one of them of two bytes, are too many.
-        {"/home/ann/caf\xc3\xa9wxyz", V::TooLong, "/home/ann/caf\xc3\xa9wxyz.dmd", ""},
+        // Characters are counted, not bytes: eight letters, one of them of two bytes, fit.
+        {"/home/ann/caf\xc3\xa9wxyz", V::Accepted, "/home/ann/caf\xc3\xa9wxyz.dmd",
+         "caf\xc3\xa9wxyz"},
+        {"/home/ann/Gr\xc3\xbc\xc3\x9f"
+         "e12",
+         V::Accepted,
+         "/home/ann/Gr\xc3\xbc\xc3\x9f"
+         "e12.dmd",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e12"},
+        {"/home/ann/caf\xc3\xa9wxyz1", V::TooLong, "/home/ann/caf\xc3\xa9wxyz1.dmd", ""},
         {"/home/ann/caf\xc3\xa9xy", V::Accepted, "/home/ann/caf\xc3\xa9xy.dmd", "caf\xc3\xa9xy"},
         {"RUG1", V::NoFolder, "RUG1.dmd", ""},
         {"/home/other/", V::NoName, "/home/other/.dmd", ""},

@@ -22,6 +22,13 @@ std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::str
     return answer;
 }
 
+std::string ScriptedPlatform::pathBox(const std::string& prompt, const std::string& title,
+                                      const std::string& proposed, int leftTwips, int topTwips) {
+    std::string answer = inputBox(prompt, title, proposed, leftTwips, topTwips);
+    calls_.back().cursorAtEnd = true;
+    return answer;
+}
+
 std::string ScriptedPlatform::openFileDialog(const std::string& title, const std::string& folder,
                                              const std::vector<std::string>& filters) {
     return saveFileDialog(title, folder, filters).path;

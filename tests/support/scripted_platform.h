@@ -26,6 +26,8 @@ class ScriptedPlatform : public Platform {
         std::string defaultText;
         int leftTwips = 0;
         int topTwips = 0;
+        // Asked through pathBox: the cursor at the end of the proposed text.
+        bool cursorAtEnd = false;
     };
 
     explicit ScriptedPlatform(int widthPixels = 1024, int heightPixels = 768,
@@ -41,7 +43,10 @@ class ScriptedPlatform : public Platform {
     void setScreenFonts(std::vector<std::string> fonts) { screenFonts_ = std::move(fonts); }
     void setPrinterFonts(std::vector<std::string> fonts) { printerFonts_ = std::move(fonts); }
     void setCurrentFolder(std::string folder) { folder_ = std::move(folder); }
-    void setStateFolder(std::string folder) { stateFolder_ = std::move(folder); }
+    void setStateFolder(std::string folder) {
+        stateFolder_ = std::move(folder);
+        stateFolderGiven_ = true;
+    }
     void setMountedVolumes(std::vector<std::string> roots) { volumes_ = std::move(roots); }
     // What the next prints report, and the fallback PDF path the program last asked for.
     void setPrintOutcome(PrintOutcome outcome) { outcome_ = std::move(outcome); }
@@ -50,6 +55,8 @@ class ScriptedPlatform : public Platform {
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText, int leftTwips, int topTwips) override;
+    std::string pathBox(const std::string& prompt, const std::string& title,
+                        const std::string& proposed, int leftTwips, int topTwips) override;
     void beep() override { ++beeps_; }
     double twipsPerPixelX() const override { return twipsPerPixel_; }
     double twipsPerPixelY() const override { return twipsPerPixel_; }
@@ -60,8 +67,12 @@ class ScriptedPlatform : public Platform {
     std::string currentFolder() const override { return folder_; }
     std::vector<std::string> mountedVolumes() const override { return volumes_; }
     std::string stateFolder() const override { return stateFolder_; }
+    // Only a folder the test gave is ever made.
+    bool makeStateFolder() override { return stateFolderGiven_ && Platform::makeStateFolder(); }
     Surface& printer() override { return printer_; }
     void setPrintFallbackPdf(const std::string& path) override { fallbackPdf_ = path; }
+    void setPrintJobTitle(const std::string& title) override { jobTitle_ = title; }
+    const std::string& printJobTitle() const { return jobTitle_; }
     PrintOutcome lastPrintOutcome() const override { return outcome_; }
 
     // File dialogs answer from a queue, in order; with none left they are cancelled.
@@ -101,7 +112,9 @@ class ScriptedPlatform : public Platform {
     std::vector<std::string> volumes_{"/"};
     // Tests that keep state give a temporary folder; this one is never written without them.
     std::string stateFolder_ = "/nonexistent/weftora-state";
+    bool stateFolderGiven_ = false;
     RecordingSurface printer_{100, 200};
+    std::string jobTitle_;
     std::string fallbackPdf_;
     PrintOutcome outcome_;
     std::deque<FileAnswer> fileAnswers_;
