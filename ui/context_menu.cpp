@@ -15,7 +15,6 @@ void installContextCommands(Form1& f) {
     // Features add one line each here.
     installUndoCommands(f);
     f.addContextSeparator();
-    // Features add one line each here, e.g. installUndoCommands(f); f.addContextSeparator();
     installDesktopFileCommands(f);
     installExportCommands(f);
     installCuttingListCommand(f);

@@ -4,6 +4,7 @@
 
 #include "io/design_file.h"
 #include "ui/desktop_files.h"
+#include "ui/undo.h"
 
 #include <QAction>
 #include <QMenu>
@@ -57,6 +58,18 @@ TEST_F(DesktopFiles, OpenReadsWithTheSameReaderAsGetFile) {
     EXPECT_TRUE(f().menu9->isEnabled());
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(recentDesigns(platform), std::vector<std::string>{path("a long design name.dmd")});
+}
+
+TEST_F(DesktopFiles, AnOpeningIsOneUndoableStep) {
+    putFixture("zigzag_no_reversals.dmd", "other.dmd");
+    const DesignRecord before = s().design;
+    platform.queueFileAnswer(path("other.dmd"));
+    openWithDialog(f());
+    ASSERT_NE(s().design, before);
+    undoDesignStep(f());
+    EXPECT_EQ(s().design, before);
+    redoDesignStep(f());
+    EXPECT_EQ(s().design, readDesignFile(path("other.dmd")).file->design);
 }
 
 TEST_F(DesktopFiles, ACancelledOrBadOpenLeavesTheDesign) {
