@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -133,6 +134,12 @@ void CuttingListWindow::refresh() {
     }
     copy->setEnabled(list_.has_value());
     save->setEnabled(list_.has_value());
+}
+
+bool CuttingListWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        refresh();
+    return QDialog::event(event);
 }
 
 void CuttingListWindow::copyToClipboard() {

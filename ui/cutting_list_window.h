@@ -40,6 +40,10 @@ class CuttingListWindow : public QDialog {
     QPushButton* copy = nullptr;
     QPushButton* save = nullptr;
 
+  protected:
+    // Coming back to the window shows the design as it stands now.
+    bool event(QEvent* event) override;
+
   private:
     void unitsChanged();
 

@@ -5,6 +5,7 @@
 #include "model/cutting_list.h"
 #include "ui/cutting_list_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -38,10 +39,15 @@ TEST_F(CuttingListTest, ShowsTheListOfTheDesignOnShowInTheChosenUnits) {
     EXPECT_EQ(w.text->toPlainText().toStdString(),
               cuttingListText(cuttingList(s().design, s().derived, "", cm)));
 
-    // A changed design shows when the list is asked for again, in the same window.
+    // A changed design shows when the window is active again, and when it is asked for again
+    // (in the same window).
     f().menu7->trigger();
-    EXPECT_EQ(&showCuttingList(f()), &w);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
     EXPECT_NE(w.text->toPlainText().indexOf("SHWOOSH"), -1);
+    f().menu8->trigger();
+    EXPECT_EQ(&showCuttingList(f()), &w);
+    EXPECT_NE(w.text->toPlainText().indexOf("Left banner"), -1);
 }
 
 TEST_F(CuttingListTest, UnusableFieldsSaySoAndOfferNothing) {
