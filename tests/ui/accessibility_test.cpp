@@ -6,6 +6,7 @@
 #include "tests/ui/form1_test_support.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
+#include "ui/cutting_list_window.h"
 #include "ui/form3.h"
 
 #include <QAccessible>
@@ -74,6 +75,7 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
     onMenu12Click(f);
     showColourCheck(f);
     showKeyboardShortcuts(f);
+    showCuttingList(f);
 
     std::set<QString> seen;
     expectAllNamed(&f, seen);
@@ -103,7 +105,10 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
                              "pairs",
                              "keyboardShortcutsWindow",
                              "shortcuts",
-                             "viewAsMenu"})
+                             "viewAsMenu",
+                             "recentMenu",
+                             "cuttingList",
+                             "fabricWidth"})
         EXPECT_TRUE(seen.count(name)) << name;
     EXPECT_TRUE(heard(f.Image1, QAccessible::Name).isEmpty());
 
