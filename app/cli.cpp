@@ -4,6 +4,8 @@
 #include "app/cli_export.h"
 #include "app/cli_plan.h"
 #include "app/cli_colours.h"
+#include "app/cli_drift.h"
+#include "app/cli_guide.h"
 
 #include <ostream>
 
@@ -19,6 +21,9 @@ const std::vector<Command>& commands() {
         {"export", kExportUsage, runExport},
         {"plan", kPlanUsage, runPlan},
         {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
+        {"drift", kDriftUsage, runDrift},
+        {"explore", kExploreUsage, runExplore},
+        {"guide", kGuideUsage, runGuide},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "app/cli.h"
 #include "app/cli_common.h"
+#include "model/colour_vision.h"
 #include "render/qt/screen_fonts.h"
 #include "render/qt/window_picture.h"
 
@@ -16,7 +17,7 @@ namespace weftora::cli {
 
 const char* const kExportUsage =
     "export DESIGN.dmd OUT.png|OUT.svg|OUT.pdf [--view rug|plan|sheet] [--screen WxH] "
-    "[--scale 1|2]";
+    "[--scale 1|2] [--vision normal|protan|deutan|tritan]";
 
 namespace {
 
@@ -27,6 +28,7 @@ struct ExportOptions {
     int width = 1024;
     int height = 768;
     int scale = 1;
+    Vision vision = Vision::Normal;
 };
 
 // One option: its name and how its value is taken; a message comes back when it is bad.
@@ -66,6 +68,14 @@ const ExportOption kOptions[] = {
          if (v != "1" && v != "2")
              return "--scale must be 1 or 2, not '" + v + "'";
          o.scale = v == "2" ? 2 : 1;
+         return {};
+     }},
+    {"--vision",
+     [](const std::string& v, ExportOptions& o) -> std::string {
+         const std::optional<Vision> vision = visionFromKey(v);
+         if (!vision)
+             return "--vision must be normal, protan, deutan or tritan, not '" + v + "'";
+         o.vision = *vision;
          return {};
      }},
 };
@@ -124,6 +134,8 @@ int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     std::optional<State> state = readDesignState(design, err);
     if (!state)
         return kBadFile;
+    // The picture "View as" shows: the same drawing through the simulated palette.
+    SeenPalette seen(*state, options.vision);
 
     const auto app = guiForDrawing();
     const bool tnr = hasTimesNewRoman(screenFontFamilies());

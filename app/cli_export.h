@@ -1,5 +1,6 @@
 // `weftora export DESIGN.dmd OUT.png|OUT.svg|OUT.pdf [--view rug|plan|sheet] [--screen WxH]
-// [--scale 1|2]`: a picture of the window's drawing, or the printed page, with no window.
+// [--scale 1|2] [--vision normal|protan|deutan|tritan]`: a picture of the window's drawing, or the
+// printed page, with no window.
 #pragma once
 
 #include <QGuiApplication>

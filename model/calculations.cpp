@@ -148,4 +148,13 @@ void clearReversalsAboveCount(DesignRecord& d) {
         d.ReversalPoints[i] = 0.0f;
 }
 
+void computeDerivedSettled(DesignRecord& design, Derived& derived) {
+    // The count only goes down, so this ends.
+    int reversals = 0;
+    do {
+        reversals = design.ReversalCount;
+        computeDerived(design, derived);
+    } while (design.ReversalCount < reversals);
+}
+
 } // namespace weftora

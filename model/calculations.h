@@ -9,6 +9,10 @@ namespace weftora {
 // has reversal points (without them both sides are the Diamond banner).
 void computeDerived(DesignRecord& design, Derived& derived);
 
+// computeDerived as a redraw runs it: again until ReversalCount holds, since the points after a
+// dropped one took part in the count.
+void computeDerivedSettled(DesignRecord& design, Derived& derived);
+
 // The steps. Each reads the derived figures of the steps before it.
 // RepeatLength, FirstRepeatLength and WeftLength.
 void computeLengths(const DesignRecord& design, Derived& derived);

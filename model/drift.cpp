@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace weftora {
 
@@ -96,8 +97,8 @@ std::optional<DriftPoint> firstStandingAway(const DesignRecord& design, const De
             return true;
         const double pick = std::floor(factor * start / width) + 1;
         if (pick <= static_cast<double>(picks))
-            found = DriftPoint{static_cast<std::int64_t>(pick),
-                               pick / design.PicksPerInch.number()};
+            found =
+                DriftPoint{static_cast<std::int64_t>(pick), pick / design.PicksPerInch.number()};
         return false;
     });
     return found;
@@ -109,6 +110,44 @@ DriftFigures driftFigures(const DesignRecord& design, const Derived& derived, do
     f.minus = firstStandingAway(design, derived, 1 - percent / 100);
     f.plus = firstStandingAway(design, derived, 1 + percent / 100);
     return f;
+}
+
+namespace {
+
+double inUnits(double inches, Units units) {
+    return units == Units::Centimetres ? inches * 2.54 : inches;
+}
+
+const char* unitName(Units units) {
+    return units == Units::Centimetres ? "cm" : "in";
+}
+
+std::string truncated(double x) {
+    return Value::dbl(intFloor(x * 100) / 100).plain();
+}
+
+} // namespace
+
+std::string driftSideText(double percent, int sign, const std::optional<DriftPoint>& point,
+                          Units units) {
+    std::string text = "Strip " + truncated(percent) + " percent " + (sign < 0 ? "short" : "long");
+    if (!point)
+        return text + ": the colours hold to the end of the rug";
+    return text + ": the colours stand away at pick " + std::to_string(point->pick) + ", " +
+           truncated(inUnits(point->height, units)) + " " + unitName(units) + " woven";
+}
+
+std::string driftJson(const DriftFigures& f, Units units) {
+    std::ostringstream out;
+    const auto side = [&](const std::optional<DriftPoint>& p) {
+        if (!p)
+            return std::string("null");
+        return "{\"pick\": " + std::to_string(p->pick) +
+               ", \"height\": " + roundedDecimal(inUnits(p->height, units), 4) + "}";
+    };
+    out << "{\"percent\": " << roundedDecimal(f.percent, 4) << ", \"minus\": " << side(f.minus)
+        << ", \"plus\": " << side(f.plus) << ", \"units\": \"" << unitName(units) << "\"}\n";
+    return out.str();
 }
 
 Derived stretchedStrip(const Derived& derived, double factor) {

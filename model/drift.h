@@ -2,10 +2,12 @@
 // strip is the designed one stretched by a factor, every repeat alike.
 #pragma once
 
+#include "model/cutting_list.h"
 #include "model/design.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace weftora {
 
@@ -42,6 +44,16 @@ std::optional<DriftPoint> firstStandingAway(const DesignRecord& design, const De
 
 // Both sides, for a drift of `percent` percent.
 DriftFigures driftFigures(const DesignRecord& design, const Derived& derived, double percent);
+
+// One side in words, for the window and the command line: "Strip 2 percent long: the colours
+// stand away at pick 8, 2 in woven" or "...: the colours hold to the end of the rug". Figures
+// truncated to two decimals, as the window shows figures.
+std::string driftSideText(double percent, int sign, const std::optional<DriftPoint>& point,
+                          Units units);
+
+// {"percent", "minus": {"pick", "height"}, "plus": {...}, "units"}; null for a side that
+// holds to the end of the rug.
+std::string driftJson(const DriftFigures& figures, Units units);
 
 // The derived quantities of a strip `factor` times as long as designed, as the rug walk reads
 // them: every repeat, the Shwoosh growth and the ZigZag shift scale alike.

@@ -302,13 +302,8 @@ void RedrawDesign(State& state, Surface& window, Surface* printer) {
     // Dropping reversal points changes the walk that counted the repeats (the points after a
     // dropped one took part in it, and with none left the counts are those of no reversals), so
     // the quantities are computed again until the count holds. Otherwise the same design would
-    // show other totals the next time it is redrawn unchanged. The count only goes down, so this
-    // ends.
-    int reversals = 0;
-    do {
-        reversals = state.design.ReversalCount;
-        computeDerived(state.design, state.derived);
-    } while (state.design.ReversalCount < reversals);
+    // show other totals the next time it is redrawn unchanged.
+    computeDerivedSettled(state.design, state.derived);
     // The summary begins by clearing the window, which is the clearing of the first stage too.
     PrintSummary(state, window);
     DrawRug(state, window, printer);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,10 @@ void zigzag(DesignRecord& d, double ratio, std::vector<float> points) {
         d.ReversalPoints[i + 1] = points[i];
 }
 
+void PrintTo(const DriftCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Drift : public ::testing::TestWithParam<DriftCase> {};
 
 TEST_P(Drift, StandsAwayWhereTheDefinitionSays) {
@@ -123,39 +128,44 @@ TEST_P(Drift, StandsAwayWhereTheDefinitionSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, Drift,
-    ::testing::Values(
-        DriftCase{"DiamondStartup", [](DesignRecord&) {}, 2, true},
-        // At 0.5 percent the sixteenth repeat stands exactly half the narrowest segment off: a tie
-        // that rounding decides, so the table takes 0.6.
-        DriftCase{"DiamondSixTenthsPercent", [](DesignRecord&) {}, 0.6, true},
-        DriftCase{"DiamondTenPercent", [](DesignRecord&) {}, 10, true},
-        DriftCase{"Shwoosh",
-                  [](DesignRecord& d) {
-                      d.PatternKind = kShwoosh;
-                      d.ShwooshIncrement = Value::dbl(3);
-                  },
-                  1, true},
-        // The second length is shorter and comes in before the colours stand away.
-        DriftCase{"ZigZagReversals", [](DesignRecord& d) { zigzag(d, 2.2, {2, 4, 6}); }, 0.5,
-                  true},
-        DriftCase{"ZigZagReversalsLonger", [](DesignRecord& d) { zigzag(d, 1.7, {1, 3}); }, 1,
-                  true},
-        DriftCase{"NarrowestQuarterPercent",
-                  [](DesignRecord& d) {
-                      d.SegmentCount = 3;
-                      d.SegmentSizes[1] = Value::dbl(0.25);
-                      d.SegmentSizes[2] = Value::dbl(49.75);
-                      d.SegmentSizes[3] = Value::whole(50);
-                      d.SegmentColors[3] = Value::whole(12);
-                  },
-                  2, true},
-        // Half a percent on a short rug: the woven strip never gets far enough off.
-        DriftCase{"ShortRugNever",
-                  [](DesignRecord& d) {
-                      d.RugLength = Value::whole(3);
-                      d.PicksPerInch = Value::whole(2);
-                  },
-                  0.5, false}),
+    ::testing::Values(DriftCase{"DiamondStartup", [](DesignRecord&) {}, 2, true},
+                      // At 0.5 percent the sixteenth repeat stands exactly half the narrowest
+                      // segment off: a tie that rounding decides, so the table takes 0.6.
+                      DriftCase{"DiamondSixTenthsPercent", [](DesignRecord&) {}, 0.6, true},
+                      DriftCase{"DiamondTenPercent", [](DesignRecord&) {}, 10, true},
+                      DriftCase{"Shwoosh",
+                                [](DesignRecord& d) {
+                                    d.PatternKind = kShwoosh;
+                                    d.ShwooshIncrement = Value::dbl(3);
+                                },
+                                1, true},
+                      // The second length is shorter and comes in before the colours stand away.
+                      DriftCase{"ZigZagReversals",
+                                [](DesignRecord& d) {
+                                    zigzag(d, 2.2, {2, 4, 6});
+                                },
+                                0.5, true},
+                      DriftCase{"ZigZagReversalsLonger",
+                                [](DesignRecord& d) {
+                                    zigzag(d, 1.7, {1, 3});
+                                },
+                                1, true},
+                      DriftCase{"NarrowestQuarterPercent",
+                                [](DesignRecord& d) {
+                                    d.SegmentCount = 3;
+                                    d.SegmentSizes[1] = Value::dbl(0.25);
+                                    d.SegmentSizes[2] = Value::dbl(49.75);
+                                    d.SegmentSizes[3] = Value::whole(50);
+                                    d.SegmentColors[3] = Value::whole(12);
+                                },
+                                2, true},
+                      // Half a percent on a short rug: the woven strip never gets far enough off.
+                      DriftCase{"ShortRugNever",
+                                [](DesignRecord& d) {
+                                    d.RugLength = Value::whole(3);
+                                    d.PicksPerInch = Value::whole(2);
+                                },
+                                0.5, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Drift, OneColourNeverStandsAway) {

@@ -141,8 +141,9 @@ class NastyStrings {
             "2147483648",
             "60 60",
             "  30  ",
-            "1\xc2\xa0"
-            "5",
+            // Split so that the 5 is no hex digit of the escape.
+            ("1\xc2\xa0"
+             "5"),
         };
         switch (pick(6)) {
         case 0:
