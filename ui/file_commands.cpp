@@ -64,6 +64,36 @@ int tooFewPixelsLine(const State& s, const DesignRecord& read) {
     return 6;
 }
 
+// The answer of the box with the system's bytes put back: the box shows a name that is not UTF-8
+// with U+FFFD in it, and every leading step of the answer that reads as the proposed path shows
+// is that step of the proposed path.
+std::string withSystemBytes(const std::string& answer, const std::string& proposed) {
+    const auto shown = [](const std::string& bytes) {
+        return QString::fromStdString(bytes).toStdString();
+    };
+    if (shown(proposed) == proposed)
+        return answer; // valid UTF-8 throughout: nothing was changed for showing
+    std::string out;
+    std::size_t a = 0, p = 0;
+    while (a < answer.size() && p < proposed.size()) {
+        const std::size_t pe = std::min(proposed.find('/', p), proposed.size());
+        const std::string step = proposed.substr(p, pe - p);
+        const std::string shownStep = shown(step);
+        const std::size_t ae = std::min(answer.find('/', a), answer.size());
+        if (answer.compare(a, ae - a, shownStep) != 0)
+            break;
+        out += step;
+        a = ae, p = pe;
+        if (a < answer.size() && p < proposed.size()) {
+            out += '/';
+            ++a, ++p;
+        } else {
+            break;
+        }
+    }
+    return out + answer.substr(a);
+}
+
 } // namespace
 
 void onMenu12Click(Form1& f) {
@@ -115,9 +145,11 @@ void onMenu13Click(Form1& f) {
     s.file.StartFolder = repairPath(s.file.StartFolder);
     for (;;) {
         const bool picked = s.file.FileChosen == 1;
-        const std::string answer = f.platform().pathBox(
-            picked ? kPromptPicked : kPromptNew, kSaveTitle,
-            picked ? s.file.DesignPath : s.file.StartFolder, kSaveBoxTwips, kSaveBoxTwips);
+        const std::string& proposed = picked ? s.file.DesignPath : s.file.StartFolder;
+        const std::string answer =
+            withSystemBytes(f.platform().pathBox(picked ? kPromptPicked : kPromptNew, kSaveTitle,
+                                                 proposed, kSaveBoxTwips, kSaveBoxTwips),
+                            proposed);
         f.Label1->hide();
         f.Label2->hide();
         if (answer.empty())
