@@ -231,8 +231,8 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
 };
 
 CanvasWidget::CanvasWidget(int width, int height, Rgb background, QWidget* parent)
-    : QWidget(parent),
-      surface_(std::make_unique<TrackedSurface>(*this, width, height, background)) {
+    : QWidget(parent), surface_(std::make_unique<TrackedSurface>(*this, width, height, background)),
+      made_(width, height), background_(background) {
     // The image covers the whole widget, so Qt need not erase it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -246,13 +246,20 @@ CanvasSurface& CanvasWidget::surface() {
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect r = event->rect();
-    p.drawImage(r, surface_->image(), r);
+    const QImage& image = surface_->image();
+    p.drawImage(r, image, r);
+    // Beyond an image that could not grow with the widget, the window's background.
+    const QRegion beyond = QRegion(r).subtracted(QRegion(image.rect()));
+    for (const QRect& b : beyond)
+        p.fillRect(b, toQColor(background_));
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*) {
-    const QSize have = surface_->image().size();
-    if (width() > have.width() || height() > have.height())
-        surface_->resize(std::max(width(), have.width()), std::max(height(), have.height()));
+    // As large as the widget shows and never below the size it was made with: the room a huge
+    // window took goes again once the window is small.
+    const QSize want = made_.expandedTo(size());
+    if (want != surface_->image().size())
+        surface_->resize(want.width(), want.height());
 }
 
 Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {

@@ -27,6 +27,8 @@ void CanvasSurface::clear() {
 void CanvasSurface::resize(int width, int height) {
     endPainting();
     QImage next(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    if (next.isNull())
+        return; // no memory for that size: the image it has stays, rather than none
     next.fill(toQColor(background_));
     {
         QPainter p(&next);

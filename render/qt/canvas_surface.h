@@ -20,6 +20,8 @@ class CanvasSurface : public Surface {
 
     void clear() override;
     void setBackground(Rgb background) { background_ = background; }
+    // Keeps the drawing from the top-left; keeps the image as it is when the new size cannot be
+    // had.
     void resize(int width, int height);
 
     void setFontName(const std::string& name) override;
