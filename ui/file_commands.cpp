@@ -10,6 +10,8 @@
 #include "ui/form3.h"
 #include "ui/undo.h"
 
+#include <filesystem>
+
 namespace weftora {
 
 namespace {
@@ -127,6 +129,9 @@ void onCommand12Click(Form1& f) {
         s.file.DesignName.clear();
         return;
     }
+    // An editor left open would write the lists it took at opening into the new design with its
+    // Cancel; it is cancelled now, before the design it belongs to goes.
+    cancelOpenEditors(f);
     s.design = read.file->design;
     s.labels = read.file->labels;
     // Reading brings the rug view back, also from the Fabric plan.
@@ -143,6 +148,12 @@ void onMenu13Click(Form1& f) {
     f.Label2->hide();
     f.Label1->hide();
     s.file.StartFolder = repairPath(s.file.StartFolder);
+    // A start folder that has gone since is proposed no more: the home folder stands in for it.
+    std::error_code gone;
+    if (!std::filesystem::is_directory(s.file.StartFolder, gone)) {
+        const std::string home = f.platform().homeFolder();
+        s.file.StartFolder = home.ends_with('/') ? home : home + "/";
+    }
     for (;;) {
         const bool picked = s.file.FileChosen == 1;
         const std::string& proposed = picked ? s.file.DesignPath : s.file.StartFolder;

@@ -136,6 +136,9 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     Drive1->addItems(roots);
     // Paths are kept as the system's bytes; the lists only show them.
     std::string start = cleanPath(owner_.platform().currentFolder());
+    // A folder that has gone since: the home folder, and only without one the root.
+    if (!isReadableFolder(start))
+        start = cleanPath(owner_.platform().homeFolder());
     if (!isReadableFolder(start))
         start = std::string(1, '/'); // (a literal here trips a false -Wrestrict in GCC 12)
     driveIndex_ = driveOf(roots, fromBytes(start));
