@@ -5,6 +5,7 @@
 
 #include "io/design_file.h"
 #include "io/recovery_file.h"
+#include "model/calculations.h"
 #include "model/design_history.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
@@ -277,8 +278,17 @@ bool UndoKeeper::inItsFile(const std::string& text) const {
     if (bytes == text)
         return true;
     // A file written by another program reads into the same design without the same bytes.
-    const DesignReadResult read = readDesignText(bytes);
-    return read.file && read.file->design == s.design && read.file->labels == s.labels;
+    DesignReadResult read = readDesignText(bytes);
+    if (!read.file || read.file->labels != s.labels)
+        return false;
+    if (read.file->design == s.design)
+        return true;
+    // Its reversal points beyond the end of the rug went at the redraw after reading, as the
+    // summary's clearing of the entries above the count.
+    Derived derived;
+    computeDerivedSettled(read.file->design, derived);
+    clearReversalsAboveCount(read.file->design);
+    return read.file->design == s.design;
 }
 
 void UndoKeeper::keepOrDiscard() {

@@ -132,6 +132,19 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
               readDesignFile(root + "/byhand.dmd").file->design.PatternKind);
     ASSERT_TRUE(f.Label2->isHidden()) << message(f);
     EXPECT_TRUE(keptFiles().empty());
+
+    // A file whose last reversal point lies beyond the rug is read into a shorter list.
+    DesignRecord beyond = startupDesign();
+    beyond.PatternKind = kZigZag;
+    beyond.ReversalCount = 3;
+    beyond.ReversalPoints[3] = 9999;
+    std::ofstream(root + "/beyond.dmd") << designFileText(beyond, startupLabels());
+    f.menu7->trigger();
+    ASSERT_EQ(keptFiles().size(), 1u);
+    f.state().file.DesignPath = root + "/beyond.dmd";
+    f.Command12->click();
+    ASSERT_LT(f.state().design.ReversalCount, 3);
+    EXPECT_TRUE(keptFiles().empty()) << "nothing changed since it was read";
 }
 
 TEST_F(Recovery, AKilledProgramsDesignComesBackAtTheNextStartAsOneStep) {
