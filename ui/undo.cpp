@@ -148,7 +148,7 @@ void UndoKeeper::install() {
     watch(f_.Command11, "reversal points");
     watch(f_.Command13, "reversal points");
     watch(f_.Command14, "reversal points");
-    watch(f_.Command12, "reading a file", true);
+    watch(f_.Command12, "Open", true);
     // Commands that later features add to the window are watched the same way.
     f_.installEventFilter(this);
 
@@ -189,7 +189,7 @@ void UndoKeeper::afterCommand(const std::string& what, bool readsFile) {
         return;
     // A read that failed withdraws the pick; that is no step.
     const bool read = readsFile && f_.state().file.FileChosen == 1;
-    step(read ? "reading " + f_.state().file.DesignName : what, read);
+    step(read ? "Open " + f_.state().file.DesignName : what, read);
 }
 
 void UndoKeeper::record(const std::string& what) {

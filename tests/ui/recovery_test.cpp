@@ -245,7 +245,7 @@ TEST_F(Recovery, ADesignOpenedAtStartIsAStepAndKeepsTheOffer) {
     auto w = start();
     Form1& f = *w->form;
     openDesignAtStart(f, root + "/given.dmd");
-    EXPECT_EQ(command(f, "Undo")->text(), "Undo reading given");
+    EXPECT_EQ(command(f, "Undo")->text(), "Undo Open given");
     EXPECT_NE(message(f).find("The unsaved design of"), std::string::npos) << message(f);
     EXPECT_TRUE(keptFiles().size() == 1u) << "the opened design is in its file";
     restoreUnsavedDesign(f);
