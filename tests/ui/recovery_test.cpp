@@ -147,6 +147,29 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
     EXPECT_TRUE(keptFiles().empty()) << "nothing changed since it was read";
 }
 
+TEST_F(Recovery, TheContextMenusSaveAsAndOpenKeepNothingAndOpenIsAStep) {
+    auto w = start();
+    Form1& f = *w->form;
+    f.menu8->trigger();
+    ASSERT_EQ(keptFiles().size(), 1u);
+    w->platform.queueFileAnswer(root + "/zig.dmd");
+    command(f, "Save as")->trigger();
+    ASSERT_EQ(f.state().file.DesignName, "zig");
+    EXPECT_TRUE(keptFiles().empty()) << "saved by a command of a later feature";
+
+    std::ofstream(root + "/other.dmd")
+        << bytesOf(std::string(WEFTORA_FIXTURES) + "/three_colour_diamond.dmd");
+    w->platform.queueFileAnswer(root + "/other.dmd");
+    command(f, "Open...")->trigger();
+    ASSERT_EQ(f.state().design.SegmentCount, 3);
+    EXPECT_TRUE(keptFiles().empty());
+    EXPECT_EQ(command(f, "Undo")->text(), "Undo Open other");
+    command(f, "Undo")->trigger();
+    EXPECT_EQ(f.state().design.PatternKind, kZigZag);
+    EXPECT_EQ(f.state().file.DesignName, "zig");
+    EXPECT_TRUE(keptFiles().empty()) << "back to what zig.dmd holds";
+}
+
 TEST_F(Recovery, AKilledProgramsDesignComesBackAtTheNextStartAsOneStep) {
     std::error_code error;
     const fs::path program =
