@@ -4,6 +4,7 @@
 #include "ui/drift_preview.h"
 #include "ui/accessibility.h"
 #include "ui/form1.h"
+#include "ui/weaving_guide.h"
 #include "ui/undo.h"
 
 namespace weftora {
@@ -14,6 +15,7 @@ void installContextCommands(Form1& f) {
     f.addContextSeparator();
     // Features add one line each here, e.g. installUndoCommands(f); f.addContextSeparator();
     installDriftCommands(f);
+    installGuideCommands(f);
     installAccessibilityCommands(f);
 }
 
