@@ -28,4 +28,8 @@ std::string withDmdExtension(std::string answer);
 // The verdict on an answer of the Save file box, given the folder the box proposed.
 SaveName checkSaveName(const std::string& answer, const std::string& startFolder);
 
+// The design's name as an opened or saved file gives it: the file's name without its folders
+// and without a final ".dmd" in any case ("/designs/Blue.DMD" gives "Blue").
+std::string designNameOfPath(const std::string& path);
+
 } // namespace weftora

@@ -13,10 +13,8 @@
 #include <QActionEvent>
 #include <QDateTime>
 #include <QLocale>
-#include <QMenuBar>
 #include <deque>
 #include <fstream>
-#include <iterator>
 
 namespace weftora {
 
@@ -86,6 +84,25 @@ std::string dateAndTime(std::int64_t seconds) {
     return QLocale::c()
         .toString(QDateTime::fromSecsSinceEpoch(seconds), QStringLiteral("d MMMM yyyy, HH:mm"))
         .toStdString();
+}
+
+// The design's file name as kept beside it: FileChosen, the name and the path, one a line (the
+// path last, so that it may hold anything).
+std::string fileNote(const FileState& file) {
+    return std::to_string(file.FileChosen) + "\n" + file.DesignName + "\n" + file.DesignPath;
+}
+
+void takeFileNote(const std::string& note, DesignSnapshot& into) {
+    into.DesignName.clear();
+    into.DesignPath.clear();
+    into.FileChosen = 0;
+    const std::size_t first = note.find('\n');
+    const std::size_t second = first == std::string::npos ? first : note.find('\n', first + 1);
+    if (second == std::string::npos)
+        return;
+    into.FileChosen = note.compare(0, first, "1") == 0 ? 1 : 0;
+    into.DesignName = note.substr(first + 1, second - first - 1);
+    into.DesignPath = note.substr(second + 1);
 }
 
 std::string offerText(const KeptDesign& kept, bool another) {
@@ -175,8 +192,14 @@ void UndoKeeper::afterCommand(const std::string& what, bool readsFile) {
 }
 
 void UndoKeeper::record(const std::string& what) {
-    if (!showing_)
-        step(what, true);
+    if (showing_)
+        return;
+    const bool first = !history_.canUndo() && !history_.canRedo();
+    step(what, true);
+    // A design opened at start (from the command line) hides the message line; the offer of a
+    // kept design must not go with it.
+    if (first && !offered_.empty() && f_.Label2->isHidden())
+        f_.showMessage(offerText(offered_.front(), false));
 }
 
 void UndoKeeper::step(const std::string& what, bool countsName) {
@@ -222,12 +245,16 @@ void UndoKeeper::show(const DesignSnapshot& snapshot) {
                        static_cast<QWidget*>(f_.Label1), static_cast<QWidget*>(f_.Label2)})
         w->hide();
     State& s = f_.state();
+    const bool sameButtons =
+        s.view.FabricShown == 0 && s.design.PatternKind == snapshot.design.PatternKind;
     putSnapshot(s, snapshot);
     // The rug is drawn first in any case; the plan is drawn from its figures, as Fabric does.
     s.view.FabricShown = 0;
     f_.menu9->setEnabled(true);
     f_.RedrawDesign();
-    f_.showButtonsForPatternKind();
+    // Buttons shown and hidden again for nothing would each be repainted.
+    if (!sameButtons)
+        f_.showButtonsForPatternKind();
     if (snapshot.FabricShown == 1)
         onMenu9Click(f_);
     showing_ = false;
@@ -239,12 +266,13 @@ bool UndoKeeper::inItsFile(const std::string& text) const {
     const State& s = f_.state();
     if (s.file.DesignPath.empty())
         return false;
-    std::ifstream in(s.file.DesignPath, std::ios::binary);
-    if (!in)
+    std::ifstream in(s.file.DesignPath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0 || size > static_cast<std::streamoff>(kMaxDesignFileBytes))
         return false;
-    std::string bytes;
-    bytes.resize(kMaxDesignFileBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), size);
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes == text)
         return true;
@@ -262,7 +290,7 @@ void UndoKeeper::keepOrDiscard() {
     }
     // A state folder that cannot be made keeps nothing; the window works on as before.
     if (f_.platform().makeStateFolder())
-        recovery_.keep(s.design, s.labels);
+        recovery_.keep(s.design, s.labels, fileNote(s.file));
 }
 
 void UndoKeeper::offerKeptDesigns(std::string& message) {
@@ -304,10 +332,8 @@ void UndoKeeper::restore() {
         DesignSnapshot restored = history_.current();
         restored.design = read.file->design;
         restored.labels = read.file->labels;
-        // The kept design is in no file this program knows of.
-        restored.DesignName.clear();
-        restored.DesignPath.clear();
-        restored.FileChosen = 0;
+        // The file the design was last read from or saved to, so that Save offers it again.
+        takeFileNote(kept.note, restored);
         restored.FabricShown = 0;
         history_.push("restore unsaved design", restored);
         // Shown, and so kept as this program's own, before the earlier program's copy goes.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,10 @@ void zigzag(DesignRecord& d, double ratio, std::vector<float> points) {
     d.ReversalCount = static_cast<int>(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
         d.ReversalPoints[i + 1] = points[i];
+}
+
+void PrintTo(const DriftCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class Drift : public ::testing::TestWithParam<DriftCase> {};

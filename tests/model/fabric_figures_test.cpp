@@ -5,6 +5,7 @@
 #include "model/fabric_figures.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace weftora {
 namespace {
@@ -24,6 +25,10 @@ struct FiguresCase {
     int reversals; // -1 keeps the start-up points
     std::vector<BannerWant> banners;
 };
+
+void PrintTo(const FiguresCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Figures : public ::testing::TestWithParam<FiguresCase> {};
 

@@ -56,5 +56,19 @@ TEST(SaveName, Rules) {
     }
 }
 
+TEST(DesignNameOfPath, IsTheFileNameWithoutFoldersAndDmd) {
+    struct Case {
+        const char* path;
+        const char* name;
+    };
+    for (const Case& c : {Case{"/designs/blue.dmd", "blue"}, Case{"/designs/Blue.DMD", "Blue"},
+                          Case{"a long name.dmd", "a long name"}, Case{"/j.smith/rug", "rug"},
+                          Case{"/x/notes.txt", "notes.txt"}, Case{"/x/.dmd", ""},
+                          Case{"/x/two.dmd.dmd", "two.dmd"}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(designNameOfPath(c.path), c.name);
+    }
+}
+
 } // namespace
 } // namespace weftora

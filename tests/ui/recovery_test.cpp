@@ -224,9 +224,28 @@ TEST_F(Recovery, ADamagedKeptDesignIsSetAsideWithAMessage) {
     EXPECT_EQ(message(*again->form), "") << "said once";
 }
 
+TEST_F(Recovery, ADesignOpenedAtStartIsAStepAndKeepsTheOffer) {
+    fs::create_directories(state);
+    const std::string kept = bytesOf(std::string(WEFTORA_FIXTURES) + "/three_colour_diamond.dmd");
+    std::ofstream(state + "/recovery-99999998-1.dmd") << kept;
+    std::ofstream(root + "/given.dmd") << bytesOf(std::string(WEFTORA_FIXTURES) + "/startup.dmd");
+    auto w = start();
+    Form1& f = *w->form;
+    openDesignAtStart(f, root + "/given.dmd");
+    EXPECT_EQ(command(f, "Undo")->text(), "Undo reading given");
+    EXPECT_NE(message(f).find("The unsaved design of"), std::string::npos) << message(f);
+    EXPECT_TRUE(keptFiles().size() == 1u) << "the opened design is in its file";
+    restoreUnsavedDesign(f);
+    EXPECT_EQ(f.state().design.SegmentCount, 3);
+    EXPECT_EQ(f.state().file.DesignName, "") << "a kept design without a note is in no file";
+    EXPECT_EQ(f.state().file.DesignPath, "");
+}
+
 TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     auto first = start();
     auto second = start();
+    first->platform.queueAnswer(root + "/first");
+    first->form->menu13->trigger();
     first->form->menu7->trigger();
     second->form->menu8->trigger();
     ASSERT_EQ(keptFiles().size(), 2u);
@@ -259,6 +278,8 @@ TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     EXPECT_TRUE(command(f, "Restore")->isEnabled());
     restoreUnsavedDesign(f);
     EXPECT_EQ(f.state().design.PatternKind, kShwoosh);
+    EXPECT_EQ(f.state().file.DesignName, "first") << "Save offers the design's file again";
+    EXPECT_EQ(f.state().file.DesignPath, root + "/first.dmd");
     EXPECT_FALSE(command(f, "Restore")->isEnabled());
     ASSERT_EQ(keptFiles().size(), 1u) << "only this program's own";
     EXPECT_EQ(bytesOf(keptFiles().front()), textOf(f));
