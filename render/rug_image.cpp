@@ -64,6 +64,18 @@ struct Geometry {
     double pixelsPerInch = 0;
 };
 
+// Code run before the walk, and between its runs (a surface taking boxes), may leave the upper
+// halves of the AVX registers in use: Qt's drawing does. The walk's scalar arithmetic then
+// waits on them, up to three times slower (rug_bench's bare walk timed between canvas drawings
+// shows it). Clearing them keeps the walk at its own speed, on whatever ran before.
+inline void clearUpperVectorHalves() {
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        asm volatile("vzeroupper");
+#endif
+}
+
 // Runs handed to a surface at a time as filled boxes.
 constexpr std::size_t kRunBatch = 256;
 
@@ -135,6 +147,7 @@ template <class Map> class BoxRuns {
     void flush() {
         surface_.filledBoxes(boxes_, pending_);
         pending_ = 0;
+        clearUpperVectorHalves();
     }
     void finish() { flush(); }
 
@@ -158,8 +171,10 @@ template <class Map> class RasterRuns {
     static constexpr bool kDraws = true;
 
     RasterRuns(Surface& surface, const Map& map, RunRaster& raster)
-        : surface_(surface), map_(map), raster_(&raster) {}
-    void startAt(double inches) { span_ = spanOf(*raster_, map_, raster_->column(map_(inches))); }
+        : surface_(surface), map_(map), raster_(&raster), unit_(1 / raster.pixelsPerUnit) {}
+    void startAt(double inches) {
+        span_ = spanOf(*raster_, map_, unit_, raster_->column(map_(inches)));
+    }
     void pick(double bottom, double top) {
         top_ = raster_->row(top < bottom ? top : bottom);
         bottom_ = raster_->row(top < bottom ? bottom : top);
@@ -167,7 +182,7 @@ template <class Map> class RasterRuns {
     void run(double inches, Rgb colour) {
         if (inches > span_.low && inches < span_.high)
             return;
-        span_ = place(*raster_, map_, span_.column, inches, top_, bottom_, colour);
+        span_ = place(*raster_, map_, unit_, span_.column, inches, top_, bottom_, colour);
     }
     void flush() {}
     void finish() { surface_.endRunRaster(); }
@@ -181,9 +196,8 @@ template <class Map> class RasterRuns {
     // The span of column c: its edges (the centres of c - 1 and c) taken inside by the map's
     // tolerance, beyond any rounding on the way to the raster, and mapped back. Empty at the
     // raster's edges, where every run is placed exactly.
-    static Span spanOf(const RunRaster& r, const Map& map, int c) {
+    static Span spanOf(const RunRaster& r, const Map& map, double unit, int c) {
         constexpr double kInfinity = std::numeric_limits<double>::infinity();
-        const double unit = 1 / r.pixelsPerUnit;
         const double from = (c - 0.5 + r.firstColumn) * unit;
         const double to = (c + 0.5 + r.firstColumn) * unit;
         const double tolerance = map.tolerance(from) + map.tolerance(to) + 1e-9 * (to - from);
@@ -195,16 +209,17 @@ template <class Map> class RasterRuns {
     }
     // A run from column `last` to the figure `inches`: its pixels take the colour. On values
     // only, so that the walk's figures need not leave their registers for it.
-    static Span place(RunRaster& r, const Map& map, int last, double inches, int top, int bottom,
-                      Rgb colour) {
+    static Span place(RunRaster& r, const Map& map, double unit, int last, double inches, int top,
+                      int bottom, Rgb colour) {
         const int c = r.column(map(inches));
         r.fill(c < last ? c : last, c < last ? last : c, top, bottom, colour);
-        return spanOf(r, map, c);
+        return spanOf(r, map, unit, c);
     }
 
     Surface& surface_;
     const Map map_;
     RunRaster* raster_;
+    double unit_; // surface units to a pixel
     int top_ = 0, bottom_ = 0;
     Span span_{};
 };
@@ -261,23 +276,24 @@ struct Placement {
 // figure may stray from the exact image of the inches near x by the roundings on the way (single
 // precision, 6e-8 of the figure, dominates), so that RasterRuns' spans keep clear of them.
 struct WindowMap {
-    double left, pixelsPerInch;
-    explicit WindowMap(const Placement& p) : left(p.left), pixelsPerInch(p.pixelsPerInch) {}
+    double left, pixelsPerInch, inchesPerPixel;
+    explicit WindowMap(const Placement& p)
+        : left(p.left), pixelsPerInch(p.pixelsPerInch), inchesPerPixel(1 / p.pixelsPerInch) {}
     double operator()(double inches) const { return toSingle(left + pixelsPerInch * inches); }
-    double inverse(double x) const { return (x - left) / pixelsPerInch; }
+    double inverse(double x) const { return (x - left) * inchesPerPixel; }
     double tolerance(double x) const { return 1e-6 * (std::fabs(x) + std::fabs(left)); }
 };
 struct PaperMap {
     WindowMap window;
-    double scaleY, printScale;
-    explicit PaperMap(const Placement& p) : window(p), scaleY(p.scaleY), printScale(p.printScale) {}
+    double scaleY, printScale, inchesPerTwip;
+    explicit PaperMap(const Placement& p)
+        : window(p), scaleY(p.scaleY), printScale(p.printScale),
+          inchesPerTwip(1 / (p.scaleY * p.printScale * p.pixelsPerInch)) {}
     // As Placement::paperX().
     double operator()(double inches) const {
         return 1000 + (window(inches) - window.left) * scaleY * printScale;
     }
-    double inverse(double x) const {
-        return (x - 1000) / (scaleY * printScale) / window.pixelsPerInch;
-    }
+    double inverse(double x) const { return (x - 1000) * inchesPerTwip; }
     // The window's rounding, carried to paper.
     double tolerance(double x) const {
         return 1e-6 * (std::fabs(x) + 1000 + std::fabs(scaleY * printScale * window.left));
@@ -336,6 +352,7 @@ template <class WindowRuns, class PaperRuns> class RugPainter {
         window_.setForeColor(kBlack);
         if (paper_)
             paper_->setForeColor(kBlack);
+        clearUpperVectorHalves();
     }
 
     // Hands over what is still held, and the window's and paper's rasters.
@@ -521,6 +538,7 @@ template <class WindowRuns, class PaperRuns>
 void paintRuns(const State& s, const Geometry& g, const Placement& p, Surface& window,
                Surface* paper, WindowRuns windowRuns, PaperRuns paperRuns) {
     RugPainter painter(p, window, paper, windowRuns, paperRuns);
+    clearUpperVectorHalves();
     walk(s, g, painter);
     painter.finish();
 }
