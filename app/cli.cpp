@@ -1,6 +1,12 @@
 // The command table, --help and --version.
 #include "app/cli.h"
 
+#include "app/cli_export.h"
+#include "app/cli_plan.h"
+#include "app/cli_colours.h"
+#include "app/cli_drift.h"
+#include "app/cli_guide.h"
+
 #include <ostream>
 
 #ifndef WEFTORA_VERSION
@@ -11,7 +17,14 @@ namespace weftora::cli {
 
 const std::vector<Command>& commands() {
     // Commands add one line each here.
-    static const std::vector<Command> table{};
+    static const std::vector<Command> table{
+        {"export", kExportUsage, runExport},
+        {"plan", kPlanUsage, runPlan},
+        {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
+        {"drift", kDriftUsage, runDrift},
+        {"explore", kExploreUsage, runExplore},
+        {"guide", kGuideUsage, runGuide},
+    };
     return table;
 }
 

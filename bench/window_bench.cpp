@@ -1,7 +1,7 @@
 // Speed of the main window: one redraw of the start-up design with the window's repaint, and
 // the program's start from process launch to its first painted frame, with its peak memory.
+#include "support/scripted_platform.h"
 #include "ui/form1.h"
-#include "ui/scripted_platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,10 @@
-// The ".dmd" design file: 24 CR LF lines of labels and values. The writer and reader work on
-// bytes (labels are byte strings, passed on unchanged); the reader builds a fresh design and
-// hands it over only when the whole file is sound, so a caller never takes half a design.
+// The ".dmd" design file: 24 CR LF lines of labels and values. The writer (design_writer.cpp)
+// and reader (design_reader.cpp) work on bytes (labels are byte strings, passed on unchanged);
+// the reader builds a fresh design and hands it over only when the whole file is sound, so a
+// caller never takes half a design. Saving goes through atomic_save.h.
 #pragma once
 
+#include "io/atomic_save.h"
 #include "model/design.h"
 
 #include <cstddef>
@@ -29,6 +31,7 @@ struct DesignFile {
 
 enum class DesignFileFault {
     CannotOpen,
+    NotARegularFile,       // a FIFO, a device or a socket: never opened, since it could block
     TooLarge,              // the file is longer than kMaxDesignFileBytes
     LineTooLong,           // a line is longer than kMaxDesignLineBytes
     EndsEarly,             // a line that the design needs is missing
@@ -42,6 +45,13 @@ enum class DesignFileFault {
     PatternKindOutOfRange, // a pattern kind other than 0, 1 or 2
     TooFewEntries,         // a list line with fewer entries than its count
     TooManyEntries,        // a value or list line with more entries than it should hold
+    // Designs that cannot be drawn, refused by the rules of the prompts.
+    ZeroNotAllowed, // a rug width, length or pick count of 0
+    BelowZero,      // a rug width, length or pick count below 0
+    RatioTooLow,    // a repeat ratio at or below 0.5
+    NoSegments,     // a segment count of 0
+    SizesTotalZero, // segment widths that total 0 or less
+    TooFewPixels,   // less than one screen pixel per pick or across the rug (found by the window)
 };
 
 struct DesignFileError {
@@ -68,15 +78,11 @@ DesignReadResult readDesignFile(const std::string& path);
 // The line for the user: names the file (its name without folders) and what is wrong.
 std::string readErrorMessage(const std::string& path, const DesignFileError& error);
 
-struct SaveResult {
-    bool ok = false;
-    std::string reason; // the system's reason when not ok
-};
-
-// Writes the design to a temporary file in the folder of path, flushes it to disk and renames
-// it over path, so a save that fails at any point leaves a file already there as it was.
+// Saves the design as saveFileAtomically does (atomic_save.h): a save that fails at any point
+// leaves a file already there as it was. keepFolder holds the copy of the old contents while a
+// file that cannot be replaced by a rename is written in place.
 SaveResult saveDesignFile(const std::string& path, const DesignRecord& design,
-                          const FieldLabels& labels);
+                          const FieldLabels& labels, const std::string& keepFolder = {});
 
 // Trailing blanks removed and every run of "/" reduced to one.
 std::string repairPath(std::string path);

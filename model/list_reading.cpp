@@ -1,23 +1,12 @@
 #include "model/list_reading.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <system_error>
 
 namespace weftora {
 
 namespace {
-
-bool isDigit(char c) {
-    // Compared with each digit made from its number, as the prompts do.
-    for (int d = 0; d <= 9; ++d)
-        if (c == static_cast<char>('0' + d))
-            return true;
-    return false;
-}
 
 int capacityOf(ListEditor editor) {
     return editor == ListEditor::Reversals ? kMaxReversals : kMaxSegments;
@@ -84,11 +73,7 @@ std::string readingMessage(ListEditor editor, ReadingOutcome outcome, const Mess
 }
 
 bool passesListCharacterCheck(ListEditor editor, std::string_view text) {
-    const bool pointAllowed = editor == ListEditor::Sizes;
-    for (char c : text)
-        if (c != ' ' && !(pointAllowed && c == '.') && !isDigit(c))
-            return false;
-    return true;
+    return onlyBlanksAndDigits(text, editor == ListEditor::Sizes);
 }
 
 std::vector<std::string_view> listItems(std::string_view text) {
@@ -106,35 +91,6 @@ std::vector<std::string_view> listItems(std::string_view text) {
     return items;
 }
 
-double itemValue(std::string_view item) {
-    std::string prefix;
-    bool point = false;
-    bool digits = false;
-    for (char c : item) {
-        if (isDigit(c)) {
-            prefix += c;
-            digits = true;
-        } else if (c == '.' && !point) {
-            prefix += c;
-            point = true;
-        } else {
-            break; // a second point, or anything else, ends the number
-        }
-    }
-    if (!digits)
-        return 0.0;
-    // from_chars ignores the C locale, which Qt sets from the desktop (a decimal comma would
-    // otherwise cut "12.5" to 12). An item beyond double range reads as HUGE_VAL, which callers
-    // treat as too large; one too small for a double reads as 0.
-    double x = 0.0;
-    const auto res = std::from_chars(prefix.data(), prefix.data() + prefix.size(), x);
-    if (res.ec == std::errc::result_out_of_range) {
-        const auto whole = prefix.substr(0, prefix.find('.'));
-        return whole.find_first_not_of('0') == std::string::npos ? 0.0 : HUGE_VAL;
-    }
-    return x;
-}
-
 ListReading readSizes(std::string_view text) {
     ListReading r;
     if (!passesListCharacterCheck(ListEditor::Sizes, text)) {
@@ -149,7 +105,7 @@ ListReading readSizes(std::string_view text) {
         return r;
     }
     for (std::string_view item : items) {
-        const double x = itemValue(item);
+        const double x = listItemNumber(item);
         if (!std::isfinite(x)) {
             r.outcome = ReadingOutcome::ItemTooLarge;
             r.values.clear();
@@ -181,7 +137,7 @@ ListReading readColors(std::string_view text, const DesignRecord& design,
     }
     const int current = boundedCount(design.SegmentCount, kMaxSegments);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const double x = itemValue(items[i]);
+        const double x = listItemNumber(items[i]);
         if (x > 90 || x < 1) {
             // Items before this one were already stored; then the entries up to the current
             // count come back from the copy saved at opening. The count stays.
@@ -217,7 +173,7 @@ ListReading readReversals(std::string_view text) {
     }
     std::vector<float> points;
     for (std::string_view item : items) {
-        const float p = toSingle(itemValue(item));
+        const float p = toSingle(listItemNumber(item));
         if (p != 0.0f)
             points.push_back(p);
     }

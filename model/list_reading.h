@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "model/number.h"
 
 #include <string>
 #include <string_view>
@@ -52,10 +53,6 @@ std::string readingMessage(ListEditor editor, ReadingOutcome outcome, const Mess
 bool passesListCharacterCheck(ListEditor editor, std::string_view text);
 // The runs of characters between blanks, in order; none for an empty or all-blank text.
 std::vector<std::string_view> listItems(std::string_view text);
-// The number written by an item's leading digits and at most one point; 0 when it has no
-// digits. Huge items give infinity, never a failure.
-double itemValue(std::string_view item);
-
 ListReading readSizes(std::string_view text);
 // Needs the current colours and count and the copy saved at opening, which a number out of
 // range brings back.

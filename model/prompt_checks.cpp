@@ -1,21 +1,10 @@
 #include "model/prompt_checks.h"
 
-#include "model/value.h"
-
-#include <string>
+#include "model/number.h"
 
 namespace weftora {
 
 namespace {
-
-// Each digit is compared with the number 0 to 9 turned into text, as the prompts always did;
-// the result is the same as a range test but keeps the rule visible.
-bool isDigit(char c) {
-    for (int d = 0; d <= 9; ++d)
-        if (c == std::to_string(d)[0])
-            return true;
-    return false;
-}
 
 bool hasCharacterCheck(PromptParameter p) {
     return p == PromptParameter::RugWidth || p == PromptParameter::RugLength ||
@@ -30,10 +19,7 @@ bool mustNotBeZero(PromptParameter p) {
 } // namespace
 
 bool passesCharacterCheck(std::string_view answer) {
-    for (char c : answer)
-        if (c != ' ' && c != '.' && !isDigit(c))
-            return false;
-    return true;
+    return onlyBlanksAndDigits(answer, true);
 }
 
 AnswerVerdict checkAnswer(PromptParameter parameter, std::string_view answer) {

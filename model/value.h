@@ -1,7 +1,10 @@
 // A design value as the design holds it: a whole number, a double, a single-precision number,
 // a text typed by the user, or nothing. Every number that is printed or written to a file is
-// turned into text here, so that screen, paper and file agree.
+// turned into text here (with the digits of model/number.h), so that screen, paper and file
+// agree.
 #pragma once
+
+#include "model/number.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,27 +49,15 @@ class Value {
     std::string text_;
 };
 
-// Number-to-text with 15 significant digits (7 when single) and no zero before the point,
-// without the surrounding blanks: "30", ".02", "-.5", "1E+300".
-std::string numberDigits(double x, bool single = false);
 // A value joined to other text as a number: sign place and digits, also when the value is held
 // as the text that was typed for it.
 std::string joinedAsNumber(const Value& v);
-// Printed form of a number: sign place, digits, trailing blank.
-std::string printedNumber(double x, bool single = false);
-// Joined form of a number: sign place and digits.
-std::string joinedNumber(double x, bool single = false);
-
-// The number that a whole text spells (blanks around it allowed), or nothing when the text is
-// not exactly one finite number: "12.5", " .5 ", "3e2" are numbers; "", ".", "1.2.3", "1 2",
-// "1,5", "inf" are not.
-std::optional<double> parseNumber(std::string_view text);
-
-// The number spelt by the leading characters of a text (blanks skipped first), 0 when none;
-// never fails. This is how calculations take a value held as text.
-double leadingNumber(std::string_view text);
 
 // Int of the design's arithmetic: rounds toward minus infinity.
 double intFloor(double x);
+
+// A figure for scripts and lists: rounded half away from zero to at most `decimals` places,
+// with a zero before the point and no trailing zeros ("14.77", "0.6", "122", "-3.5").
+std::string roundedDecimal(double x, int decimals = 2);
 
 } // namespace weftora

@@ -2,7 +2,9 @@
 // the values of their PlanTarget.
 #include "render/fabric_plan.h"
 
+#include "model/fabric_figures.h"
 #include "model/value.h"
+#include "render/reference_layout.h"
 #include "render/title_line.h"
 
 #include <algorithm>
@@ -13,8 +15,6 @@ namespace weftora {
 
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlack{0, 0, 0};
 // The tapered fill sends one box per row; no sane frame has more rows than this, so a target
 // with absurd scales cannot keep the command busy.
 constexpr int kMaxFillRows = 1 << 20;
@@ -47,7 +47,7 @@ class Plan {
     Plan(const State& s, Surface& out, const PlanTarget& t)
         : s_(s), d_(s.design), q_(s.derived), out_(out), t_(t),
           count_(std::clamp(s.design.SegmentCount, 0, kMaxSegments)),
-          hand_(t.singlePrecision ? toSingle : asComputed) {}
+          hand_(t.singlePrecision ? toSingle : asComputed), figures_(fabricFigures(d_, q_)) {}
 
     void draw() {
         title();
@@ -88,6 +88,13 @@ class Plan {
     void box(double x1, double y1, double x2, double y2) {
         out_.box(hand(x1), hand(y1), hand(x2), hand(y2));
     }
+    // A rectangular panel; with a hairline edge where the target asks for one, so that a panel
+    // of the paper's own colour still shows.
+    void panelBox(double x1, double y1, double x2, double y2, int k) {
+        filled(x1, y1, x2, y2, k);
+        if (t_.panelEdges)
+            box(x1, y1, x2, y2);
+    }
     void filled(double x1, double y1, double x2, double y2, int k) {
         out_.filledBox(hand(x1), hand(y1), hand(x2), hand(y2), colour(k));
     }
@@ -98,9 +105,9 @@ class Plan {
 
     double size(int k) const { return d_.SegmentSizes[k].number(); }
     Rgb colour(int k) const { return s_.palette.colour(d_.SegmentColors[k].number()); }
-    // Width of panel k of a banner, truncated to two decimals.
-    double panelWidth(int k, double bannerWidth) const {
-        return intFloor(size(k) * (bannerWidth * 100) / 100) / 100;
+    // The table's figures of panel k of the first (or only) banner, or of the right one.
+    const PanelFigure& panel(int k, std::size_t banner = 0) const {
+        return figures_.banners[banner].panels[static_cast<std::size_t>(k - 1)];
     }
 
     void panelLabel(int k, const std::string& suffix = {}) {
@@ -138,11 +145,8 @@ class Plan {
     void title() {
         atRef(200, 30);
         out_.setForeColor(kRed);
-        if (d_.PatternKind >= kDiamond && d_.PatternKind <= kZigZag) {
-            for (const std::string& item : titleLineItems(d_.PatternKind, s_.file.DesignName))
-                print(item);
-            out_.endLine();
-        }
+        if (d_.PatternKind >= kDiamond && d_.PatternKind <= kZigZag)
+            printTitleLine(out_, d_.PatternKind, s_.file.DesignName);
         out_.setForeColor(kBlack);
     }
 
@@ -176,10 +180,10 @@ class Plan {
         for (int k = 1; k <= count_; ++k) {
             const double right = left + size(k) * (f.X1 - f.X0) / 100;
             if (f.drawable)
-                filled(left, f.Y0, right, f.Y1, k);
+                panelBox(left, f.Y0, right, f.Y1, k);
             panelLabel(k);
             atX(1000);
-            printLine(printedNumber(panelWidth(k, q_.BannerWidth)));
+            printLine(printedNumber(panel(k).width));
             left = right;
         }
 
@@ -254,7 +258,7 @@ class Plan {
         const double scale = f.drawable ? (f.X1 - f.X0) / top : 0;
         const double n = f.drawable ? f.X1 - bottom * scale : f.X0;
         const double b = f.drawable ? f.X1 - (1 - size(1) / 100) * bottom * scale : f.X0;
-        const bool tapered = inc != 0 && count_ >= 1;
+        const bool tapered = count_ >= 1 && panel(1).tapered;
 
         if (f.drawable) {
             line(f.X0, f.Y0, b, f.Y0);
@@ -264,13 +268,20 @@ class Plan {
         }
 
         if (tapered) {
-            if (f.drawable)
+            if (f.drawable) {
                 taperFill(f, n, b);
+                if (t_.panelEdges) {
+                    line(f.X0, f.Y0, b, f.Y0);
+                    line(b, f.Y0, b, f.Y1);
+                    lineTo(n, f.Y1);
+                    lineTo(f.X0, f.Y0);
+                }
+            }
             panelLabel(1);
             atX(1000);
-            printNumber(panelWidth(1, q_.BannerWidth));
+            printNumber(panel(1).width);
             atX(1800);
-            printLine(printedNumber(trunc2((top - bottom) + size(1) * q_.BannerWidth / 100)));
+            printLine(printedNumber(panel(1).topWidth));
         }
 
         // With a single tapered segment nothing is left for the rectangles.
@@ -278,9 +289,9 @@ class Plan {
         for (int k = tapered ? 2 : 1; k <= count_; ++k) {
             const double right = left + size(k) * (f.X1 - n) / 100;
             if (f.drawable)
-                filled(left, f.Y0, right, f.Y1, k);
+                panelBox(left, f.Y0, right, f.Y1, k);
             panelLabel(k, k < count_ ? t_.taperedMiddleLabelSuffix : std::string());
-            const std::string width = printedNumber(panelWidth(k, q_.BannerWidth));
+            const std::string width = printedNumber(panel(k).width);
             atX(1000);
             print(width);
             atX(1800);
@@ -356,19 +367,19 @@ class Plan {
         for (int k = 1; k <= count_; ++k) {
             const double right = left + size(k) * (p.L1 - p.L0) / 100;
             if (p.drawable)
-                filled(left, p.TL, right, p.Y1, k);
+                panelBox(left, p.TL, right, p.Y1, k);
             panelLabel(k);
             atX(1000);
-            printLine(printedNumber(panelWidth(k, q_.LeftBannerWidth)));
+            printLine(printedNumber(panel(k, 0).width));
             left = right;
         }
         left = p.R0;
         for (int k = 1; k <= count_; ++k) {
             const double right = left + size(k) * (p.R1 - p.R0) / 100;
             if (p.drawable)
-                filled(left, p.TR, right, p.Y1, k);
+                panelBox(left, p.TR, right, p.Y1, k);
             atRef(1800, rowY(k));
-            printLine(printedNumber(panelWidth(k, q_.RightBannerWidth)));
+            printLine(printedNumber(panel(k, 1).width));
             left = right;
         }
 
@@ -421,6 +432,7 @@ class Plan {
     const PlanTarget& t_;
     int count_;
     double (*hand_)(double);
+    const FabricFigures figures_;
 };
 
 double usableScale(float scale) {
@@ -437,8 +449,10 @@ PlanTarget screenPlanTarget(const Layout& layout) {
     t.scaleX = usableScale(layout.ScaleX);
     t.scaleY = usableScale(layout.ScaleY);
     t.singlePrecision = true;
-    t.areaLeft = 5500, t.areaRight = 14500, t.areaTop = 1000, t.areaBottom = 8500;
-    t.fitThreshold = static_cast<float>(9000.0 / 7500.0);
+    t.areaLeft = rug_area::kLeft, t.areaRight = rug_area::kRight;
+    t.areaTop = rug_area::kPlanTop, t.areaBottom = rug_area::kBottom;
+    t.fitThreshold =
+        static_cast<float>(rug_area::kWidth / (rug_area::kBottom - rug_area::kPlanTop));
     t.parameterLabelX = 1400;
     t.totalRowOffset = 1;
     t.columnUnderlineRow = 0;
@@ -476,6 +490,7 @@ PlanTarget paperPlanTarget() {
     t.scaleX = 1;
     t.scaleY = 1;
     t.singlePrecision = false;
+    t.panelEdges = true;
     t.areaLeft = 4000, t.areaRight = 10000, t.areaTop = 1000, t.areaBottom = 8500;
     t.fitThreshold = static_cast<float>(6000.0 / 7500.0);
     t.parameterLabelX = 1200;
@@ -508,18 +523,25 @@ PlanTarget paperPlanTarget() {
     return t;
 }
 
+// Area width over height in surface units, the least width over length of a banner that fills
+// the width. With unequal scales the area on screen is not the reference area's shape.
+double fillsWidthFrom(const PlanTarget& t) {
+    return static_cast<double>(t.fitThreshold) * (t.scaleY / t.scaleX);
+}
+
 BannerFrame fitBanner(double w, double l, double bottom, const PlanTarget& t) {
     const double areaW = t.areaRight - t.areaLeft, areaH = t.areaBottom - t.areaTop;
     BannerFrame f;
     f.X0 = t.areaLeft / t.scaleX;
     f.Y1 = bottom;
     if (w != 0 && l != 0 && finite({w, l, bottom})) {
-        if (w / l >= static_cast<double>(t.fitThreshold)) {
+        // Across and down on one scale: the scale of the direction that fills the area.
+        if (w / l >= fillsWidthFrom(t)) {
             f.X1 = t.areaRight / t.scaleX;
-            f.Y0 = f.Y1 - (l * areaW / w) / t.scaleY;
+            f.Y0 = f.Y1 - (l * areaW / w) / t.scaleX;
         } else {
             f.Y0 = t.areaTop / t.scaleY;
-            f.X1 = f.X0 + (w * areaH / l) / t.scaleX;
+            f.X1 = f.X0 + (w * areaH / l) / t.scaleY;
         }
         f.drawable = finite({f.X0, f.X1, f.Y0, f.Y1});
     }
@@ -538,7 +560,7 @@ PairFrame fitPair(double lw, double rw, double ll, double rl, double bottom, con
     p.Y1 = bottom;
     p.L0 = t.areaLeft / t.scaleX;
     if (s != 0 && g != 0 && finite({lw, rw, ll, rl, bottom, s})) {
-        if (s / g >= static_cast<double>(t.fitThreshold)) {
+        if (s / g >= fillsWidthFrom(t)) {
             p.L1 = p.L0 + (lw / s * areaW) / t.scaleX;
             p.R1 = t.areaRight / t.scaleX;
             p.R0 = p.R1 - (rw / s * areaW) / t.scaleX;
@@ -548,9 +570,9 @@ PairFrame fitPair(double lw, double rw, double ll, double rl, double bottom, con
             const double top = t.areaTop / t.scaleY;
             p.TL = ll > rl ? top : top + (areaH - ll / rl * areaH) / t.scaleY;
             p.TR = ll < rl ? top : top + (areaH - rl / ll * areaH) / t.scaleY;
-            p.L1 = p.L0 + (lw * areaH / g) / t.scaleX;
-            p.R1 = p.L0 + ((lw + rw) * (areaH * 11 / 10) / g) / t.scaleX;
-            p.R0 = p.R1 - (rw * areaH / g) / t.scaleX;
+            p.L1 = p.L0 + (lw * areaH / g) / t.scaleY;
+            p.R1 = p.L0 + ((lw + rw) * (areaH * 11 / 10) / g) / t.scaleY;
+            p.R0 = p.R1 - (rw * areaH / g) / t.scaleY;
         }
         p.drawable = finite({p.L0, p.L1, p.R0, p.R1, p.TL, p.TR, p.Y1});
     }

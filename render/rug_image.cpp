@@ -2,6 +2,7 @@
 // turning at the selvedges; one filled box per run on the window and, while printing, on paper.
 #include "render/rug_image.h"
 
+#include "render/reference_layout.h"
 #include "render/run_raster.h"
 
 #include <array>
@@ -12,9 +13,6 @@
 namespace weftora {
 
 namespace {
-
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlack{0, 0, 0};
 
 // Last guard of the walk: no design can ask for more runs than this. The worst design the
 // editors accept (400 segments of 0.25 percent at ratio 0.51, one pixel per pick) needs about
@@ -56,7 +54,9 @@ inline double toSingle(double v) {
 }
 
 struct Geometry {
+    // Wide on paper: printed 6.25 inches wide rather than 5.8 inches long.
     bool wide = false;
+    // The width in pixels that the image is fitted to; the paper's scale of a wide rug.
     double imageWidth = 0;
     std::int64_t pixelsPerPick = 0;
     double imageBottom = 0;
@@ -104,13 +104,23 @@ Geometry imageSize(const State& s) {
     const double scaleY = s.layout.ScaleY;
 
     Geometry g;
-    g.wide = width / length >= static_cast<double>(9000.0f / 8300.0f);
+    const double box = static_cast<double>(static_cast<float>(rug_area::kWidth) /
+                                           static_cast<float>(rug_area::kHeight));
+    g.wide = width / length >= box;
+    // On screen the box is 9000 / ScaleX by 8300 / ScaleY pixels, which is not the reference
+    // box's shape when the scales differ: a rug fills its width only if its height then fits.
+    // Scales that make no shape leave the choice to the reference box (and the drawing then
+    // finds no whole pixel).
+    const double shape = scaleY / scaleX;
+    const bool fillsWidth =
+        std::isfinite(shape) && shape > 0 ? width / length >= box * shape : g.wide;
     double provisional = 0;
-    if (g.wide) {
-        g.imageWidth = std::floor(9000 / scaleX);
+    if (fillsWidth) {
+        g.imageWidth = std::floor(rug_area::kWidth / scaleX);
         provisional = std::floor(length * g.imageWidth / width);
     } else {
-        provisional = std::floor(8300 / scaleY);
+        provisional = std::floor(rug_area::kHeight / scaleY);
+        g.imageWidth = provisional * width / length;
     }
     g.pixelsPerPick = wholePixels(provisional / (length * picks));
     return g;
@@ -247,11 +257,11 @@ struct Placement {
 
     Placement(const State& s, const Geometry& g, bool toPaper)
         : pixelsPerPick(static_cast<double>(g.pixelsPerPick)), pixelsPerInch(g.pixelsPerInch),
-          scaleX(s.layout.ScaleX), scaleY(s.layout.ScaleY), left(5500 / scaleX),
+          scaleX(s.layout.ScaleX), scaleY(s.layout.ScaleY), left(rug_area::kLeft / scaleX),
           imageBottom(g.imageBottom), printing(toPaper) {
         if (printing) {
-            printScale = g.wide ? (6.25 * 1440) / (g.imageWidth * scaleY)
-                                : (5.8 * 1440) / (g.imageHeight * scaleY);
+            printScale = g.wide ? paper_rug::kWideWidth / (g.imageWidth * scaleY)
+                                : paper_rug::kTallHeight / (g.imageHeight * scaleY);
         }
     }
 
@@ -265,7 +275,7 @@ struct Placement {
     // Across the rug the paper takes the vertical scale too, so the rug keeps its proportions
     // on screens whose pixels are not those of a 4:3 layout; with equal scales this is
     // 1000 + (x * ScaleX - 5500) * PrintScale.
-    double paperX(double x) const { return 1000 + (x - left) * scaleY * printScale; }
+    double paperX(double x) const { return paper_rug::kLeft + (x - left) * scaleY * printScale; }
     double paperY(double y) const {
         return scaleY * imageBottom - printScale * (scaleY * imageBottom - scaleY * y);
     }
@@ -291,18 +301,23 @@ struct PaperMap {
           inchesPerTwip(1 / (p.scaleY * p.printScale * p.pixelsPerInch)) {}
     // As Placement::paperX().
     double operator()(double inches) const {
-        return 1000 + (window(inches) - window.left) * scaleY * printScale;
+        return paper_rug::kLeft + (window(inches) - window.left) * scaleY * printScale;
     }
-    double inverse(double x) const { return (x - 1000) * inchesPerTwip; }
+    double inverse(double x) const { return (x - paper_rug::kLeft) * inchesPerTwip; }
     // The window's rounding, carried to paper.
     double tolerance(double x) const {
-        return 1e-6 * (std::fabs(x) + 1000 + std::fabs(scaleY * printScale * window.left));
+        return 1e-6 *
+               (std::fabs(x) + paper_rug::kLeft + std::fabs(scaleY * printScale * window.left));
     }
 };
 
 // Where the walk draws, on the window and on paper.
 template <class WindowRuns, class PaperRuns> class RugPainter {
   public:
+    // What the walk hands each run with: the colour the segment is drawn in.
+    using Colour = Rgb;
+    static Rgb colourOf(int /*segment*/, Rgb drawn) { return drawn; }
+
     RugPainter(const Placement& p, Surface& window, Surface* paper, WindowRuns windowRuns,
                PaperRuns paperRuns)
         : window_(window), paper_(paper), windowRuns_(windowRuns), paperRuns_(paperRuns), p_(p) {}
@@ -338,13 +353,15 @@ template <class WindowRuns, class PaperRuns> class RugPainter {
             paper_->setForeColor(kRed);
             paper_->setDrawWidth(4);
             const double y = p_.paperY(row);
-            paper_->line(600, y, 950, y);
-            paper_->line(850, p_.paperY(row - 3), 950, y);
-            paper_->line(850, p_.paperY(row + 3), 950, y);
+            using namespace paper_rug;
+            paper_->line(kArrowTail, y, kArrowTip, y);
+            paper_->line(kArrowBarb, p_.paperY(row - 3), kArrowTip, y);
+            paper_->line(kArrowBarb, p_.paperY(row + 3), kArrowTip, y);
             paper_->setDrawWidth(1);
         } else {
-            const double tail = toSingle(5100 / p_.scaleX), barb = toSingle(5350 / p_.scaleX);
-            const double tip = toSingle(5450 / p_.scaleX), y = toSingle(row);
+            const double tail = toSingle(rug_area::kArrowTail / p_.scaleX);
+            const double barb = toSingle(rug_area::kArrowBarb / p_.scaleX);
+            const double tip = toSingle(rug_area::kArrowTip / p_.scaleX), y = toSingle(row);
             window_.line(tail, y, tip, y);
             window_.line(barb, toSingle(row - 3), tip, y);
             window_.line(barb, toSingle(row + 3), tip, y);
@@ -384,8 +401,8 @@ struct Weft {
 // the weft was heading for goes on from there in the picks above, filling whole picks while
 // it is at least as long as the rug is wide, and ends inside a pick, the weft now heading the
 // other way. False when the walk ends on the way (the image is full, or kMaxRuns reached).
-template <class Painter>
-inline bool turnAtSelvedge(Weft& weft, double carry, Rgb colour, double width, double ppp,
+template <class Painter, class Colour>
+inline bool turnAtSelvedge(Weft& weft, double carry, Colour colour, double width, double ppp,
                            double imageHeight, Painter& painter) {
     bool atRight = weft.rightward;
     for (;;) {
@@ -419,11 +436,11 @@ template <class Painter>
     const DesignRecord& d = s.design;
     const int count = segmentsDrawn(d);
     std::array<double, kMaxSegments + 1> sizes{};
-    std::array<Rgb, kMaxSegments + 1> colours{};
+    std::array<typename Painter::Colour, kMaxSegments + 1> colours{};
     double sizeTotal = 0;
     for (int i = 1; i <= count; ++i) {
         sizes[i] = d.SegmentSizes[i].number();
-        colours[i] = s.palette.colour(d.SegmentColors[i].number());
+        colours[i] = Painter::colourOf(i, s.palette.colour(d.SegmentColors[i].number()));
         sizeTotal += sizes[i];
     }
     const double width = d.RugWidth.number();
@@ -480,7 +497,7 @@ template <class Painter>
         }
         segment = segment == count ? 1 : segment + 1;
         const double length = lengths[segment];
-        const Rgb colour = colours[segment];
+        const auto colour = colours[segment];
 
         // The segment ends inside the pick, or runs up to a selvedge and turns there.
         double carry = 0;
@@ -567,6 +584,43 @@ void drawRuns(const State& s, const Geometry& g, Surface& window, Surface* paper
     window.endBoxes();
 }
 
+// Keeps the runs of some picks instead of drawing them, in inches, with the segment laid, and
+// stops the walk once the last of them is complete.
+class RunCollector {
+  public:
+    using Colour = int;
+    static int colourOf(int segment, Rgb) { return segment; }
+
+    RunCollector(double width, std::int64_t first, std::int64_t last, std::vector<RugRun>& out)
+        : width_(width), first_(first), last_(last), out_(out) {}
+
+    void startAt(double inches, double) {
+        end_ = inches;
+        pick_ = 1;
+    }
+    void nextPick(double) { ++pick_; }
+    void runTo(double b, int segment) {
+        if (pick_ >= first_)
+            out_.push_back({pick_, end_, b, segment});
+        end_ = b;
+        ++runs_;
+        // Odd picks run rightward: the pick is complete at the selvedge across.
+        if (pick_ >= last_ && b == (pick_ % 2 == 1 ? width_ : 0.0))
+            done_ = true;
+    }
+    void reversalMark(double) {}
+    std::int64_t runs() const { return done_ ? kMaxRuns : runs_; }
+
+  private:
+    double width_;
+    std::int64_t first_, last_;
+    std::vector<RugRun>& out_;
+    std::int64_t pick_ = 1;
+    double end_ = 0;
+    std::int64_t runs_ = 0;
+    bool done_ = false;
+};
+
 } // namespace
 
 void ComputePixelsPerPick(State& state) {
@@ -580,7 +634,7 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
 
     if (g.pixelsPerPick >= 1 && state.design.SegmentCount >= 1) {
         const double length = state.design.RugLength.number();
-        g.imageBottom = std::floor(8500 / static_cast<double>(state.layout.ScaleY));
+        g.imageBottom = std::floor(rug_area::kBottom / static_cast<double>(state.layout.ScaleY));
         g.imageHeight =
             length * state.design.PicksPerInch.number() * static_cast<double>(g.pixelsPerPick);
         g.pixelsPerInch = g.imageHeight / length;
@@ -589,6 +643,38 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
 
     state.derived.RepeatLength = state.derived.FirstRepeatLength;
     state.view.ToPrinter = 0;
+}
+
+std::vector<RugRun> RugRuns(const State& state, std::int64_t first, std::int64_t last) {
+    std::vector<RugRun> runs;
+    if (state.design.SegmentCount < 1 || last < first)
+        return runs;
+    // One row per pick: the walk ends after the same picks whatever the rows, and so a rug too
+    // large for the screen still has its runs.
+    Geometry g;
+    g.pixelsPerPick = 1;
+    g.imageHeight = state.design.RugLength.number() * state.design.PicksPerInch.number();
+    g.imageBottom = 0;
+    if (!std::isfinite(g.imageHeight))
+        return runs;
+    RunCollector collector(state.design.RugWidth.number(), first, last, runs);
+    walk(state, g, collector);
+    return runs;
+}
+
+RugBounds RugImageBounds(const State& state) {
+    const Geometry g = imageSize(state);
+    if (g.pixelsPerPick < 1)
+        return {};
+    const double length = state.design.RugLength.number();
+    const double height =
+        length * state.design.PicksPerInch.number() * static_cast<double>(g.pixelsPerPick);
+    const double bottom = std::floor(rug_area::kBottom / static_cast<double>(state.layout.ScaleY));
+    const double width = height / length * state.design.RugWidth.number();
+    if (!std::isfinite(width) || !std::isfinite(height))
+        return {};
+    return {rug_area::kLeft / static_cast<double>(state.layout.ScaleX), bottom - height, width,
+            height};
 }
 
 } // namespace weftora

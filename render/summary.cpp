@@ -1,6 +1,9 @@
+// The summary written once for the window and the paper: they differ only in the values of
+// their SummaryTarget.
 #include "render/summary.h"
 
 #include "model/calculations.h"
+#include "render/reference_layout.h"
 #include "render/rug_image.h"
 #include "render/title_line.h"
 
@@ -10,191 +13,297 @@ namespace weftora {
 
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlack{0, 0, 0};
+double toSingle(double v) {
+    return static_cast<float>(v);
+}
+double asComputed(double v) {
+    return v;
+}
 
 class SummaryWriter {
   public:
-    SummaryWriter(State& state, Surface& window) : s_(state), w_(window) {}
+    SummaryWriter(State& state, Surface& out, const SummaryTarget& target)
+        : s_(state), out_(out), t_(target), hand_(t_.singlePrecision ? toSingle : asComputed) {}
 
     void write();
 
   private:
-    // Window coordinates are single precision.
-    double x(double ref) const { return static_cast<float>(ref / s_.layout.ScaleX); }
-    double y(double ref) const { return static_cast<float>(ref / s_.layout.ScaleY); }
-    void at(double refX, double refY) { w_.moveTo(x(refX), y(refY)); }
+    double px(double ref) const { return ref / t_.scaleX; }
+    double py(double ref) const { return ref / t_.scaleY; }
+    double hand(double v) const { return hand_(v); }
+    void at(double refX, double refY) { out_.moveTo(hand(px(refX)), hand(py(refY))); }
+    void atX(double refX) { out_.setCurrentX(hand(px(refX))); }
 
-    void heading();
-    void fixedParameter(double refY, const Value& value, const char* caption);
-    void zigZagLines();
-    void segmentStrip();
-    void totals();
+    void valueAndCaption(double refY, const Value& value, const char* caption);
+    void title();
+    void unwoven();
+    void zigZagBlock();
+    void segmentBar();
+    void repeats();
 
     State& s_;
-    Surface& w_;
+    Surface& out_;
+    const SummaryTarget& t_;
+    double (*hand_)(double);
 };
 
 void SummaryWriter::write() {
-    w_.clear();
-    heading();
+    const DesignRecord& d = s_.design;
+    if (t_.clearsFirst)
+        out_.clear();
+    title();
 
-    w_.setForeColor(kBlack);
-    fixedParameter(400, s_.design.RugWidth, "Width in inches");
-    fixedParameter(900, s_.design.RugLength, "Length in inches");
-    fixedParameter(1400, s_.design.PicksPerInch, "picks/inch");
-    fixedParameter(6440, s_.design.UnwovenWidth, "Width of unwoven weft");
+    out_.setForeColor(kBlack);
+    valueAndCaption(t_.widthY, d.RugWidth, t_.widthCaption.c_str());
+    valueAndCaption(t_.lengthY, d.RugLength, "Length in inches");
+    valueAndCaption(t_.picksY, d.PicksPerInch, "picks/inch");
+    unwoven();
 
     // The ratio is what defines a Diamond, so it is marked red there.
-    w_.setForeColor(s_.design.PatternKind == kDiamond ? kRed : kBlack);
-    at(600, 1900);
-    w_.print(s_.design.RepeatRatio.printed());
-    w_.setCurrentX(x(1400));
-    w_.printLine("Ratio of");
-    at(1400, 2200);
-    w_.printLine("first repeat to width");
+    out_.setForeColor(d.PatternKind == kDiamond ? kRed : kBlack);
+    valueAndCaption(t_.ratioY, d.RepeatRatio, "Ratio of");
+    at(t_.captionX, t_.ratioSecondY);
+    out_.printLine("first repeat to width");
 
-    w_.setForeColor(kRed);
-    if (s_.design.PatternKind == kShwoosh) {
-        at(600, 2900);
-        w_.print(s_.design.ShwooshIncrement.printed());
-        w_.setCurrentX(x(1400));
-        w_.print("Shwoosh");
+    if (t_.segmentCountY != 0) {
+        out_.setForeColor(kBlack);
+        valueAndCaption(t_.segmentCountY, Value::whole(d.SegmentCount), "Colored segments");
     }
 
-    w_.setForeColor(kBlack);
-    if (s_.design.PatternKind == kZigZag)
-        zigZagLines();
+    if (d.PatternKind == kShwoosh) {
+        out_.setForeColor(kRed);
+        at(t_.valueX, t_.shwooshY);
+        out_.print(d.ShwooshIncrement.printed());
+        atX(t_.captionX);
+        out_.print("Shwoosh");
+    }
+    if (d.PatternKind == kZigZag)
+        zigZagBlock();
 
-    w_.setForeColor(kBlack);
-    w_.setFontItalic(true);
-    at(800, 4500);
-    w_.printLine("Segment sizes (percent)");
-    segmentStrip();
-    at(800, 5700);
-    w_.printLine("Color numbers");
-    w_.setFontItalic(false);
-
-    clearReversalsAboveCount(s_.design);
-
-    totals();
-    w_.setForeColor(kBlack);
+    segmentBar();
+    repeats();
+    out_.setForeColor(kBlack);
 }
 
-void SummaryWriter::heading() {
-    w_.setForeColor(kRed);
-    at(200, 30);
-    for (const std::string& item : titleLineItems(s_.design.PatternKind, s_.file.DesignName))
-        w_.print(item);
-    w_.endLine();
+void SummaryWriter::valueAndCaption(double refY, const Value& value, const char* caption) {
+    at(t_.valueX, refY);
+    out_.print(value.printed());
+    atX(t_.captionX);
+    out_.printLine(caption);
 }
 
-void SummaryWriter::fixedParameter(double refY, const Value& value, const char* caption) {
-    at(600, refY);
-    w_.print(value.printed());
-    w_.setCurrentX(x(1400));
-    w_.printLine(caption);
+void SummaryWriter::title() {
+    out_.setForeColor(kRed);
+    at(200, t_.titleY);
+    printTitleLine(out_, s_.design.PatternKind, s_.file.DesignName);
 }
 
-void SummaryWriter::zigZagLines() {
+void SummaryWriter::unwoven() {
+    const Value& value = s_.design.UnwovenWidth;
+    at(t_.unwovenX, t_.unwovenY);
+    if (t_.unwovenCaptionFirst) {
+        out_.print(t_.unwovenCaption);
+        out_.printLine(value.printed());
+    } else {
+        out_.print(value.printed());
+        atX(t_.captionX);
+        out_.printLine(t_.unwovenCaption);
+    }
+}
+
+void SummaryWriter::zigZagBlock() {
     const DesignRecord& d = s_.design;
     Derived& r = s_.derived;
-    w_.setForeColor(kRed);
-    at(600, 2900);
-    w_.printLine(printedNumber(d.ReversalCount));
-    at(1400, 2900);
-    w_.printLine("Reversals");
+    out_.setForeColor(kRed);
+    if (t_.reversalCountY != 0) {
+        at(t_.valueX, t_.reversalCountY);
+        out_.printLine(printedNumber(d.ReversalCount));
+        at(t_.reversalCaptionX, t_.reversalCountY);
+        out_.printLine("Reversals");
+    }
 
     computeZigZagRatios(d, r);
     if (d.ReversalCount > 0) {
-        at(200, 8000);
-        w_.print("Starting at ");
-        w_.print(joinedAsNumber(r.FirstRatio));
-        w_.print(", ratio goes to ");
-        w_.print(printedNumber(r.SecondRatio));
-        at(200, 8300);
-        w_.print("at first ");
-        w_.printLine("reversal point and back to");
-        at(200, 8600);
-        w_.print(r.FirstRatio.printed());
-        w_.printLine(" at next reversal");
+        for (const NoteLine& line : t_.ratioNote) {
+            at(line.x, line.y);
+            for (const NoteItem& item : line.items) {
+                switch (item.kind) {
+                case NoteItem::Kind::Text:
+                    out_.print(item.text);
+                    break;
+                case NoteItem::Kind::FirstRatioJoined:
+                    out_.print(joinedAsNumber(r.FirstRatio));
+                    break;
+                case NoteItem::Kind::SecondRatio:
+                    out_.print(printedNumber(r.SecondRatio));
+                    break;
+                case NoteItem::Kind::FirstRatio:
+                    out_.print(r.FirstRatio.printed());
+                    break;
+                }
+            }
+            if (line.ended)
+                out_.endLine();
+        }
     }
 
-    at(600, 8900);
+    at(t_.valueX, t_.reversalListY);
     if (d.ReversalCount <= 0) {
-        w_.printLine("No reversals requested");
+        out_.printLine("No reversals requested");
         return;
     }
-    w_.print(d.ReversalCount > 1 ? "Reversals at: " : "Reversal at: ");
+    out_.print(d.ReversalCount > 1 ? "Reversals at: " : "Reversal at: ");
     const int shown = std::min(d.ReversalCount, kMaxReversals);
     for (int i = 1; i <= shown; ++i)
-        w_.print(printedNumber(d.ReversalPoints[i], true));
+        out_.print(printedNumber(d.ReversalPoints[i], true));
 }
 
-void SummaryWriter::segmentStrip() {
+void SummaryWriter::segmentBar() {
     const DesignRecord& d = s_.design;
-    const double sx = s_.layout.ScaleX;
+    const double sx = t_.scaleX;
+    out_.setForeColor(kBlack);
+    out_.setFontItalic(true);
+    at(800, t_.segmentHeadingY);
+    out_.printLine("Segment sizes (percent)");
     const int count = std::clamp(d.SegmentCount, 0, kMaxSegments);
     double total = 0;
     for (int k = 1; k <= count; ++k) {
         const double size = d.SegmentSizes[k].number();
         total += size;
         const double mid = (total + (total - size)) / 2 - 5;
-        const double labelX = static_cast<float>(600 / sx + 35 * mid / sx);
-        w_.moveTo(labelX, y(4800));
-        w_.printLine(d.SegmentSizes[k].printed());
-        w_.moveTo(labelX, y(5400));
-        w_.printLine(d.SegmentColors[k].printed());
-        w_.filledBox(static_cast<float>(600 / sx + ((total - size) / sx) * 35), y(5050),
-                     static_cast<float>(600 / sx + total * 35 / sx), y(5350),
-                     s_.palette.colour(d.SegmentColors[k].number()));
+        const double labelX = hand(600 / sx + 35 * mid / sx);
+        out_.moveTo(labelX, hand(py(t_.segmentSizesY)));
+        out_.printLine(d.SegmentSizes[k].printed());
+        out_.moveTo(labelX, hand(py(t_.segmentColorsY)));
+        out_.printLine(d.SegmentColors[k].printed());
+        out_.filledBox(hand(600 / sx + ((total - size) / sx) * 35), hand(py(t_.barTop)),
+                       hand(600 / sx + total * 35 / sx), hand(py(t_.barBottom)),
+                       s_.palette.colour(d.SegmentColors[k].number()));
     }
+    at(800, t_.segmentFootingY);
+    out_.printLine("Color numbers");
+    out_.setFontItalic(false);
+    clearReversalsAboveCount(s_.design);
 }
 
-void SummaryWriter::totals() {
+void SummaryWriter::repeats() {
     const DesignRecord& d = s_.design;
     const Derived& r = s_.derived;
     const bool reversals = d.PatternKind == kZigZag && d.ReversalCount > 0;
-    w_.setForeColor(kRed);
-    at(600, 7149);
+    out_.setForeColor(kRed);
+    at(t_.totalsX, t_.totalsY);
     switch (d.PatternKind) {
     case kShwoosh:
-        w_.print(printedNumber(r.ShwooshRepeatCount));
-        w_.printLine("repeats");
+        out_.print(printedNumber(r.ShwooshRepeatCount));
+        out_.printLine("repeats");
         break;
     case kZigZag:
-        w_.print(printedNumber(r.FirstRatioRepeats));
-        w_.printLine(reversals ? "repeats for first ratio" : "repeats");
+        out_.print(printedNumber(r.FirstRatioRepeats));
+        out_.printLine(reversals ? "repeats for first ratio" : "repeats");
         break;
     default:
-        w_.print(printedNumber(r.RepeatCount));
-        w_.printLine("repeats");
+        out_.print(printedNumber(r.RepeatCount));
+        out_.printLine("repeats");
         break;
     }
-    w_.moveTo(x(600), static_cast<float>(w_.currentY() + 100 / s_.layout.ScaleY));
+    // The window moves by a single-precision step.
+    out_.moveTo(hand(px(t_.totalsX)), hand(out_.currentY() + hand(py(100))));
     if (reversals) {
-        w_.print(printedNumber(r.SecondRatioRepeats));
-        w_.printLine("repeats for second ratio");
+        out_.print(printedNumber(r.SecondRatioRepeats));
+        out_.printLine("repeats for second ratio");
     }
+}
+
+NoteItem text(const char* t) {
+    return {NoteItem::Kind::Text, t};
+}
+NoteItem ratio(NoteItem::Kind kind) {
+    return {kind, {}};
 }
 
 } // namespace
 
+SummaryTarget screenSummaryTarget(const Layout& layout) {
+    using K = NoteItem::Kind;
+    SummaryTarget t;
+    t.scaleX = layout.ScaleX;
+    t.scaleY = layout.ScaleY;
+    t.singlePrecision = true;
+    t.clearsFirst = true;
+    t.titleY = 30;
+    t.captionX = 1400;
+    t.widthY = 400, t.lengthY = 900, t.picksY = 1400;
+    t.widthCaption = "Width in inches";
+    t.unwovenX = 600, t.unwovenY = 6440;
+    t.unwovenCaption = "Width of unwoven weft";
+    t.unwovenCaptionFirst = false;
+    t.ratioY = 1900, t.ratioSecondY = 2200;
+    t.segmentCountY = 0;
+    t.shwooshY = 2900;
+    t.reversalCountY = 2900;
+    t.reversalCaptionX = 1400;
+    t.ratioNote = {
+        {200,
+         8000,
+         {text("Starting at "), ratio(K::FirstRatioJoined), text(", ratio goes to "),
+          ratio(K::SecondRatio)},
+         false},
+        {200, 8300, {text("at first "), text("reversal point and back to")}, true},
+        {200, 8600, {ratio(K::FirstRatio), text(" at next reversal")}, true},
+    };
+    t.reversalListY = 8900;
+    t.segmentHeadingY = 4500, t.segmentSizesY = 4800, t.barTop = 5050, t.barBottom = 5350;
+    t.segmentColorsY = 5400, t.segmentFootingY = 5700;
+    t.totalsX = 600, t.totalsY = 7149;
+    return t;
+}
+
+SummaryTarget paperSummaryTarget() {
+    using K = NoteItem::Kind;
+    SummaryTarget t;
+    t.titleY = 8700;
+    t.captionX = 1200;
+    t.widthY = 9100, t.lengthY = 9600, t.picksY = 10100;
+    t.widthCaption = "Width of rug in inches";
+    t.unwovenX = 6000, t.unwovenY = 13600;
+    t.unwovenCaption = "Width of unwoven weft (inches) =";
+    t.unwovenCaptionFirst = true;
+    t.ratioY = 10600, t.ratioSecondY = 10900;
+    t.segmentCountY = 12800;
+    t.shwooshY = 11600;
+    t.reversalCountY = 0;
+    t.ratioNote = {
+        {5000,
+         9000,
+         {text("  Starting at "), ratio(K::FirstRatioJoined), text(",  ratio goes to "),
+          ratio(K::SecondRatio), text("at first ")},
+         false},
+        {5000,
+         9300,
+         {text("reversal point, back to "), ratio(K::FirstRatio), text(" at next reversal, etc.")},
+         true},
+    };
+    t.reversalListY = 11900;
+    t.segmentHeadingY = 13200, t.segmentSizesY = 13500, t.barTop = 13700, t.barBottom = 14050;
+    t.segmentColorsY = 14100, t.segmentFootingY = 14400;
+    t.totalsX = 6000, t.totalsY = 10149;
+    return t;
+}
+
+void drawSummary(State& state, Surface& surface, const SummaryTarget& target) {
+    SummaryWriter(state, surface, target).write();
+}
+
 void PrintSummary(State& state, Surface& window) {
-    SummaryWriter(state, window).write();
+    drawSummary(state, window, screenSummaryTarget(state.layout));
 }
 
 void RedrawDesign(State& state, Surface& window, Surface* printer) {
     // Dropping reversal points changes the walk that counted the repeats (the points after a
     // dropped one took part in it, and with none left the counts are those of no reversals), so
     // the quantities are computed again until the count holds. Otherwise the same design would
-    // show other totals the next time it is redrawn unchanged. The count only goes down, so this
-    // ends.
-    int reversals = 0;
-    do {
-        reversals = state.design.ReversalCount;
-        computeDerived(state.design, state.derived);
-    } while (state.design.ReversalCount < reversals);
+    // show other totals the next time it is redrawn unchanged.
+    computeDerivedSettled(state.design, state.derived);
     // The summary begins by clearing the window, which is the clearing of the first stage too.
     PrintSummary(state, window);
     DrawRug(state, window, printer);

@@ -15,4 +15,10 @@ std::vector<std::string> titleLineItems(int patternKind, const std::string& desi
     return {kLong[kind], "FILE NAME IS: ", designName};
 }
 
+void printTitleLine(Surface& surface, int patternKind, const std::string& designName) {
+    for (const std::string& item : titleLineItems(patternKind, designName))
+        surface.print(item);
+    surface.endLine();
+}
+
 } // namespace weftora

@@ -2,6 +2,8 @@
 // the pattern kind, and the design's file name once it has one.
 #pragma once
 
+#include "render/surface.h"
+
 #include <string>
 #include <vector>
 
@@ -10,5 +12,8 @@ namespace weftora {
 // The items of the title line, to be printed one after the other and the line ended.
 // The kind is taken as Diamond below 0 and as ZigZag above 2.
 std::vector<std::string> titleLineItems(int patternKind, const std::string& designName);
+
+// Prints the items at the current position in the current pen and ends the line.
+void printTitleLine(Surface& surface, int patternKind, const std::string& designName);
 
 } // namespace weftora

@@ -3,11 +3,11 @@
 # Uses sudo when not run as root; installs nothing that is already there.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation)
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
-               desktop-file-utils appstream shared-mime-info dpkg-dev file locales)
+               desktop-file-utils appstream shared-mime-info dpkg-dev file locales qt6ct)
 fi
 
 missing=()

@@ -38,16 +38,21 @@ void onCommand13Click(Form1& f); // reversals OK
 void onCommand14Click(Form1& f); // reversals Cancel
 
 // Design files.
-void onMenu12Click(Form1& f);   // Get file
+void onMenu12Click(Form1& f);    // Get file
 void onCommand12Click(Form1& f); // Display the picked file
-void onMenu13Click(Form1& f);   // Save file
+void onMenu13Click(Form1& f);    // Save file
 // Opens a design given on the command line, as picking it and clicking Display would.
 void openDesignAtStart(Form1& f, const std::string& path);
 
 // Fabric plan.
 void onMenu9Click(Form1& f);
+// Clears the window and draws the plan of the current design on it.
+void drawFabricPlanOnWindow(Form1& f);
 
 // Printing.
 void onMenu14Click(Form1& f);
+// The print job's title: the design's name (Weftora before it has one) and the view printed,
+// so that a printer that writes files keeps one file per design and view.
+std::string printJobTitle(const std::string& designName, bool fabricPlan);
 
 } // namespace weftora

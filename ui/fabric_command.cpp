@@ -1,5 +1,5 @@
 // The Fabric command: the rug view gives way to the sewing plan, drawn once on the window.
-#include "render/fabric_plan.h"
+#include "render/window_view.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
 
@@ -12,10 +12,16 @@ void onMenu9Click(Form1& f) {
     f.Label2->hide();
     // A pattern command or Get file enables it again.
     f.menu9->setEnabled(false);
-    f.canvas().clear();
     f.HideEditButtons();
+    drawFabricPlanOnWindow(f);
+}
+
+void drawFabricPlanOnWindow(Form1& f) {
+    f.canvas().clear();
     // The plan shows the derived quantities of the last redraw, as the window does.
-    drawFabricPlan(s, f.canvas(), screenPlanTarget(s.layout));
+    State& s = f.state();
+    SeenPalette seen(s, f.seenAs);
+    drawWindowView(s, f.canvas(), WindowView::Plan);
 }
 
 } // namespace weftora

@@ -1,9 +1,14 @@
 // Get file, Display and Save file: the picker, reading the picked design into the window, and
 // saving the design under a name of at most 8 characters.
 #include "io/design_file.h"
+#include "model/defaults.h"
+#include "model/save_name.h"
+#include "render/rug_image.h"
 #include "ui/commands.h"
+#include "ui/desktop_files.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
+#include "ui/undo.h"
 
 namespace weftora {
 
@@ -22,25 +27,41 @@ const std::string kMsgNoDrive = "No drive given.   Try again.";
 const std::string kMsgBadFileName =
     "Bad file name." + std::string(7, ' ') + "Press 'Save file' again";
 
-// Everything from the first point of the file name on becomes ".dmd"; a name without a point
-// gets ".dmd" added. Points in folder names (/home/j.smith/) are not the extension's.
-std::string withDmdExtension(std::string answer) {
-    const std::size_t slash = answer.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    std::size_t point = answer.find('.', nameStart);
-    if (point == std::string::npos) {
-        answer += '.';
-        point = answer.size() - 1;
-    }
-    return answer.substr(0, point + 1) + "dmd";
-}
-
 // What Get file does before the picker opens: the rug view is what comes next.
 void prepareForPick(Form1& f) {
     f.state().view.FabricShown = 0;
     f.Label1->hide();
     f.Label2->hide();
     f.menu9->setEnabled(true);
+}
+
+// Whether the rug image of the design has at least one screen pixel per pick and across its width,
+// by the check the prompts make.
+bool enoughPixels(State& trial) {
+    ComputePixelsPerPick(trial);
+    const double across = trial.design.RugWidth.number() * trial.design.PicksPerInch.number() *
+                          static_cast<double>(trial.PixelsPerPick);
+    return trial.PixelsPerPick >= 1 && across >= 1;
+}
+
+// For a design read from a file: 0 when it can be drawn on this screen, else the line of the
+// value at fault, the first of width, length and picks whose start-up value would be drawn.
+int tooFewPixelsLine(const State& s, const DesignRecord& read) {
+    State trial = s;
+    trial.design = read;
+    if (enoughPixels(trial))
+        return 0;
+    const DesignRecord start = startupDesign();
+    const std::pair<Value DesignRecord::*, int> fields[] = {{&DesignRecord::RugWidth, 2},
+                                                            {&DesignRecord::RugLength, 4},
+                                                            {&DesignRecord::PicksPerInch, 6}};
+    for (const auto& [field, line] : fields) {
+        trial.design = read;
+        trial.design.*field = start.*field;
+        if (enoughPixels(trial))
+            return line;
+    }
+    return 6;
 }
 
 } // namespace
@@ -61,6 +82,12 @@ void onCommand12Click(Form1& f) {
 
     // Read into a copy; the design on show changes only when the whole file is sound.
     DesignReadResult read = readDesignFile(s.file.DesignPath);
+    if (read.file) {
+        if (const int line = tooFewPixelsLine(s, read.file->design)) {
+            read.error = DesignFileError{DesignFileFault::TooFewPixels, line, {}};
+            read.file.reset();
+        }
+    }
     if (!read.file) {
         f.platform().beep();
         f.showMessage(readErrorMessage(s.file.DesignPath, read.error));
@@ -78,6 +105,7 @@ void onCommand12Click(Form1& f) {
     f.canvas().clear();
     f.RedrawDesign();
     f.showButtonsForPatternKind();
+    rememberRecentDesign(f.platform(), s.file.DesignPath);
 }
 
 void onMenu13Click(Form1& f) {
@@ -87,40 +115,37 @@ void onMenu13Click(Form1& f) {
     s.file.StartFolder = repairPath(s.file.StartFolder);
     for (;;) {
         const bool picked = s.file.FileChosen == 1;
-        const std::string answer = f.platform().inputBox(
+        const std::string answer = f.platform().pathBox(
             picked ? kPromptPicked : kPromptNew, kSaveTitle,
             picked ? s.file.DesignPath : s.file.StartFolder, kSaveBoxTwips, kSaveBoxTwips);
         f.Label1->hide();
         f.Label2->hide();
         if (answer.empty())
             return;
-        if (answer == s.file.StartFolder) {
+        const SaveName name = checkSaveName(answer, s.file.StartFolder);
+        switch (name.verdict) {
+        case SaveNameVerdict::Accepted:
+            break;
+        case SaveNameVerdict::IsStartFolder:
+        case SaveNameVerdict::NoName:
             f.platform().beep();
             f.showMessage(s.messages.MsgAddFileName);
             continue;
-        }
-        f.Label2->hide();
-        const std::string path = withDmdExtension(answer);
-        const std::size_t slash = path.rfind('/');
-        if (slash == std::string::npos) {
+        case SaveNameVerdict::NoFolder:
             f.platform().beep();
             f.showMessage(kMsgNoDrive);
             continue;
-        }
-        const std::size_t nameLength = path.size() - slash - 1;
-        if (nameLength > 12) {
+        case SaveNameVerdict::TooLong:
             f.showMessage(s.messages.MsgNameTooLong);
             f.platform().beep();
             continue;
         }
-        // Another folder with no name after it would give a file called only ".dmd".
-        if (nameLength == 4) {
-            f.platform().beep();
-            f.showMessage(s.messages.MsgAddFileName);
-            continue;
-        }
 
-        const SaveResult saved = saveDesignFile(path, s.design, s.labels);
+        // A file that can only be written in place keeps its old contents in the state folder
+        // until the new ones are whole.
+        const std::string keep =
+            f.platform().makeStateFolder() ? f.platform().stateFolder() : std::string();
+        const SaveResult saved = saveDesignFile(name.path, s.design, s.labels, keep);
         if (!saved.ok) {
             // The design is in no file by that name: the names stay those of the last save or
             // pick, and the file that was there is untouched.
@@ -128,11 +153,15 @@ void onMenu13Click(Form1& f) {
             f.showMessage(kMsgBadFileName);
             return;
         }
-        s.file.DesignPath = path;
-        s.file.DesignName = path.substr(slash + 1, nameLength - 4);
-        // The Fabric plan, while shown, stays; the new name shows with the rug view.
+        s.file.DesignPath = name.path;
+        s.file.DesignName = name.designName;
+        rememberRecentDesign(f.platform(), name.path);
+        // The Fabric plan, while shown, stays, and its title line names the file as the
+        // printed plan will.
         if (s.view.FabricShown != 1)
             f.RedrawDesign();
+        else
+            drawFabricPlanOnWindow(f);
         return;
     }
 }
@@ -144,18 +173,13 @@ void openDesignAtStart(Form1& f, const std::string& path) {
     prepareForPick(f);
     s.file.DesignPath = path.front() == '/' ? path : f.platform().currentFolder() + "/" + path;
     s.file.FileChosen = 1;
-    const std::size_t slash = s.file.DesignPath.rfind('/');
-    std::string name = s.file.DesignPath.substr(slash + 1);
-    if (name.size() >= 4) {
-        std::string extension = name.substr(name.size() - 4);
-        for (char& c : extension)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (extension == ".dmd")
-            name.resize(name.size() - 4);
-    }
+    const std::string name = designNameOfPath(s.file.DesignPath);
     s.file.DesignName = name;
     f.Command12->setText(QString::fromStdString("Display " + name));
     onCommand12Click(f);
+    // Not through the Display button, so its step is marked here; a refused file leaves none.
+    if (s.file.FileChosen == 1)
+        recordDesignStep(f, "reading " + name);
 }
 
 } // namespace weftora

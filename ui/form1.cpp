@@ -3,7 +3,11 @@
 #include "ui/form1.h"
 
 #include "model/defaults.h"
+#include "model/screen_layout.h"
+#include "render/reference_layout.h"
 #include "render/summary.h"
+#include "render/window_view.h"
+#include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/commands.h"
 #include "ui/context_menu.h"
@@ -16,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +30,8 @@ namespace {
 
 constexpr Rgb kWindowColour{192, 255, 255};
 constexpr Rgb kPanelColour{128, 255, 255};
-constexpr Rgb kRed{255, 0, 0};
+// Below the summary's last line (the ZigZag's reversal list) with room for its text.
+constexpr double kLayoutBottom = 9300;
 const char* const kTimesNewRoman = "Times New Roman";
 
 QFont controlFont(double points = 8.25) {
@@ -35,9 +41,25 @@ QFont controlFont(double points = 8.25) {
     return font;
 }
 
+// The text role drawn over a background role.
+QPalette::ColorRole textOn(QPalette::ColorRole background) {
+    switch (background) {
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    case QPalette::Base:
+        return QPalette::Text;
+    default:
+        return QPalette::WindowText;
+    }
+}
+
+// A background the design fixes comes with black text, so that a dark desktop theme cannot put
+// its light text on it. Disabled text keeps the theme's colour, so that it still looks disabled.
 void setBackground(QWidget* w, Rgb colour, QPalette::ColorRole role) {
     QPalette p = w->palette();
     p.setColor(role, toQColor(colour));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, textOn(role), Qt::black);
     w->setPalette(p);
     if (role == QPalette::Window)
         w->setAutoFillBackground(true);
@@ -49,6 +71,18 @@ void setForeground(QWidget* w, Rgb colour) {
     p.setColor(QPalette::ButtonText, toQColor(colour));
     p.setColor(QPalette::Text, toQColor(colour));
     w->setPalette(p);
+}
+
+// A button of a designed colour. Styles paint the button colour as a pale gradient or not at
+// all, so the face is a solid style sheet fill, with raised edges of its own colour that sink
+// while it is pressed.
+void setButtonFace(QPushButton* b, Rgb colour) {
+    setBackground(b, colour, QPalette::Button);
+    const QString rgb = QStringLiteral("rgb(%1, %2, %3)").arg(colour.r).arg(colour.g).arg(colour.b);
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                    " border: 2px outset %1; }"
+                                    " QPushButton:pressed { border-style: inset; }")
+                         .arg(rgb));
 }
 
 int pixels(double v) {
@@ -242,6 +276,7 @@ Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platfor
     createControls();
     connectCommands();
     loadSequence();
+    installAccessibility(*this);
     installContextCommands(*this);
 }
 
@@ -252,15 +287,21 @@ void Form1::createControls() {
     // window is shown, loses nothing when the window then opens maximized.
     const int screenW = pixels(platform_.screenWidthTwips() / platform_.twipsPerPixelX());
     const int screenH = pixels(platform_.screenHeightTwips() / platform_.twipsPerPixelY());
-    client = new CanvasWidget(std::max(screenW, 1024), std::max(screenH, 768), kWindowColour, this);
+    // The client stands in a scroll area, so that a window smaller than the layout can still
+    // reach every control and the whole rug; at the layout's size or above it fills the window
+    // as before and no scroll bar shows.
+    scroller = new QScrollArea(this);
+    scroller->setObjectName("clientScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    client = new CanvasWidget(windowCanvasWidth(screenW), windowCanvasHeight(screenH),
+                              kWindowBackground, scroller);
     client->setObjectName("client");
-    setCentralWidget(client);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
     // Form1's own font and pen, as designed; the load sequence changes the font.
     CanvasSurface& form = canvas();
-    form.setFontName("System");
-    form.setFontSize(9.75);
-    form.setFontBold(true);
-    form.setForeColor({255, 255, 0});
+    setWindowDesignFont(form);
     placeTwips(this, 525, 1635, 11430, 8805);
 
     auto button = [this](QPushButton*& b, const char* name, const char* caption, double left,
@@ -287,9 +328,9 @@ void Form1::createControls() {
     button(Command15, "Command15", "Cancel", 7800, 2640, 975, 375);
     button(Command13, "Command13", "OK", 1200, 2760, 495, 375);
     button(Command14, "Command14", "Cancel", 3360, 2760, 975, 375);
-    setBackground(Command1, kRed, QPalette::Button);
-    setBackground(Command3, kRed, QPalette::Button);
-    setBackground(Command12, {0, 255, 255}, QPalette::Button);
+    setButtonFace(Command1, kRed);
+    setButtonFace(Command3, kRed);
+    setButtonFace(Command12, {0, 255, 255});
 
     auto text = [this](QLineEdit*& t, const char* name, double left, double top, double width,
                        double height) {
@@ -429,11 +470,8 @@ void Form1::loadSequence() {
     menu9->setEnabled(false);
     HideEditButtons();
 
-    const double tppX = platform_.twipsPerPixelX(), tppY = platform_.twipsPerPixelY();
-    layout.ScaleX = static_cast<float>(tppX);
-    layout.ScaleY = static_cast<float>(tppY);
-    layout.ScaleX = static_cast<float>(15360.0 * layout.ScaleX / platform_.screenWidthTwips());
-    layout.ScaleY = static_cast<float>(11520.0 * layout.ScaleY / platform_.screenHeightTwips());
+    layout = startupLayout(platform_.twipsPerPixelX(), platform_.twipsPerPixelY(),
+                           platform_.screenWidthTwips(), platform_.screenHeightTwips());
 
     // Every match is taken; the search does not stop at the first.
     for (const std::string& name : platform_.printerFonts())
@@ -442,8 +480,6 @@ void Form1::loadSequence() {
     for (const std::string& name : platform_.screenFonts())
         if (name == kTimesNewRoman)
             canvas().setFontName(name);
-
-    layout.ScreenPixelsX = static_cast<float>(platform_.screenWidthTwips() / tppX);
 
     ChooseFontSize();
     ScaleLabelAndPicture();
@@ -484,6 +520,23 @@ void Form1::loadSequence() {
     Label1->setText(welcome);
 
     Label1->show();
+    client->setMinimumSize(layoutSize());
+}
+
+QSize Form1::layoutSize() const {
+    // Every control, shown or not (the editors and the picture box come and go), and the rug
+    // area with the summary's last lines below it.
+    QRect all(0, 0, pixels(refX(rug_area::kRight)), pixels(refY(kLayoutBottom)));
+    for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QRect g = w->geometry();
+        // The picture box reaches beyond the screen on wide screens, but shows nothing past
+        // its chart of nine cells by ten, each 400 reference units square.
+        if (w == Picture1)
+            g.setSize(g.size().boundedTo(
+                QSize(pixels(refX(9 * 400.0)) + 1, pixels(refY(10 * 400.0)) + 1)));
+        all |= g;
+    }
+    return {all.right() + 1, all.bottom() + 1};
 }
 
 void Form1::RedrawDesign() {
@@ -494,8 +547,13 @@ void Form1::RedrawDesign() {
         menu9->setEnabled(true);
         showButtonsForPatternKind();
     }
-    weftora::RedrawDesign(state_, canvas(),
-                          state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+    {
+        // Those told of the redraw find the true palette in the state again.
+        SeenPalette seen(state_, seenAs);
+        weftora::RedrawDesign(state_, canvas(),
+                              state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+    }
+    emit designRedrawn();
 }
 
 void Form1::HideEditButtons() {
@@ -519,8 +577,7 @@ void Form1::showButtonsForPatternKind() {
 }
 
 void Form1::ChooseFontSize() {
-    const float px = state_.layout.ScreenPixelsX;
-    canvas().setFontSize(px < 900 ? 8 : px < 1580 ? 12 : 16);
+    canvas().setFontSize(windowFontSize(state_.layout.ScreenPixelsX));
     canvas().setFontBold(false);
 }
 

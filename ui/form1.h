@@ -3,6 +3,7 @@
 // and work on this window through the members below.
 #pragma once
 
+#include "model/colour_vision.h"
 #include "model/design.h"
 #include "render/qt/canvas_surface.h"
 #include "ui/platform.h"
@@ -13,12 +14,14 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
+
 class QMenu;
 
 namespace weftora {
@@ -92,6 +95,14 @@ class Form1 : public QMainWindow {
     QAction *menu5 = nullptr, *menu6 = nullptr, *menu7 = nullptr, *menu8 = nullptr,
             *menu9 = nullptr, *menu12 = nullptr, *menu13 = nullptr, *menu14 = nullptr;
     CanvasWidget* client = nullptr;
+    // Holds the client; scroll bars show while the window is smaller than the layout.
+    QScrollArea* scroller = nullptr;
+    // The least client size that shows every control and the whole rug.
+    QSize layoutSize() const;
+
+    // How the window's colours are seen ("View as"): the drawing goes through the simulation,
+    // the design and the state's palette stay as they are.
+    Vision seenAs = Vision::Normal;
 
     // The file picker while it is shown.
     std::unique_ptr<Form3> form3;
@@ -107,6 +118,10 @@ class Form1 : public QMainWindow {
     // The context menu as a right click shows it, for the caller to exec or inspect.
     std::unique_ptr<QMenu> makeContextMenu();
     const std::vector<QAction*>& contextCommands() const { return contextCommands_; }
+
+  signals:
+    // After every RedrawDesign, so that windows that show the design can follow it.
+    void designRedrawn();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

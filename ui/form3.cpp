@@ -1,13 +1,14 @@
-// The file picker. Drives are the mounted file systems; the folder list shows the way down from
+// The file picker. Drives are the mounted file systems the platform names; the folder list shows
+// the way down from
 // "/" to the open folder and the folders inside it; the file list shows its "*.dmd" files.
 #include "ui/form3.h"
 
+#include "ui/accessibility.h"
 #include "ui/form1.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPalette>
-#include <QStorageInfo>
 #include <algorithm>
 
 namespace weftora {
@@ -22,9 +23,16 @@ std::string toBytes(const QString& s) {
     return QFile::encodeName(s).toStdString();
 }
 
+// A background the design fixes, with black text over it whatever the desktop's theme (its
+// disabled text keeps the theme's colour).
 void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(role, c);
+    const QPalette::ColorRole text = role == QPalette::Window   ? QPalette::WindowText
+                                     : role == QPalette::Button ? QPalette::ButtonText
+                                                                : QPalette::Text;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, text, Qt::black);
     w->setPalette(p);
 }
 
@@ -100,7 +108,9 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     owner_.placeTwips(Command1, 360, 4080, 855, 255);
 
     // Every showing starts at the program's current folder.
-    const QStringList roots = drives();
+    QStringList roots;
+    for (const std::string& volume : owner_.platform().mountedVolumes())
+        roots.push_back(fromBytes(volume));
     Drive1->addItems(roots);
     QString start = QDir::cleanPath(fromBytes(owner_.platform().currentFolder()));
     if (!readableFolder(start))
@@ -128,25 +138,7 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     connect(File1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { onFile1Click(item); });
     connect(Command1, &QPushButton::clicked, this, [this] { onCommand1Click(); });
-}
-
-QStringList Form3::drives() {
-    QStringList roots{QStringLiteral("/")};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady())
-            continue;
-        const QString root = QDir::cleanPath(volume.rootPath());
-        // Kernel views hold no designs.
-        if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev"))
-            continue;
-        // A single file mounted on its own (as containers do with /etc/hosts) is no drive.
-        if (!QFileInfo(root).isDir())
-            continue;
-        if (!roots.contains(root))
-            roots.push_back(root);
-    }
-    std::sort(roots.begin() + 1, roots.end());
-    return roots;
+    nameControls(*this);
 }
 
 bool Form3::chooseDrive(const QString& root) {

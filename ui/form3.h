@@ -17,7 +17,8 @@ class Form1;
 class Form3 : public QWidget {
     Q_OBJECT
   public:
-    // Opens at the program's current folder, on the drive (mount point) that holds it.
+    // Opens at the program's current folder, on the drive (mount point) that holds it; the drives
+    // are the platform's mounted volumes.
     explicit Form3(Form1& owner, QWidget* parent = nullptr);
 
     // The folder Dir1 holds and the folder File1 lists.
@@ -35,9 +36,6 @@ class Form3 : public QWidget {
     // A click on a file of File1, and Cancel.
     void onFile1Click(QListWidgetItem* item);
     void onCommand1Click();
-
-    // The mounted file systems that hold files, "/" first.
-    static QStringList drives();
 
     // Controls, named as the design names them (also their Qt object names).
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;

@@ -134,8 +134,10 @@ void onCommand9Click(Form1& f) {
     for (QWidget* w : std::initializer_list<QWidget*>{f.Command6, f.Command16, f.Label7, f.Label8})
         w->show();
 
-    DrawPaletteChart(f.picture(), s.palette, s.layout);
+    // Shown first: a hidden picture box takes its final size only as it is shown, and a chart
+    // drawn before that would lose what lies beyond the size it was made with.
     f.Picture1->show();
+    DrawPaletteChart(f.picture(), s.palette, s.layout);
 
     const int n = bounded(s.design.SegmentCount, kMaxSegments);
     for (int i = 1; i <= n; ++i)

@@ -1,11 +1,10 @@
 // The Print command: the set-up of fonts and labels, then the rug sheet or, while the fabric
 // plan is shown, the printed plan, as one document on the default printer. Without a printer
 // the page is saved as a PDF beside the design and Label2 says where.
-#include "render/fabric_plan.h"
 #include "render/rug_sheet.h"
+#include "render/window_view.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
-#include "ui/qt_printer.h"
 
 namespace weftora {
 
@@ -32,6 +31,11 @@ std::string fallbackPdfPath(const State& state) {
 
 } // namespace
 
+std::string printJobTitle(const std::string& designName, bool fabricPlan) {
+    return (designName.empty() ? std::string("Weftora") : designName) +
+           (fabricPlan ? " - fabric plan" : " - rug sheet");
+}
+
 void onMenu14Click(Form1& f) {
     State& s = f.state();
     Platform& platform = f.platform();
@@ -52,30 +56,30 @@ void onMenu14Click(Form1& f) {
     paper.setFontSize(8);
     window.setFontBold(false);
 
-    auto* systemPrinter = dynamic_cast<QtDefaultPrinter*>(&paper);
-    if (systemPrinter)
-        systemPrinter->setFallbackPdfPath(fallbackPdfPath(s));
+    platform.setPrintFallbackPdf(fallbackPdfPath(s));
+    platform.setPrintJobTitle(printJobTitle(s.file.DesignName, s.view.FabricShown == 1));
 
-    s.view.ToPrinter = 1;
-    if (s.view.FabricShown == 1) {
-        drawFabricPlan(s, paper, paperPlanTarget());
-    } else {
-        PrintRugSheet(s, window, paper);
-        if (RugSheetHidesReversalButton(s.design))
-            f.Command11->hide();
-    }
-    s.view.ToPrinter = 0;
-    paper.endDoc();
+    // The page is drawn with the window and shows what the window shows, "View as" included.
+    SeenPalette seen(s, f.seenAs);
+    const bool sheet = s.view.FabricShown != 1;
+    printPage(s, window, paper);
+    if (sheet && RugSheetHidesReversalButton(s.design))
+        f.Command11->hide();
 
-    if (systemPrinter && systemPrinter->lastWentToFile()) {
-        const std::string& where = systemPrinter->lastDestination();
-        const bool none = systemPrinter->defaultPrinterName().empty();
-        if (systemPrinter->lastSucceeded())
-            f.showMessage((none ? "No printer found. The page was saved as "
-                                : "The printer did not take the page. It was saved as ") +
-                          where);
-        else
-            f.showMessage("No printer took the page, and it could not be saved as " + where);
+    const PrintOutcome outcome = platform.lastPrintOutcome();
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::Printed:
+        break;
+    case PrintOutcome::Kind::SavedNoPrinter:
+        f.showMessage("No printer found. The page was saved as " + outcome.destination);
+        break;
+    case PrintOutcome::Kind::SavedRefused:
+        f.showMessage("The printer did not take the page. It was saved as " + outcome.destination);
+        break;
+    case PrintOutcome::Kind::NotSaved:
+        f.showMessage("No printer took the page, and it could not be saved as " +
+                      outcome.destination);
+        break;
     }
 }
 

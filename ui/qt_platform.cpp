@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStorageInfo>
+#include <QTimer>
 #include <algorithm>
 
 namespace weftora {
@@ -23,42 +27,24 @@ double twipsPerPixel(double dpi) {
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
-struct MetricAlias {
-    const char* name;
-    const char* faces[2];
-};
-
-// Classic names and the free faces drawn to the same metrics.
-constexpr MetricAlias kMetricAliases[] = {
-    {"Times New Roman", {"Liberation Serif", "Tinos"}},
-    {"Arial", {"Liberation Sans", "Arimo"}},
-    {"Courier New", {"Liberation Mono", "Cousine"}},
-};
-
 } // namespace
-
-std::vector<std::string> screenFontFamilies() {
-    std::vector<std::string> names;
-    for (const QString& family : QFontDatabase::families())
-        names.push_back(family.toStdString());
-    for (const MetricAlias& alias : kMetricAliases) {
-        if (std::find(names.begin(), names.end(), alias.name) != names.end())
-            continue;
-        const QString resolved = QFontInfo(QFont(QString::fromLatin1(alias.name))).family();
-        for (const char* face : alias.faces)
-            if (resolved.compare(QString::fromLatin1(face), Qt::CaseInsensitive) == 0) {
-                names.emplace_back(alias.name);
-                break;
-            }
-    }
-    return names;
-}
 
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText, int leftTwips, int topTwips) {
+    return askBox(prompt, title, defaultText, leftTwips, topTwips, false);
+}
+
+std::string QtPlatform::pathBox(const std::string& prompt, const std::string& title,
+                                const std::string& proposed, int leftTwips, int topTwips) {
+    return askBox(prompt, title, proposed, leftTwips, topTwips, true);
+}
+
+std::string QtPlatform::askBox(const std::string& prompt, const std::string& title,
+                               const std::string& defaultText, int leftTwips, int topTwips,
+                               bool cursorAtEnd) {
     QInputDialog box(QApplication::activeWindow());
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(QString::fromStdString(title));
@@ -71,6 +57,15 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
         field->setMinimumWidth(std::max(300, titleWidth));
     }
     box.adjustSize();
+    if (cursorAtEnd) {
+        // The dialog selects its text as it is shown, so the cursor is placed once it is up.
+        QTimer::singleShot(0, &box, [&box] {
+            if (auto* field = box.findChild<QLineEdit*>()) {
+                field->deselect();
+                field->end(false);
+            }
+        });
+    }
     box.move(static_cast<int>(leftTwips / twipsPerPixelX()),
              static_cast<int>(topTwips / twipsPerPixelY()));
     if (box.exec() != QDialog::Accepted)
@@ -110,12 +105,60 @@ std::string QtPlatform::currentFolder() const {
     return QDir::currentPath().toStdString();
 }
 
+std::vector<std::string> QtPlatform::mountedVolumes() const {
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QString root = QDir::cleanPath(volume.rootPath());
+        // Kernel views hold no designs.
+        if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev"))
+            continue;
+        // A single file mounted on its own (as containers do with /etc/hosts) is no drive.
+        if (!QFileInfo(root).isDir())
+            continue;
+        if (!roots.contains(root))
+            roots.push_back(root);
+    }
+    std::sort(roots.begin() + 1, roots.end());
+    std::vector<std::string> out;
+    for (const QString& root : roots)
+        out.push_back(QFile::encodeName(root).toStdString());
+    return out;
+}
+
 std::string QtPlatform::stateFolder() const {
     // The XDG rule: $XDG_STATE_HOME when it is set and absolute, else ~/.local/state.
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return (base + QStringLiteral("/weftora")).toStdString();
+}
+
+namespace {
+QString joinedFilters(const std::vector<std::string>& filters) {
+    QStringList list;
+    for (const std::string& f : filters)
+        list << QString::fromStdString(f);
+    return list.join(QStringLiteral(";;"));
+}
+} // namespace
+
+std::string QtPlatform::openFileDialog(const std::string& title, const std::string& folder,
+                                       const std::vector<std::string>& filters) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                        QString::fromStdString(folder), joinedFilters(filters))
+        .toStdString();
+}
+
+Platform::FileAnswer QtPlatform::saveFileDialog(const std::string& title,
+                                                const std::string& proposed,
+                                                const std::vector<std::string>& filters) {
+    QString chosen = filters.empty() ? QString() : QString::fromStdString(filters.front());
+    const QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), QString::fromStdString(title),
+        QString::fromStdString(proposed), joinedFilters(filters), &chosen);
+    return {path.toStdString(), chosen.toStdString()};
 }
 
 } // namespace weftora

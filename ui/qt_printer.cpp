@@ -28,6 +28,7 @@ std::string QtDefaultPrinter::defaultPrinterName() const {
 
 QPagedPaintDevice* QtDefaultPrinter::openDevice() {
     device_.reset();
+    deviceRefused_ = false;
     const std::string name = defaultPrinterName();
     if (name.empty())
         return openPdf();
@@ -47,7 +48,10 @@ QPagedPaintDevice* QtDefaultPrinter::openDevice() {
 QPagedPaintDevice* QtDefaultPrinter::openFallbackDevice() {
     // The printer would not take the document: the page goes to the file instead.
     device_.reset();
-    return deviceIsFile_ ? nullptr : openPdf();
+    if (deviceIsFile_)
+        return nullptr;
+    deviceRefused_ = true;
+    return openPdf();
 }
 
 QPagedPaintDevice* QtDefaultPrinter::openPdf() {
@@ -70,6 +74,16 @@ void QtDefaultPrinter::documentEnded(bool ok) {
     lastDestination_ = deviceDestination_;
     lastToFile_ = deviceIsFile_;
     lastOk_ = ok;
+    lastRefused_ = deviceRefused_;
+}
+
+PrintOutcome QtDefaultPrinter::lastOutcome() const {
+    using Kind = PrintOutcome::Kind;
+    if (!lastToFile_)
+        return {Kind::Printed, lastDestination_};
+    if (!lastOk_)
+        return {Kind::NotSaved, lastDestination_};
+    return {lastRefused_ ? Kind::SavedRefused : Kind::SavedNoPrinter, lastDestination_};
 }
 
 } // namespace weftora

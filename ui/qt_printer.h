@@ -4,6 +4,7 @@
 #pragma once
 
 #include "render/qt/printer_surface.h"
+#include "ui/platform.h"
 
 #include <memory>
 #include <string>
@@ -28,11 +29,14 @@ class QtDefaultPrinter : public PrinterSurface {
     bool lastWentToFile() const { return lastToFile_; }
     // Whether the last ended document reached its printer or file.
     bool lastSucceeded() const { return lastOk_; }
+    // The same, as the platform reports it.
+    PrintOutcome lastOutcome() const;
 
     // false: behave as on a machine without any printer (tests, and a user who wants files).
     void setUseSystemPrinters(bool use) { useSystemPrinters_ = use; }
     // The title the print queue shows for the documents.
     void setDocumentName(const std::string& name) { documentName_ = name; }
+    const std::string& documentName() const { return documentName_; }
     // The system's default printer, or empty when there is none (or system printers are off).
     std::string defaultPrinterName() const;
 
@@ -53,6 +57,8 @@ class QtDefaultPrinter : public PrinterSurface {
     std::unique_ptr<QPagedPaintDevice> device_;
     std::string deviceDestination_;
     bool deviceIsFile_ = false;
+    bool deviceRefused_ = false; // the printer would not take the document
+    bool lastRefused_ = false;
 };
 
 } // namespace weftora

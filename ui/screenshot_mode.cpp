@@ -59,7 +59,12 @@ class FirstPaintWatcher : public QObject {
             QCoreApplication::exit(1);
             return;
         }
-        const QImage image = window_->grab().toImage();
+        // A command that opens a window of its own (the drift preview) is pictured by it.
+        QWidget* shown = window_;
+        for (QWidget* w : window_->findChildren<QWidget*>())
+            if (w->isWindow() && w->isVisible())
+                shown = w;
+        const QImage image = shown->grab().toImage();
         if (image.isNull() || !image.save(path_)) {
             std::fprintf(stderr, "weftora: could not write the window's picture to %s\n",
                          qPrintable(path_));

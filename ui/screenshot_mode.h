@@ -10,9 +10,10 @@ namespace weftora {
 // Does nothing and returns false when WEFTORA_SCREENSHOT is unset or empty. Otherwise returns
 // true and arranges, once the event loop runs and the window has been painted, to trigger the
 // menu command whose object name WEFTORA_SCREENSHOT_ACTION gives (if set, e.g. "menu9"), to
-// write the window's picture (format from the file's suffix: .png, .ppm...) and to end the event
-// loop: exit code 0 when the picture was written, 1 when it was not or the command is unknown.
-// Call it after the window is shown and before the event loop starts.
+// write the picture of the window (or of the window the command opened) (format from the file's
+// suffix: .png, .ppm...) and to end the event loop: exit code 0 when the picture was written, 1
+// when it was not or the command is unknown. Call it after the window is shown and before the event
+// loop starts.
 bool runScreenshotMode(QWidget& window);
 
 } // namespace weftora

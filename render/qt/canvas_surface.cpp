@@ -124,6 +124,28 @@ void CanvasSurface::drawLine(double x1, double y1, double x2, double y2) {
 }
 
 void CanvasSurface::drawBox(double x1, double y1, double x2, double y2) {
+    // A one-pixel outline lies on the edge pixels of the filled box with the same corners (those
+    // whose centres lie inside it), so that filled boxes drawn over it cover it whole, as they do
+    // on paper. A box too thin to hold a pixel centre is drawn as a line, as before. On a canvas
+    // of several device pixels to the pixel the edge is as many device pixels thick.
+    if (drawWidth() <= 1) {
+        if (!havePixels_ || painter_)
+            fetchPixels();
+        const RunRaster& px = pixels_;
+        const int c0 = px.column(std::min(x1, x2)), c1 = px.column(std::max(x1, x2));
+        const int r0 = px.row(std::min(y1, y2)), r1 = px.row(std::max(y1, y2));
+        if (c0 < c1 && r0 < r1) {
+            const int edge = std::max(1, static_cast<int>(std::lround(px.pixelsPerUnit)));
+            const int across = std::min(edge, c1 - c0), down = std::min(edge, r1 - r0);
+            const Rgb pen = foreColor();
+            pixels_.fill(c0, c1, r0, r0 + down, pen);
+            pixels_.fill(c0, c1, r1 - down, r1, pen);
+            pixels_.fill(c0, c0 + across, r0, r1, pen);
+            pixels_.fill(c1 - across, c1, r0, r1, pen);
+            changed(true);
+            return;
+        }
+    }
     QPainter& p = painter();
     p.setPen(QPen(toQColor(foreColor()), std::max(drawWidth(), 1)));
     p.setBrush(Qt::NoBrush);

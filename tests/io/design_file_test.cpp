@@ -122,12 +122,12 @@ TEST(DesignFileWrite, TextThatSpellsNoSingleNumberIsWrittenAsItsNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.textValue());
         DesignRecord d = startupDesign();
-        d.RepeatRatio = c.value;
+        d.ShwooshIncrement = c.value;
         const std::string text = designFileText(d, startupLabels());
-        EXPECT_NE(text.find("to rug width\r\n" + std::string(c.line) + "\r\n"), std::string::npos);
+        EXPECT_NE(text.find("first repeat)\r\n" + std::string(c.line) + "\r\n"), std::string::npos);
         const DesignReadResult back = readDesignText(text);
         ASSERT_TRUE(back.file) << readErrorMessage("x.dmd", back.error);
-        EXPECT_EQ(back.file->design.RepeatRatio.number(), c.value.number());
+        EXPECT_EQ(back.file->design.ShwooshIncrement.number(), c.value.number());
     }
 }
 
@@ -207,6 +207,12 @@ TEST(DesignFileRead, BrokenFilesAreRefusedWithTheirFaultAndLine) {
         EXPECT_EQ(r.error.fault, c.fault);
         EXPECT_EQ(r.error.line, c.line);
     }
+}
+
+TEST(DesignFileRead, AValueIsTheNumberItsCharactersFormLessBlanks) {
+    const DesignFile f = readFixture("blanks_inside_value.dmd");
+    EXPECT_EQ(f.design.RugWidth.number(), 30);
+    EXPECT_EQ(readDesignText(" w\r\n 3 0 ,1\r\n").error.fault, DesignFileFault::TooManyEntries);
 }
 
 TEST(DesignFileRead, OversizedLinesAndFilesAreRefusedBeforeTheyAreRead) {

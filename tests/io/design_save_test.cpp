@@ -123,6 +123,30 @@ TEST_F(DesignSave, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(entries(), std::vector<std::string>{"rug1.dmd"});
 }
 
+TEST_F(DesignSave, AWriteInPlaceThatFailsHalfWayPutsTheOldContentsBack) {
+    // A hard link makes the save write in place; the size limit stops it part way.
+    const fs::path file = dir / "rug1.dmd";
+    put(file, oldBytes);
+    fs::create_hard_link(file, dir / "other.dmd");
+    fs::create_directory(dir / "keep");
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SaveResult r =
+        saveDesignFile(file.string(), startupDesign(), startupLabels(), (dir / "keep").string());
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.reason.find("cannot write"), std::string::npos) << r.reason;
+    EXPECT_EQ(bytesOf(file), oldBytes);
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    EXPECT_TRUE(fs::is_empty(dir / "keep")) << "the kept copy goes once the old file is whole";
+}
+
 TEST_F(DesignSave, AFolderThatRefusesWritingKeepsTheOldFile) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop root; the half-way failure covers this";

@@ -183,6 +183,13 @@ void expectReadsBack(const fs::path& file, const Editor& e) {
     const SaveResult saved = saveDesignFile(file.string(), e.d, e.labels);
     ASSERT_TRUE(saved.ok) << saved.reason;
     const DesignReadResult read = readDesignFile(file.string());
+    if (e.d.SegmentCount == 0) {
+        // A sizes editor left empty: the saved design cannot be drawn and is refused by name.
+        ASSERT_FALSE(read.file);
+        EXPECT_EQ(read.error.fault, DesignFileFault::NoSegments);
+        EXPECT_EQ(read.error.line, 12);
+        return;
+    }
     ASSERT_TRUE(read.file) << readErrorMessage(file.string(), read.error);
     expectSameDesign(*read.file, e.d, e.labels);
 
@@ -322,12 +329,13 @@ struct CrashOutcome {
     std::string bytes;
 };
 
-CrashOutcome saveAndDie(const fs::path& file, const DesignRecord& d, int step, bool halfWrite) {
+CrashOutcome saveAndDie(const fs::path& file, const DesignRecord& d, int step, bool halfWrite,
+                        const fs::path& keepFolder = {}) {
     const pid_t child = ::fork();
     if (child == 0) {
         crash::armedStep = step;
         crash::halfWrite = halfWrite;
-        const SaveResult r = saveDesignFile(file.string(), d, startupLabels());
+        const SaveResult r = saveDesignFile(file.string(), d, startupLabels(), keepFolder.string());
         ::_exit(r.ok ? 0 : 1);
     }
     int status = 0;
@@ -361,6 +369,48 @@ TEST_F(NothingLost, ASaveThatDiesAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
         }
     }
     EXPECT_TRUE(sawOld) << "no step of the save came before the old file was replaced";
+    EXPECT_TRUE(completed) << "the save did not end within 12 steps";
+}
+
+TEST_F(NothingLost, ASaveInPlaceThatDiesAtAnyStepLeavesTheOldContentsSomewhereWhole) {
+    // A second hard link makes the save write in place; the kept copy is what is safe then.
+    const fs::path file = dir / "rug1.dmd";
+    const fs::path keep = dir / "state";
+    const std::string oldBytes = designFileText(startupDesign(), startupLabels());
+    DesignRecord wide = startupDesign();
+    wide.RugWidth = Value::whole(44);
+    const std::string newBytes = designFileText(wide, startupLabels());
+
+    bool sawKeptCopy = false;
+    bool completed = false;
+    for (int step = 1; step <= 12 && !completed; ++step) {
+        for (bool half : {true, false}) {
+            SCOPED_TRACE("step " + std::to_string(step) + (half ? ", half written" : ""));
+            std::error_code ec;
+            fs::remove_all(keep, ec);
+            fs::create_directory(keep);
+            fs::remove(dir / "other.dmd", ec);
+            std::ofstream(file, std::ios::binary) << oldBytes;
+            fs::create_hard_link(file, dir / "other.dmd");
+            const CrashOutcome out = saveAndDie(file, wide, step, half, keep);
+            std::vector<std::string> kept;
+            if (fs::is_directory(keep))
+                for (const auto& entry : fs::directory_iterator(keep))
+                    kept.push_back(bytesOf(entry.path()));
+            const bool keptWhole = kept.size() == 1 && kept[0] == oldBytes;
+            EXPECT_TRUE(out.bytes == oldBytes || out.bytes == newBytes || keptWhole)
+                << "the file holds " << out.bytes.size() << " bytes and " << kept.size()
+                << " copies are kept";
+            EXPECT_EQ(bytesOf(dir / "other.dmd"), out.bytes) << "the hard link was split";
+            sawKeptCopy = sawKeptCopy || (out.died && out.bytes != oldBytes && keptWhole);
+            if (!out.died) {
+                EXPECT_EQ(out.bytes, newBytes) << "the save ran to its end";
+                EXPECT_TRUE(kept.empty()) << "the kept copy stays after a whole save";
+                completed = true;
+            }
+        }
+    }
+    EXPECT_TRUE(sawKeptCopy) << "no step of the save wrote over the file behind a kept copy";
     EXPECT_TRUE(completed) << "the save did not end within 12 steps";
 }
 

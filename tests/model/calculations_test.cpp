@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace weftora {
@@ -40,6 +41,10 @@ void expectNear(const char* what, std::optional<double> expected, double actual)
         return;
     SCOPED_TRACE(what);
     EXPECT_NEAR(actual, *expected, 1e-9);
+}
+
+void PrintTo(const CalcCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class Calculations : public ::testing::TestWithParam<CalcCase> {};

@@ -2,6 +2,7 @@
 // between the slanted edge and the boundary, top to bottom, and paint nothing outside it.
 #include "fabric_support.h"
 #include "render/qt/canvas_surface.h"
+#include "support/pixel_check.h"
 
 #include <QImage>
 
@@ -21,6 +22,10 @@ struct Screen {
     int width, height;
     float scale;
 };
+
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
 
 class FabricFill : public ::testing::TestWithParam<Screen> {};
 
@@ -44,6 +49,7 @@ TEST_P(FabricFill, TaperedPanelCoversTheTrapezoidAndNothingElse) {
     // edge a pixel may go either way.
     const double band = 1.5;
 
+    test::PixelCheck check(image, "plan");
     long painted = 0;
     for (int r = 0; r < image.height(); ++r) {
         const double cy = r + 0.5;
@@ -52,17 +58,24 @@ TEST_P(FabricFill, TaperedPanelCoversTheTrapezoidAndNothingElse) {
             const double cx = c + 0.5;
             const bool panel1 = isColour(image, c, r, kColour46);
             painted += panel1;
+            // The first stray pixel ends the test: one says enough.
             if (!inRows || cx >= b || cx < edgeAt(cy) - band) {
-                ASSERT_FALSE(panel1) << "pixel " << c << "," << r << " lies outside panel 1";
+                if (!check.expectNot(c, r, kColour46)) {
+                    ADD_FAILURE() << "it lies outside panel 1";
+                    return;
+                }
             } else if (cx >= edgeAt(cy) + band) {
-                ASSERT_TRUE(panel1) << "pixel " << c << "," << r << " lies inside panel 1";
+                if (!check.expect(c, r, kColour46)) {
+                    ADD_FAILURE() << "it lies inside panel 1";
+                    return;
+                }
             }
         }
         if (inRows) {
             // Panel 2 starts right at the boundary, with no gap left between them.
             const int first = static_cast<int>(std::ceil(b - 0.5));
-            EXPECT_TRUE(isColour(image, first, r, kColour39)) << "row " << r;
-            EXPECT_TRUE(isColour(image, first - 1, r, kColour46)) << "row " << r;
+            check.expect(first, r, kColour39);
+            check.expect(first - 1, r, kColour46);
         }
     }
     // Area of the trapezoid, within its rim.

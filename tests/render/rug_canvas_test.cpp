@@ -1,6 +1,7 @@
 // The rug image in real pixels: the start-up design drawn on a 1024 x 768 canvas.
 #include "render/qt/canvas_surface.h"
 #include "rug_test_support.h"
+#include "support/pixel_check.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -43,32 +44,35 @@ TEST_F(StartUpRugPixels, ColoursOfTheFirstPicks) {
         {2, 24.4, 6},  {2, 9.9, 6},   {2, 9.6, 9},   {2, 1.0, 9},   {2, 0.8, 46},  {2, 0.1, 46},
         {3, 13.7, 46}, {3, 14.0, 39}, {4, 29.0, 39}, {4, 25.6, 39}, {4, 25.3, 6},
     };
+    test::PixelCheck check(image, "rug");
     for (const auto& s : samples) {
         SCOPED_TRACE("pick " + std::to_string(s.pick) + " at " + std::to_string(s.inches));
         // Pick k covers the rows from 566 - 2 (k - 1) up to 566 - 2 k: pixel rows 565 - 2 (k - 1)
         // and the one above it.
         const int lower = 565 - 2 * (s.pick - 1);
-        EXPECT_EQ(pixel(image, column(s.inches), lower), colourOf(s.colour));
-        EXPECT_EQ(pixel(image, column(s.inches), lower - 1), colourOf(s.colour));
+        check.expect(column(s.inches), lower, colourOf(s.colour));
+        check.expect(column(s.inches), lower - 1, colourOf(s.colour));
     }
 }
 
 TEST_F(StartUpRugPixels, ImageCovers240PicksFromRow566Up) {
+    test::PixelCheck check(image, "rug");
     // Pick 1 lies between rows 566 and 564; pick 240 ends at row 86.
     for (int x : {column(0.5), column(15), column(29.5)}) {
         SCOPED_TRACE("column " + std::to_string(x));
-        EXPECT_EQ(pixel(image, x, 566), kBackground);
-        EXPECT_EQ(pixel(image, x, 85), kBackground);
+        check.expect(x, 566, kBackground);
+        check.expect(x, 85, kBackground);
         for (int y = 86; y <= 565; ++y)
-            ASSERT_NE(pixel(image, x, y), kBackground) << "row " << y;
+            if (!check.expectNot(x, y, kBackground))
+                return; // one gap says enough
     }
     // Columns: from 366.67 to 606.67, so pixels 367 to 606.
     for (int y : {565, 300, 86}) {
         SCOPED_TRACE("row " + std::to_string(y));
-        EXPECT_EQ(pixel(image, 366, y), kBackground);
-        EXPECT_NE(pixel(image, 367, y), kBackground);
-        EXPECT_NE(pixel(image, 606, y), kBackground);
-        EXPECT_EQ(pixel(image, 607, y), kBackground);
+        check.expect(366, y, kBackground);
+        check.expectNot(367, y, kBackground);
+        check.expectNot(606, y, kBackground);
+        check.expect(607, y, kBackground);
     }
 }
 

@@ -2,8 +2,8 @@
 // box, and a mark on the canvas that tells whether the design was redrawn since.
 #pragma once
 
+#include "support/scripted_platform.h"
 #include "ui/form1.h"
-#include "ui/scripted_platform.h"
 
 #include <gtest/gtest.h>
 

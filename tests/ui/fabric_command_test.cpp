@@ -2,6 +2,7 @@
 // plan it leaves on the window's canvas in place of the rug.
 #include "form1_test_support.h"
 #include "model/value.h"
+#include "support/pixel_check.h"
 #include "ui/commands.h"
 
 #include <QAction>
@@ -44,12 +45,12 @@ TEST(FabricCommand, ReplacesTheRugViewWithThePlan) {
     // The window was cleared, and the Diamond banner (x 5500 to about 9133, y 1000 to 8500)
     // is filled with the segment colours from left to right.
     EXPECT_EQ(segmentColouredPixelsOnTheLeft(f), 0);
-    const QImage& image = f.canvas().image();
+    test::PixelCheck check(f.canvas().image(), "window");
     const int y = 300;
-    EXPECT_EQ(image.pixelColor(test::px(5900 / 15.0), y), QColor(50, 50, 205));
-    EXPECT_EQ(image.pixelColor(test::px(7000 / 15.0), y), QColor(50, 205, 50));
-    EXPECT_EQ(image.pixelColor(test::px(8300 / 15.0), y), QColor(255, 0, 0));
-    EXPECT_EQ(image.pixelColor(test::px(9000 / 15.0), y), QColor(255, 255, 0));
+    check.expect(test::px(5900 / 15.0), y, QColor(50, 50, 205));
+    check.expect(test::px(7000 / 15.0), y, QColor(50, 205, 50));
+    check.expect(test::px(8300 / 15.0), y, QColor(255, 0, 0));
+    check.expect(test::px(9000 / 15.0), y, QColor(255, 255, 0));
     // The design itself is untouched.
     EXPECT_EQ(f.state().design.PatternKind, kDiamond);
 }
@@ -69,10 +70,10 @@ TEST(FabricCommand, PatternCommandBringsTheRugBack) {
     f.menu9->trigger();
     EXPECT_EQ(f.state().view.FabricShown, 1);
     EXPECT_EQ(segmentColouredPixelsOnTheLeft(f), 0);
-    const QImage& image = f.canvas().image();
-    EXPECT_EQ(image.pixelColor(test::px(6000 / 15.0), 300), QColor(50, 50, 205));
-    EXPECT_EQ(image.pixelColor(test::px(7000 / 15.0), 300), QColor(50, 205, 50));
-    EXPECT_EQ(image.pixelColor(test::px(5530 / 15.0), 540), kWindowColour);
+    test::PixelCheck check(f.canvas().image(), "window");
+    check.expect(test::px(6000 / 15.0), 300, QColor(50, 50, 205));
+    check.expect(test::px(7000 / 15.0), 300, QColor(50, 205, 50));
+    check.expect(test::px(5530 / 15.0), 540, kWindowColour);
 }
 
 TEST(FabricCommand, EdgeDesignsNeverFail) {

@@ -3,6 +3,7 @@
 
 #include "io/design_file.h"
 #include "model/defaults.h"
+#include "ui/qt_platform.h"
 
 namespace weftora::test {
 namespace {
@@ -52,7 +53,9 @@ TEST_F(FilePicker, OpensBorderlessAtItsPlaceWithItsTextsOnTheCurrentFolder) {
 }
 
 TEST_F(FilePicker, DrivesAreTheRootAndTheMountedFileSystems) {
-    QStringList drives = Form3::drives();
+    QStringList drives;
+    for (const std::string& root : QtPlatform().mountedVolumes())
+        drives.push_back(QString::fromStdString(root));
     ASSERT_FALSE(drives.isEmpty());
     EXPECT_EQ(drives.front(), "/");
     EXPECT_EQ(drives.removeDuplicates(), 0);

@@ -37,6 +37,8 @@ TEST_F(FileSave, PromptTextsCountTheirBlanks) {
     EXPECT_EQ(box.defaultText, folder + "/");
     EXPECT_EQ(box.leftTwips, 4000);
     EXPECT_EQ(box.topTwips, 4000);
+    // Typing goes after the proposed folder instead of over it.
+    EXPECT_TRUE(box.cursorAtEnd);
 }
 
 // Answers typed one box after another, and what each box had behind it.
@@ -68,6 +70,16 @@ TEST_F(FileSave, NameTestsAskAgainWithTheirMessage) {
          "eightchr.dmd",
          1},
         {"nine with an extension", {start + "ninechars.dmd", ""}, {"", m.MsgNameTooLong}, "", 1},
+        {"eight characters in more bytes",
+         {start + "Gr\u00fc\u00dfe12"},
+         {""},
+         "Gr\u00fc\u00dfe12.dmd",
+         0},
+        {"nine characters in more bytes",
+         {start + "Gr\u00fc\u00dfe1234", ""},
+         {"", m.MsgNameTooLong},
+         "",
+         1},
         {"no folder", {"rug1", ""}, {"", "No drive given.   Try again."}, "", 1},
         {"a point in a folder name", {start + "j.smith/rug2"}, {""}, "j.smith/rug2.dmd", 0},
         {"a point in the folder and the name",
@@ -149,15 +161,20 @@ TEST_F(FileSave, StartFolderAtTheRootLosesItsDoubledSlash) {
     EXPECT_EQ(platform.inputBoxCalls().back().defaultText, folder + "/");
 }
 
-TEST_F(FileSave, WhileTheFabricPlanIsShownTheSaveLeavesItOnShow) {
+TEST_F(FileSave, WhileTheFabricPlanIsShownTheSaveLeavesItOnShowUnderTheNewName) {
     onMenu9Click(f());
-    markCanvas();
+    const QImage unnamed = f().canvas().image().copy();
     platform.queueAnswer(folder + "/plan");
     onMenu13Click(f());
     EXPECT_TRUE(exists("plan.dmd"));
     EXPECT_EQ(s().file.DesignName, "plan");
-    EXPECT_FALSE(redrawn());
     EXPECT_EQ(s().view.FabricShown, 1);
+    // The plan on show is the one the Fabric command draws for the named design, which the
+    // printed plan names too.
+    const QImage shown = f().canvas().image().copy();
+    EXPECT_NE(shown, unnamed) << "the title line still lacks the name";
+    onMenu9Click(f());
+    EXPECT_EQ(shown, f().canvas().image());
 }
 
 TEST_F(FileSave, AFailedSaveSaysSoOnceAndKeepsTheNamesAndTheOldFile) {

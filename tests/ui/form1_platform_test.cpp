@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,24 @@ TEST(QtPlatform, InputBoxGivesTheTextWhenConfirmedAndNothingWhenCancelled) {
         EXPECT_GT(seen.width, seen.titleWidth + 80);
         EXPECT_EQ(seen.pos, QPoint(static_cast<int>(3000 / platform.twipsPerPixelX()),
                                    static_cast<int>(1500 / platform.twipsPerPixelY())));
+    }
+}
+
+TEST(QtPlatform, ThePathBoxAddsTypingToTheProposedTextAndTheInputBoxReplacesIt) {
+    // Typing a name into the save box must not wipe the proposed folder; a numeric prompt's
+    // answer replaces the old value.
+    QtPlatform platform;
+    for (const bool path : {true, false}) {
+        SCOPED_TRACE(path ? "path box" : "input box");
+        QTimer::singleShot(50, [] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no modal input box";
+            QTest::keyClicks(box->findChild<QLineEdit*>(), QStringLiteral("RUG1"));
+            box->accept();
+        });
+        const std::string got = path ? platform.pathBox("Save as", "SAVE", "/home/u/", 0, 0)
+                                     : platform.inputBox("Save as", "SAVE", "/home/u/", 0, 0);
+        EXPECT_EQ(got, path ? "/home/u/RUG1" : "RUG1");
     }
 }
 

@@ -1,8 +1,8 @@
 // Builds the main window on a scripted platform for widget tests.
 #pragma once
 
+#include "support/scripted_platform.h"
 #include "ui/form1.h"
-#include "ui/scripted_platform.h"
 
 #include <cmath>
 #include <memory>

@@ -8,10 +8,10 @@
 
 #include "io/design_file.h"
 #include "model/defaults.h"
+#include "print_pdf_support.h"
 #include "render/summary.h"
 #include "ui/commands.h"
 #include "ui/form3.h"
-#include "ui/qt_printer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -141,8 +141,9 @@ class NastyStrings {
             "2147483648",
             "60 60",
             "  30  ",
-            "1\xc2\xa0"
-            "5",
+            // Split so that the 5 is no hex digit of the escape.
+            ("1\xc2\xa0"
+             "5"),
         };
         switch (pick(6)) {
         case 0:
@@ -255,15 +256,9 @@ std::vector<std::string> listing(const QString& folder) {
 
 // The scripted desktop with the real Qt printer in place of the recording one, as on a machine
 // without any printer: every page becomes a PDF file.
-class PdfPlatform : public ScriptedPlatform {
+class PdfPlatform : public test::QtPrinterPlatform {
   public:
-    PdfPlatform() { printer_.setUseSystemPrinters(false); }
-    Surface& printer() override { return printer_; }
-    std::vector<std::string> printerFonts() const override { return printer_.fonts(); }
-    std::string lastPrintDestination() const override { return printer_.lastDestination(); }
-
-  private:
-    QtDefaultPrinter printer_;
+    PdfPlatform() { qtPrinter().setUseSystemPrinters(false); }
 };
 
 class Monkey {

@@ -312,5 +312,41 @@ TEST(PrintCommand, ShwooshPlanIsPrintedAndEnded) {
     EXPECT_GE(e.top, 1000);
 }
 
+// The command asks the platform where a refused page goes and says what became of it; it knows
+// no concrete printer.
+TEST(PrintOutcome, EachOutcomeHasItsMessage) {
+    using K = PrintOutcome::Kind;
+    const struct {
+        const char* name;
+        PrintOutcome outcome;
+        const char* message; // empty: Label2 stays hidden
+    } cases[] = {
+        {"printed", {K::Printed, "Office"}, ""},
+        {"no printer",
+         {K::SavedNoPrinter, "/d/RUG1-rug.pdf"},
+         "No printer found. The page was saved as /d/RUG1-rug.pdf"},
+        {"refused",
+         {K::SavedRefused, "/d/RUG1-rug.pdf"},
+         "The printer did not take the page. It was saved as /d/RUG1-rug.pdf"},
+        {"not saved",
+         {K::NotSaved, "/d/RUG1-rug.pdf"},
+         "No printer took the page, and it could not be saved as /d/RUG1-rug.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        Form1& f = w.open();
+        f.state().file.DesignPath = "/d/RUG1.dmd";
+        f.state().file.DesignName = "RUG1";
+        w.platform.setPrintOutcome(c.outcome);
+        f.menu14->trigger();
+        EXPECT_EQ(w.platform.printFallbackPdf(), "/d/RUG1-rug.pdf");
+        EXPECT_EQ(f.Label2->isHidden(), std::string(c.message).empty());
+        if (!f.Label2->isHidden()) {
+            EXPECT_EQ(f.Label2->text().toStdString(), c.message);
+        }
+    }
+}
+
 } // namespace
 } // namespace weftora

@@ -73,6 +73,31 @@ TEST_F(NoPrinter, SavesBesideTheDesignAndPerView) {
     EXPECT_NE(f().Label2->text().toStdString().find(plan.toStdString()), std::string::npos);
 }
 
+TEST_F(NoPrinter, TheJobIsNamedAfterTheDesignAndTheView) {
+    // A printer that writes files names them after the job: one title for every job would
+    // write each page over the one before.
+    const struct {
+        const char* name;
+        bool plan;
+        const char* title;
+    } cases[] = {{"", false, "Weftora - rug sheet"},
+                 {"sunset", false, "sunset - rug sheet"},
+                 {"sunset", true, "sunset - fabric plan"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        f().state().file.DesignName = c.name;
+        if (c.plan && f().state().view.FabricShown != 1)
+            f().menu9->trigger();
+        f().menu14->trigger();
+        EXPECT_EQ(platform_.qtPrinter().documentName(), c.title);
+        if (test::havePoppler()) {
+            EXPECT_EQ(test::pdfTitle(QString::fromStdString(platform_.lastPrintDestination()))
+                          .toStdString(),
+                      c.title);
+        }
+    }
+}
+
 TEST_F(NoPrinter, AnUnwritableFolderIsReportedAndTheProgramRunsOn) {
     f().state().file.StartFolder = file(QStringLiteral("missing/")).toStdString();
     f().menu14->trigger();

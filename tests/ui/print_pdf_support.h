@@ -27,6 +27,17 @@ inline int pdfPageCount(const QString& pdf) {
     return -1;
 }
 
+// The Title field of a PDF's information, as pdfinfo reads it.
+inline QString pdfTitle(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Title:"))
+            return QString::fromUtf8(line.mid(6).trimmed());
+    return {};
+}
+
 // Page 1 of a PDF at the given resolution, and the page's size in points from pdfinfo.
 inline QImage renderPdfPage(const QString& pdf, int dpi, const QString& prefix) {
     QProcess p;
@@ -60,7 +71,11 @@ class QtPrinterPlatform : public ScriptedPlatform {
     QtDefaultPrinter& qtPrinter() { return printer_; }
     Surface& printer() override { return printer_; }
     std::vector<std::string> printerFonts() const override { return printer_.fonts(); }
-    std::string lastPrintDestination() const override { return printer_.lastDestination(); }
+    void setPrintFallbackPdf(const std::string& path) override {
+        printer_.setFallbackPdfPath(path);
+    }
+    void setPrintJobTitle(const std::string& title) override { printer_.setDocumentName(title); }
+    PrintOutcome lastPrintOutcome() const override { return printer_.lastOutcome(); }
 
   private:
     QtDefaultPrinter printer_;

@@ -118,8 +118,11 @@ class PrintQueue : public ::testing::Test {
                                   .arg(QCoreApplication::applicationPid())
                                   .arg(QLatin1String(what))
                                   .arg(QDateTime::currentMSecsSinceEpoch());
-        platform.defaultPrinter().setDocumentName(token.toStdString());
+        // The job is named after the design, and cups-pdf names the file after the job.
+        const std::string name = f.state().file.DesignName;
+        f.state().file.DesignName = token.toStdString();
         f.menu14->trigger();
+        f.state().file.DesignName = name;
         EXPECT_FALSE(platform.defaultPrinter().lastWentToFile()) << "went to the queue";
         EXPECT_EQ(platform.lastPrintDestination(), queue_.toStdString());
         EXPECT_TRUE(f.Label2->isHidden()) << "a printer took the page: no message";

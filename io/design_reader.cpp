@@ -1,14 +1,12 @@
-// Writer and reader of the ".dmd" design file, and the save that never leaves half a file.
+// Reader of the ".dmd" design file: checks every line before the design is handed over.
 #include "io/design_file.h"
 
-#include <algorithm>
+#include "model/number.h"
+
 #include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,85 +15,6 @@
 namespace weftora {
 
 namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
-
-// The program's printed form with the given number of significant digits, as numberDigits
-// gives it for 15 (7 when single): no zero before the point, no trailing zeros, "E" exponents.
-std::string digitsWith(double x, int precision) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, precision);
-    std::string s(buf, res.ptr);
-    std::string expo;
-    if (const std::size_t e = s.find('e'); e != std::string::npos) {
-        expo = "E" + s.substr(e + 1);
-        s.resize(e);
-    }
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.')
-            s.pop_back();
-    }
-    if (s.rfind("0.", 0) == 0)
-        s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0)
-        s.erase(1, 1);
-    return s + expo;
-}
-
-// A number in its printed form. Most numbers come back whole from 15 significant digits (7 for
-// single precision); the few that do not get the one or two digits more that they need, so that
-// a saved design reads back value for value and sizes that totalled 100 still do.
-std::string numberText(double x, bool single) {
-    const std::string usual = printedNumber(x, single);
-    if (!std::isfinite(x))
-        return usual;
-    const std::optional<double> back = parseNumber(usual);
-    const bool exact =
-        back && (single ? static_cast<float>(*back) == static_cast<float>(x) : *back == x);
-    if (exact)
-        return usual;
-    const int most = single ? 9 : 17;
-    for (int precision = single ? 8 : 16; precision <= most; ++precision) {
-        const std::string d =
-            digitsWith(single ? static_cast<double>(static_cast<float>(x)) : x, precision);
-        const std::optional<double> again = parseNumber(d);
-        const bool same =
-            again && (single ? static_cast<float>(*again) == static_cast<float>(x) : *again == x);
-        if (same || precision == most)
-            return (d[0] == '-' ? d : " " + d) + " ";
-    }
-    return usual;
-}
-
-// A text spelling one number is written as typed. Anything else (a ratio typed as "1,5", an
-// empty value) is written as the number the calculations take it for, since the reader would
-// otherwise split it at the comma or find no number at all.
-std::string valueText(const Value& v) {
-    if (v.isText() && parseNumber(v.textValue()))
-        return v.textValue();
-    return numberText(v.number(), v.kind() == Value::Kind::Single);
-}
-
-// A label must stay one line, whatever the state holds. A carriage return inside is harmless:
-// only the one just before the line feed belongs to the line end.
-std::string labelText(const std::string& label) {
-    std::string s = label;
-    std::erase(s, '\n');
-    return s;
-}
-
-void listLine(std::string& out, const std::array<Value, kMaxSegments + 1>& list, int count) {
-    for (int i = 1; i <= count; ++i) {
-        if (i > 1)
-            out += ',';
-        out += valueText(list[static_cast<std::size_t>(i)]);
-    }
-    out += kLineEnd;
-}
-
-// ---- reading ----
 
 struct Lines {
     std::vector<std::string_view> lines;
@@ -136,6 +55,14 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
+std::string withoutBlanks(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (!isBlank(c))
+            out += c;
+    return out;
+}
+
 // Shown in a message: short, and only printable ASCII.
 std::string shownText(std::string_view s) {
     constexpr std::size_t kShown = 24;
@@ -145,17 +72,6 @@ std::string shownText(std::string_view s) {
     if (s.size() > kShown)
         out += "...";
     return out;
-}
-
-// Whether the text has the form of a number that only lies beyond double precision (1E+999).
-bool spellsOutOfRangeNumber(std::string_view t) {
-    if (!t.empty() && (t.front() == '+' || t.front() == '-'))
-        t.remove_prefix(1);
-    if (t.empty() || !((t[0] >= '0' && t[0] <= '9') || t[0] == '.'))
-        return false;
-    double x = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-    return r.ec == std::errc::result_out_of_range && r.ptr == t.data() + t.size();
 }
 
 class Reader {
@@ -186,14 +102,16 @@ class Reader {
             std::size_t comma = line.find(',', start);
             if (comma == std::string_view::npos)
                 comma = line.size();
-            const std::string_view field = trimBlanks(line.substr(start, comma - start));
+            // The number is what the characters form less blanks: " 3 0 " is 30.
+            const std::string_view raw = trimBlanks(line.substr(start, comma - start));
+            const std::string field = withoutBlanks(raw);
             if (field.empty())
                 return fail(DesignFileFault::NoNumber, lineNo, {});
             const std::optional<double> x = parseNumber(field);
             if (!x)
-                return fail(spellsOutOfRangeNumber(field) ? DesignFileFault::NotFinite
+                return fail(spellsNumberOutOfRange(field) ? DesignFileFault::NotFinite
                                                           : DesignFileFault::NotANumber,
-                            lineNo, shownText(field));
+                            lineNo, shownText(raw));
             into.push_back(*x);
             start = comma + 1;
         }
@@ -268,16 +186,31 @@ bool readAll(Reader& r, DesignFile& f) {
     for (std::size_t i = 0; i < std::size(scalars); ++i) {
         if (!r.lineRead(f.labels[i + 1]) || !r.numberRead(x))
             return false;
+        // What the prompts refuse, the rug image cannot be drawn from: a width, length or pick
+        // count of 0 or below, a ratio at or below 0.5.
+        if (i < 3 && x == 0)
+            return r.fail(DesignFileFault::ZeroNotAllowed, r.lastLine(), {});
+        if (i < 3 && x < 0)
+            return r.fail(DesignFileFault::BelowZero, r.lastLine(), numberDigits(x));
+        if (scalars[i] == &DesignRecord::RepeatRatio && !(x > 0.5))
+            return r.fail(DesignFileFault::RatioTooLow, r.lastLine(), numberDigits(x));
         d.*scalars[i] = readValue(x);
     }
     if (!r.lineRead(f.labels[6]) || !countRead(r, kMaxSegments, d.SegmentCount))
         return false;
+    if (d.SegmentCount == 0)
+        return r.fail(DesignFileFault::NoSegments, r.lastLine(), {});
 
     std::vector<double> list;
     if (!r.lineRead(f.labels[7]) || !listRead(r, d.SegmentCount, list))
         return false;
-    for (std::size_t i = 0; i < list.size(); ++i)
+    double total = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
         d.SegmentSizes[i + 1] = readValue(list[i]);
+        total += list[i];
+    }
+    if (!(total > 0))
+        return r.fail(DesignFileFault::SizesTotalZero, r.lastLine(), {});
 
     if (!r.lineRead(f.labels[8]) || !listRead(r, d.SegmentCount, list))
         return false;
@@ -317,6 +250,20 @@ std::string problemText(const DesignFileError& e) {
     switch (e.fault) {
     case DesignFileFault::CannotOpen:
         return "it cannot be opened" + (e.detail.empty() ? "" : " (" + e.detail + ")");
+    case DesignFileFault::NotARegularFile:
+        return "it is not a regular file";
+    case DesignFileFault::ZeroNotAllowed:
+        return "zero is not allowed here";
+    case DesignFileFault::BelowZero:
+        return "the number is below 0:" + quoted;
+    case DesignFileFault::RatioTooLow:
+        return "a ratio at or below 0.5 cannot be drawn:" + quoted;
+    case DesignFileFault::NoSegments:
+        return "there are no colored segments";
+    case DesignFileFault::SizesTotalZero:
+        return "the segment widths total 0 or less";
+    case DesignFileFault::TooFewPixels:
+        return "the screen does not have enough pixels for an image of this rug";
     case DesignFileFault::TooLarge:
         return "it is too large for a design file";
     case DesignFileFault::LineTooLong:
@@ -347,90 +294,7 @@ std::string problemText(const DesignFileError& e) {
     return "it is not a design file";
 }
 
-// ---- saving ----
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-SaveResult failure(const char* what) {
-    return SaveResult{false, std::string(what) + ": " + std::strerror(errno)};
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 } // namespace
-
-std::string designFileText(const DesignRecord& d, const FieldLabels& labels) {
-    const int segments = std::clamp(d.SegmentCount, 0, kMaxSegments);
-    const int reversals = std::clamp(d.ReversalCount, 0, kMaxReversals);
-    std::string out;
-    auto label = [&](int i) {
-        out += labelText(labels[static_cast<std::size_t>(i)]);
-        out += kLineEnd;
-    };
-    auto value = [&](const Value& v) {
-        out += valueText(v);
-        out += kLineEnd;
-    };
-    label(1);
-    value(d.RugWidth);
-    label(2);
-    value(d.RugLength);
-    label(3);
-    value(d.PicksPerInch);
-    label(4);
-    value(d.UnwovenWidth);
-    label(5);
-    value(d.RepeatRatio);
-    label(6);
-    out += printedNumber(segments) + std::string(kLineEnd);
-    label(7);
-    if (segments > 0)
-        listLine(out, d.SegmentSizes, segments);
-    label(8);
-    if (segments > 0)
-        listLine(out, d.SegmentColors, segments);
-    label(9);
-    value(d.ShwooshIncrement);
-    label(10);
-    out += printedNumber(reversals) + std::string(kLineEnd);
-    label(11);
-    if (reversals > 0) {
-        for (int i = 1; i <= reversals; ++i) {
-            if (i > 1)
-                out += ',';
-            out += numberText(d.ReversalPoints[static_cast<std::size_t>(i)], true);
-        }
-        out += kLineEnd;
-    }
-    out += kPatternKindLine;
-    out += kLineEnd;
-    out += printedNumber(d.PatternKind);
-    out += kLineEnd;
-    return out;
-}
-
-void writeDesign(std::ostream& out, const DesignRecord& design, const FieldLabels& labels) {
-    const std::string text = designFileText(design, labels);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 DesignReadResult readDesignText(std::string_view bytes) {
     DesignReadResult result;
@@ -461,15 +325,47 @@ DesignReadResult readDesign(std::istream& in) {
 }
 
 DesignReadResult readDesignFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    struct stat st {};
-    if (!in || (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) {
-        const int err = in ? EISDIR : errno;
-        DesignReadResult r;
-        r.error = DesignFileError{DesignFileFault::CannotOpen, 0, err ? std::strerror(err) : ""};
+    DesignReadResult r;
+    auto cannot = [&](DesignFileFault fault, int err) {
+        r.error = DesignFileError{fault, 0, err ? std::strerror(err) : ""};
         return r;
+    };
+    // The type is looked at before anything is opened: opening a FIFO for reading waits for a
+    // writer, for good if none comes.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return cannot(DesignFileFault::CannotOpen, errno);
+    if (S_ISDIR(st.st_mode))
+        return cannot(DesignFileFault::CannotOpen, EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return cannot(DesignFileFault::NotARegularFile, 0);
+    // Without blocking, and checked again on what was opened, in case the name changed hands.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return cannot(DesignFileFault::CannotOpen, errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return cannot(DesignFileFault::NotARegularFile, 0);
     }
-    return readDesign(in);
+    // One byte past the limit is enough to know the file is too large.
+    std::string bytes(kMaxDesignFileBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return cannot(DesignFileFault::CannotOpen, err);
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return readDesignText(bytes);
 }
 
 std::string readErrorMessage(const std::string& path, const DesignFileError& error) {
@@ -479,82 +375,6 @@ std::string readErrorMessage(const std::string& path, const DesignFileError& err
     if (error.line > 0)
         where += ", line " + std::to_string(error.line);
     return where + ":  " + problemText(error) + ".  The design is unchanged.";
-}
-
-SaveResult saveDesignFile(const std::string& path, const DesignRecord& design,
-                          const FieldLabels& labels) {
-    // Saving through a link replaces the file it points to, not the link.
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        return failure("cannot replace");
-    }
-
-    std::string temp = folderOf(target) + "/.weftora-save-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return failure("cannot create");
-    // The new file keeps the old one's permissions, or gets those of any new file.
-    mode_t mode = 0;
-    if (exists) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    const std::string bytes = designFileText(design, labels);
-    const char* step = nullptr;
-    if (::fchmod(fd, mode) != 0)
-        step = "cannot set permissions";
-    else if (!writeAll(fd, bytes))
-        step = "cannot write";
-    else if (::fsync(fd) != 0)
-        step = "cannot flush";
-    if (step) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        errno = err;
-        return failure(step);
-    }
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        errno = err;
-        return failure("cannot close");
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        errno = err;
-        return failure("cannot replace");
-    }
-    // Make the rename itself durable; a folder that cannot be synced is no failure of the save.
-    const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return SaveResult{true, {}};
-}
-
-std::string repairPath(std::string path) {
-    while (!path.empty() && path.back() == ' ')
-        path.pop_back();
-    std::string out;
-    for (char c : path)
-        if (!(c == '/' && !out.empty() && out.back() == '/'))
-            out += c;
-    return out;
 }
 
 } // namespace weftora

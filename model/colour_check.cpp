@@ -1,0 +1,94 @@
+#include "model/colour_check.h"
+
+#include "model/colour_difference.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace weftora {
+
+namespace {
+
+// A colour number as the design holds it: whole numbers without a point.
+std::string colourNumberText(double n) {
+    char buffer[32];
+    if (std::isfinite(n) && n == std::floor(n) && std::abs(n) < 1e15)
+        std::snprintf(buffer, sizeof buffer, "%.0f", n);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.15g", n);
+    return buffer;
+}
+
+std::string fixed(double x, int decimals) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
+    return buffer;
+}
+
+} // namespace
+
+std::vector<NeighbourPair> checkColours(const DesignRecord& design, const Palette& palette) {
+    const int n = std::clamp(design.SegmentCount, 0, kMaxSegments);
+    std::vector<NeighbourPair> pairs;
+    if (n < 2)
+        return pairs;
+    // With two segments the second meets the first again at the same pair of colours.
+    const int count = n == 2 ? 1 : n;
+    for (int i = 1; i <= count; ++i) {
+        NeighbourPair p;
+        p.first = i;
+        p.second = i == n ? 1 : i + 1;
+        p.firstColour = design.SegmentColors[p.first].number();
+        p.secondColour = design.SegmentColors[p.second].number();
+        const Rgb a = palette.colour(p.firstColour), b = palette.colour(p.secondColour);
+        for (Vision v : kAllVisions) {
+            const double d = ciede2000(simulateVision(a, v), simulateVision(b, v));
+            p.difference[static_cast<std::size_t>(v)] = d;
+            p.warn = p.warn || d < kColourWarning;
+        }
+        pairs.push_back(p);
+    }
+    return pairs;
+}
+
+std::string colourCheckJson(const std::vector<NeighbourPair>& pairs) {
+    std::string out = "{\"pairs\": [";
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const NeighbourPair& p = pairs[k];
+        out += k == 0 ? "\n  " : ",\n  ";
+        out += "{\"segments\": [" + std::to_string(p.first) + ", " + std::to_string(p.second) +
+               "], \"colours\": [" + colourNumberText(p.firstColour) + ", " +
+               colourNumberText(p.secondColour) + "]";
+        for (Vision v : kAllVisions)
+            out += std::string(", \"") + visionKey(v) + "\": " + fixed(p.under(v), 4);
+        out += std::string(", \"warn\": ") + (p.warn ? "true" : "false") + "}";
+    }
+    out += pairs.empty() ? "]}\n" : "\n]}\n";
+    return out;
+}
+
+std::vector<std::string> colourCheckLines(const std::vector<NeighbourPair>& pairs) {
+    std::vector<std::string> lines;
+    lines.push_back("Segments  Colours   Normal  Protan  Deutan  Tritan");
+    for (const NeighbourPair& p : pairs) {
+        char buffer[160];
+        const std::string segments = std::to_string(p.first) + "-" + std::to_string(p.second);
+        const std::string colours =
+            colourNumberText(p.firstColour) + "-" + colourNumberText(p.secondColour);
+        std::snprintf(buffer, sizeof buffer, "%-9s %-9s %6.1f  %6.1f  %6.1f  %6.1f%s",
+                      segments.c_str(), colours.c_str(), p.under(Vision::Normal),
+                      p.under(Vision::Protan), p.under(Vision::Deutan), p.under(Vision::Tritan),
+                      p.warn ? "  WARNING below 10:" : "");
+        std::string line = buffer;
+        for (Vision v : kAllVisions)
+            if (p.under(v) < kColourWarning)
+                line += std::string(" ") + visionKey(v);
+        lines.push_back(line);
+    }
+    if (pairs.empty())
+        lines.push_back("No neighbouring segments: the design has fewer than two.");
+    return lines;
+}
+
+} // namespace weftora

@@ -1,0 +1,26 @@
+// Names for colours, so that a chart cell or a segment can be told by more than its number: the
+// nearest of the CSS/X11 named colours by CIEDE2000.
+#pragma once
+
+#include "model/design.h"
+
+#include <span>
+#include <string>
+
+namespace weftora {
+
+struct NamedColour {
+    const char* name; // in words, "dark slate blue"; its CSS name is the words run together
+    Rgb rgb;
+};
+
+// The named colours, one name for each colour ("cyan" for aqua, "magenta" for fuchsia).
+std::span<const NamedColour> namedColours();
+
+// The named colour nearest to the colour; of two at the same distance the first in the table.
+const NamedColour& nearestNamedColour(Rgb colour);
+
+// "Colour 46: dark slate blue, RGB 72, 61, 139": a chart cell's tooltip and accessible text.
+std::string describePaletteColour(int number, Rgb colour);
+
+} // namespace weftora

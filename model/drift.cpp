@@ -1,0 +1,161 @@
+// The drift figures: the strip walked repeat by repeat as the rug walk lays it (Shwoosh growth
+// and ZigZag reversals at the end of a repeat), without the picks.
+#include "model/drift.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace weftora {
+
+namespace {
+
+// As the rug walk's own guard: no design lays more segments than this.
+constexpr std::int64_t kMaxSegmentsLaid = 20'000'000;
+
+// Follows the strip from its beginning, one segment after the other; `visit(start, length,
+// colour)` gets every segment of positive length and returns false to stop. The strip ends
+// where a repeat no longer carries the weft forward, or at `end` inches.
+template <class Visit>
+void walkStrip(const DesignRecord& d, const Derived& q, double end, Visit visit) {
+    const int count = std::clamp(d.SegmentCount, 0, kMaxSegments);
+    const int reversals = std::clamp(d.ReversalCount, 0, kMaxReversals);
+    double sizeTotal = 0;
+    for (int i = 1; i <= count; ++i)
+        sizeTotal += d.SegmentSizes[i].number();
+    const double increment = d.ShwooshIncrement.number();
+    double repeat = q.RepeatLength;
+    double start = 0;
+    int nextReversal = 1;
+    std::int64_t laid = 0;
+    for (std::int64_t done = 0;; ++done) {
+        if (done > 0) {
+            if (d.PatternKind == kShwoosh)
+                repeat += increment * q.FirstRepeatLength / 100;
+            if (d.PatternKind == kZigZag && reversals != 0 && nextReversal <= reversals &&
+                static_cast<double>(d.ReversalPoints[nextReversal]) == static_cast<double>(done)) {
+                repeat += nextReversal % 2 == 0 ? q.ReversalShift : -q.ReversalShift;
+                ++nextReversal;
+            }
+        }
+        if (!(repeat * sizeTotal / 100 > 0))
+            return;
+        for (int i = 1; i <= count; ++i) {
+            const double length = d.SegmentSizes[i].number() * repeat / 100;
+            if (!(length > 0))
+                continue;
+            if (start >= end || ++laid > kMaxSegmentsLaid)
+                return;
+            if (!visit(start, length, d.SegmentColors[i].number()))
+                return;
+            start += length;
+        }
+    }
+}
+
+double rugWeft(const DesignRecord& d) {
+    return static_cast<double>(rugPicks(d)) * d.RugWidth.number();
+}
+
+} // namespace
+
+std::int64_t rugPicks(const DesignRecord& design) {
+    const double picks = std::floor(design.RugLength.number() * design.PicksPerInch.number());
+    if (!(picks >= 1))
+        return 1;
+    return picks > 1e15 ? static_cast<std::int64_t>(1e15) : static_cast<std::int64_t>(picks);
+}
+
+double narrowestSegment(const DesignRecord& design, const Derived& derived) {
+    double narrowest = 0;
+    walkStrip(design, derived, rugWeft(design), [&](double, double length, double) {
+        if (narrowest == 0 || length < narrowest)
+            narrowest = length;
+        return true;
+    });
+    return narrowest;
+}
+
+std::optional<DriftPoint> firstStandingAway(const DesignRecord& design, const Derived& derived,
+                                            double factor) {
+    const double drift = std::fabs(factor - 1);
+    const double allowed = narrowestSegment(design, derived) / 2;
+    const double width = design.RugWidth.number();
+    if (!(drift > 0) || !(allowed > 0) || !(width > 0) || !(factor > 0))
+        return std::nullopt;
+    const std::int64_t picks = rugPicks(design);
+    // A change the designed strip lays beyond this lands beyond the woven rug's last pick.
+    const double end = static_cast<double>(picks) * width / factor;
+    std::optional<DriftPoint> found;
+    bool first = true;
+    double colour = 0;
+    walkStrip(design, derived, end, [&](double start, double, double next) {
+        const bool change = !first && next != colour;
+        first = false;
+        colour = next;
+        if (!change || !(drift * start > allowed))
+            return true;
+        const double pick = std::floor(factor * start / width) + 1;
+        if (pick <= static_cast<double>(picks))
+            found =
+                DriftPoint{static_cast<std::int64_t>(pick), pick / design.PicksPerInch.number()};
+        return false;
+    });
+    return found;
+}
+
+DriftFigures driftFigures(const DesignRecord& design, const Derived& derived, double percent) {
+    DriftFigures f;
+    f.percent = percent;
+    f.minus = firstStandingAway(design, derived, 1 - percent / 100);
+    f.plus = firstStandingAway(design, derived, 1 + percent / 100);
+    return f;
+}
+
+namespace {
+
+double inUnits(double inches, Units units) {
+    return units == Units::Centimetres ? inches * 2.54 : inches;
+}
+
+const char* unitName(Units units) {
+    return units == Units::Centimetres ? "cm" : "in";
+}
+
+std::string truncated(double x) {
+    return Value::dbl(intFloor(x * 100) / 100).plain();
+}
+
+} // namespace
+
+std::string driftSideText(double percent, int sign, const std::optional<DriftPoint>& point,
+                          Units units) {
+    std::string text = "Strip " + truncated(percent) + " percent " + (sign < 0 ? "short" : "long");
+    if (!point)
+        return text + ": the colours hold to the end of the rug";
+    return text + ": the colours stand away at pick " + std::to_string(point->pick) + ", " +
+           truncated(inUnits(point->height, units)) + " " + unitName(units) + " woven";
+}
+
+std::string driftJson(const DriftFigures& f, Units units) {
+    std::ostringstream out;
+    const auto side = [&](const std::optional<DriftPoint>& p) {
+        if (!p)
+            return std::string("null");
+        return "{\"pick\": " + std::to_string(p->pick) +
+               ", \"height\": " + roundedDecimal(inUnits(p->height, units), 4) + "}";
+    };
+    out << "{\"percent\": " << roundedDecimal(f.percent, 4) << ", \"minus\": " << side(f.minus)
+        << ", \"plus\": " << side(f.plus) << ", \"units\": \"" << unitName(units) << "\"}\n";
+    return out.str();
+}
+
+Derived stretchedStrip(const Derived& derived, double factor) {
+    Derived d = derived;
+    d.RepeatLength *= factor;
+    d.FirstRepeatLength *= factor;
+    d.ReversalShift *= factor;
+    return d;
+}
+
+} // namespace weftora

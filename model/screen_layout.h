@@ -1,0 +1,16 @@
+// The layout that start-up computes from the screen: the scales of the 1024 x 768 reference
+// layout and the window's font size. The window and the command line's pictures share it.
+#pragma once
+
+#include "model/design.h"
+
+namespace weftora {
+
+// ScaleX, ScaleY and ScreenPixelsX of a screen given in twips per pixel and its size in twips.
+Layout startupLayout(double twipsPerPixelX, double twipsPerPixelY, double screenWidthTwips,
+                     double screenHeightTwips);
+
+// The window's text size in points: 8 below 900 screen pixels, 12 below 1580, 16 above.
+double windowFontSize(float screenPixelsX);
+
+} // namespace weftora

@@ -1,0 +1,71 @@
+// Everything drawn is handed on, moved by the offset.
+#include "render/offset_surface.h"
+
+#include <algorithm>
+
+namespace weftora {
+
+void OffsetSurface::setForeColor(Rgb colour) {
+    Surface::setForeColor(colour);
+    target_.setForeColor(colour);
+}
+
+void OffsetSurface::setDrawWidth(int width) {
+    Surface::setDrawWidth(width);
+    target_.setDrawWidth(width);
+}
+
+void OffsetSurface::setFontName(const std::string& name) {
+    Surface::setFontName(name);
+    target_.setFontName(name);
+}
+
+void OffsetSurface::setFontSize(double points) {
+    Surface::setFontSize(points);
+    target_.setFontSize(points);
+}
+
+void OffsetSurface::setFontBold(bool on) {
+    Surface::setFontBold(on);
+    target_.setFontBold(on);
+}
+
+void OffsetSurface::setFontItalic(bool on) {
+    Surface::setFontItalic(on);
+    target_.setFontItalic(on);
+}
+
+void OffsetSurface::drawLine(double x1, double y1, double x2, double y2) {
+    target_.line(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_);
+}
+
+void OffsetSurface::drawBox(double x1, double y1, double x2, double y2) {
+    target_.box(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_);
+}
+
+void OffsetSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
+    target_.filledBox(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_, colour);
+}
+
+void OffsetSurface::drawText(double x, double y, const std::string& text) {
+    target_.moveTo(x + dx_, y + dy_);
+    target_.print(text);
+}
+
+void OffsetSurface::drawFilledBoxes(const FilledBoxItem* boxes, std::size_t count) {
+    while (count > 0) {
+        const std::size_t n = std::min(count, moved_.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            moved_[i] = boxes[i];
+            moved_[i].x1 += dx_;
+            moved_[i].x2 += dx_;
+            moved_[i].y1 += dy_;
+            moved_[i].y2 += dy_;
+        }
+        target_.filledBoxes(moved_.data(), n);
+        boxes += n;
+        count -= n;
+    }
+}
+
+} // namespace weftora

@@ -1,0 +1,45 @@
+#include "render/window_view.h"
+
+#include "render/fabric_plan.h"
+#include "render/rug_sheet.h"
+#include "render/summary.h"
+
+#include <algorithm>
+
+namespace weftora {
+
+void setWindowDesignFont(Surface& window) {
+    window.setFontName("System");
+    window.setFontSize(9.75);
+    window.setFontBold(true);
+    window.setForeColor({255, 255, 0});
+}
+
+int windowCanvasWidth(int screenWidthPixels) {
+    return std::max(screenWidthPixels, 1024);
+}
+
+int windowCanvasHeight(int screenHeightPixels) {
+    return std::max(screenHeightPixels, 768);
+}
+
+void drawWindowView(State& state, Surface& window, WindowView view) {
+    if (view == WindowView::Plan) {
+        window.clear();
+        drawFabricPlan(state, window, screenPlanTarget(state.layout));
+    } else {
+        RedrawDesign(state, window, nullptr);
+    }
+}
+
+void printPage(State& state, Surface& window, Surface& paper) {
+    state.view.ToPrinter = 1;
+    if (state.view.FabricShown == 1)
+        drawFabricPlan(state, paper, paperPlanTarget());
+    else
+        PrintRugSheet(state, window, paper);
+    state.view.ToPrinter = 0;
+    paper.endDoc();
+}
+
+} // namespace weftora

@@ -1,0 +1,131 @@
+// The drift preview and the ratio explorer as the user meets them: opened from the context
+// menu, showing the window's own rug pixels, following the design, and a click that adopts a
+// ratio as the ratio prompt would.
+#include "form1_test_support.h"
+#include "model/drift.h"
+#include "ui/drift_preview.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace weftora {
+namespace {
+
+QAction* contextCommand(Form1& f, const QString& text) {
+    for (QAction* a : f.contextCommands())
+        if (a && a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// The main window's rug, in the pixels the rug image covers.
+QImage windowRug(Form1& f) {
+    const RugBounds b = RugPixelBounds(f.state());
+    return f.canvas().image().copy(static_cast<int>(b.left), static_cast<int>(b.top),
+                                   static_cast<int>(b.width), static_cast<int>(b.height));
+}
+
+QImage shown(CanvasWidget* w) {
+    return w->surface().image().copy(0, 0, w->width(), w->height());
+}
+
+QImage drawnAlone(const State& s, double factor) {
+    const RugBounds b = RugPixelBounds(s);
+    CanvasSurface canvas(static_cast<int>(b.width), static_cast<int>(b.height), {192, 255, 255});
+    canvas.clear();
+    State drifted = driftedState(s, factor);
+    DrawRugAt(drifted, canvas, 0, 0);
+    return canvas.image().copy();
+}
+
+TEST(DriftPreview, ShowsTheWindowsRugBetweenItsTwoDrifts) {
+    test::Window w;
+    Form1& f = w.open();
+    QAction* open = contextCommand(f, "Drift preview...");
+    ASSERT_TRUE(open);
+    open->trigger();
+    auto* p = f.findChild<DriftPreview*>();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(shown(p->rug(1)), windowRug(f));
+    EXPECT_EQ(shown(p->rug(0)), drawnAlone(f.state(), 0.98));
+    EXPECT_EQ(shown(p->rug(2)), drawnAlone(f.state(), 1.02));
+    EXPECT_NE(shown(p->rug(0)), shown(p->rug(1)));
+    const DriftFigures d = driftFigures(f.state().design, f.state().derived, 2);
+    EXPECT_EQ(p->figure(0)->text().toStdString(), driftSideText(2, -1, d.minus, Units::Inches));
+    EXPECT_EQ(p->figure(2)->text().toStdString(), driftSideText(2, +1, d.plus, Units::Inches));
+    EXPECT_EQ(p->figure(2)->text().toStdString(),
+              "Strip 2 percent long: the colours stand away at pick 8, 2 in woven");
+    // A second time the same window comes forward.
+    open->trigger();
+    EXPECT_EQ(f.findChildren<DriftPreview*>().size(), 1);
+}
+
+TEST(DriftPreview, SliderAndSpinBoxSetTheDrift) {
+    test::Window w;
+    Form1& f = w.open();
+    DriftPreview& p = showDriftPreview(f);
+    p.spinBox()->setValue(5);
+    EXPECT_EQ(p.percent(), 5);
+    EXPECT_EQ(p.slider()->value(), 50);
+    EXPECT_EQ(shown(p.rug(2)), drawnAlone(f.state(), 1.05));
+    p.slider()->setValue(70);
+    EXPECT_DOUBLE_EQ(p.spinBox()->value(), 7);
+    EXPECT_EQ(shown(p.rug(0)), drawnAlone(f.state(), 0.93));
+    const DriftFigures d = driftFigures(f.state().design, f.state().derived, 7);
+    EXPECT_EQ(p.figure(0)->text().toStdString(), driftSideText(7, -1, d.minus, Units::Inches));
+    // Held to 0.5 to 10 percent.
+    p.setPercent(30);
+    EXPECT_EQ(p.percent(), 10);
+    EXPECT_EQ(p.slider()->value(), 100);
+}
+
+TEST(DriftPreview, FollowsEveryChangeOfTheDesign) {
+    test::Window w;
+    Form1& f = w.open();
+    DriftPreview& p = showDriftPreview(f);
+    const QImage before = shown(p.rug(1));
+    f.state().design.PatternKind = kShwoosh;
+    f.state().design.ShwooshIncrement = Value::whole(4);
+    f.state().design.RugLength = Value::whole(50);
+    f.RedrawDesign();
+    EXPECT_NE(shown(p.rug(1)), before);
+    EXPECT_EQ(shown(p.rug(1)), windowRug(f));
+    EXPECT_EQ(p.rug(1)->height(), 400); // 200 picks of 2 pixels
+    const DriftFigures d = driftFigures(f.state().design, f.state().derived, 2);
+    EXPECT_EQ(p.figure(2)->text().toStdString(), driftSideText(2, +1, d.plus, Units::Inches));
+}
+
+TEST(RatioExplorer, AClickAdoptsTheRatioAsThePromptWould) {
+    test::Window w;
+    Form1& f = w.open();
+    QAction* open = contextCommand(f, "Explore ratios...");
+    ASSERT_TRUE(open);
+    open->trigger();
+    auto* e = f.findChild<RatioExplorer*>();
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->rugs().size(), 12u);
+    EXPECT_EQ(e->rugs().front().ratioText, "1.67");
+    const RatioRowLayout& l = e->rowLayout();
+    EXPECT_EQ(e->row()->width(), static_cast<int>(l.width));
+    // The third rug, clicked in its middle.
+    QTest::mouseClick(
+        e->row(), Qt::LeftButton, {},
+        QPoint(static_cast<int>(l.cellWidth * 2.5), static_cast<int>(l.rug.height / 2)));
+    EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.78"));
+    EXPECT_NE(f.canvas().image().copy(), QImage());
+    // The window redrew the design and the explorer follows it: now around 1.78.
+    EXPECT_EQ(f.state().derived.RepeatLength, 1.78 * 30);
+    EXPECT_EQ(e->rugs().front().ratioText, "1.48");
+    // Between the rugs nothing happens.
+    QTest::mouseClick(e->row(), Qt::LeftButton, {}, QPoint(static_cast<int>(l.cellWidth) + 1, 5));
+    EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.78"));
+    EXPECT_FALSE(e->adopt(12));
+    EXPECT_FALSE(e->adopt(-1));
+}
+
+} // namespace
+} // namespace weftora

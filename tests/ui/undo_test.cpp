@@ -1,0 +1,254 @@
+// Undo and redo through the real window: every kind of edit taken back to the start-up design
+// and brought again, with the canvas pixels, the design, its labels, file name and view equal
+// at every step; refused answers and Cancels take no step; the context menu's entries.
+#include "file_test_support.h"
+
+#include "io/design_file.h"
+#include "model/defaults.h"
+#include "model/design_history.h"
+#include "ui/undo.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+
+namespace weftora {
+// Readable snapshots in failure messages.
+inline void PrintTo(const DesignSnapshot& s, std::ostream* os) {
+    *os << "name " << s.DesignName << ", path " << s.DesignPath << ", chosen " << s.FileChosen
+        << ", plan " << s.FabricShown << "\n"
+        << designFileText(s.design, s.labels);
+}
+} // namespace weftora
+
+namespace weftora::test {
+namespace {
+
+// What a step must bring back, as the window showed it.
+struct Shown {
+    std::string what; // the step's name in the menu
+    QImage canvas;
+    DesignSnapshot snapshot;
+};
+
+class Undo : public FileTest {
+  protected:
+    void SetUp() override {
+        if (keeping)
+            platform.setStateFolder(QFile::encodeName(tmp.path()).toStdString() + "/state/weftora");
+        FileTest::SetUp();
+    }
+    // Whether unsaved designs are kept, as they are by the program.
+    bool keeping = true;
+
+    QAction* command(const QString& startsWith) {
+        for (QAction* a : f().contextCommands())
+            if (a && a->text().startsWith(startsWith))
+                return a;
+        ADD_FAILURE() << "no context command " << startsWith.toStdString();
+        return nullptr;
+    }
+    QAction* undo() { return command("Undo"); }
+    QAction* redo() { return command("Redo"); }
+
+    Shown now(const std::string& what) {
+        return {what, f().canvas().image().copy(), takeSnapshot(s())};
+    }
+    void expectShows(const Shown& expected, const std::string& when) {
+        SCOPED_TRACE(when + " " + expected.what);
+        EXPECT_TRUE(f().canvas().image() == expected.canvas) << "canvas pixels differ";
+        EXPECT_EQ(takeSnapshot(s()), expected.snapshot);
+        EXPECT_EQ(s().view.FabricShown == 1, f().menu9->isEnabled() == false);
+    }
+    void answer(QPushButton* button, const std::string& text) {
+        platform.queueAnswer(text);
+        button->click();
+    }
+    void list(QPushButton* opener, QLineEdit* box, const char* text, QPushButton* ok) {
+        opener->click();
+        box->setText(QString::fromUtf8(text));
+        ok->click();
+    }
+};
+
+TEST_F(Undo, EveryKindOfEditIsUndoneToTheStartAndRedoneToTheEnd) {
+    putFixture("three_colour_diamond.dmd", "rug1.dmd");
+    std::vector<Shown> shown{now("")};
+    // A step adds what the window shows; a command that is no step changes the last one seen.
+    const auto step = [&](const std::string& what) { shown.push_back(now(what)); };
+    const auto noStep = [&] { shown.back() = now(shown.back().what); };
+
+    answer(f().Command1, "36");
+    step("rug width");
+    answer(f().Command2, "72");
+    step("rug length");
+    answer(f().Command3, "5");
+    step("picks per inch");
+    answer(f().Command4, "1.5");
+    step("unwoven width");
+    answer(f().Command5, "2.2");
+    step("repeat ratio");
+    f().menu7->trigger();
+    step("Shwoosh");
+    answer(f().Command7, ".05");
+    step("Shwoosh increment");
+    list(f().Command8, f().SizeText, "40 30 20 10", f().Command10);
+    step("segment sizes");
+    list(f().Command9, f().ColorText, "5 15 25 35", f().Command6);
+    step("segment colors");
+    f().menu8->trigger();
+    step("ZigZag");
+    list(f().Command11, f().RevText, "2 4", f().Command13);
+    step("reversal points");
+    f().menu9->trigger(); // the plan is the view of the step before the next one
+    noStep();
+    f().menu12->trigger();
+    ASSERT_TRUE(f().form3);
+    QCoreApplication::processEvents();
+    click(f().form3->File1, item(f().form3->File1, "rug1.dmd"));
+    f().Command12->click();
+    step("reading rug1");
+    f().menu6->trigger(); // the kind read already: no step
+    noStep();
+    f().menu7->trigger();
+    step("Shwoosh");
+    answer(f().Command1, ""); // a cancelled prompt
+    noStep();
+    platform.queueAnswer(path("saved"));
+    f().menu13->trigger(); // a save names the design, no step
+    noStep();
+    ASSERT_EQ(s().file.DesignName, "saved");
+    ASSERT_EQ(s().design.PatternKind, kShwoosh);
+
+    for (std::size_t i = shown.size() - 1; i > 0; --i) {
+        EXPECT_EQ(undo()->text().toStdString(), "Undo " + shown[i].what);
+        EXPECT_TRUE(undo()->isEnabled());
+        undo()->trigger();
+        expectShows(shown[i - 1], "undone");
+    }
+    EXPECT_FALSE(undo()->isEnabled());
+    EXPECT_EQ(undo()->text(), "Undo");
+    EXPECT_EQ(s().design, startupDesign());
+    undo()->trigger();
+    expectShows(shown.front(), "nothing left to undo");
+
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_EQ(redo()->text().toStdString(), "Redo " + shown[i].what);
+        redo()->trigger();
+        expectShows(shown[i], "redone");
+    }
+    EXPECT_FALSE(redo()->isEnabled());
+    EXPECT_EQ(redo()->text(), "Redo");
+}
+
+TEST_F(Undo, RefusedAnswersAndCancelsTakeNoStep) {
+    answer(f().Command1, "40");
+    const Shown after = now("rug width");
+    // Refused answers, then a cancelled box.
+    for (const char* refused : {"4O", "0", "-3"})
+        platform.queueAnswer(refused);
+    platform.queueAnswer("");
+    f().Command1->click();
+    ASSERT_EQ(platform.answersLeft(), 0u);
+    // A width whose rug needs less than a pixel a pick is refused too.
+    answer(f().Command3, "100000");
+    // Editors: Cancel, a refused OK, an OK of the list as it was.
+    f().Command8->click();
+    f().SizeText->setText("10 10");
+    f().Command15->click();
+    list(f().Command8, f().SizeText, "10 10", f().Command10);
+    list(f().Command9, f().ColorText, "1 2", f().Command6);
+    f().Command16->click();
+    list(f().Command8, f().SizeText, f().SizeText->text().toUtf8().constData(), f().Command10);
+    f().menu14->trigger();
+    expectShows(after, "after the refusals");
+    EXPECT_EQ(undo()->text(), "Undo rug width");
+    undo()->trigger();
+    EXPECT_FALSE(undo()->isEnabled()) << "one step only";
+    EXPECT_EQ(s().design, startupDesign());
+}
+
+TEST_F(Undo, AnEditorOpenWhenUndoingClosesAndTheNewStepEndsRedo) {
+    answer(f().Command1, "40");
+    answer(f().Command2, "80");
+    f().Command8->click();
+    f().SizeText->setText("50 50");
+    undo()->trigger();
+    EXPECT_TRUE(f().SizeText->isHidden());
+    EXPECT_TRUE(f().Label5->isHidden());
+    EXPECT_EQ(s().design.RugWidth, Value::text("40"));
+    EXPECT_EQ(s().design.RugLength, startupDesign().RugLength);
+    EXPECT_EQ(s().design.SegmentCount, 4);
+    EXPECT_TRUE(redo()->isEnabled());
+    f().menu8->trigger();
+    EXPECT_FALSE(redo()->isEnabled());
+    EXPECT_EQ(undo()->text(), "Undo ZigZag");
+}
+
+// Many steps, without a flushed write of the kept design after each.
+class UndoDepth : public Undo {
+  protected:
+    UndoDepth() { keeping = false; }
+};
+
+TEST_F(UndoDepth, TwoHundredStepsAreKept) {
+    for (int i = 0; i < 205; ++i)
+        answer(f().Command1, std::to_string(20 + i % 2));
+    int undone = 0;
+    while (undo()->isEnabled() && undone < 1000) {
+        undo()->trigger();
+        ++undone;
+    }
+    EXPECT_EQ(undone, 200);
+    EXPECT_EQ(s().design.RugWidth, Value::text("20"));
+}
+
+TEST_F(Undo, TheContextMenuStartsWithUndoAndRedoWithTheirShortcuts) {
+    const std::unique_ptr<QMenu> menu = f().makeContextMenu();
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_GE(entries.size(), 3);
+    EXPECT_EQ(entries[0]->text(), "Undo");
+    EXPECT_EQ(entries[1]->text(), "Redo");
+    EXPECT_FALSE(entries[0]->isEnabled());
+    EXPECT_FALSE(entries[1]->isEnabled());
+    EXPECT_EQ(entries[0]->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+    EXPECT_EQ(entries[1]->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    EXPECT_EQ(command("Restore unsaved design")->shortcuts(),
+              QList<QKeySequence>{QKeySequence("Ctrl+R")});
+    EXPECT_FALSE(command("Restore unsaved design")->isEnabled()) << "nothing was kept";
+
+    f().menu7->trigger();
+    EXPECT_EQ(f().makeContextMenu()->actions()[0]->text(), "Undo Shwoosh");
+    EXPECT_TRUE(f().makeContextMenu()->actions()[0]->isEnabled());
+}
+
+TEST_F(Undo, TheShortcutsWorkFromTheKeyboard) {
+    f().show();
+    f().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
+    f().menu8->trigger();
+    f().menu7->trigger();
+    QTest::keyClick(&f(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s().design.PatternKind, kZigZag);
+    QTest::keyClick(&f(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s().design.PatternKind, kDiamond);
+    QTest::keyClick(&f(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(s().design.PatternKind, kZigZag);
+    QTest::keyClick(&f(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(s().design.PatternKind, kShwoosh);
+}
+
+TEST_F(Undo, AStepRecordedByAFeatureIsOneStepAndNothingChangedIsNone) {
+    s().design.RepeatRatio = Value::text("2.5");
+    f().RedrawDesign();
+    recordDesignStep(f(), "ratio from the explorer");
+    recordDesignStep(f(), "again");
+    EXPECT_EQ(undo()->text(), "Undo ratio from the explorer");
+    undo()->trigger();
+    EXPECT_EQ(s().design.RepeatRatio, startupDesign().RepeatRatio);
+    EXPECT_FALSE(undo()->isEnabled());
+}
+
+} // namespace
+} // namespace weftora::test

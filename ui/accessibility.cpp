@@ -1,0 +1,211 @@
+// Accessible names, descriptions and tooltips. The captions stay as designed (the parameter
+// buttons have none); what a screen reader says and what a tooltip shows is set here, beside
+// them. Labels whose text changes (the welcome text, the message line, the editors' prompts)
+// keep their text as their name, so a reader hears what the window shows.
+#include "ui/accessibility.h"
+
+#include "model/colour_names.h"
+#include "model/list_reading.h"
+#include "ui/form1.h"
+#include "ui/form3.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QMenuBar>
+#include <QToolTip>
+#include <cmath>
+
+namespace weftora {
+
+namespace {
+
+void describe(QWidget* w, const QString& name, const QString& description) {
+    if (!name.isEmpty())
+        w->setAccessibleName(name);
+    w->setAccessibleDescription(description);
+}
+
+// Shows the chart cell's tooltip where the pointer rests on the picture box.
+class ChartTooltips : public QObject {
+  public:
+    explicit ChartTooltips(Form1& f) : QObject(f.Picture1), f_(f) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = chartCellTooltip(f_.state(), help->pos().x(), help->pos().y());
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, f_.Picture1);
+        }
+        return true;
+    }
+
+  private:
+    Form1& f_;
+};
+
+const QString kColourTextDescription = QStringLiteral(
+    "One colour number from the chart, 1 to 90, for each segment, separated by blanks.");
+
+// The colour box's description names the colours typed so far, so that a reader who cannot see
+// the chart hears what each number is.
+void describeTypedColours(Form1& f) {
+    const State& s = f.state();
+    const ListReading r = readColors(f.ColorText->text().toStdString(), s.design, s.saved);
+    QString d = kColourTextDescription;
+    if (writesList(r.outcome) && !r.values.empty()) {
+        QStringList typed;
+        for (const Value& v : r.values) {
+            const double n = v.number();
+            typed << QString::fromStdString(
+                describePaletteColour(static_cast<int>(n), s.palette.colour(n)));
+        }
+        d += QStringLiteral(" Typed: ") + typed.join(QStringLiteral("; ")) + '.';
+    }
+    f.ColorText->setAccessibleDescription(d);
+}
+
+// Every cell of the chart by number and name, for a reader who cannot point at the cells.
+QString chartDescription(const Palette& palette) {
+    QStringList cells;
+    for (int n = 1; n <= 90; ++n)
+        cells << QStringLiteral("%1 %2").arg(n).arg(
+            QString::fromUtf8(nearestNamedColour(palette.entries[n]).name));
+    return QStringLiteral("The 90 palette colours in ten rows of nine numbered cells; each "
+                          "cell's tooltip gives its number, colour name and RGB. ") +
+           cells.join(QStringLiteral(", ")) + '.';
+}
+
+} // namespace
+
+QString chartCellTooltip(const State& s, int x, int y) {
+    // The cells as the chart draws them: 400 reference units square, nine to a row.
+    const Layout& layout = s.layout;
+    const double column = std::floor(x * static_cast<double>(layout.ScaleX) / 400.0);
+    const double row = std::floor(y * static_cast<double>(layout.ScaleY) / 400.0);
+    if (!(column >= 0 && column < 9 && row >= 0 && row < 10))
+        return {};
+    const int n = static_cast<int>(row) * 9 + static_cast<int>(column) + 1;
+    return QString::fromStdString(describePaletteColour(n, s.palette.entries[n]));
+}
+
+void installAccessibility(Form1& f) {
+    f.setAccessibleDescription(QStringLiteral(
+        "Weftora: the design summary on the left, the woven rug on the right, the parameter "
+        "buttons at the left edge. A right click or Shift+F10 opens more commands."));
+
+    struct Parameter {
+        QPushButton* button;
+        const char* name;
+        const char* tip;
+    };
+    for (const Parameter& p : {
+             Parameter{f.Command1, "Rug width", "Change the rug width"},
+             Parameter{f.Command2, "Rug length", "Change the rug length"},
+             Parameter{f.Command3, "Picks per inch", "Change the picks per inch"},
+             Parameter{f.Command4, "Unwoven weft width", "Change the width of the unwoven weft"},
+             Parameter{f.Command5, "Repeat ratio",
+                       "Change the ratio of the repeat length to the rug width"},
+             Parameter{f.Command7, "Shwoosh increment", "Change the Shwoosh increment"},
+             Parameter{f.Command8, "Segment sizes", "Edit the segment sizes"},
+             Parameter{f.Command9, "Segment colours", "Edit the segment colour numbers"},
+             Parameter{f.Command11, "Reversal points", "Edit the ZigZag reversal points"},
+         }) {
+        p.button->setToolTip(QString::fromUtf8(p.tip));
+        describe(p.button, QString::fromUtf8(p.name), QString::fromUtf8(p.tip));
+    }
+
+    // Command12's caption names the picked file, so it stays the button's name.
+    describe(f.Command12, {}, QStringLiteral("Reads the design file picked with Get file"));
+    describe(f.Command6, QStringLiteral("Accept colour numbers"),
+             QStringLiteral("Takes the colour numbers and redraws the rug"));
+    describe(f.Command16, QStringLiteral("Cancel colour numbers"),
+             QStringLiteral("Puts back the colour numbers as they were"));
+    describe(f.Command10, QStringLiteral("Accept segment sizes"),
+             QStringLiteral("Takes the segment sizes and redraws the rug"));
+    describe(f.Command15, QStringLiteral("Cancel segment sizes"),
+             QStringLiteral("Puts back the segment sizes as they were"));
+    describe(f.Command13, QStringLiteral("Accept reversal points"),
+             QStringLiteral("Takes the reversal points and redraws the rug"));
+    describe(f.Command14, QStringLiteral("Cancel reversal points"),
+             QStringLiteral("Puts back the reversal points as they were"));
+
+    describe(f.ColorText, QStringLiteral("Colour numbers"), kColourTextDescription);
+    QObject::connect(f.ColorText, &QLineEdit::textChanged, &f, [&f] { describeTypedColours(f); });
+    describe(f.SizeText, QStringLiteral("Segment sizes"),
+             QStringLiteral("The size of each segment in percent of the repeat, separated by "
+                            "blanks; they must total 100"));
+    describe(f.RevText, QStringLiteral("Reversal points"),
+             QStringLiteral("The repeats after which the ZigZag reverses, separated by blanks"));
+
+    describe(f.Label1, {}, QStringLiteral("Welcome text"));
+    describe(f.Label2, {}, QStringLiteral("Message"));
+    describe(f.Label3, QStringLiteral("Reversal points editor"),
+             QStringLiteral("Frame of the reversal points editor"));
+    describe(f.Label5, QStringLiteral("Segment sizes editor"),
+             QStringLiteral("Frame of the segment sizes editor"));
+    describe(f.Label7, QStringLiteral("Colour numbers editor"),
+             QStringLiteral("Frame of the colour numbers editor"));
+    describe(f.Label4, {}, QStringLiteral("Prompt of the reversal points editor"));
+    describe(f.Label6, {}, QStringLiteral("Prompt of the segment sizes editor"));
+    describe(f.Label8, {}, QStringLiteral("Prompt of the colour numbers editor"));
+    // Each prompt labels its text box for a screen reader (no mnemonic: the texts have no "&").
+    f.Label4->setBuddy(f.RevText);
+    f.Label6->setBuddy(f.SizeText);
+    f.Label8->setBuddy(f.ColorText);
+
+    describe(f.Picture1, QStringLiteral("Colour chart"), chartDescription(f.state().palette));
+    f.Picture1->installEventFilter(new ChartTooltips(f));
+    describe(f.scroller, QStringLiteral("Window area"),
+             QStringLiteral("Scrolls when the window is smaller than its layout"));
+    describe(f.client, QStringLiteral("Design"),
+             QStringLiteral("The design summary and the woven rug, or the Fabric plan"));
+    describe(f.menuBar(), QStringLiteral("Menu bar"),
+             QStringLiteral("Exit, the three pattern kinds, Fabric, Get file, Save file and "
+                            "Print"));
+
+    // Shortcuts on the menu bar's own items: their captions stay as they are.
+    struct Keys {
+        QAction* action;
+        QKeySequence key;
+    };
+    for (const Keys& k : {Keys{f.menu5, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                          Keys{f.menu6, QKeySequence(Qt::CTRL | Qt::Key_1)},
+                          Keys{f.menu7, QKeySequence(Qt::CTRL | Qt::Key_2)},
+                          Keys{f.menu8, QKeySequence(Qt::CTRL | Qt::Key_3)},
+                          Keys{f.menu9, QKeySequence(Qt::Key_F6)},
+                          Keys{f.menu12, QKeySequence(Qt::CTRL | Qt::Key_G)},
+                          Keys{f.menu13, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                          Keys{f.menu14, QKeySequence(Qt::CTRL | Qt::Key_P)}}) {
+        k.action->setShortcut(k.key);
+        // The editors' text boxes have the focus while they are open.
+        k.action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+void nameControls(Form3& picker) {
+    picker.setAccessibleDescription(QStringLiteral("Pick a design file to open"));
+    describe(picker.Drive1, QStringLiteral("Drive"),
+             QStringLiteral("The mounted file system to look in"));
+    describe(picker.Dir1, QStringLiteral("Folders"),
+             QStringLiteral("The way down to the open folder and the folders in it; "
+                            "double-click one to open it"));
+    describe(picker.File1, QStringLiteral("Design files"),
+             QStringLiteral("The design files of the open folder; click one to pick it"));
+    describe(picker.Command1, QStringLiteral("Cancel picking a file"),
+             QStringLiteral("Closes the picker without picking a file"));
+    for (QLabel* l : {picker.Label1, picker.Label2, picker.Label3})
+        describe(l, {}, QStringLiteral("Instructions"));
+    // On Linux a drop-down list is named by its current entry and labelled by its label.
+    picker.Label3->setBuddy(picker.Drive1);
+    picker.Label2->setBuddy(picker.Dir1);
+    picker.Label1->setBuddy(picker.File1);
+}
+
+} // namespace weftora

@@ -1,0 +1,189 @@
+// The drift preview and the ratio explorer windows: they present the drift figures, the
+// explorer's ratios and the rugs drawn by DrawRug; neither computes or draws anything itself.
+#include "ui/drift_preview.h"
+
+#include "model/drift.h"
+#include "model/prompt_checks.h"
+#include "ui/form1.h"
+#include "ui/undo.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace weftora {
+
+namespace {
+
+constexpr double kLeastPercent = 0.5;
+constexpr double kMostPercent = 10;
+
+// The canvas takes the size at once, shown or not, so that drawing can follow.
+void fit(CanvasWidget* w, double width, double height) {
+    const int cw = std::max(1, static_cast<int>(std::ceil(width)));
+    const int ch = std::max(1, static_cast<int>(std::ceil(height)));
+    w->setFixedSize(cw, ch);
+    const QSize have = w->surface().image().size();
+    if (have.width() < cw || have.height() < ch)
+        w->surface().resize(std::max(cw, have.width()), std::max(ch, have.height()));
+}
+
+template <class Window> Window& showWindow(Form1& f) {
+    Window* w = f.findChild<Window*>();
+    if (!w)
+        w = new Window(f);
+    w->refresh();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return *w;
+}
+
+} // namespace
+
+DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
+    setObjectName("DriftPreview");
+    setWindowTitle(QStringLiteral("Drift preview"));
+    auto* top = new QVBoxLayout(this);
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(new QLabel(QStringLiteral("Strip off by")));
+    slider_ = new QSlider(Qt::Horizontal);
+    slider_->setRange(static_cast<int>(kLeastPercent * 10), static_cast<int>(kMostPercent * 10));
+    slider_->setValue(static_cast<int>(percent_ * 10));
+    spin_ = new QDoubleSpinBox;
+    spin_->setRange(kLeastPercent, kMostPercent);
+    spin_->setDecimals(1);
+    spin_->setSingleStep(0.1);
+    spin_->setSuffix(QStringLiteral(" %"));
+    spin_->setValue(percent_);
+    controls->addWidget(slider_, 1);
+    controls->addWidget(spin_);
+    top->addLayout(controls);
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        rugs_[i] = new CanvasWidget(1, 1, kViewBackground);
+        figures_[i] = new QLabel;
+        figures_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        figures_[i]->setWordWrap(true);
+        grid->addWidget(rugs_[i], 0, i, Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(figures_[i], 1, i, Qt::AlignHCenter | Qt::AlignTop);
+    }
+    top->addLayout(grid);
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) { setPercent(v / 10.0); });
+    connect(spin_, &QDoubleSpinBox::valueChanged, this, [this](double v) { setPercent(v); });
+    connect(&f, &Form1::designRedrawn, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+}
+
+void DriftPreview::setPercent(double percent) {
+    percent = std::clamp(percent, kLeastPercent, kMostPercent);
+    if (percent == percent_)
+        return;
+    percent_ = percent;
+    {
+        const QSignalBlocker a(slider_), b(spin_);
+        slider_->setValue(static_cast<int>(std::lround(percent * 10)));
+        spin_->setValue(percent);
+    }
+    refresh();
+}
+
+void DriftPreview::refresh() {
+    const State& s = f_.state();
+    const RugBounds bounds = RugPixelBounds(s);
+    const double factors[3] = {1 - percent_ / 100, 1, 1 + percent_ / 100};
+    for (int i = 0; i < 3; ++i) {
+        fit(rugs_[i], bounds.width, bounds.height);
+        CanvasSurface& canvas = rugs_[i]->surface();
+        canvas.clear();
+        State drifted = driftedState(s, factors[i]);
+        DrawRugAt(drifted, canvas, 0, 0);
+    }
+    const DriftFigures d = driftFigures(s.design, s.derived, percent_);
+    figures_[0]->setText(
+        QString::fromStdString(driftSideText(percent_, -1, d.minus, Units::Inches)));
+    figures_[1]->setText(QStringLiteral("As designed"));
+    figures_[2]->setText(
+        QString::fromStdString(driftSideText(percent_, +1, d.plus, Units::Inches)));
+}
+
+RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
+    setObjectName("RatioExplorer");
+    setWindowTitle(QStringLiteral("Explore ratios"));
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(new QLabel(QStringLiteral("Click a rug to take its ratio.")));
+    row_ = new CanvasWidget(1, 1, kViewBackground);
+    row_->installEventFilter(this);
+    row_->setCursor(Qt::PointingHandCursor);
+    top->addWidget(row_);
+    connect(&f, &Form1::designRedrawn, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+}
+
+void RatioExplorer::refresh() {
+    const State& s = f_.state();
+    rugs_ = explorerRugs(s.design, ExplorerRange{});
+    CanvasSurface& canvas = row_->surface();
+    layout_ = ratioRowLayout(s, static_cast<int>(rugs_.size()), canvas.lineHeight());
+    fit(row_, layout_.width, layout_.height);
+    canvas.clear();
+    DrawRatioRow(layout_, rugs_, canvas);
+}
+
+bool RatioExplorer::adopt(int i) {
+    if (i < 0 || i >= static_cast<int>(rugs_.size()))
+        return false;
+    // Copied: the redraw below makes a new list.
+    const std::string answer = rugs_[static_cast<std::size_t>(i)].ratioText;
+    if (checkAnswer(PromptParameter::RepeatRatio, answer) != AnswerVerdict::Accepted)
+        return false;
+    State& s = f_.state();
+    if (s.design.RepeatRatio.number() == rugs_[static_cast<std::size_t>(i)].ratio)
+        return true; // nothing changes, so there is no step to undo
+    s.design.RepeatRatio = Value::text(answer);
+    f_.Label2->hide();
+    f_.RedrawDesign();
+    recordDesignStep(f_, "ratio " + answer);
+    return true;
+}
+
+bool RatioExplorer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == row_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton) {
+            adopt(ratioRowHit(layout_, e->position().x(), e->position().y()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+DriftPreview& showDriftPreview(Form1& f) {
+    return showWindow<DriftPreview>(f);
+}
+
+RatioExplorer& showRatioExplorer(Form1& f) {
+    return showWindow<RatioExplorer>(f);
+}
+
+void installDriftCommands(Form1& f) {
+    f.addContextCommand(QStringLiteral("Drift preview..."), {}, [&f] {
+         showDriftPreview(f);
+     })->setObjectName("driftPreview");
+    f.addContextCommand(QStringLiteral("Explore ratios..."), {}, [&f] {
+         showRatioExplorer(f);
+     })->setObjectName("exploreRatios");
+}
+
+} // namespace weftora

@@ -1,0 +1,80 @@
+// The drift preview and the ratio explorer: windows of their own beside the main window that
+// show what the design does when the strip is not as designed, and the rugs of nearby ratios.
+#pragma once
+
+#include "model/ratio_explorer.h"
+#include "render/rug_views.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QDoubleSpinBox;
+class QLabel;
+class QSlider;
+
+namespace weftora {
+
+class CanvasWidget;
+class Form1;
+
+// Three rugs side by side: the strip (1 - d) times, exactly, and (1 + d) times as long as
+// designed, each with the pick at which its colours first stand away. Follows the design.
+class DriftPreview : public QWidget {
+    Q_OBJECT
+  public:
+    explicit DriftPreview(Form1& f);
+
+    // d in percent, 0.5 to 10; the slider and the spin box follow.
+    void setPercent(double percent);
+    double percent() const { return percent_; }
+    // Draws the three rugs and their figures again from the main window's state.
+    void refresh();
+
+    CanvasWidget* rug(int i) const { return rugs_[static_cast<std::size_t>(i)]; }
+    QLabel* figure(int i) const { return figures_[static_cast<std::size_t>(i)]; }
+    QSlider* slider() const { return slider_; }
+    QDoubleSpinBox* spinBox() const { return spin_; }
+
+  private:
+    Form1& f_;
+    double percent_ = 2;
+    QSlider* slider_ = nullptr;
+    QDoubleSpinBox* spin_ = nullptr;
+    std::array<CanvasWidget*, 3> rugs_{};
+    std::array<QLabel*, 3> figures_{};
+};
+
+// A row of small rugs for ratios around the current one; a click adopts one as the ratio
+// prompt would, as one undoable step. Follows the design.
+class RatioExplorer : public QWidget {
+    Q_OBJECT
+  public:
+    explicit RatioExplorer(Form1& f);
+
+    void refresh();
+    const std::vector<ExplorerRug>& rugs() const { return rugs_; }
+    const RatioRowLayout& rowLayout() const { return layout_; }
+    CanvasWidget* row() const { return row_; }
+    // What a click on rug i does: the ratio goes through the prompt's checks, then the design
+    // is redrawn and the step recorded. False when the checks refuse it.
+    bool adopt(int i);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Form1& f_;
+    std::vector<ExplorerRug> rugs_;
+    RatioRowLayout layout_;
+    CanvasWidget* row_ = nullptr;
+};
+
+// Opens the window, or brings it to the front when it is open already.
+DriftPreview& showDriftPreview(Form1& f);
+RatioExplorer& showRatioExplorer(Form1& f);
+
+// "Drift preview..." and "Explore ratios..." in the context menu.
+void installDriftCommands(Form1& f);
+
+} // namespace weftora
