@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace weftora {
 
@@ -176,15 +177,31 @@ template <class Map> class BoxRuns {
 // pixel column where the last one ended covers none, and costs two comparisons; the others (a
 // few a pixel crossed) are put on the raster exactly. Putting every run's end on the raster
 // would make the walk wait on a long chain of roundings and conversions for each.
+// A pixel column and a span of inches, low to high, whose every figure maps to it.
+struct ColumnSpan {
+    double low, high;
+    int column;
+};
+
 template <class Map> class RasterRuns {
   public:
     static constexpr bool kDraws = true;
+    using Span = ColumnSpan;
 
-    RasterRuns(Surface& surface, const Map& map, RunRaster& raster)
-        : surface_(surface), map_(map), raster_(&raster), unit_(1 / raster.pixelsPerUnit) {}
-    void startAt(double inches) {
-        span_ = spanOf(*raster_, map_, unit_, raster_->column(map_(inches)));
+    // `spans` receives the spans of the columns that runs from 0 to rugWidth inches reach, so
+    // that a run crossing into the next column finds it without the exact placement.
+    RasterRuns(Surface& surface, const Map& map, RunRaster& raster, double rugWidth,
+               std::vector<Span>& spans)
+        : surface_(surface), map_(map), raster_(&raster), unit_(1 / raster.pixelsPerUnit) {
+        const int a = raster.column(map(0)), b = raster.column(map(rugWidth));
+        first_ = a < b ? a : b;
+        spans.clear();
+        for (int c = first_; c <= (a < b ? b : a); ++c)
+            spans.push_back(spanOf(raster, map, unit_, c));
+        spans_ = spans.data() - first_;
+        last_ = first_ + static_cast<int>(spans.size()) - 1;
     }
+    void startAt(double inches) { span_ = spanAt(raster_->column(map_(inches))); }
     void pick(double bottom, double top) {
         top_ = raster_->row(top < bottom ? top : bottom);
         bottom_ = raster_->row(top < bottom ? bottom : top);
@@ -192,17 +209,12 @@ template <class Map> class RasterRuns {
     void run(double inches, Rgb colour) {
         if (inches > span_.low && inches < span_.high)
             return;
-        span_ = place(*raster_, map_, unit_, span_.column, inches, top_, bottom_, colour);
+        cross(inches, colour);
     }
     void flush() {}
     void finish() { surface_.endRunRaster(); }
 
   private:
-    // A pixel column and a span of inches, low to high, whose every figure maps to it.
-    struct Span {
-        double low, high;
-        int column;
-    };
     // The span of column c: its edges (the centres of c - 1 and c) taken inside by the map's
     // tolerance, beyond any rounding on the way to the raster, and mapped back. Empty at the
     // raster's edges, where every run is placed exactly.
@@ -217,19 +229,29 @@ template <class Map> class RasterRuns {
             return {kInfinity, -kInfinity, c};
         return {a < b ? a : b, a < b ? b : a, c};
     }
-    // A run from column `last` to the figure `inches`: its pixels take the colour. On values
-    // only, so that the walk's figures need not leave their registers for it.
-    static Span place(RunRaster& r, const Map& map, double unit, int last, double inches, int top,
-                      int bottom, Rgb colour) {
-        const int c = r.column(map(inches));
-        r.fill(c < last ? c : last, c < last ? last : c, top, bottom, colour);
-        return spanOf(r, map, unit, c);
+    Span spanAt(int c) const {
+        return c >= first_ && c <= last_ ? spans_[c] : spanOf(*raster_, map_, unit_, c);
+    }
+    // A run from the last run's column to `inches`: its pixels take the colour. Mostly the
+    // next column over, found in its span; else placed exactly.
+    void cross(double inches, Rgb colour) {
+        const int last = span_.column;
+        int c = last + 1;
+        if (!(c <= last_ && inches > spans_[c].low && inches < spans_[c].high)) {
+            c = last - 1;
+            if (!(c >= first_ && inches > spans_[c].low && inches < spans_[c].high))
+                c = raster_->column(map_(inches));
+        }
+        raster_->fill(c < last ? c : last, c < last ? last : c, top_, bottom_, colour);
+        span_ = spanAt(c);
     }
 
     Surface& surface_;
     const Map map_;
     RunRaster* raster_;
-    double unit_; // surface units to a pixel
+    double unit_;                 // surface units to a pixel
+    const Span* spans_ = nullptr; // indexed by column, first_ to last_
+    int first_ = 0, last_ = -1;
     int top_ = 0, bottom_ = 0;
     Span span_{};
 };
@@ -286,18 +308,19 @@ struct Placement {
 // figure may stray from the exact image of the inches near x by the roundings on the way (single
 // precision, 6e-8 of the figure, dominates), so that RasterRuns' spans keep clear of them.
 struct WindowMap {
-    double left, pixelsPerInch, inchesPerPixel;
-    explicit WindowMap(const Placement& p)
-        : left(p.left), pixelsPerInch(p.pixelsPerInch), inchesPerPixel(1 / p.pixelsPerInch) {}
+    double left, pixelsPerInch, inchesPerPixel, rugWidth;
+    WindowMap(const Placement& p, double rugWidth)
+        : left(p.left), pixelsPerInch(p.pixelsPerInch), inchesPerPixel(1 / p.pixelsPerInch),
+          rugWidth(rugWidth) {}
     double operator()(double inches) const { return toSingle(left + pixelsPerInch * inches); }
     double inverse(double x) const { return (x - left) * inchesPerPixel; }
     double tolerance(double x) const { return 1e-6 * (std::fabs(x) + std::fabs(left)); }
 };
 struct PaperMap {
     WindowMap window;
-    double scaleY, printScale, inchesPerTwip;
-    explicit PaperMap(const Placement& p)
-        : window(p), scaleY(p.scaleY), printScale(p.printScale),
+    double scaleY, printScale, rugWidth, inchesPerTwip;
+    PaperMap(const Placement& p, double rugWidth)
+        : window(p, rugWidth), scaleY(p.scaleY), printScale(p.printScale), rugWidth(rugWidth),
           inchesPerTwip(1 / (p.scaleY * p.printScale * p.pixelsPerInch)) {}
     // As Placement::paperX().
     double operator()(double inches) const {
@@ -544,9 +567,10 @@ bool runsKeepToTheRug(const State& s) {
 template <class Map, class Draw>
 void withRuns(Surface& surface, const Map& map, bool keepToArea, double x1, double y1, double x2,
               double y2, FilledBoxItem* boxes, Draw&& draw) {
-    if (RunRaster* raster = keepToArea ? surface.beginRunRaster(x1, y1, x2, y2) : nullptr)
-        draw(RasterRuns<Map>(surface, map, *raster));
-    else
+    if (RunRaster* raster = keepToArea ? surface.beginRunRaster(x1, y1, x2, y2) : nullptr) {
+        std::vector<ColumnSpan> spans;
+        draw(RasterRuns<Map>(surface, map, *raster, map.rugWidth, spans));
+    } else
         draw(BoxRuns<Map>(surface, map, boxes));
 }
 
@@ -566,19 +590,22 @@ void drawRuns(const State& s, const Geometry& g, Surface& window, Surface* paper
         return;
     // The area every run keeps to, as the window takes it.
     const bool keep = runsKeepToTheRug(s);
-    const double x1 = p.windowX(0), x2 = p.windowX(s.design.RugWidth.number());
+    const double width = s.design.RugWidth.number();
+    const double x1 = p.windowX(0), x2 = p.windowX(width);
     const double y1 = toSingle(g.imageBottom - g.imageHeight), y2 = toSingle(g.imageBottom);
     std::array<FilledBoxItem, kRunBatch> windowBoxes, paperBoxes;
     window.beginBoxes();
     if (paper)
         paper->beginBoxes();
-    withRuns(window, WindowMap(p), keep, x1, y1, x2, y2, windowBoxes.data(), [&](auto windowRuns) {
-        if (!paper)
-            return paintRuns(s, g, p, window, nullptr, windowRuns, NoRuns{});
-        withRuns(*paper, PaperMap(p), keep, p.paperX(x1), p.paperY(y1), p.paperX(x2), p.paperY(y2),
-                 paperBoxes.data(),
-                 [&](auto paperRuns) { paintRuns(s, g, p, window, paper, windowRuns, paperRuns); });
-    });
+    withRuns(window, WindowMap(p, width), keep, x1, y1, x2, y2, windowBoxes.data(),
+             [&](auto windowRuns) {
+                 if (!paper)
+                     return paintRuns(s, g, p, window, nullptr, windowRuns, NoRuns{});
+                 withRuns(*paper, PaperMap(p, width), keep, p.paperX(x1), p.paperY(y1),
+                          p.paperX(x2), p.paperY(y2), paperBoxes.data(), [&](auto paperRuns) {
+                              paintRuns(s, g, p, window, paper, windowRuns, paperRuns);
+                          });
+             });
     if (paper)
         paper->endBoxes();
     window.endBoxes();
