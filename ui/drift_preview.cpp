@@ -12,6 +12,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -124,7 +127,11 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     row_ = new CanvasWidget(1, 1, kViewBackground);
     row_->installEventFilter(this);
     row_->setCursor(Qt::PointingHandCursor);
-    top->addWidget(row_);
+    // Twelve rugs are wider than a small screen: the row scrolls.
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(row_);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    top->addWidget(scroll_);
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
@@ -137,6 +144,11 @@ void RatioExplorer::refresh() {
     CanvasSurface& canvas = row_->surface();
     layout_ = ratioRowLayout(s, static_cast<int>(rugs_.size()), canvas.lineHeight());
     fit(row_, layout_.width, layout_.height);
+    scroll_->setFixedHeight(row_->height() + scroll_->horizontalScrollBar()->sizeHint().height() +
+                            2 * scroll_->frameWidth());
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() - 40 : row_->width();
+    scroll_->setMinimumWidth(std::min(row_->width() + 2 * scroll_->frameWidth(), room));
     canvas.clear();
     DrawRatioRow(layout_, rugs_, canvas);
 }

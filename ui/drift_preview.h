@@ -11,6 +11,7 @@
 
 class QDoubleSpinBox;
 class QLabel;
+class QScrollArea;
 class QSlider;
 
 namespace weftora {
@@ -68,6 +69,7 @@ class RatioExplorer : public QWidget {
     std::vector<ExplorerRug> rugs_;
     RatioRowLayout layout_;
     CanvasWidget* row_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
 };
 
 // Opens the window, or brings it to the front when it is open already.
