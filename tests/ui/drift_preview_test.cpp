@@ -22,9 +22,9 @@ QAction* contextCommand(Form1& f, const QString& text) {
     return nullptr;
 }
 
-// The main window's rug, in the pixels the rug image covers.
+// The main window's rug, in the pixels the rug image and its reversal marks cover.
 QImage windowRug(Form1& f) {
-    const RugBounds b = RugPixelBounds(f.state());
+    const RugBounds b = RugPixelBounds(f.state(), true);
     return f.canvas().image().copy(static_cast<int>(b.left), static_cast<int>(b.top),
                                    static_cast<int>(b.width), static_cast<int>(b.height));
 }
@@ -34,11 +34,11 @@ QImage shown(CanvasWidget* w) {
 }
 
 QImage drawnAlone(const State& s, double factor) {
-    const RugBounds b = RugPixelBounds(s);
+    const RugBounds b = RugPixelBounds(s, true);
     CanvasSurface canvas(static_cast<int>(b.width), static_cast<int>(b.height), {192, 255, 255});
     canvas.clear();
     State drifted = driftedState(s, factor);
-    DrawRugAt(drifted, canvas, 0, 0);
+    DrawRugAt(drifted, canvas, 0, 0, true);
     return canvas.image().copy();
 }
 
@@ -98,6 +98,26 @@ TEST(DriftPreview, FollowsEveryChangeOfTheDesign) {
     EXPECT_EQ(p.rug(1)->height(), 400); // 200 picks of 2 pixels
     const DriftFigures d = driftFigures(f.state().design, f.state().derived, 2);
     EXPECT_EQ(p.figure(2)->text().toStdString(), driftSideText(2, +1, d.plus, Units::Inches));
+}
+
+// A ZigZag's reversal arrows stand left of each rug, where the drifted strips turn.
+TEST(DriftPreview, ShowsTheReversalMarks) {
+    test::Window w;
+    Form1& f = w.open();
+    f.state().design.PatternKind = kZigZag;
+    f.RedrawDesign();
+    DriftPreview& p = showDriftPreview(f);
+    EXPECT_EQ(shown(p.rug(1)), windowRug(f));
+    const auto redRows = [](const QImage& image) {
+        std::vector<int> rows;
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(5, y) == QColor(255, 0, 0))
+                rows.push_back(y);
+        return rows;
+    };
+    const auto designed = redRows(shown(p.rug(1)));
+    EXPECT_FALSE(designed.empty());
+    EXPECT_NE(redRows(shown(p.rug(2))), designed); // the longer strip turns at other picks
 }
 
 TEST(RatioExplorer, AClickAdoptsTheRatioAsThePromptWould) {

@@ -7,6 +7,7 @@
 #include "io/weaving_progress_file.h"
 #include "model/defaults.h"
 #include "render/pick_card.h"
+#include "render/rug_views.h"
 #include "ui/commands.h"
 #include "ui/drift_preview.h"
 #include "ui/undo.h"
@@ -107,8 +108,14 @@ TEST_F(GuideTest, F11IsFullScreen) {
 TEST_F(GuideTest, AMeasurementReplansFromTheDriftPreviewsRug) {
     WeavingGuide& g = showWeavingGuide(f());
     DriftPreview& p = showDriftPreview(f());
-    EXPECT_EQ(g.bandSource(),
-              p.rug(1)->surface().image().copy(0, 0, p.rug(1)->width(), p.rug(1)->height()));
+    // The preview's rugs carry the reversal arrows' room on their left.
+    const int room =
+        static_cast<int>(RugPixelBounds(f().state()).left - RugPixelBounds(f().state(), true).left);
+    const auto previewRug = [&](int i) {
+        return p.rug(i)->surface().image().copy(room, 0, p.rug(i)->width() - room,
+                                                p.rug(i)->height());
+    };
+    EXPECT_EQ(g.bandSource(), previewRug(1));
     ASSERT_FALSE(g.band()->pixmap().isNull());
     g.setPick(9);
     const PickCard card = pickCard(f().state(), 9);
@@ -120,8 +127,7 @@ TEST_F(GuideTest, AMeasurementReplansFromTheDriftPreviewsRug) {
     EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
     EXPECT_TRUE(g.driftLabel()->text().startsWith("the strip runs 1.8 percent long"));
     p.setPercent(1.8);
-    EXPECT_EQ(g.bandSource(),
-              p.rug(2)->surface().image().copy(0, 0, p.rug(2)->width(), p.rug(2)->height()));
+    EXPECT_EQ(g.bandSource(), previewRug(2));
     EXPECT_TRUE(g.cardLabel()->text().contains("as it will come out"));
     // Nine picks of 30 inches with 1.8 percent more strip: 4.86 inches to take up.
     EXPECT_EQ(g.correctionLabel()->text(), "take up 4.86 in of strip at the end of this pick");
