@@ -16,6 +16,10 @@ constexpr double kMargin = 8;
 
 } // namespace
 
+bool drawsReversalMarks(const DesignRecord& design) {
+    return design.PatternKind == kZigZag && design.ReversalCount > 0;
+}
+
 RugBounds RugPixelBounds(const State& state, bool withMarks) {
     const RugBounds b = RugImageBounds(state);
     if (b.width <= 0 || b.height <= 0)

@@ -15,6 +15,9 @@ namespace weftora {
 // out as on the window.
 inline constexpr Rgb kViewBackground{192, 255, 255};
 
+// True when DrawRug draws reversal arrows beside the rug: a ZigZag with reversal points.
+bool drawsReversalMarks(const DesignRecord& design);
+
 // The whole pixels of the window that the rug image covers; with the marks, from the tail of
 // the ZigZag's reversal arrows left of it.
 RugBounds RugPixelBounds(const State& state, bool withMarks = false);

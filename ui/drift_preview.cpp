@@ -103,14 +103,15 @@ void DriftPreview::setPercent(double percent) {
 void DriftPreview::refresh() {
     const State& s = f_.state();
     // With the reversal arrows: where a drifted ZigZag turns is worth seeing.
-    const RugBounds bounds = RugPixelBounds(s, true);
+    const bool marks = drawsReversalMarks(s.design);
+    const RugBounds bounds = RugPixelBounds(s, marks);
     const double factors[3] = {1 - percent_ / 100, 1, 1 + percent_ / 100};
     for (int i = 0; i < 3; ++i) {
         fit(rugs_[i], bounds.width, bounds.height);
         CanvasSurface& canvas = rugs_[i]->surface();
         canvas.clear();
         State drifted = driftedState(s, factors[i]);
-        DrawRugAt(drifted, canvas, 0, 0, true);
+        DrawRugAt(drifted, canvas, 0, 0, marks);
     }
     const DriftFigures d = driftFigures(s.design, s.derived, percent_);
     figures_[0]->setText(

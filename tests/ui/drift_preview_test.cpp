@@ -22,9 +22,9 @@ QAction* contextCommand(Form1& f, const QString& text) {
     return nullptr;
 }
 
-// The main window's rug, in the pixels the rug image and its reversal marks cover.
+// The main window's rug, in the pixels the rug image (and a ZigZag's reversal marks) cover.
 QImage windowRug(Form1& f) {
-    const RugBounds b = RugPixelBounds(f.state(), true);
+    const RugBounds b = RugPixelBounds(f.state(), drawsReversalMarks(f.state().design));
     return f.canvas().image().copy(static_cast<int>(b.left), static_cast<int>(b.top),
                                    static_cast<int>(b.width), static_cast<int>(b.height));
 }
@@ -34,11 +34,12 @@ QImage shown(CanvasWidget* w) {
 }
 
 QImage drawnAlone(const State& s, double factor) {
-    const RugBounds b = RugPixelBounds(s, true);
+    const bool marks = drawsReversalMarks(s.design);
+    const RugBounds b = RugPixelBounds(s, marks);
     CanvasSurface canvas(static_cast<int>(b.width), static_cast<int>(b.height), {192, 255, 255});
     canvas.clear();
     State drifted = driftedState(s, factor);
-    DrawRugAt(drifted, canvas, 0, 0, true);
+    DrawRugAt(drifted, canvas, 0, 0, marks);
     return canvas.image().copy();
 }
 

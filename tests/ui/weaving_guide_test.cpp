@@ -108,9 +108,12 @@ TEST_F(GuideTest, F11IsFullScreen) {
 TEST_F(GuideTest, AMeasurementReplansFromTheDriftPreviewsRug) {
     WeavingGuide& g = showWeavingGuide(f());
     DriftPreview& p = showDriftPreview(f());
-    // The preview's rugs carry the reversal arrows' room on their left.
+    // The preview's rugs of a ZigZag carry the reversal arrows' room on their left.
+    f().state().design.PatternKind = kZigZag;
+    f().RedrawDesign();
     const int room =
         static_cast<int>(RugPixelBounds(f().state()).left - RugPixelBounds(f().state(), true).left);
+    ASSERT_GT(room, 0);
     const auto previewRug = [&](int i) {
         return p.rug(i)->surface().image().copy(room, 0, p.rug(i)->width() - room,
                                                 p.rug(i)->height());
