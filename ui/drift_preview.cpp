@@ -7,6 +7,7 @@
 #include "ui/form1.h"
 #include "ui/undo.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,8 +67,12 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     spin_->setSingleStep(0.1);
     spin_->setSuffix(QStringLiteral(" %"));
     spin_->setValue(percent_);
+    units_box_ = new QComboBox;
+    units_box_->addItem(QStringLiteral("inches"));
+    units_box_->addItem(QStringLiteral("cm"));
     controls->addWidget(slider_, 1);
     controls->addWidget(spin_);
+    controls->addWidget(units_box_);
     top->addLayout(controls);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
@@ -81,6 +86,8 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addLayout(grid);
     connect(slider_, &QSlider::valueChanged, this, [this](int v) { setPercent(v / 10.0); });
     connect(spin_, &QDoubleSpinBox::valueChanged, this, [this](double v) { setPercent(v); });
+    connect(units_box_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
@@ -100,6 +107,15 @@ void DriftPreview::setPercent(double percent) {
     refresh();
 }
 
+void DriftPreview::setUnits(Units units) {
+    units_ = units;
+    {
+        const QSignalBlocker quiet(units_box_);
+        units_box_->setCurrentIndex(units == Units::Centimetres ? 1 : 0);
+    }
+    refresh();
+}
+
 void DriftPreview::refresh() {
     const State& s = f_.state();
     // With the reversal arrows: where a drifted ZigZag turns is worth seeing.
@@ -114,11 +130,9 @@ void DriftPreview::refresh() {
         DrawRugAt(drifted, canvas, 0, 0, marks);
     }
     const DriftFigures d = driftFigures(s.design, s.derived, percent_);
-    figures_[0]->setText(
-        QString::fromStdString(driftSideText(percent_, -1, d.minus, Units::Inches)));
+    figures_[0]->setText(QString::fromStdString(driftSideText(percent_, -1, d.minus, units_)));
     figures_[1]->setText(QStringLiteral("As designed"));
-    figures_[2]->setText(
-        QString::fromStdString(driftSideText(percent_, +1, d.plus, Units::Inches)));
+    figures_[2]->setText(QString::fromStdString(driftSideText(percent_, +1, d.plus, units_)));
 }
 
 RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {

@@ -6,6 +6,7 @@
 #include "ui/drift_preview.h"
 #include "ui/undo.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSlider>
@@ -79,6 +80,8 @@ TEST(DriftPreview, SliderAndSpinBoxSetTheDrift) {
     EXPECT_EQ(shown(p.rug(0)), drawnAlone(f.state(), 0.93));
     const DriftFigures d = driftFigures(f.state().design, f.state().derived, 7);
     EXPECT_EQ(p.figure(0)->text().toStdString(), driftSideText(7, -1, d.minus, Units::Inches));
+    p.unitsBox()->setCurrentIndex(1);
+    EXPECT_EQ(p.figure(0)->text().toStdString(), driftSideText(7, -1, d.minus, Units::Centimetres));
     // Held to 0.5 to 10 percent.
     p.setPercent(30);
     EXPECT_EQ(p.percent(), 10);

@@ -65,6 +65,10 @@ TEST_F(GuideTest, OpensOnF5InLargeType) {
     EXPECT_GE(g->heightLabel()->font().pointSizeF(), 36);
     EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\ncolour 46 at 0 in\n"
                                       "colour 39 at 14.77 in");
+    g->unitsField()->setCurrentIndex(1);
+    EXPECT_EQ(g->heightLabel()->text(), "0.63 cm woven");
+    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\ncolour 46 at 0 cm\n"
+                                      "colour 39 at 37.52 cm");
 }
 
 TEST_F(GuideTest, KeysStepThroughThePicks) {
@@ -143,7 +147,15 @@ TEST_F(GuideTest, TheCorrectionEntersTheDesignOnlyWhenAdoptedAndUndoes) {
     WeavingGuide& g = showWeavingGuide(f());
     g.setPick(9);
     const PickCard card = pickCard(f().state(), 9);
-    ASSERT_TRUE(g.measure(1, 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30));
+    // Typed in centimetres.
+    g.setUnits(Units::Centimetres);
+    g.measuredField()->setFocus();
+    const double at = 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30;
+    QTest::keyClicks(g.measuredField(), QString::number(at * 2.54, 'g', 17));
+    QTest::keyClick(g.measuredField(), Qt::Key_Return);
+    ASSERT_TRUE(g.factor());
+    EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
+    g.setUnits(Units::Inches);
     const DesignRecord before = f().state().design;
     g.correctionKind()->setCurrentIndex(1);
     EXPECT_EQ(g.correctionLabel()->text(), "cut each repeat 1.04 in shorter: ratio 1.94");
