@@ -19,6 +19,7 @@ struct PrintOutcome {
         SavedNoPrinter, // there is no printer: it was written to the PDF at destination
         SavedRefused,   // the printer would not take it: written to the PDF instead
         NotSaved,       // no printer took it, and the PDF at destination could not be written
+        OutOfMemory,    // memory ran out while the page was made: destination got it incomplete
     };
     Kind kind = Kind::Printed;
     std::string destination; // the printer's name, or the PDF's path; may be empty when printed

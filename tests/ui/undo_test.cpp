@@ -107,7 +107,7 @@ TEST_F(Undo, EveryKindOfEditIsUndoneToTheStartAndRedoneToTheEnd) {
     QCoreApplication::processEvents();
     click(f().form3->File1, item(f().form3->File1, "rug1.dmd"));
     f().Command12->click();
-    step("reading rug1");
+    step("Open rug1");
     f().menu6->trigger(); // the kind read already: no step
     noStep();
     f().menu7->trigger();
