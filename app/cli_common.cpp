@@ -3,6 +3,7 @@
 #include "io/design_file.h"
 #include "model/calculations.h"
 #include "model/defaults.h"
+#include "model/save_name.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,15 +61,7 @@ std::optional<State> readDesignState(const std::string& path, std::ostream& err)
     s.file.DesignPath = path;
     s.file.FileChosen = 1;
     // The name as the window takes it from the file: no folders, no ".dmd".
-    std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    if (name.size() >= 4) {
-        std::string extension = name.substr(name.size() - 4);
-        for (char& c : extension)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (extension == ".dmd")
-            name.resize(name.size() - 4);
-    }
-    s.file.DesignName = name;
+    s.file.DesignName = designNameOfPath(path);
     computeDerivedSettled(s.design, s.derived);
     return s;
 }

@@ -1,5 +1,7 @@
 #include "model/save_name.h"
 
+#include <cctype>
+
 #include "model/characters.h"
 
 namespace weftora {
@@ -18,6 +20,19 @@ std::string withDmdExtension(std::string answer) {
         point = answer.size() - 1;
     }
     return answer.substr(0, point + 1) + "dmd";
+}
+
+std::string designNameOfPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name.size() >= kExtensionBytes) {
+        std::string extension = name.substr(name.size() - kExtensionBytes);
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension == ".dmd")
+            name.resize(name.size() - kExtensionBytes);
+    }
+    return name;
 }
 
 SaveName checkSaveName(const std::string& answer, const std::string& startFolder) {

@@ -167,15 +167,7 @@ void openDesignAtStart(Form1& f, const std::string& path) {
     prepareForPick(f);
     s.file.DesignPath = path.front() == '/' ? path : f.platform().currentFolder() + "/" + path;
     s.file.FileChosen = 1;
-    const std::size_t slash = s.file.DesignPath.rfind('/');
-    std::string name = s.file.DesignPath.substr(slash + 1);
-    if (name.size() >= 4) {
-        std::string extension = name.substr(name.size() - 4);
-        for (char& c : extension)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (extension == ".dmd")
-            name.resize(name.size() - 4);
-    }
+    const std::string name = designNameOfPath(s.file.DesignPath);
     s.file.DesignName = name;
     f.Command12->setText(QString::fromStdString("Display " + name));
     onCommand12Click(f);

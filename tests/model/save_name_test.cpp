@@ -56,5 +56,22 @@ TEST(SaveName, Rules) {
     }
 }
 
+TEST(SaveName, DesignNameOfAPath) {
+    const struct {
+        const char* path;
+        const char* name;
+    } cases[] = {
+        {"/home/ann/RUG1.dmd", "RUG1"},
+        {"/home/ann/Rug.DMD", "Rug"},
+        {"rug.Dmd", "rug"},
+        {"/d/rug.txt", "rug.txt"},
+        {"/d/.dmd", ""},
+        {"/d/dmd", "dmd"},
+        {"/d.x/rug", "rug"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(designNameOfPath(c.path), c.name) << c.path;
+}
+
 } // namespace
 } // namespace weftora
