@@ -5,6 +5,7 @@
 #include "app/cli_plan.h"
 #include "app/cli_colours.h"
 #include "app/cli_drift.h"
+#include "app/cli_guide.h"
 
 #include <ostream>
 
@@ -22,6 +23,7 @@ const std::vector<Command>& commands() {
         {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
         {"drift", kDriftUsage, runDrift},
         {"explore", kExploreUsage, runExplore},
+        {"guide", kGuideUsage, runGuide},
     };
     return table;
 }

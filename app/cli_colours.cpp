@@ -1,51 +1,30 @@
 // The colour check on the command line: the same pairs and the same lines as the window's
-// "Colour check..." shows, from a design file and the start-up palette.
+// "Colour check..." shows, for the design as the window would hold it after opening the file.
 #include "app/cli_colours.h"
 
 #include "app/cli.h"
-#include "io/design_file.h"
+#include "app/cli_common.h"
 #include "model/colour_check.h"
-#include "model/defaults.h"
 
 #include <ostream>
 
 namespace weftora::cli {
 
+const char* const kColoursUsage = "colours DESIGN.dmd [--format text|json]";
+
 int runColours(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string path, format = "text";
-    bool havePath = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--format") {
-            format = i + 1 < args.size() ? args[++i] : "";
-        } else if (a.rfind("--format=", 0) == 0) {
-            format = a.substr(9);
-        } else if (!a.empty() && a[0] == '-') {
-            err << "weftora colours: unknown option '" << a << "'\n";
-            return kUsage;
-        } else if (havePath) {
-            err << "weftora colours: one design only\n";
-            return kUsage;
-        } else {
-            path = a;
-            havePath = true;
-        }
-    }
-    if (!havePath) {
-        err << "weftora colours: which design? Usage: weftora colours DESIGN.dmd "
-               "[--format text|json]\n";
+    const auto words = splitWords(args, {"--format"}, 1, kColoursUsage, err);
+    if (!words)
         return kUsage;
-    }
-    if (format != "text" && format != "json") {
-        err << "weftora colours: --format is text or json, not '" << format << "'\n";
-        return kUsage;
-    }
-    const DesignReadResult read = readDesignFile(path);
-    if (!read.file) {
-        err << "weftora colours: " << readErrorMessage(path, read.error) << "\n";
+    std::string format = "text";
+    if (auto f = words->options.find("--format"); f != words->options.end())
+        format = f->second;
+    if (format != "text" && format != "json")
+        return badOption("--format must be text or json, not '" + format + "'", kColoursUsage, err);
+    const std::optional<State> s = readDesignState(words->files.front(), err);
+    if (!s)
         return kBadFile;
-    }
-    const std::vector<NeighbourPair> pairs = checkColours(read.file->design, startupPalette());
+    const std::vector<NeighbourPair> pairs = checkColours(s->design, s->palette);
     if (format == "json") {
         out << colourCheckJson(pairs);
     } else {

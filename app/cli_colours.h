@@ -7,6 +7,7 @@
 
 namespace weftora::cli {
 
+extern const char* const kColoursUsage;
 int runColours(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace weftora::cli

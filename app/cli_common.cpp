@@ -60,7 +60,7 @@ std::optional<State> readDesignState(const std::string& path, std::ostream& err)
     s.labels = read.file->labels;
     s.file.DesignPath = path;
     s.file.FileChosen = 1;
-    // The name as the window takes it from the file: no folders, no ".dmd".
+    // The name as the window takes it from the file.
     s.file.DesignName = designNameOfPath(path);
     computeDerivedSettled(s.design, s.derived);
     return s;

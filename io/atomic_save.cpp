@@ -164,17 +164,6 @@ bool copyAll(int from, int to) {
     }
 }
 
-bool makeFolders(const std::string& folder) {
-    if (folder.empty() || folder == "/" || folder == ".")
-        return true;
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0)
-        return S_ISDIR(st.st_mode);
-    if (!makeFolders(folderOf(folder)))
-        return false;
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
 SaveResult saveInPlace(const std::string& target, std::string_view bytes, const struct stat& old,
                        const std::string& keepFolder) {
     if (keepFolder.empty()) {
@@ -194,12 +183,6 @@ SaveResult saveInPlace(const std::string& target, std::string_view bytes, const 
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
-    if (!makeFolders(keepFolder)) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-        return failure("cannot keep a copy");
-    }
     std::string kept = keepFolder + "/kept-save-XXXXXX";
     const int keep = ::mkostemp(kept.data(), O_CLOEXEC);
     if (keep < 0) {

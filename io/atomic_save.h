@@ -18,8 +18,8 @@ struct SaveResult {
 // it over the file, taking over the old file's owner, group and mode. A file with other hard
 // links, one whose owner the caller cannot give a new file, and one in a folder that refuses the
 // rename are written in place instead, with a copy of the old contents kept in keepFolder until
-// the new ones are whole (without keepFolder such a save is refused). Refused: a file that is not
-// a regular file, and one its mode does not let the caller write (also root).
+// the new ones are whole (keepFolder must exist; without it such a save is refused). Refused: a
+// file that is not a regular file, and one its mode does not let the caller write (also root).
 SaveResult saveFileAtomically(const std::string& path, std::string_view bytes,
                               const std::string& keepFolder = {});
 

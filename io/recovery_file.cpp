@@ -52,8 +52,9 @@ RecoveryFile::RecoveryFile(std::string folder) : folder_(std::move(folder)) {}
 RecoveryFile::~RecoveryFile() {
     if (lockFd_ < 0)
         return;
-    // Without its lock file the kept design reads as an orphan at once.
-    ::unlink(lockPath_.c_str());
+    // The lock file stays with a kept design: it holds the note.
+    if (!holdsDesign_)
+        ::unlink(lockPath_.c_str());
     ::close(lockFd_);
 }
 
@@ -73,6 +74,11 @@ bool RecoveryFile::claimName() {
             ::close(fd);
             continue;
         }
+        // A leftover's note is not this program's.
+        if (::ftruncate(fd, 0) != 0) {
+            ::close(fd);
+            continue;
+        }
         path_ = path;
         lockPath_ = lock;
         lockFd_ = fd;
@@ -81,14 +87,37 @@ bool RecoveryFile::claimName() {
     return false;
 }
 
-SaveResult RecoveryFile::keep(const DesignRecord& design, const FieldLabels& labels) {
+SaveResult RecoveryFile::keep(const DesignRecord& design, const FieldLabels& labels,
+                              const std::string& note) {
     if (lockFd_ < 0 && !claimName())
         return {false, "no name for the kept design in " + folder_};
     SaveResult result = saveDesignFile(path_, design, labels);
-    if (result.ok)
-        holdsDesign_ = true;
+    if (!result.ok)
+        return result;
+    holdsDesign_ = true;
+    // The note is a help, not the design: it is not flushed, and a failure to write it is none.
+    if (note != note_ && ::ftruncate(lockFd_, 0) == 0 &&
+        ::pwrite(lockFd_, note.data(), note.size(), 0) == static_cast<ssize_t>(note.size()))
+        note_ = note;
     return result;
 }
+
+namespace {
+
+constexpr std::size_t kMaxNoteBytes = 64 * 1024;
+
+std::string noteOf(const std::string& lockPath) {
+    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string note(kMaxNoteBytes, '\0');
+    const ssize_t got = ::pread(fd, note.data(), note.size(), 0);
+    ::close(fd);
+    note.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return note;
+}
+
+} // namespace
 
 void RecoveryFile::discard() {
     if (!holdsDesign_)
@@ -112,7 +141,7 @@ std::vector<KeptDesign> findKeptDesigns(const std::string& folder) {
             continue;
         if (heldByRunningProgram(lockPathOf(path)))
             continue;
-        found.push_back({path, static_cast<std::int64_t>(st.st_mtime)});
+        found.push_back({path, static_cast<std::int64_t>(st.st_mtime), noteOf(lockPathOf(path))});
     }
     ::closedir(dir);
     std::sort(found.begin(), found.end(), [](const KeptDesign& a, const KeptDesign& b) {

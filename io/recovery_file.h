@@ -17,13 +17,15 @@ class RecoveryFile {
   public:
     // folder: the state folder; nothing is created or locked until the first keep().
     explicit RecoveryFile(std::string folder);
-    // Lets go of the lock; a kept design stays for the next start to offer.
+    // Lets go of the lock; a kept design stays for the next start to offer, with its note.
     ~RecoveryFile();
     RecoveryFile(const RecoveryFile&) = delete;
     RecoveryFile& operator=(const RecoveryFile&) = delete;
 
-    // Writes the design atomically (the design-file save); the folder must exist.
-    SaveResult keep(const DesignRecord& design, const FieldLabels& labels);
+    // Writes the design atomically (the design-file save); the folder must exist. The note (the
+    // program keeps the design's file name there) is kept beside it, in the lock file.
+    SaveResult keep(const DesignRecord& design, const FieldLabels& labels,
+                    const std::string& note = {});
     // Removes the kept design, if any.
     void discard();
     bool holdsDesign() const { return holdsDesign_; }
@@ -36,6 +38,7 @@ class RecoveryFile {
     std::string folder_;
     std::string path_;
     std::string lockPath_;
+    std::string note_;
     int lockFd_ = -1;
     bool holdsDesign_ = false;
 };
@@ -43,6 +46,7 @@ class RecoveryFile {
 struct KeptDesign {
     std::string path;
     std::int64_t modified = 0; // seconds since the epoch, as the file system says
+    std::string note;          // as the program gave it; empty when there is none
 };
 
 // Kept designs of programs that have ended, newest first.

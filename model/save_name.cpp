@@ -1,8 +1,7 @@
 #include "model/save_name.h"
 
-#include <cctype>
-
 #include "model/characters.h"
+#include <cctype>
 
 namespace weftora {
 
@@ -20,19 +19,6 @@ std::string withDmdExtension(std::string answer) {
         point = answer.size() - 1;
     }
     return answer.substr(0, point + 1) + "dmd";
-}
-
-std::string designNameOfPath(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (name.size() >= kExtensionBytes) {
-        std::string extension = name.substr(name.size() - kExtensionBytes);
-        for (char& c : extension)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (extension == ".dmd")
-            name.resize(name.size() - kExtensionBytes);
-    }
-    return name;
 }
 
 SaveName checkSaveName(const std::string& answer, const std::string& startFolder) {
@@ -60,6 +46,19 @@ SaveName checkSaveName(const std::string& answer, const std::string& startFolder
     }
     r.designName = r.path.substr(slash + 1, nameLength - kExtensionBytes);
     return r;
+}
+
+std::string designNameOfPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name.size() >= 4) {
+        std::string extension = name.substr(name.size() - 4);
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension == ".dmd")
+            name.resize(name.size() - 4);
+    }
+    return name;
 }
 
 } // namespace weftora

@@ -1,6 +1,5 @@
-// The rules a name typed into the Save file box goes through (the extension, the folder it must
-// name, the 8-character limit) and the name a design file gives the window. Pure, so that a
-// table can test them.
+// The rules a name typed into the Save file box goes through: the extension, the folder it must
+// name, and the 8-character limit. Pure, so that a table can test them.
 #pragma once
 
 #include <string>
@@ -26,11 +25,11 @@ struct SaveName {
 // gets ".dmd" added. Points in folder names (/home/j.smith/) are not the extension's.
 std::string withDmdExtension(std::string answer);
 
-// The design's name as the window shows it for a file: the path without its folders and without
-// a ".dmd" extension in any case ("/d/Rug.DMD" gives "Rug"; another extension stays).
-std::string designNameOfPath(const std::string& path);
-
 // The verdict on an answer of the Save file box, given the folder the box proposed.
 SaveName checkSaveName(const std::string& answer, const std::string& startFolder);
+
+// The design's name as an opened or saved file gives it: the file's name without its folders
+// and without a final ".dmd" in any case ("/designs/Blue.DMD" gives "Blue").
+std::string designNameOfPath(const std::string& path);
 
 } // namespace weftora

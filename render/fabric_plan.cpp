@@ -88,6 +88,13 @@ class Plan {
     void box(double x1, double y1, double x2, double y2) {
         out_.box(hand(x1), hand(y1), hand(x2), hand(y2));
     }
+    // A rectangular panel; with a hairline edge where the target asks for one, so that a panel
+    // of the paper's own colour still shows.
+    void panelBox(double x1, double y1, double x2, double y2, int k) {
+        filled(x1, y1, x2, y2, k);
+        if (t_.panelEdges)
+            box(x1, y1, x2, y2);
+    }
     void filled(double x1, double y1, double x2, double y2, int k) {
         out_.filledBox(hand(x1), hand(y1), hand(x2), hand(y2), colour(k));
     }
@@ -173,7 +180,7 @@ class Plan {
         for (int k = 1; k <= count_; ++k) {
             const double right = left + size(k) * (f.X1 - f.X0) / 100;
             if (f.drawable)
-                filled(left, f.Y0, right, f.Y1, k);
+                panelBox(left, f.Y0, right, f.Y1, k);
             panelLabel(k);
             atX(1000);
             printLine(printedNumber(panel(k).width));
@@ -261,8 +268,15 @@ class Plan {
         }
 
         if (tapered) {
-            if (f.drawable)
+            if (f.drawable) {
                 taperFill(f, n, b);
+                if (t_.panelEdges) {
+                    line(f.X0, f.Y0, b, f.Y0);
+                    line(b, f.Y0, b, f.Y1);
+                    lineTo(n, f.Y1);
+                    lineTo(f.X0, f.Y0);
+                }
+            }
             panelLabel(1);
             atX(1000);
             printNumber(panel(1).width);
@@ -275,7 +289,7 @@ class Plan {
         for (int k = tapered ? 2 : 1; k <= count_; ++k) {
             const double right = left + size(k) * (f.X1 - n) / 100;
             if (f.drawable)
-                filled(left, f.Y0, right, f.Y1, k);
+                panelBox(left, f.Y0, right, f.Y1, k);
             panelLabel(k, k < count_ ? t_.taperedMiddleLabelSuffix : std::string());
             const std::string width = printedNumber(panel(k).width);
             atX(1000);
@@ -353,7 +367,7 @@ class Plan {
         for (int k = 1; k <= count_; ++k) {
             const double right = left + size(k) * (p.L1 - p.L0) / 100;
             if (p.drawable)
-                filled(left, p.TL, right, p.Y1, k);
+                panelBox(left, p.TL, right, p.Y1, k);
             panelLabel(k);
             atX(1000);
             printLine(printedNumber(panel(k, 0).width));
@@ -363,7 +377,7 @@ class Plan {
         for (int k = 1; k <= count_; ++k) {
             const double right = left + size(k) * (p.R1 - p.R0) / 100;
             if (p.drawable)
-                filled(left, p.TR, right, p.Y1, k);
+                panelBox(left, p.TR, right, p.Y1, k);
             atRef(1800, rowY(k));
             printLine(printedNumber(panel(k, 1).width));
             left = right;
@@ -476,6 +490,7 @@ PlanTarget paperPlanTarget() {
     t.scaleX = 1;
     t.scaleY = 1;
     t.singlePrecision = false;
+    t.panelEdges = true;
     t.areaLeft = 4000, t.areaRight = 10000, t.areaTop = 1000, t.areaBottom = 8500;
     t.fitThreshold = static_cast<float>(6000.0 / 7500.0);
     t.parameterLabelX = 1200;

@@ -24,6 +24,9 @@ struct PlanTarget {
     double scaleY = 1;
     // The window takes single-precision coordinates; paper takes them as computed.
     bool singlePrecision = false;
+    // Each panel gets a hairline edge in the pen's colour (paper, where a panel of the paper's
+    // colour would otherwise vanish; on screen the window's own colour stands around it).
+    bool panelEdges = false;
 
     // Drawing area that a banner (or the pair) is fitted into, in reference numbers, and its
     // width over its height. A banner is drawn on one scale across and down; it fills the width

@@ -109,6 +109,9 @@ Geometry imageSize(const State& s) {
 class RugPainter {
   public:
     static constexpr std::size_t kBatch = 256;
+    // What the walk hands each run with: the colour the segment is drawn in.
+    using Colour = Rgb;
+    static Rgb colourOf(int /*segment*/, Rgb drawn) { return drawn; }
 
     RugPainter(const State& s, const Geometry& g, Surface& window, Surface* paper,
                FilledBoxItem* windowBoxes, FilledBoxItem* paperBoxes)
@@ -242,15 +245,16 @@ class RugPainter {
 //   ZigZag whose second length is negative, segment sizes totalling 0 or less;
 // - kMaxRuns runs drawn, for a repeat so short that the picks would take for ever.
 // PixelsPerPick below 1 and unusable geometry are refused by the caller, which draws nothing.
-void walk(const State& s, const Geometry& g, RugPainter& painter) {
+// The painter is RugPainter when drawing, RunCollector when the runs themselves are wanted.
+template <class Painter> void walk(const State& s, const Geometry& g, Painter& painter) {
     const DesignRecord& d = s.design;
     const int count = d.SegmentCount > kMaxSegments ? kMaxSegments : d.SegmentCount;
     std::array<double, kMaxSegments + 1> sizes{};
-    std::array<Rgb, kMaxSegments + 1> colours{};
+    std::array<typename Painter::Colour, kMaxSegments + 1> colours{};
     double sizeTotal = 0;
     for (int i = 1; i <= count; ++i) {
         sizes[i] = d.SegmentSizes[i].number();
-        colours[i] = s.palette.colour(d.SegmentColors[i].number());
+        colours[i] = Painter::colourOf(i, s.palette.colour(d.SegmentColors[i].number()));
         sizeTotal += sizes[i];
     }
     const double width = d.RugWidth.number();
@@ -308,7 +312,7 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
         }
         segment = segment == count ? 1 : segment + 1;
         const double length = lengths[segment];
-        const Rgb colour = colours[segment];
+        const auto colour = colours[segment];
 
         // The segment ends inside the pick, or runs up to a selvedge.
         double carry = 0;
@@ -366,6 +370,43 @@ void walk(const State& s, const Geometry& g, RugPainter& painter) {
     }
 }
 
+// Keeps the runs of some picks instead of drawing them, in inches, with the segment laid, and
+// stops the walk once the last of them is complete.
+class RunCollector {
+  public:
+    using Colour = int;
+    static int colourOf(int segment, Rgb) { return segment; }
+
+    RunCollector(double width, std::int64_t first, std::int64_t last, std::vector<RugRun>& out)
+        : width_(width), first_(first), last_(last), out_(out) {}
+
+    void startAt(double inches, double) {
+        end_ = inches;
+        pick_ = 1;
+    }
+    void nextPick(double) { ++pick_; }
+    void runTo(double b, int segment) {
+        if (pick_ >= first_)
+            out_.push_back({pick_, end_, b, segment});
+        end_ = b;
+        ++runs_;
+        // Odd picks run rightward: the pick is complete at the selvedge across.
+        if (pick_ >= last_ && b == (pick_ % 2 == 1 ? width_ : 0.0))
+            done_ = true;
+    }
+    void reversalMark(double) {}
+    std::int64_t runs() const { return done_ ? kMaxRuns : runs_; }
+
+  private:
+    double width_;
+    std::int64_t first_, last_;
+    std::vector<RugRun>& out_;
+    std::int64_t pick_ = 1;
+    double end_ = 0;
+    std::int64_t runs_ = 0;
+    bool done_ = false;
+};
+
 } // namespace
 
 void ComputePixelsPerPick(State& state) {
@@ -401,6 +442,23 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
     state.view.ToPrinter = 0;
 }
 
+std::vector<RugRun> RugRuns(const State& state, std::int64_t first, std::int64_t last) {
+    std::vector<RugRun> runs;
+    if (state.design.SegmentCount < 1 || last < first)
+        return runs;
+    // One row per pick: the walk ends after the same picks whatever the rows, and so a rug too
+    // large for the screen still has its runs.
+    Geometry g;
+    g.pixelsPerPick = 1;
+    g.imageHeight = state.design.RugLength.number() * state.design.PicksPerInch.number();
+    g.imageBottom = 0;
+    if (!std::isfinite(g.imageHeight))
+        return runs;
+    RunCollector collector(state.design.RugWidth.number(), first, last, runs);
+    walk(state, g, collector);
+    return runs;
+}
+
 RugBounds RugImageBounds(const State& state) {
     const Geometry g = imageSize(state);
     if (g.pixelsPerPick < 1)
@@ -408,11 +466,12 @@ RugBounds RugImageBounds(const State& state) {
     const double length = state.design.RugLength.number();
     const double height =
         length * state.design.PicksPerInch.number() * static_cast<double>(g.pixelsPerPick);
-    const double bottom = std::floor(8500 / static_cast<double>(state.layout.ScaleY));
+    const double bottom = std::floor(rug_area::kBottom / static_cast<double>(state.layout.ScaleY));
     const double width = height / length * state.design.RugWidth.number();
     if (!std::isfinite(width) || !std::isfinite(height))
         return {};
-    return {5500 / static_cast<double>(state.layout.ScaleX), bottom - height, width, height};
+    return {rug_area::kLeft / static_cast<double>(state.layout.ScaleX), bottom - height, width,
+            height};
 }
 
 } // namespace weftora

@@ -4,6 +4,7 @@
 #include "model/calculations.h"
 #include "model/drift.h"
 #include "render/offset_surface.h"
+#include "render/reference_layout.h"
 
 #include <cmath>
 
@@ -12,7 +13,6 @@ namespace weftora {
 namespace {
 
 constexpr double kMargin = 8;
-constexpr Rgb kBlack{0, 0, 0};
 
 } // namespace
 

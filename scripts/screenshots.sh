@@ -30,7 +30,7 @@ cp "$design" "$work/"
 file=$work/$(basename "$design")
 
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null; then
-    display=:$((90 + RANDOM % 100))
+    display=${WEFTORA_SCREENSHOT_DISPLAY:-:$((90 + RANDOM % 100))}
     Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
@@ -50,3 +50,15 @@ shoot() { # shoot OUTPUT [MENU-COMMAND]
 shoot docs/main-window.png
 shoot docs/fabric-plan.png menu9
 shoot docs/drift-preview.png driftPreview
+
+# The command line's own picture and cutting list of the same design, with no display at all;
+# the list goes into the README between its markers.
+(cd "$work" && env -u DISPLAY -u QT_QPA_PLATFORM "$program" export "$file" "$root/docs/exported-rug.png")
+echo "wrote docs/exported-rug.png"
+list=$(cd "$work" && env -u DISPLAY -u QT_QPA_PLATFORM "$program" plan "$file")
+awk -v list="$list" '
+    /<!-- cutting-list:start -->/ { print; print "```text"; print list; print "```"; skip = 1; next }
+    /<!-- cutting-list:end -->/ { skip = 0 }
+    !skip { print }
+' README.md > "$work/README.md" && cp "$work/README.md" README.md
+echo "wrote the cutting list into README.md"

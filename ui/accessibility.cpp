@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 
 #include "model/colour_names.h"
+#include "model/list_reading.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
 
@@ -28,7 +29,7 @@ void describe(QWidget* w, const QString& name, const QString& description) {
 // Shows the chart cell's tooltip where the pointer rests on the picture box.
 class ChartTooltips : public QObject {
   public:
-    ChartTooltips(Form1& f) : QObject(f.Picture1), f_(f) {}
+    explicit ChartTooltips(Form1& f) : QObject(f.Picture1), f_(f) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -48,6 +49,38 @@ class ChartTooltips : public QObject {
   private:
     Form1& f_;
 };
+
+const QString kColourTextDescription = QStringLiteral(
+    "One colour number from the chart, 1 to 90, for each segment, separated by blanks.");
+
+// The colour box's description names the colours typed so far, so that a reader who cannot see
+// the chart hears what each number is.
+void describeTypedColours(Form1& f) {
+    const State& s = f.state();
+    const ListReading r = readColors(f.ColorText->text().toStdString(), s.design, s.saved);
+    QString d = kColourTextDescription;
+    if (writesList(r.outcome) && !r.values.empty()) {
+        QStringList typed;
+        for (const Value& v : r.values) {
+            const double n = v.number();
+            typed << QString::fromStdString(
+                describePaletteColour(static_cast<int>(n), s.palette.colour(n)));
+        }
+        d += QStringLiteral(" Typed: ") + typed.join(QStringLiteral("; ")) + '.';
+    }
+    f.ColorText->setAccessibleDescription(d);
+}
+
+// Every cell of the chart by number and name, for a reader who cannot point at the cells.
+QString chartDescription(const Palette& palette) {
+    QStringList cells;
+    for (int n = 1; n <= 90; ++n)
+        cells << QStringLiteral("%1 %2").arg(n).arg(
+            QString::fromUtf8(nearestNamedColour(palette.entries[n]).name));
+    return QStringLiteral("The 90 palette colours in ten rows of nine numbered cells; each "
+                          "cell's tooltip gives its number, colour name and RGB. ") +
+           cells.join(QStringLiteral(", ")) + '.';
+}
 
 } // namespace
 
@@ -103,14 +136,13 @@ void installAccessibility(Form1& f) {
     describe(f.Command14, QStringLiteral("Cancel reversal points"),
              QStringLiteral("Puts back the reversal points as they were"));
 
-    describe(f.ColorText, QStringLiteral("Colour numbers"),
-             QStringLiteral("One colour number from the chart, 1 to 90, for each segment, "
-                            "separated by commas"));
+    describe(f.ColorText, QStringLiteral("Colour numbers"), kColourTextDescription);
+    QObject::connect(f.ColorText, &QLineEdit::textChanged, &f, [&f] { describeTypedColours(f); });
     describe(f.SizeText, QStringLiteral("Segment sizes"),
              QStringLiteral("The size of each segment in percent of the repeat, separated by "
-                            "commas; they must total 100"));
+                            "blanks; they must total 100"));
     describe(f.RevText, QStringLiteral("Reversal points"),
-             QStringLiteral("The repeats after which the ZigZag reverses, separated by commas"));
+             QStringLiteral("The repeats after which the ZigZag reverses, separated by blanks"));
 
     describe(f.Label1, {}, QStringLiteral("Welcome text"));
     describe(f.Label2, {}, QStringLiteral("Message"));
@@ -128,10 +160,10 @@ void installAccessibility(Form1& f) {
     f.Label6->setBuddy(f.SizeText);
     f.Label8->setBuddy(f.ColorText);
 
-    describe(f.Picture1, QStringLiteral("Colour chart"),
-             QStringLiteral("The 90 palette colours in ten rows of nine numbered cells; each "
-                            "cell's tooltip gives its number, colour name and RGB"));
+    describe(f.Picture1, QStringLiteral("Colour chart"), chartDescription(f.state().palette));
     f.Picture1->installEventFilter(new ChartTooltips(f));
+    describe(f.scroller, QStringLiteral("Window area"),
+             QStringLiteral("Scrolls when the window is smaller than its layout"));
     describe(f.client, QStringLiteral("Design"),
              QStringLiteral("The design summary and the woven rug, or the Fabric plan"));
     describe(f.menuBar(), QStringLiteral("Menu bar"),

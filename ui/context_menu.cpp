@@ -1,9 +1,13 @@
 // The order of the context menu. Each feature's installer adds its commands and separators.
 #include "ui/context_menu.h"
 
+#include "ui/cutting_list_window.h"
+#include "ui/desktop_files.h"
+#include "ui/export_command.h"
 #include "ui/drift_preview.h"
 #include "ui/accessibility.h"
 #include "ui/form1.h"
+#include "ui/weaving_guide.h"
 #include "ui/undo.h"
 
 namespace weftora {
@@ -12,8 +16,11 @@ void installContextCommands(Form1& f) {
     // Features add one line each here.
     installUndoCommands(f);
     f.addContextSeparator();
-    // Features add one line each here, e.g. installUndoCommands(f); f.addContextSeparator();
+    installDesktopFileCommands(f);
+    installExportCommands(f);
+    installCuttingListCommand(f);
     installDriftCommands(f);
+    installGuideCommands(f);
     installAccessibilityCommands(f);
 }
 

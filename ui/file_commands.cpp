@@ -5,6 +5,7 @@
 #include "model/save_name.h"
 #include "render/rug_image.h"
 #include "ui/commands.h"
+#include "ui/desktop_files.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
 #include "ui/undo.h"
@@ -104,6 +105,7 @@ void onCommand12Click(Form1& f) {
     f.canvas().clear();
     f.RedrawDesign();
     f.showButtonsForPatternKind();
+    rememberRecentDesign(f.platform(), s.file.DesignPath);
 }
 
 void onMenu13Click(Form1& f) {
@@ -139,8 +141,11 @@ void onMenu13Click(Form1& f) {
             continue;
         }
 
-        const SaveResult saved =
-            saveDesignFile(name.path, s.design, s.labels, f.platform().stateFolder());
+        // A file that can only be written in place keeps its old contents in the state folder
+        // until the new ones are whole.
+        const std::string keep =
+            f.platform().makeStateFolder() ? f.platform().stateFolder() : std::string();
+        const SaveResult saved = saveDesignFile(name.path, s.design, s.labels, keep);
         if (!saved.ok) {
             // The design is in no file by that name: the names stay those of the last save or
             // pick, and the file that was there is untouched.
@@ -150,6 +155,7 @@ void onMenu13Click(Form1& f) {
         }
         s.file.DesignPath = name.path;
         s.file.DesignName = name.designName;
+        rememberRecentDesign(f.platform(), name.path);
         // The Fabric plan, while shown, stays, and its title line names the file as the
         // printed plan will.
         if (s.view.FabricShown != 1)
@@ -173,7 +179,7 @@ void openDesignAtStart(Form1& f, const std::string& path) {
     onCommand12Click(f);
     // Not through the Display button, so its step is marked here; a refused file leaves none.
     if (s.file.FileChosen == 1)
-        recordDesignStep(f, "reading " + name);
+        recordDesignStep(f, "Open " + name);
 }
 
 } // namespace weftora

@@ -4,6 +4,7 @@
 
 #include "model/defaults.h"
 #include "model/screen_layout.h"
+#include "render/reference_layout.h"
 #include "render/summary.h"
 #include "render/window_view.h"
 #include "ui/accessibility.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +30,8 @@ namespace {
 
 constexpr Rgb kWindowColour{192, 255, 255};
 constexpr Rgb kPanelColour{128, 255, 255};
-constexpr Rgb kRed{255, 0, 0};
+// Below the summary's last line (the ZigZag's reversal list) with room for its text.
+constexpr double kLayoutBottom = 9300;
 const char* const kTimesNewRoman = "Times New Roman";
 
 QFont controlFont(double points = 8.25) {
@@ -270,10 +273,18 @@ void Form1::createControls() {
     // window is shown, loses nothing when the window then opens maximized.
     const int screenW = pixels(platform_.screenWidthTwips() / platform_.twipsPerPixelX());
     const int screenH = pixels(platform_.screenHeightTwips() / platform_.twipsPerPixelY());
+    // The client stands in a scroll area, so that a window smaller than the layout can still
+    // reach every control and the whole rug; at the layout's size or above it fills the window
+    // as before and no scroll bar shows.
+    scroller = new QScrollArea(this);
+    scroller->setObjectName("clientScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
     client = new CanvasWidget(windowCanvasWidth(screenW), windowCanvasHeight(screenH),
-                              kWindowBackground, this);
+                              kWindowBackground, scroller);
     client->setObjectName("client");
-    setCentralWidget(client);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
     // Form1's own font and pen, as designed; the load sequence changes the font.
     CanvasSurface& form = canvas();
     setWindowDesignFont(form);
@@ -495,6 +506,23 @@ void Form1::loadSequence() {
     Label1->setText(welcome);
 
     Label1->show();
+    client->setMinimumSize(layoutSize());
+}
+
+QSize Form1::layoutSize() const {
+    // Every control, shown or not (the editors and the picture box come and go), and the rug
+    // area with the summary's last lines below it.
+    QRect all(0, 0, pixels(refX(rug_area::kRight)), pixels(refY(kLayoutBottom)));
+    for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QRect g = w->geometry();
+        // The picture box reaches beyond the screen on wide screens, but shows nothing past
+        // its chart of nine cells by ten, each 400 reference units square.
+        if (w == Picture1)
+            g.setSize(g.size().boundedTo(
+                QSize(pixels(refX(9 * 400.0)) + 1, pixels(refY(10 * 400.0)) + 1)));
+        all |= g;
+    }
+    return {all.right() + 1, all.bottom() + 1};
 }
 
 void Form1::RedrawDesign() {
@@ -505,9 +533,12 @@ void Form1::RedrawDesign() {
         menu9->setEnabled(true);
         showButtonsForPatternKind();
     }
-    SeenPalette seen(state_, seenAs);
-    weftora::RedrawDesign(state_, canvas(),
-                          state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+    {
+        // Those told of the redraw find the true palette in the state again.
+        SeenPalette seen(state_, seenAs);
+        weftora::RedrawDesign(state_, canvas(),
+                              state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+    }
     emit designRedrawn();
 }
 

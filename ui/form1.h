@@ -14,12 +14,14 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
+
 class QMenu;
 
 namespace weftora {
@@ -93,6 +95,10 @@ class Form1 : public QMainWindow {
     QAction *menu5 = nullptr, *menu6 = nullptr, *menu7 = nullptr, *menu8 = nullptr,
             *menu9 = nullptr, *menu12 = nullptr, *menu13 = nullptr, *menu14 = nullptr;
     CanvasWidget* client = nullptr;
+    // Holds the client; scroll bars show while the window is smaller than the layout.
+    QScrollArea* scroller = nullptr;
+    // The least client size that shows every control and the whole rug.
+    QSize layoutSize() const;
 
     // How the window's colours are seen ("View as"): the drawing goes through the simulation,
     // the design and the state's palette stay as they are.

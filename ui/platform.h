@@ -19,6 +19,7 @@ struct PrintOutcome {
         SavedNoPrinter, // there is no printer: it was written to the PDF at destination
         SavedRefused,   // the printer would not take it: written to the PDF instead
         NotSaved,       // no printer took it, and the PDF at destination could not be written
+        OutOfMemory,    // memory ran out while the page was made: destination got it incomplete
     };
     Kind kind = Kind::Printed;
     std::string destination; // the printer's name, or the PDF's path; may be empty when printed
@@ -78,6 +79,22 @@ class Platform {
     // What became of the last ended document.
     virtual PrintOutcome lastPrintOutcome() const = 0;
     std::string lastPrintDestination() const { return lastPrintOutcome().destination; }
+
+    // The desktop's file dialogs. `filters` are name filters ("Designs (*.dmd)"); the answer is
+    // the chosen path (empty when cancelled) and, for saving, the filter chosen.
+    struct FileAnswer {
+        std::string path;
+        std::string filter;
+    };
+    virtual std::string openFileDialog(const std::string& title, const std::string& folder,
+                                       const std::vector<std::string>& filters) = 0;
+    virtual FileAnswer saveFileDialog(const std::string& title, const std::string& proposed,
+                                      const std::vector<std::string>& filters) = 0;
+
+    // The user's settings that outlive the program (recent designs, the export folder), by key;
+    // an unknown key gives empty text.
+    virtual std::string setting(const std::string& key) const = 0;
+    virtual void setSetting(const std::string& key, const std::string& value) = 0;
 };
 
 } // namespace weftora

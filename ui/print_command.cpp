@@ -80,6 +80,10 @@ void onMenu14Click(Form1& f) {
         f.showMessage("No printer took the page, and it could not be saved as " +
                       outcome.destination);
         break;
+    case PrintOutcome::Kind::OutOfMemory:
+        f.showMessage("There was not enough memory for the whole page. It is incomplete: " +
+                      outcome.destination);
+        break;
     }
 }
 

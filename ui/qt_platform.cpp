@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -132,6 +133,32 @@ std::string QtPlatform::stateFolder() const {
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return (base + QStringLiteral("/weftora")).toStdString();
+}
+
+namespace {
+QString joinedFilters(const std::vector<std::string>& filters) {
+    QStringList list;
+    for (const std::string& f : filters)
+        list << QString::fromStdString(f);
+    return list.join(QStringLiteral(";;"));
+}
+} // namespace
+
+std::string QtPlatform::openFileDialog(const std::string& title, const std::string& folder,
+                                       const std::vector<std::string>& filters) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                        QString::fromStdString(folder), joinedFilters(filters))
+        .toStdString();
+}
+
+Platform::FileAnswer QtPlatform::saveFileDialog(const std::string& title,
+                                                const std::string& proposed,
+                                                const std::vector<std::string>& filters) {
+    QString chosen = filters.empty() ? QString() : QString::fromStdString(filters.front());
+    const QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), QString::fromStdString(title),
+        QString::fromStdString(proposed), joinedFilters(filters), &chosen);
+    return {path.toStdString(), chosen.toStdString()};
 }
 
 } // namespace weftora

@@ -5,6 +5,7 @@
 #include "render/qt/screen_fonts.h"
 #include "ui/platform.h"
 #include "ui/qt_printer.h"
+#include "ui/qt_settings.h"
 
 namespace weftora {
 
@@ -34,6 +35,15 @@ class QtPlatform : public Platform {
     void setPrintJobTitle(const std::string& title) override { printer_.setDocumentName(title); }
     PrintOutcome lastPrintOutcome() const override { return printer_.lastOutcome(); }
 
+    std::string openFileDialog(const std::string& title, const std::string& folder,
+                               const std::vector<std::string>& filters) override;
+    FileAnswer saveFileDialog(const std::string& title, const std::string& proposed,
+                              const std::vector<std::string>& filters) override;
+    std::string setting(const std::string& key) const override { return settings_.value(key); }
+    void setSetting(const std::string& key, const std::string& value) override {
+        settings_.setValue(key, value);
+    }
+
     QtDefaultPrinter& defaultPrinter() { return printer_; }
 
   private:
@@ -41,6 +51,7 @@ class QtPlatform : public Platform {
                        const std::string& defaultText, int leftTwips, int topTwips,
                        bool cursorAtEnd);
     QtDefaultPrinter printer_;
+    QtSettings settings_;
 };
 
 } // namespace weftora

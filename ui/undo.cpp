@@ -5,6 +5,7 @@
 
 #include "io/design_file.h"
 #include "io/recovery_file.h"
+#include "model/calculations.h"
 #include "model/design_history.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
@@ -13,10 +14,8 @@
 #include <QActionEvent>
 #include <QDateTime>
 #include <QLocale>
-#include <QMenuBar>
 #include <deque>
 #include <fstream>
-#include <iterator>
 
 namespace weftora {
 
@@ -88,6 +87,25 @@ std::string dateAndTime(std::int64_t seconds) {
         .toStdString();
 }
 
+// The design's file name as kept beside it: FileChosen, the name and the path, one a line (the
+// path last, so that it may hold anything).
+std::string fileNote(const FileState& file) {
+    return std::to_string(file.FileChosen) + "\n" + file.DesignName + "\n" + file.DesignPath;
+}
+
+void takeFileNote(const std::string& note, DesignSnapshot& into) {
+    into.DesignName.clear();
+    into.DesignPath.clear();
+    into.FileChosen = 0;
+    const std::size_t first = note.find('\n');
+    const std::size_t second = first == std::string::npos ? first : note.find('\n', first + 1);
+    if (second == std::string::npos)
+        return;
+    into.FileChosen = note.compare(0, first, "1") == 0 ? 1 : 0;
+    into.DesignName = note.substr(first + 1, second - first - 1);
+    into.DesignPath = note.substr(second + 1);
+}
+
 std::string offerText(const KeptDesign& kept, bool another) {
     return std::string(another ? "Another unsaved design, of " : "The unsaved design of ") +
            dateAndTime(kept.modified) +
@@ -130,7 +148,7 @@ void UndoKeeper::install() {
     watch(f_.Command11, "reversal points");
     watch(f_.Command13, "reversal points");
     watch(f_.Command14, "reversal points");
-    watch(f_.Command12, "reading a file", true);
+    watch(f_.Command12, "Open", true);
     // Commands that later features add to the window are watched the same way.
     f_.installEventFilter(this);
 
@@ -171,12 +189,18 @@ void UndoKeeper::afterCommand(const std::string& what, bool readsFile) {
         return;
     // A read that failed withdraws the pick; that is no step.
     const bool read = readsFile && f_.state().file.FileChosen == 1;
-    step(read ? "reading " + f_.state().file.DesignName : what, read);
+    step(read ? "Open " + f_.state().file.DesignName : what, read);
 }
 
 void UndoKeeper::record(const std::string& what) {
-    if (!showing_)
-        step(what, true);
+    if (showing_)
+        return;
+    const bool first = !history_.canUndo() && !history_.canRedo();
+    step(what, true);
+    // A design opened at start (from the command line) hides the message line; the offer of a
+    // kept design must not go with it.
+    if (first && !offered_.empty() && f_.Label2->isHidden())
+        f_.showMessage(offerText(offered_.front(), false));
 }
 
 void UndoKeeper::step(const std::string& what, bool countsName) {
@@ -222,12 +246,16 @@ void UndoKeeper::show(const DesignSnapshot& snapshot) {
                        static_cast<QWidget*>(f_.Label1), static_cast<QWidget*>(f_.Label2)})
         w->hide();
     State& s = f_.state();
+    const bool sameButtons =
+        s.view.FabricShown == 0 && s.design.PatternKind == snapshot.design.PatternKind;
     putSnapshot(s, snapshot);
     // The rug is drawn first in any case; the plan is drawn from its figures, as Fabric does.
     s.view.FabricShown = 0;
     f_.menu9->setEnabled(true);
     f_.RedrawDesign();
-    f_.showButtonsForPatternKind();
+    // Buttons shown and hidden again for nothing would each be repainted.
+    if (!sameButtons)
+        f_.showButtonsForPatternKind();
     if (snapshot.FabricShown == 1)
         onMenu9Click(f_);
     showing_ = false;
@@ -239,18 +267,28 @@ bool UndoKeeper::inItsFile(const std::string& text) const {
     const State& s = f_.state();
     if (s.file.DesignPath.empty())
         return false;
-    std::ifstream in(s.file.DesignPath, std::ios::binary);
-    if (!in)
+    std::ifstream in(s.file.DesignPath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0 || size > static_cast<std::streamoff>(kMaxDesignFileBytes))
         return false;
-    std::string bytes;
-    bytes.resize(kMaxDesignFileBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), size);
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes == text)
         return true;
     // A file written by another program reads into the same design without the same bytes.
-    const DesignReadResult read = readDesignText(bytes);
-    return read.file && read.file->design == s.design && read.file->labels == s.labels;
+    DesignReadResult read = readDesignText(bytes);
+    if (!read.file || read.file->labels != s.labels)
+        return false;
+    if (read.file->design == s.design)
+        return true;
+    // Its reversal points beyond the end of the rug went at the redraw after reading, as the
+    // summary's clearing of the entries above the count.
+    Derived derived;
+    computeDerivedSettled(read.file->design, derived);
+    clearReversalsAboveCount(read.file->design);
+    return read.file->design == s.design;
 }
 
 void UndoKeeper::keepOrDiscard() {
@@ -262,7 +300,7 @@ void UndoKeeper::keepOrDiscard() {
     }
     // A state folder that cannot be made keeps nothing; the window works on as before.
     if (f_.platform().makeStateFolder())
-        recovery_.keep(s.design, s.labels);
+        recovery_.keep(s.design, s.labels, fileNote(s.file));
 }
 
 void UndoKeeper::offerKeptDesigns(std::string& message) {
@@ -304,10 +342,8 @@ void UndoKeeper::restore() {
         DesignSnapshot restored = history_.current();
         restored.design = read.file->design;
         restored.labels = read.file->labels;
-        // The kept design is in no file this program knows of.
-        restored.DesignName.clear();
-        restored.DesignPath.clear();
-        restored.FileChosen = 0;
+        // The file the design was last read from or saved to, so that Save offers it again.
+        takeFileNote(kept.note, restored);
         restored.FabricShown = 0;
         history_.push("restore unsaved design", restored);
         // Shown, and so kept as this program's own, before the earlier program's copy goes.

@@ -1,8 +1,8 @@
 // "View as": the window drawn as a dichromat would see it. The drawing code takes its colours
 // from the state's palette, so the rug, the summary and the plan are drawn by the very same
 // calls through a simulated palette (SeenPalette); the design record stays as it was.
-#include "render/window_view.h"
 #include "ui/accessibility.h"
+#include "ui/commands.h"
 #include "ui/form1.h"
 
 namespace weftora {
@@ -12,8 +12,7 @@ void viewAs(Form1& f, Vision vision) {
     State& s = f.state();
     if (s.view.FabricShown == 1) {
         // The plan as the Fabric command draws it; a redraw would bring the rug back.
-        SeenPalette seen(s, vision);
-        drawWindowView(s, f.canvas(), WindowView::Plan);
+        drawFabricPlanOnWindow(f);
     } else {
         f.RedrawDesign();
     }

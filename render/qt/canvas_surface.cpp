@@ -102,21 +102,6 @@ void CanvasSurface::changed(bool boxes) {
         changed_();
 }
 
-void CanvasSurface::drawLine(double x1, double y1, double x2, double y2) {
-    QPainter& p = painter();
-    p.setPen(QPen(toQColor(foreColor()), std::max(drawWidth(), 1)));
-    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    changed();
-}
-
-void CanvasSurface::drawBox(double x1, double y1, double x2, double y2) {
-    QPainter& p = painter();
-    p.setPen(QPen(toQColor(foreColor()), std::max(drawWidth(), 1)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
-    changed();
-}
-
 namespace {
 // First pixel whose centre lies at or beyond v, held within 0 to limit; a coordinate that is
 // not a number counts as 0. Written without std::ceil, which is a library call on baseline
@@ -129,6 +114,41 @@ inline int firstCentreAtOrAfter(double v, int limit) {
     return t + (t < u ? 1 : 0);
 }
 } // namespace
+
+void CanvasSurface::drawLine(double x1, double y1, double x2, double y2) {
+    QPainter& p = painter();
+    p.setPen(QPen(toQColor(foreColor()), std::max(drawWidth(), 1)));
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    changed();
+}
+
+void CanvasSurface::drawBox(double x1, double y1, double x2, double y2) {
+    // A one-pixel outline lies on the edge pixels of the filled box with the same corners (those
+    // whose centres lie inside it), so that filled boxes drawn over it cover it whole, as they do
+    // on paper. A box too thin to hold a pixel centre is drawn as a line, as before.
+    if (drawWidth() <= 1) {
+        if (!pixels_ || painter_)
+            fetchPixels();
+        const int c0 = firstCentreAtOrAfter(std::min(x1, x2), pixelsWidth_);
+        const int c1 = firstCentreAtOrAfter(std::max(x1, x2), pixelsWidth_);
+        const int r0 = firstCentreAtOrAfter(std::min(y1, y2), pixelsHeight_);
+        const int r1 = firstCentreAtOrAfter(std::max(y1, y2), pixelsHeight_);
+        if (c0 < c1 && r0 < r1) {
+            const Rgb pen = foreColor();
+            fill(c0, r0, c1, r0 + 1, pen);
+            fill(c0, r1 - 1, c1, r1, pen);
+            fill(c0, r0, c0 + 1, r1, pen);
+            fill(c1 - 1, r0, c1, r1, pen);
+            changed(true);
+            return;
+        }
+    }
+    QPainter& p = painter();
+    p.setPen(QPen(toQColor(foreColor()), std::max(drawWidth(), 1)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    changed();
+}
 
 void CanvasSurface::beginBoxes() {
     endPainting();

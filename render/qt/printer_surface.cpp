@@ -10,7 +10,9 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <new>
 
 namespace weftora {
 
@@ -45,6 +47,19 @@ double firstCellFrom(double v) {
 }
 
 } // namespace
+
+// The PDF engine copies and compresses an image as it is painted and cannot survive running out
+// of memory meanwhile; an image is painted only while a few times its size can still be had.
+bool PrinterSurface::roomToPaint(const QImage& image) {
+    const std::size_t need = 4 * static_cast<std::size_t>(image.sizeInBytes());
+    void* volatile room = std::malloc(need); // volatile: the probe must not be optimised away
+    if (!room) {
+        outOfMemory_ = true;
+        return false;
+    }
+    std::free(room);
+    return true;
+}
 
 QImage rasterizeBoxes(const std::vector<TwipBox>& boxes, double twipsPerPixel, QPoint& origin) {
     // Cell ranges per box, half-open, so boxes that share an edge never share a pixel.
@@ -141,6 +156,7 @@ QPainter* PrinterSurface::painter() {
     hadOutput_ = true;
     vectorBoxes_ = 0;
     rasterImages_ = 0;
+    outOfMemory_ = false;
     QPagedPaintDevice* device = openDevice();
     auto painter = std::make_unique<QPainter>();
     began_ = device && painter->begin(device);
@@ -169,8 +185,16 @@ void PrinterSurface::endDoc() {
     if (!hadOutput_)
         return; // nothing printed since the last end: no document
     hadOutput_ = false;
-    const bool ok = painter_ && painter_->end();
-    painter_.reset();
+    bool ok = false;
+    try {
+        // The device writes its output here, and may not get the memory for it.
+        ok = painter_ && painter_->end();
+        painter_.reset();
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+        ok = false;
+        painter_.release(); // half-ended: leaked rather than ended a second time
+    }
     began_ = false;
     documentEnded(ok);
 }
@@ -214,9 +238,16 @@ void PrinterSurface::drawBox(double x1, double y1, double x2, double y2) {
 }
 
 void PrinterSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
-    if (!painter())
+    if (!painter() || outOfMemory_)
+        return; // once memory has run out, the rest of the page's boxes are dropped
+    try {
+        pending_.push_back({x1, y1, x2, y2, qRgb(colour.r, colour.g, colour.b)});
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
         return;
-    pending_.push_back({x1, y1, x2, y2, qRgb(colour.r, colour.g, colour.b)});
+    }
+    if (explicitBatch_ && pending_.size() >= kRasterPartBoxes)
+        rasterPartIntoPage();
 }
 
 void PrinterSurface::drawText(double x, double y, const std::string& text) {
@@ -232,6 +263,19 @@ void PrinterSurface::drawText(double x, double y, const std::string& text) {
 }
 
 void PrinterSurface::flushBoxes() {
+    if (!pageRaster_.isNull()) {
+        // The end of a long batch: its last part joins the others, and the page image is drawn.
+        rasterPartIntoPage();
+        if (painter_ && !pageRaster_.isNull() && roomToPaint(pageRaster_)) {
+            const double cell = kTwipsPerInch / kRasterDpi;
+            painter_->drawImage(QRectF(QPointF(0, 0), toDevice(pageRaster_.width() * cell,
+                                                               pageRaster_.height() * cell)),
+                                pageRaster_);
+            ++rasterImages_;
+        }
+        pageRaster_ = QImage();
+        return;
+    }
     if (pending_.empty())
         return;
     std::vector<TwipBox> boxes;
@@ -260,7 +304,8 @@ void PrinterSurface::paintBoxesAsVectors(const std::vector<TwipBox>& boxes) {
     p.setBrush(Qt::NoBrush);
 }
 
-void PrinterSurface::paintBoxesAsRaster(const std::vector<TwipBox>& boxes) {
+// The boxes clipped to the page and rastered; null when none lands on it.
+QImage PrinterSurface::rasterOnPage(const std::vector<TwipBox>& boxes, QPoint& origin) const {
     const double cell = kTwipsPerInch / kRasterDpi;
     // Only what can land on the page is rastered, so a runaway box costs no memory.
     const QRect page(0, 0, painter_->device()->width(), painter_->device()->height());
@@ -274,15 +319,57 @@ void PrinterSurface::paintBoxesAsRaster(const std::vector<TwipBox>& boxes) {
         b.y1 = std::clamp(b.y1, 0.0, pageH), b.y2 = std::clamp(b.y2, 0.0, pageH);
         clipped.push_back(b);
     }
+    return rasterizeBoxes(clipped, cell, origin);
+}
+
+void PrinterSurface::paintBoxesAsRaster(const std::vector<TwipBox>& boxes) {
+    const double cell = kTwipsPerInch / kRasterDpi;
     QPoint origin;
-    const QImage image = rasterizeBoxes(clipped, cell, origin);
-    if (image.isNull())
+    QImage image;
+    try {
+        image = rasterOnPage(boxes, origin);
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+        return;
+    }
+    if (image.isNull() || !roomToPaint(image))
         return;
     const QRectF target(
         toDevice(origin.x() * cell, origin.y() * cell),
         toDevice((origin.x() + image.width()) * cell, (origin.y() + image.height()) * cell));
     painter_->drawImage(target, image);
     ++rasterImages_;
+}
+
+// Rasters the boxes held so far into the page image: a later box over an earlier one wins, as
+// within one raster, since the part's uncovered pixels are transparent.
+void PrinterSurface::rasterPartIntoPage() {
+    std::vector<TwipBox> part;
+    part.swap(pending_);
+    if (!painter_ || part.empty())
+        return;
+    try {
+        if (pageRaster_.isNull()) {
+            const double cell = kTwipsPerInch / kRasterDpi;
+            const int w = static_cast<int>(std::ceil(painter_->device()->width() / scaleX_ / cell));
+            const int h =
+                static_cast<int>(std::ceil(painter_->device()->height() / scaleY_ / cell));
+            pageRaster_ = QImage(w + 1, h + 1, QImage::Format_ARGB32);
+            if (pageRaster_.isNull()) {
+                outOfMemory_ = true;
+                return;
+            }
+            pageRaster_.fill(Qt::transparent);
+        }
+        QPoint origin;
+        const QImage image = rasterOnPage(part, origin);
+        if (!image.isNull()) {
+            QPainter p(&pageRaster_);
+            p.drawImage(origin, image);
+        }
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+    }
 }
 
 void preparePage(QPagedPaintDevice& device) {

@@ -53,6 +53,9 @@ class PrinterSurface : public Surface {
     static constexpr double kRasterDpi = 300;
     // Consecutive filled boxes up to this many stay vector boxes.
     static constexpr std::size_t kVectorBoxLimit = 64;
+    // A batch longer than this is rastered a part at a time into one image of the page, so the
+    // memory a page takes stays bounded however many boxes the drawing lays.
+    static constexpr std::size_t kRasterPartBoxes = 1 << 18;
 
     // True between the first output and the end of the document.
     bool documentOpen() const { return painter_ != nullptr; }
@@ -60,6 +63,8 @@ class PrinterSurface : public Surface {
     // current or last document (for tests and the benchmark).
     std::size_t vectorBoxCount() const { return vectorBoxes_; }
     std::size_t rasterImageCount() const { return rasterImages_; }
+    // Whether memory ran out for part of the current or last document (it is then incomplete).
+    bool ranOutOfMemory() const { return outOfMemory_; }
 
   protected:
     // The device for a new document, or nullptr when there is none to be had (the drawing of
@@ -83,6 +88,9 @@ class PrinterSurface : public Surface {
     void flushBoxes();
     void paintBoxesAsVectors(const std::vector<TwipBox>& boxes);
     void paintBoxesAsRaster(const std::vector<TwipBox>& boxes);
+    QImage rasterOnPage(const std::vector<TwipBox>& boxes, QPoint& origin) const;
+    void rasterPartIntoPage();
+    bool roomToPaint(const QImage& image);
     void applyPen();
     QPointF toDevice(double x, double y) const { return {x * scaleX_, y * scaleY_}; }
 
@@ -95,6 +103,8 @@ class PrinterSurface : public Surface {
     bool explicitBatch_ = false;
     std::size_t vectorBoxes_ = 0;
     std::size_t rasterImages_ = 0;
+    QImage pageRaster_; // the parts of a long batch rastered so far; null between batches
+    bool outOfMemory_ = false;
 };
 
 // A printer surface that writes each document as a PDF file at a path.

@@ -67,11 +67,11 @@ TEST(ColoursCommand, Faults) {
         const char* errHas;
     };
     for (const Case& c : {
-             Case{"NoDesign", {}, kUsage, "which design?"},
-             Case{"BadFormat", {kStartup, "--format", "xml"}, kUsage, "text or json"},
-             Case{"FormatWithoutValue", {kStartup, "--format"}, kUsage, "text or json"},
+             Case{"NoDesign", {}, kUsage, "too few files"},
+             Case{"BadFormat", {kStartup, "--format", "xml"}, kUsage, "text or json, not 'xml'"},
+             Case{"FormatWithoutValue", {kStartup, "--format"}, kUsage, "needs a value"},
              Case{"UnknownOption", {kStartup, "--colour"}, kUsage, "unknown option"},
-             Case{"TwoDesigns", {kStartup, kStartup}, kUsage, "one design only"},
+             Case{"TwoDesigns", {kStartup, kStartup}, kUsage, "too many files"},
              Case{"Missing", {"/nonexistent/none.dmd"}, kBadFile, "none.dmd"},
              Case{"Unsound",
                   {std::string(WEFTORA_FIXTURES) + "/colour_out_of_range.dmd"},
@@ -83,13 +83,19 @@ TEST(ColoursCommand, Faults) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_TRUE(r.out.empty()) << r.out;
         EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
+        if (c.status == kUsage) {
+            EXPECT_NE(r.err.find("Usage: weftora colours DESIGN.dmd"), std::string::npos);
+        }
     }
 }
 
 TEST(ColoursCommand, ListedInHelp) {
     std::ostringstream out, err;
     EXPECT_EQ(run({"--help"}, out, err), kOk);
-    EXPECT_NE(out.str().find("weftora colours DESIGN.dmd [--format text|json]"), std::string::npos);
+    const std::string help = out.str();
+    const std::size_t at = help.find("weftora colours DESIGN.dmd [--format text|json]\n");
+    ASSERT_NE(at, std::string::npos) << help;
+    EXPECT_EQ(help.find("weftora colours", at + 1), std::string::npos) << "listed twice: " << help;
 }
 
 } // namespace

@@ -208,7 +208,7 @@ TEST(CliExport, PdfIsThePrintedPage) {
         State s = startupState();
         s.design = readDesignFile(design).file->design;
         s.file.DesignName = "sunset";
-        computeDerived(s.design, s.derived);
+        computeDerivedSettled(s.design, s.derived);
         s.view.FabricShown = std::string(view) == "plan" ? 1 : 0;
         RecordingSurface window, paper;
         printPage(s, window, paper);

@@ -52,7 +52,7 @@ TEST_P(Plan, JsonFiguresAreThePlansOwn) {
     // The plan as Print would print it after opening the file.
     State s = startupState();
     s.design = readDesignFile(path).file->design;
-    computeDerived(s.design, s.derived);
+    computeDerivedSettled(s.design, s.derived);
     RecordingSurface rec;
     drawFabricPlan(s, rec, paperPlanTarget());
     // The lengths beside the banners: the number after each "length =".

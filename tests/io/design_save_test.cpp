@@ -128,6 +128,7 @@ TEST_F(DesignSave, AWriteInPlaceThatFailsHalfWayPutsTheOldContentsBack) {
     const fs::path file = dir / "rug1.dmd";
     put(file, oldBytes);
     fs::create_hard_link(file, dir / "other.dmd");
+    fs::create_directory(dir / "keep");
     struct rlimit before {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
     void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);

@@ -388,6 +388,7 @@ TEST_F(NothingLost, ASaveInPlaceThatDiesAtAnyStepLeavesTheOldContentsSomewhereWh
             SCOPED_TRACE("step " + std::to_string(step) + (half ? ", half written" : ""));
             std::error_code ec;
             fs::remove_all(keep, ec);
+            fs::create_directory(keep);
             fs::remove(dir / "other.dmd", ec);
             std::ofstream(file, std::ios::binary) << oldBytes;
             fs::create_hard_link(file, dir / "other.dmd");

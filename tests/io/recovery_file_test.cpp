@@ -69,8 +69,10 @@ TEST_F(KeptDesigns, ARunningProgramsFileIsNotOfferedAndAnEndedOnesIs) {
     EXPECT_TRUE(offered().empty());
 
     const std::string ended = first->path();
+    ASSERT_TRUE(first->keep(design, labels, "1\nsunset\n/rugs/sun set.dmd").ok);
     first.reset();
     EXPECT_EQ(offered(), std::vector<std::string>{fs::path(ended).filename().string()});
+    EXPECT_EQ(findKeptDesigns(dir).front().note, "1\nsunset\n/rugs/sun set.dmd");
 
     // A new program with the same process id takes a name of its own.
     RecoveryFile third(dir);

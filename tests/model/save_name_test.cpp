@@ -56,21 +56,18 @@ TEST(SaveName, Rules) {
     }
 }
 
-TEST(SaveName, DesignNameOfAPath) {
-    const struct {
+TEST(DesignNameOfPath, IsTheFileNameWithoutFoldersAndDmd) {
+    struct Case {
         const char* path;
         const char* name;
-    } cases[] = {
-        {"/home/ann/RUG1.dmd", "RUG1"},
-        {"/home/ann/Rug.DMD", "Rug"},
-        {"rug.Dmd", "rug"},
-        {"/d/rug.txt", "rug.txt"},
-        {"/d/.dmd", ""},
-        {"/d/dmd", "dmd"},
-        {"/d.x/rug", "rug"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(designNameOfPath(c.path), c.name) << c.path;
+    for (const Case& c : {Case{"/designs/blue.dmd", "blue"}, Case{"/designs/Blue.DMD", "Blue"},
+                          Case{"a long name.dmd", "a long name"}, Case{"/j.smith/rug", "rug"},
+                          Case{"/x/notes.txt", "notes.txt"}, Case{"/x/.dmd", ""},
+                          Case{"/x/two.dmd.dmd", "two.dmd"}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(designNameOfPath(c.path), c.name);
+    }
 }
 
 } // namespace

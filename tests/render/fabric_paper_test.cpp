@@ -62,6 +62,31 @@ std::vector<TextRun> startupUniformOnPaper() {
     };
 }
 
+// Every rectangular panel on paper has a hairline edge on its own corners, drawn in black
+// straight after it, so that a panel of the paper's colour still shows; gives their number.
+std::size_t expectPanelEdges(const RecordingSurface& rec) {
+    const auto& ops = rec.ops();
+    std::size_t edges = 0;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind != RecordedOp::Kind::FilledBox)
+            continue;
+        SCOPED_TRACE("panel at op " + std::to_string(i));
+        if (i + 1 >= ops.size() || ops[i + 1].kind != RecordedOp::Kind::Box) {
+            ADD_FAILURE() << "no edge";
+            continue;
+        }
+        const RecordedOp& edge = ops[i + 1];
+        EXPECT_EQ(edge.x1, ops[i].x1);
+        EXPECT_EQ(edge.y1, ops[i].y1);
+        EXPECT_EQ(edge.x2, ops[i].x2);
+        EXPECT_EQ(edge.y2, ops[i].y2);
+        EXPECT_EQ(edge.colour, kBlack);
+        EXPECT_EQ(edge.width, 1);
+        ++edges;
+    }
+    return edges;
+}
+
 TEST(FabricPaper, StartupDiamond) {
     const State s = planState(kDiamond);
     RecordingSurface rec(kCharWidth, kLineHeight);
@@ -72,8 +97,10 @@ TEST(FabricPaper, StartupDiamond) {
     expectRuns(got, want, 1e-6);
 
     // 59.1 / 122 is below 0.8: the banner fills the height, 7500 x 59.1 / 122 twips wide.
+    // The frame, then the four panels' edges.
     const auto frames = rec.ofKind(RecordedOp::Kind::Box);
-    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_EQ(expectPanelEdges(rec), 4u);
     EXPECT_DOUBLE_EQ(frames[0].x1, 4000);
     EXPECT_DOUBLE_EQ(frames[0].y1, 1000);
     EXPECT_NEAR(frames[0].x2, 7633.2, 0.1);
@@ -217,7 +244,9 @@ TEST(FabricPaper, StartupZigZag) {
     EXPECT_DOUBLE_EQ(boxes[7].x2, 10000);
     EXPECT_NEAR(boxes[0].y1, 8500 - 6000.0 * 45 / 132, 1e-6);
     EXPECT_NEAR(boxes[4].y1, rightTop, 1e-6);
-    EXPECT_TRUE(rec.ofKind(RecordedOp::Kind::Box).empty());
+    // No frame, only the panels' edges.
+    EXPECT_EQ(rec.ofKind(RecordedOp::Kind::Box).size(), 8u);
+    EXPECT_EQ(expectPanelEdges(rec), 8u);
 }
 
 TEST(FabricPaper, PairBetweenThePaperAndTheWindowThresholdsFillsThePageWidth) {
@@ -248,7 +277,8 @@ TEST(FabricPaper, ZigZagWithoutReversalsPrintsTheUniformBanner) {
     want = join(join(want, parameterBlock(kBlack)), {{500, 9500, "No reversals requested", kRed}});
     want = join(want, startupUniformOnPaper());
     expectRuns(got, want, 1e-6);
-    EXPECT_EQ(rec.ofKind(RecordedOp::Kind::Box).size(), 1u);
+    EXPECT_EQ(rec.ofKind(RecordedOp::Kind::Box).size(), 5u);
+    EXPECT_EQ(expectPanelEdges(rec), 4u);
 }
 
 TEST(FabricPaper, OneReversal) {

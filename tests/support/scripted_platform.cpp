@@ -29,4 +29,34 @@ std::string ScriptedPlatform::pathBox(const std::string& prompt, const std::stri
     return answer;
 }
 
+std::string ScriptedPlatform::openFileDialog(const std::string& title, const std::string& folder,
+                                             const std::vector<std::string>& filters) {
+    return saveFileDialog(title, folder, filters).path;
+}
+
+Platform::FileAnswer ScriptedPlatform::saveFileDialog(const std::string& title,
+                                                      const std::string& proposed,
+                                                      const std::vector<std::string>& filters) {
+    fileCalls_.push_back({title, proposed, filters});
+    if (fileAnswers_.empty())
+        return {};
+    FileAnswer answer = std::move(fileAnswers_.front());
+    fileAnswers_.pop_front();
+    if (answer.filter.empty() && !filters.empty())
+        answer.filter = filters.front();
+    return answer;
+}
+
+std::string ScriptedPlatform::setting(const std::string& key) const {
+    if (!settings_)
+        settings_ = std::make_unique<QtSettings>(settingsFile());
+    return settings_->value(key);
+}
+
+void ScriptedPlatform::setSetting(const std::string& key, const std::string& value) {
+    if (!settings_)
+        settings_ = std::make_unique<QtSettings>(settingsFile());
+    settings_->setValue(key, value);
+}
+
 } // namespace weftora

@@ -6,8 +6,12 @@
 
 #include "render/recording_surface.h"
 #include "ui/platform.h"
+#include "ui/qt_settings.h"
+
+#include <QTemporaryDir>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +75,30 @@ class ScriptedPlatform : public Platform {
     const std::string& printJobTitle() const { return jobTitle_; }
     PrintOutcome lastPrintOutcome() const override { return outcome_; }
 
+    // File dialogs answer from a queue, in order; with none left they are cancelled.
+    struct FileDialogCall {
+        std::string title;
+        std::string start; // the folder or proposed path
+        std::vector<std::string> filters;
+    };
+    void queueFileAnswer(std::string path, std::string filter = {}) {
+        fileAnswers_.push_back({std::move(path), std::move(filter)});
+    }
+    const std::vector<FileDialogCall>& fileDialogCalls() const { return fileCalls_; }
+    std::string openFileDialog(const std::string& title, const std::string& folder,
+                               const std::vector<std::string>& filters) override;
+    FileAnswer saveFileDialog(const std::string& title, const std::string& proposed,
+                              const std::vector<std::string>& filters) override;
+
+    // Settings in an INI file of a temporary folder of this platform's own.
+    std::string setting(const std::string& key) const override;
+    void setSetting(const std::string& key, const std::string& value) override;
+    // Never the user's own: without a temporary folder, a place nothing can be written.
+    QString settingsFile() const {
+        return settingsDir_.isValid() ? settingsDir_.filePath(QStringLiteral("settings.ini"))
+                                      : QStringLiteral("/nonexistent/weftora-settings.ini");
+    }
+
   private:
     int width_;
     int height_;
@@ -89,6 +117,10 @@ class ScriptedPlatform : public Platform {
     std::string jobTitle_;
     std::string fallbackPdf_;
     PrintOutcome outcome_;
+    std::deque<FileAnswer> fileAnswers_;
+    std::vector<FileDialogCall> fileCalls_;
+    QTemporaryDir settingsDir_;
+    mutable std::unique_ptr<QtSettings> settings_;
 };
 
 } // namespace weftora

@@ -6,6 +6,7 @@
 #include "tests/ui/form1_test_support.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
+#include "ui/cutting_list_window.h"
 #include "ui/form3.h"
 
 #include <QAccessible>
@@ -28,10 +29,13 @@ QString heard(QObject* o, QAccessible::Text what) {
 // Qt's own inner parts of a list, a text box or a table (viewport, scroll-bar frames, headers):
 // the control they belong to carries the name.
 bool qtInnerPart(const QWidget* w) {
-    for (const QWidget* p = w; p; p = p->parentWidget())
-        if (p->objectName().startsWith("qt_") || p->inherits("QHeaderView") ||
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        // A scroll area's viewport is Qt's, what it shows is the program's.
+        const bool viewport = p != w && p->objectName() == "qt_scrollarea_viewport";
+        if ((p->objectName().startsWith("qt_") && !viewport) || p->inherits("QHeaderView") ||
             p->inherits("QTableCornerButton") || p->inherits("QScrollBar"))
             return true;
+    }
     return false;
 }
 
@@ -71,6 +75,7 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
     onMenu12Click(f);
     showColourCheck(f);
     showKeyboardShortcuts(f);
+    showCuttingList(f);
 
     std::set<QString> seen;
     expectAllNamed(&f, seen);
@@ -100,7 +105,10 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
                              "pairs",
                              "keyboardShortcutsWindow",
                              "shortcuts",
-                             "viewAsMenu"})
+                             "viewAsMenu",
+                             "recentMenu",
+                             "cuttingList",
+                             "fabricWidth"})
         EXPECT_TRUE(seen.count(name)) << name;
     EXPECT_TRUE(heard(f.Image1, QAccessible::Name).isEmpty());
 
@@ -110,6 +118,27 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
     for (const auto& [other, relation] : drive->relations(QAccessible::Label))
         labelled = labelled || other->text(QAccessible::Name) == "Drive";
     EXPECT_TRUE(labelled);
+}
+
+// A reader who cannot see the chart hears every cell by name, and the colours typed so far.
+TEST(Accessibility, TheColourEditorNamesTheColours) {
+    test::Window w;
+    Form1& f = w.open();
+    onCommand9Click(f);
+    const QString chart = heard(f.Picture1, QAccessible::Description);
+    EXPECT_TRUE(chart.contains("1 black, 2 gray,")) << chart.toStdString();
+    EXPECT_TRUE(chart.contains("39 lime green, 40 yellow green")) << chart.toStdString();
+    EXPECT_TRUE(chart.endsWith("90 dark red.")) << chart.toStdString();
+
+    f.ColorText->setText("46 39 6 90");
+    const QString typed = heard(f.ColorText, QAccessible::Description);
+    EXPECT_TRUE(typed.endsWith("Typed: Colour 46: blue, RGB 50, 50, 205; Colour 39: lime green, "
+                               "RGB 50, 205, 50; Colour 6: red, RGB 255, 0, 0; Colour 90: dark "
+                               "red, RGB 139, 0, 0."))
+        << typed.toStdString();
+    // Letters are no colour numbers: nothing is named.
+    f.ColorText->setText("a");
+    EXPECT_FALSE(heard(f.ColorText, QAccessible::Description).contains("Typed"));
 }
 
 // A screen reader hears the menu bar's items by their captions with their shortcuts.

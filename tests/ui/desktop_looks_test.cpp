@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -130,6 +132,56 @@ INSTANTIATE_TEST_SUITE_P(Screens, OnScreen, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<Screen>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(SmallWindow, ScrollBarsReachEveryControlAndTheWholeRugUntilTheLayoutFits) {
+    Window w;
+    Form1& f = w.open();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QScrollBar* across = f.scroller->horizontalScrollBar();
+    QScrollBar* down = f.scroller->verticalScrollBar();
+
+    f.resize(600, 400);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_TRUE(down->isVisible());
+    // The client holds every control and the rug area, and scrolling reaches its far edges.
+    const QRect client = f.client->rect();
+    for (QWidget* c : f.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        QRect g = c->geometry();
+        // The picture box shows nothing beyond its chart.
+        if (c == f.Picture1)
+            g.setSize(QSize(static_cast<int>(3600 / f.state().layout.ScaleX),
+                            static_cast<int>(4000 / f.state().layout.ScaleY)));
+        EXPECT_TRUE(client.contains(g));
+    }
+    EXPECT_GE(client.width(), 14500 / f.state().layout.ScaleX);
+    EXPECT_GE(client.height(), 8500 / f.state().layout.ScaleY);
+    EXPECT_EQ(across->maximum(), client.width() - f.scroller->viewport()->width());
+    EXPECT_EQ(down->maximum(), client.height() - f.scroller->viewport()->height());
+
+    // At the designed size the client fills the window without scroll bars, as it did before
+    // it had any. (The offscreen screen is 800 x 600 pixels, so a maximized window there is
+    // smaller than this window's layout and rightly scrolls.)
+    f.resize(1024, 768);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_FALSE(down->isVisible());
+    EXPECT_EQ(f.client->size(), f.scroller->viewport()->size());
+    EXPECT_EQ(f.client->pos(), QPoint(0, 0));
+}
+
+TEST_P(OnScreen, TheLayoutFitsAMaximizedWindow) {
+    // Room for a title bar, the menu bar and a desktop panel: a maximized window shows the
+    // whole layout without scroll bars.
+    Window w(GetParam().width, GetParam().height);
+    Form1& f = w.open();
+    const QSize layout = f.layoutSize();
+    EXPECT_LE(layout.width(), GetParam().width);
+    EXPECT_LE(layout.height(), GetParam().height - 90);
+    EXPECT_EQ(f.client->minimumSize(), layout);
+}
 
 // The dark theme is the desktop's (qt6ct and its "darker" scheme), so it must be in place
 // before the application starts: the test runs its second half in a child process.

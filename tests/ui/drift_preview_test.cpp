@@ -4,6 +4,7 @@
 #include "form1_test_support.h"
 #include "model/drift.h"
 #include "ui/drift_preview.h"
+#include "ui/undo.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -125,6 +126,12 @@ TEST(RatioExplorer, AClickAdoptsTheRatioAsThePromptWould) {
     EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.78"));
     EXPECT_FALSE(e->adopt(12));
     EXPECT_FALSE(e->adopt(-1));
+    // One step: undone, the design is the start-up one again and the explorer follows.
+    undoDesignStep(f);
+    EXPECT_EQ(f.state().design.RepeatRatio, Value::dbl(1.97));
+    EXPECT_EQ(e->rugs().front().ratioText, "1.67");
+    redoDesignStep(f);
+    EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.78"));
 }
 
 } // namespace

@@ -92,7 +92,9 @@ TEST(Controls, WindowCaptionAndCanvas) {
     Form1& f = w.open();
     EXPECT_EQ(f.objectName(), "Form1");
     EXPECT_EQ(f.windowTitle().toStdString(), " Weftora version of March 1, 2004 ");
-    EXPECT_EQ(f.centralWidget(), f.client);
+    // The client fills a scroll area that fills the window.
+    EXPECT_EQ(f.centralWidget(), static_cast<QWidget*>(f.scroller));
+    EXPECT_EQ(f.scroller->widget(), f.client);
     EXPECT_EQ(f.canvas().image().pixelColor(1000, 700), QColor(192, 255, 255));
 }
 

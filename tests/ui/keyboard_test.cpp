@@ -205,6 +205,23 @@ TEST(Keyboard, TheListShowsEveryShortcutAndTheMenuBarKeepsItsCaptions) {
     EXPECT_EQ(f.menuBar()->actions().size(), 8);
 }
 
+// Every entry of the context menu, this feature's or another's, is in the list with its keys.
+TEST(Keyboard, TheListHoldsEveryContextCommand) {
+    test::Window w;
+    Form1& f = w.open();
+    const std::vector<ShortcutEntry> list = keyboardShortcuts(f);
+    for (const QAction* a : f.contextCommands()) {
+        if (!a || a->menu<QMenu*>())
+            continue;
+        SCOPED_TRACE(a->text().toStdString());
+        const auto it = std::find_if(list.begin(), list.end(), [&](const ShortcutEntry& e) {
+            return e.command == a->text();
+        });
+        ASSERT_NE(it, list.end());
+        EXPECT_EQ(it->keys, a->shortcuts());
+    }
+}
+
 // The shortcuts and names added beside the controls leave the designed focus order as it was.
 TEST(Keyboard, TabOrderStaysAsDesigned) {
     test::Window w;

@@ -34,9 +34,12 @@ struct Shown {
 class Undo : public FileTest {
   protected:
     void SetUp() override {
-        platform.setStateFolder(QFile::encodeName(tmp.path()).toStdString() + "/state/weftora");
+        if (keeping)
+            platform.setStateFolder(QFile::encodeName(tmp.path()).toStdString() + "/state/weftora");
         FileTest::SetUp();
     }
+    // Whether unsaved designs are kept, as they are by the program.
+    bool keeping = true;
 
     QAction* command(const QString& startsWith) {
         for (QAction* a : f().contextCommands())
@@ -104,7 +107,7 @@ TEST_F(Undo, EveryKindOfEditIsUndoneToTheStartAndRedoneToTheEnd) {
     QCoreApplication::processEvents();
     click(f().form3->File1, item(f().form3->File1, "rug1.dmd"));
     f().Command12->click();
-    step("reading rug1");
+    step("Open rug1");
     f().menu6->trigger(); // the kind read already: no step
     noStep();
     f().menu7->trigger();
@@ -182,7 +185,13 @@ TEST_F(Undo, AnEditorOpenWhenUndoingClosesAndTheNewStepEndsRedo) {
     EXPECT_EQ(undo()->text(), "Undo ZigZag");
 }
 
-TEST_F(Undo, TwoHundredStepsAreKept) {
+// Many steps, without a flushed write of the kept design after each.
+class UndoDepth : public Undo {
+  protected:
+    UndoDepth() { keeping = false; }
+};
+
+TEST_F(UndoDepth, TwoHundredStepsAreKept) {
     for (int i = 0; i < 205; ++i)
         answer(f().Command1, std::to_string(20 + i % 2));
     int undone = 0;

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMenu>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace weftora {
 namespace {
@@ -82,6 +83,13 @@ TEST(ViewAs, RedrawsTheRugThroughTheSimulationAndLeavesTheDesign) {
     EXPECT_EQ(f.state().labels, before.labels);
     EXPECT_EQ(f.state().file.DesignName, before.file.DesignName);
     EXPECT_EQ(f.state().palette.entries, startupPalette().entries);
+
+    // Whoever is told of a redraw (a preview window, the undo history) finds the true palette.
+    std::optional<Palette> told;
+    QObject::connect(&f, &Form1::designRedrawn, &f, [&] { told = f.state().palette; });
+    viewAs(f, Vision::Deutan);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->entries, startupPalette().entries);
 
     // A command that redraws keeps the view; normal vision brings the same picture back.
     f.menu6->trigger();

@@ -1,0 +1,14 @@
+// `weftora guide DESIGN.dmd --pick N`: the weaving guide's card for one pick.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace weftora::cli {
+
+extern const char* const kGuideUsage;
+
+int runGuide(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace weftora::cli

@@ -1,0 +1,142 @@
+// Open..., Open recent and Save as...: the desktop's dialogs over the same reader, the same
+// opening as Get file and Display, and the same safe save as Save file.
+#include "ui/desktop_files.h"
+
+#include "io/design_file.h"
+#include "model/save_name.h"
+#include "ui/commands.h"
+#include "ui/form1.h"
+#include "ui/undo.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace weftora {
+
+namespace {
+
+constexpr std::size_t kRecentCount = 10;
+const char* const kRecentKey = "recent/designs";
+const std::vector<std::string> kDesignFilter{"Weftora designs (*.dmd)"};
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// Where the dialogs start: the design's folder once it has one, else the start folder.
+std::string startFolder(const State& s) {
+    const std::string folder = folderOf(s.file.DesignPath);
+    if (!folder.empty())
+        return folder;
+    std::string start = s.file.StartFolder;
+    while (start.size() > 1 && start.back() == '/')
+        start.pop_back();
+    return start;
+}
+
+bool endsInDmd(const std::string& path) {
+    if (path.size() < 4)
+        return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".dmd";
+}
+
+} // namespace
+
+std::vector<std::string> recentDesigns(const Platform& platform) {
+    std::vector<std::string> paths;
+    std::istringstream in(platform.setting(kRecentKey));
+    for (std::string line; std::getline(in, line) && paths.size() < kRecentCount;)
+        if (!line.empty())
+            paths.push_back(line);
+    return paths;
+}
+
+void rememberRecentDesign(Platform& platform, const std::string& path) {
+    std::vector<std::string> paths = recentDesigns(platform);
+    paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+    paths.insert(paths.begin(), path);
+    if (paths.size() > kRecentCount)
+        paths.resize(kRecentCount);
+    std::string joined;
+    for (const std::string& p : paths)
+        joined += p + "\n";
+    platform.setSetting(kRecentKey, joined);
+}
+
+bool openDesignFile(Form1& f, const std::string& path) {
+    if (path.empty())
+        return false;
+    // As if picked in Get file's window and displayed: the same reader, names and redraw.
+    openDesignAtStart(f, path);
+    State& s = f.state();
+    if (s.file.FileChosen != 1)
+        return false;
+    recordDesignStep(f, "Open " + s.file.DesignName);
+    return true;
+}
+
+void openWithDialog(Form1& f) {
+    const std::string path =
+        f.platform().openFileDialog("Open design", startFolder(f.state()), kDesignFilter);
+    openDesignFile(f, path);
+}
+
+void saveAsWithDialog(Form1& f) {
+    State& s = f.state();
+    const std::string name = s.file.DesignName.empty() ? "design" : s.file.DesignName;
+    std::string path =
+        f.platform()
+            .saveFileDialog("Save design as", startFolder(s) + "/" + name + ".dmd", kDesignFilter)
+            .path;
+    if (path.empty())
+        return;
+    if (!endsInDmd(path))
+        path += ".dmd";
+    f.Label1->hide();
+    f.Label2->hide();
+    const SaveResult saved = saveDesignFile(path, s.design, s.labels);
+    if (!saved.ok) {
+        f.platform().beep();
+        f.showMessage("The design could not be saved as " + path + ": " + saved.reason);
+        return;
+    }
+    s.file.DesignPath = path;
+    s.file.DesignName = designNameOfPath(path);
+    rememberRecentDesign(f.platform(), path);
+    // As Save file: the new name shows in the title line of the view on show.
+    if (s.view.FabricShown != 1)
+        f.RedrawDesign();
+    else
+        drawFabricPlanOnWindow(f);
+}
+
+void installDesktopFileCommands(Form1& f) {
+    f.addContextCommand(QStringLiteral("Open..."), {QKeySequence(QStringLiteral("Ctrl+O"))},
+                        [&f] { openWithDialog(f); });
+    QAction* recent = f.addContextCommand(QStringLiteral("Open recent"), {}, [] {});
+    auto* menu = new QMenu(&f);
+    menu->setObjectName(QStringLiteral("recentMenu"));
+    menu->setAccessibleName(QStringLiteral("Open recent"));
+    menu->setAccessibleDescription(QStringLiteral("The last ten designs opened or saved"));
+    recent->setMenu(menu);
+    f.beforeContextMenu([&f, recent, menu] {
+        menu->clear();
+        const std::vector<std::string> paths = recentDesigns(f.platform());
+        for (const std::string& path : paths)
+            menu->addAction(QString::fromStdString(path), &f,
+                            [&f, path] { openDesignFile(f, path); });
+        recent->setEnabled(!paths.empty());
+    });
+    f.addContextCommand(QStringLiteral("Save as..."),
+                        {QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+                        [&f] { saveAsWithDialog(f); });
+}
+
+} // namespace weftora
