@@ -35,10 +35,13 @@ constexpr int kBandWidth = 800;
 // Each pick of the band at least this high on the screen.
 constexpr int kBandPickHeight = 12;
 
+// The card's lines from `from` on; the changes (from line 2) numbered as the measurement's
+// "Change" field counts them, 0 being the colour at the selvedge.
 QString lines(const std::vector<std::string>& text, std::size_t from) {
     QStringList out;
     for (std::size_t i = from; i < text.size(); ++i)
-        out << QString::fromStdString(text[i]);
+        out << (i >= 2 ? QStringLiteral("%1  ").arg(i - 2) : QString()) +
+                   QString::fromStdString(text[i]);
     return out.join('\n');
 }
 

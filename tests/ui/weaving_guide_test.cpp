@@ -35,7 +35,8 @@ QString cardText(const State& s, std::int64_t pick) {
     const auto lines = pickCardLines(pickCard(s, pick), Units::Inches);
     QStringList out;
     for (std::size_t i = 1; i < lines.size(); ++i)
-        out << QString::fromStdString(lines[i]);
+        out << (i >= 2 ? QString::number(i - 2) + "  " : QString()) +
+                   QString::fromStdString(lines[i]);
     return out.join('\n');
 }
 
@@ -63,12 +64,12 @@ TEST_F(GuideTest, OpensOnF5InLargeType) {
     // Readable from a metre and a half: at least 36 points.
     EXPECT_GE(g->pickLabel()->font().pointSizeF(), 36);
     EXPECT_GE(g->heightLabel()->font().pointSizeF(), 36);
-    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\ncolour 46 at 0 in\n"
-                                      "colour 39 at 14.77 in");
+    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\n0  colour 46 at 0 in\n"
+                                      "1  colour 39 at 14.77 in");
     g->unitsField()->setCurrentIndex(1);
     EXPECT_EQ(g->heightLabel()->text(), "0.63 cm woven");
-    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\ncolour 46 at 0 cm\n"
-                                      "colour 39 at 37.52 cm");
+    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\n0  colour 46 at 0 cm\n"
+                                      "1  colour 39 at 37.52 cm");
 }
 
 TEST_F(GuideTest, KeysStepThroughThePicks) {
