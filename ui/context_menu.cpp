@@ -7,6 +7,7 @@
 #include "ui/drift_preview.h"
 #include "ui/export_command.h"
 #include "ui/form1.h"
+#include "ui/weaving_guide.h"
 #include "ui/undo.h"
 
 namespace weftora {
@@ -19,6 +20,7 @@ void installContextCommands(Form1& f) {
     installExportCommands(f);
     installCuttingListCommand(f);
     installDriftCommands(f);
+    installGuideCommands(f);
     installAccessibilityCommands(f);
 }
 

@@ -222,7 +222,7 @@ void openDesignAtStart(Form1& f, const std::string& path) {
     onCommand12Click(f);
     // Not through the Display button, so its step is marked here; a refused file leaves none.
     if (s.file.FileChosen == 1)
-        recordDesignStep(f, "reading " + name);
+        recordDesignStep(f, "Open " + name);
 }
 
 } // namespace weftora

@@ -96,8 +96,9 @@ int pixels(double v) {
 // screen-sized image. The background is the one it was made with.
 class CanvasWidget::TrackedSurface : public CanvasSurface {
   public:
-    TrackedSurface(CanvasWidget& widget, int width, int height, Rgb background)
-        : CanvasSurface(width, height, background), widget_(widget), background_(background) {
+    TrackedSurface(CanvasWidget& widget, int width, int height, Rgb background, double ratio)
+        : CanvasSurface(width, height, background, ratio), widget_(widget),
+          background_(background) {
         // A change that comes by any other way may have touched anything.
         setChangedCallback([this] {
             if (endingBatch_)
@@ -138,6 +139,12 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
             untracked();
         widget_.update(batch_);
         batch_ = {};
+    }
+    // The rug image's runs, written straight into the pixels, keep to the area it names.
+    void endRunRaster() override {
+        Tracking t(*this);
+        CanvasSurface::endRunRaster();
+        touched(rasterArea(), 1);
     }
 
   protected:
@@ -231,8 +238,11 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
 };
 
 CanvasWidget::CanvasWidget(int width, int height, Rgb background, QWidget* parent)
-    : QWidget(parent), surface_(std::make_unique<TrackedSurface>(*this, width, height, background)),
-      made_(width, height), background_(background) {
+    : QWidget(parent), made_(width, height), background_(background) {
+    // Device pixels of the screen the widget opens on (2 to the pixel with QT_SCALE_FACTOR=2),
+    // so that text, lines and runs are drawn at the screen's own resolution.
+    surface_ =
+        std::make_unique<TrackedSurface>(*this, width, height, background, devicePixelRatioF());
     // The image covers the whole widget, so Qt need not erase it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -247,9 +257,12 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect r = event->rect();
     const QImage& image = surface_->image();
-    p.drawImage(r, image, r);
+    // The source in the image's device pixels.
+    const double ratio = image.devicePixelRatio();
+    p.drawImage(QRectF(r), image,
+                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
     // Beyond an image that could not grow with the widget, the window's background.
-    const QRegion beyond = QRegion(r).subtracted(QRegion(image.rect()));
+    const QRegion beyond = QRegion(r).subtracted(QRegion(QRect({0, 0}, surface_->logicalSize())));
     for (const QRect& b : beyond)
         p.fillRect(b, toQColor(background_));
 }
@@ -258,7 +271,7 @@ void CanvasWidget::resizeEvent(QResizeEvent*) {
     // As large as the widget shows and never below the size it was made with: the room a huge
     // window took goes again once the window is small.
     const QSize want = made_.expandedTo(size());
-    if (want != surface_->image().size())
+    if (want != surface_->logicalSize())
         surface_->resize(want.width(), want.height());
 }
 

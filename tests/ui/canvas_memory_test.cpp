@@ -11,7 +11,7 @@ namespace {
 using CanvasMemory = EditingTest;
 
 TEST_F(CanvasMemory, AHugeWindowMadeSmallAgainGivesItsImageBack) {
-    const QSize made = f().canvas().image().size();
+    const QSize made = f().canvas().logicalSize();
     QWidget* client = f().findChild<QWidget*>("client");
     ASSERT_NE(client, nullptr);
     // The window made huge: the canvas grows with the widget that shows it.
@@ -21,10 +21,10 @@ TEST_F(CanvasMemory, AHugeWindowMadeSmallAgainGivesItsImageBack) {
         QCoreApplication::processEvents();
     };
     resize(made * 4);
-    EXPECT_EQ(f().canvas().image().size(), made.expandedTo(client->size()));
+    EXPECT_EQ(f().canvas().logicalSize(), made.expandedTo(client->size()));
     EXPECT_GT(client->width(), made.width());
     resize(QSize(200, 100));
-    EXPECT_EQ(f().canvas().image().size(), made);
+    EXPECT_EQ(f().canvas().logicalSize(), made);
 }
 
 TEST_F(CanvasMemory, ASizeThatCannotBeHadKeepsTheDrawing) {
@@ -32,7 +32,7 @@ TEST_F(CanvasMemory, ASizeThatCannotBeHadKeepsTheDrawing) {
     const QImage before = f().canvas().image();
     // A line of more bytes than an image may have: no memory for it, whatever the machine.
     f().canvas().resize(600'000'000, 10);
-    EXPECT_EQ(f().canvas().image().size(), before.size());
+    EXPECT_EQ(f().canvas().logicalSize(), before.size());
     EXPECT_EQ(f().canvas().image(), before);
 }
 
