@@ -32,7 +32,7 @@ TEST_F(CanvasMemory, ASizeThatCannotBeHadKeepsTheDrawing) {
     const QImage before = f().canvas().image();
     // A line of more bytes than an image may have: no memory for it, whatever the machine.
     f().canvas().resize(600'000'000, 10);
-    EXPECT_EQ(f().canvas().logicalSize(), before.size());
+    EXPECT_EQ(f().canvas().image().size(), before.size());
     EXPECT_EQ(f().canvas().image(), before);
 }
 
