@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,15 +35,26 @@ constexpr int kBandWidth = 800;
 // Each pick of the band at least this high on the screen.
 constexpr int kBandPickHeight = 12;
 
+// The card's lines from `from` on; the changes (from line 2) numbered as the measurement's
+// "Change" field counts them, 0 being the colour at the selvedge.
 QString lines(const std::vector<std::string>& text, std::size_t from) {
     QStringList out;
     for (std::size_t i = from; i < text.size(); ++i)
-        out << QString::fromStdString(text[i]);
+        out << (i >= 2 ? QStringLiteral("%1  ").arg(i - 2) : QString()) +
+                   QString::fromStdString(text[i]);
     return out.join('\n');
 }
 
 std::string shown(double x) {
     return Value::dbl(intFloor(x * 100) / 100).plain();
+}
+
+double inUnits(double inches, Units units) {
+    return units == Units::Centimetres ? inches * 2.54 : inches;
+}
+
+const char* unitName(Units units) {
+    return units == Units::Centimetres ? "cm" : "in";
 }
 
 QFont sized(QFont font, double points, bool bold) {
@@ -69,9 +81,14 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     pickLabel_->setFont(sized(font(), kGuideLargePoints, true));
     heightLabel_ = new QLabel;
     heightLabel_->setFont(sized(font(), kGuideLargePoints, false));
+    units_box_ = new QComboBox;
+    units_box_->addItem(QStringLiteral("inches"));
+    units_box_->addItem(QStringLiteral("cm"));
+    units_box_->setFocusPolicy(Qt::NoFocus);
     heading->addWidget(pickLabel_);
     heading->addStretch(1);
     heading->addWidget(heightLabel_);
+    heading->addWidget(units_box_);
     top->addLayout(heading);
 
     band_ = new QLabel;
@@ -90,8 +107,8 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     controls->addWidget(new QLabel(QStringLiteral("Change")), 1, 0);
     change_ = new QSpinBox;
     controls->addWidget(change_, 1, 1);
-    controls->addWidget(new QLabel(QStringLiteral("really lands at (inches from the selvedge)")), 1,
-                        2);
+    measuredUnits_ = new QLabel;
+    controls->addWidget(measuredUnits_, 1, 2);
     measured_ = new QLineEdit;
     controls->addWidget(measured_, 1, 3);
     drift_ = new QLabel;
@@ -118,9 +135,12 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         goTo_->clear();
         setFocus();
     });
+    connect(units_box_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
     connect(measured_, &QLineEdit::returnPressed, this, [this] {
         const std::optional<double> at = parseNumber(measured_->text().toStdString());
-        if (at && measure(change_->value(), *at))
+        const double inches = at ? (units_ == Units::Centimetres ? *at / 2.54 : *at) : 0;
+        if (at && measure(change_->value(), inches))
             measured_->clear();
         setFocus();
     });
@@ -157,6 +177,16 @@ void WeavingGuide::save() {
     book[key_] = progress_;
     // A state folder that cannot be written leaves the guide working, only forgetful.
     writeProgressFile(progressPath(), book);
+}
+
+void WeavingGuide::setUnits(Units units) {
+    units_ = units;
+    {
+        const QSignalBlocker quiet(units_box_);
+        units_box_->setCurrentIndex(units == Units::Centimetres ? 1 : 0);
+    }
+    showPick();
+    showPlan();
 }
 
 void WeavingGuide::setPick(std::int64_t pick) {
@@ -226,12 +256,15 @@ void WeavingGuide::showPick() {
     const State& s = f_.state();
     const PickCard card = pickCard(s, progress_.pick);
     pickLabel_->setText(QStringLiteral("pick %1 of %2").arg(card.pick).arg(card.picks));
-    heightLabel_->setText(QString::fromStdString(shown(card.height) + " in woven"));
-    QString text = lines(pickCardLines(card, Units::Inches), 1);
+    heightLabel_->setText(QString::fromStdString(shown(inUnits(card.height, units_)) + " " +
+                                                 unitName(units_) + " woven"));
+    measuredUnits_->setText(QStringLiteral("really lands at (%1 from the selvedge)")
+                                .arg(units_ == Units::Centimetres ? "cm" : "inches"));
+    QString text = lines(pickCardLines(card, units_), 1);
     if (factor_) {
         const PickCard predicted = pickCard(driftedState(s, *factor_), progress_.pick);
         text += QStringLiteral("\n\nas it will come out:\n") +
-                lines(pickCardLines(predicted, Units::Inches), 2);
+                lines(pickCardLines(predicted, units_), 2);
     }
     card_->setText(text);
     change_->setRange(card.changes.size() > 1 ? 1 : 0,
@@ -288,11 +321,13 @@ void WeavingGuide::showPlan() {
     const Correction c = correctionFor(f_.state(), progress_.pick, *factor_);
     std::string text;
     if (correctionKind_->currentIndex() == 0) {
-        text = (c.atSelvedge >= 0 ? "take up " : "let out ") + shown(std::fabs(c.atSelvedge)) +
-               " in of strip at the end of this pick";
+        text = (c.atSelvedge >= 0 ? "take up " : "let out ") +
+               shown(inUnits(std::fabs(c.atSelvedge), units_)) + " " + unitName(units_) +
+               " of strip at the end of this pick";
     } else {
-        text = "cut each repeat " + shown(std::fabs(c.perRepeat)) + " in " +
-               (c.perRepeat <= 0 ? "shorter" : "longer") + ": ratio " + ratioText(c.correctedRatio);
+        text = "cut each repeat " + shown(inUnits(std::fabs(c.perRepeat), units_)) + " " +
+               unitName(units_) + " " + (c.perRepeat <= 0 ? "shorter" : "longer") + ": ratio " +
+               ratioText(c.correctedRatio);
         adopt_->setEnabled(true);
     }
     correction_->setText(QString::fromStdString(text));

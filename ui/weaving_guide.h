@@ -3,6 +3,7 @@
 // re-planning from a measurement. Its progress is kept in the user's state folder.
 #pragma once
 
+#include "model/cutting_list.h"
 #include "model/weaving_progress.h"
 
 #include <QImage>
@@ -34,6 +35,10 @@ class WeavingGuide : public QWidget {
     std::int64_t pick() const { return progress_.pick; }
     const WeavingProgress& progress() const { return progress_; }
 
+    // Inches or centimetres, for every figure shown and the measurement typed.
+    void setUnits(Units units);
+    Units units() const { return units_; }
+
     // The weaver's measurement on the current pick: change `change` of its card lands `at`
     // inches from the selvedge it starts from. False (nothing changes) when it does not fit.
     bool measure(int change, double at);
@@ -56,6 +61,7 @@ class WeavingGuide : public QWidget {
     QLineEdit* measuredField() const { return measured_; }
     QSpinBox* changeField() const { return change_; }
     QComboBox* correctionKind() const { return correctionKind_; }
+    QComboBox* unitsField() const { return units_box_; }
     // The rug the band is cut from: the design, or as it will come out after a measurement.
     const QImage& bandSource() const { return rugImage_; }
 
@@ -75,6 +81,7 @@ class WeavingGuide : public QWidget {
     std::string key_;
     WeavingProgress progress_;
     std::optional<double> factor_;
+    Units units_ = Units::Inches;
     QImage rugImage_;
     QLabel* pickLabel_ = nullptr;
     QLabel* heightLabel_ = nullptr;
@@ -87,6 +94,8 @@ class WeavingGuide : public QWidget {
     QComboBox* correctionKind_ = nullptr;
     QLabel* correction_ = nullptr;
     QPushButton* adopt_ = nullptr;
+    QComboBox* units_box_ = nullptr;
+    QLabel* measuredUnits_ = nullptr;
 };
 
 // Opens the guide, or brings it to the front, resuming at the kept pick.

@@ -7,6 +7,7 @@
 #include "io/weaving_progress_file.h"
 #include "model/defaults.h"
 #include "render/pick_card.h"
+#include "render/rug_views.h"
 #include "ui/commands.h"
 #include "ui/drift_preview.h"
 #include "ui/undo.h"
@@ -34,7 +35,8 @@ QString cardText(const State& s, std::int64_t pick) {
     const auto lines = pickCardLines(pickCard(s, pick), Units::Inches);
     QStringList out;
     for (std::size_t i = 1; i < lines.size(); ++i)
-        out << QString::fromStdString(lines[i]);
+        out << (i >= 2 ? QString::number(i - 2) + "  " : QString()) +
+                   QString::fromStdString(lines[i]);
     return out.join('\n');
 }
 
@@ -62,8 +64,12 @@ TEST_F(GuideTest, OpensOnF5InLargeType) {
     // Readable from a metre and a half: at least 36 points.
     EXPECT_GE(g->pickLabel()->font().pointSizeF(), 36);
     EXPECT_GE(g->heightLabel()->font().pointSizeF(), 36);
-    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\ncolour 46 at 0 in\n"
-                                      "colour 39 at 14.77 in");
+    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\n0  colour 46 at 0 in\n"
+                                      "1  colour 39 at 14.77 in");
+    g->unitsField()->setCurrentIndex(1);
+    EXPECT_EQ(g->heightLabel()->text(), "0.63 cm woven");
+    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\n0  colour 46 at 0 cm\n"
+                                      "1  colour 39 at 37.52 cm");
 }
 
 TEST_F(GuideTest, KeysStepThroughThePicks) {
@@ -107,8 +113,17 @@ TEST_F(GuideTest, F11IsFullScreen) {
 TEST_F(GuideTest, AMeasurementReplansFromTheDriftPreviewsRug) {
     WeavingGuide& g = showWeavingGuide(f());
     DriftPreview& p = showDriftPreview(f());
-    EXPECT_EQ(g.bandSource(),
-              p.rug(1)->surface().image().copy(0, 0, p.rug(1)->width(), p.rug(1)->height()));
+    // The preview's rugs of a ZigZag carry the reversal arrows' room on their left.
+    f().state().design.PatternKind = kZigZag;
+    f().RedrawDesign();
+    const int room =
+        static_cast<int>(RugPixelBounds(f().state()).left - RugPixelBounds(f().state(), true).left);
+    ASSERT_GT(room, 0);
+    const auto previewRug = [&](int i) {
+        return p.rug(i)->surface().image().copy(room, 0, p.rug(i)->width() - room,
+                                                p.rug(i)->height());
+    };
+    EXPECT_EQ(g.bandSource(), previewRug(1));
     ASSERT_FALSE(g.band()->pixmap().isNull());
     g.setPick(9);
     const PickCard card = pickCard(f().state(), 9);
@@ -120,8 +135,7 @@ TEST_F(GuideTest, AMeasurementReplansFromTheDriftPreviewsRug) {
     EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
     EXPECT_TRUE(g.driftLabel()->text().startsWith("the strip runs 1.8 percent long"));
     p.setPercent(1.8);
-    EXPECT_EQ(g.bandSource(),
-              p.rug(2)->surface().image().copy(0, 0, p.rug(2)->width(), p.rug(2)->height()));
+    EXPECT_EQ(g.bandSource(), previewRug(2));
     EXPECT_TRUE(g.cardLabel()->text().contains("as it will come out"));
     // Nine picks of 30 inches with 1.8 percent more strip: 4.86 inches to take up.
     EXPECT_EQ(g.correctionLabel()->text(), "take up 4.86 in of strip at the end of this pick");
@@ -134,7 +148,15 @@ TEST_F(GuideTest, TheCorrectionEntersTheDesignOnlyWhenAdoptedAndUndoes) {
     WeavingGuide& g = showWeavingGuide(f());
     g.setPick(9);
     const PickCard card = pickCard(f().state(), 9);
-    ASSERT_TRUE(g.measure(1, 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30));
+    // Typed in centimetres.
+    g.setUnits(Units::Centimetres);
+    g.measuredField()->setFocus();
+    const double at = 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30;
+    QTest::keyClicks(g.measuredField(), QString::number(at * 2.54, 'g', 17));
+    QTest::keyClick(g.measuredField(), Qt::Key_Return);
+    ASSERT_TRUE(g.factor());
+    EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
+    g.setUnits(Units::Inches);
     const DesignRecord before = f().state().design;
     g.correctionKind()->setCurrentIndex(1);
     EXPECT_EQ(g.correctionLabel()->text(), "cut each repeat 1.04 in shorter: ratio 1.94");
