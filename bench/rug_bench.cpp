@@ -1,7 +1,13 @@
 // Time of DrawRug on the window's canvas: the start-up design and the worst design the editors
 // accept (400 segments of 0.25 percent, ratio 0.51, 30 inches wide, one pixel per pick) on a
-// 1024 x 768 and a 3840 x 2160 screen. The same walks on a surface that draws nothing show the
-// drawing's share, and one QPainter::fillRect per run shows what the direct canvas saves.
+// 1024 x 768 and a 3840 x 2160 screen, and on the 2x canvas of a 1920 x 1080 screen. The same
+// walks on a surface that takes every run and draws nothing (the bare walk) show the drawing's
+// share, and one QPainter::fillRect per run shows what the direct canvas saves.
+//
+// The .../Ratios benchmarks time the canvas, the bare walk and the others in turn within each
+// iteration and report their quotients as counters (canvas_per_walk, fillRect_per_canvas,
+// canvas2x_per_canvas1x), so that one run gives them free of the machine's drift between
+// benchmarks; their time is the canvas's.
 //
 // Medians: rug_bench --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
 #include "model/calculations.h"
@@ -12,16 +18,21 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace weftora {
 namespace {
 
+// A screen in logical pixels, its layout scales, and its device pixels to a logical pixel.
 struct Screen {
     int width, height;
     float scaleX, scaleY;
+    double ratio = 1;
 };
 constexpr Screen kSmall{1024, 768, 15.0f, 15.0f};
 constexpr Screen kLarge{3840, 2160, 1024 * 15.0f / 3840, 768 * 15.0f / 2160};
+constexpr Screen kFullHd{1920, 1080, 1024 * 15.0f / 1920, 768 * 15.0f / 1080};
+constexpr Screen kFullHd2x{1920, 1080, 1024 * 15.0f / 1920, 768 * 15.0f / 1080, 2};
 
 State startupDesign(const Screen& screen) {
     State s = startupState();
@@ -79,7 +90,8 @@ class NullSurface : public Surface {
 // The plain way, for comparison: one QPainter::fillRect per box into a QImage.
 class FillRectSurface : public NullSurface {
   public:
-    FillRectSurface(int w, int h) : image_(w, h, QImage::Format_RGB32), painter_(&image_) {}
+    FillRectSurface(int w, int h, double ratio = 1)
+        : image_(deviceImage(w, h, ratio)), painter_(&image_) {}
 
   protected:
     void drawFilledBox(double x1, double y1, double x2, double y2, Rgb c) override {
@@ -92,6 +104,12 @@ class FillRectSurface : public NullSurface {
     }
 
   private:
+    static QImage deviceImage(int w, int h, double ratio) {
+        QImage image(static_cast<int>(w * ratio), static_cast<int>(h * ratio),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }
     QImage image_;
     QPainter painter_;
 };
@@ -105,7 +123,7 @@ void reportRuns(benchmark::State& bm, State& s) {
 
 template <State (*Design)(const Screen&), const Screen* Where> void canvas(benchmark::State& bm) {
     State s = Design(*Where);
-    CanvasSurface surface(Where->width, Where->height, Rgb{255, 255, 255});
+    CanvasSurface surface(Where->width, Where->height, Rgb{255, 255, 255}, Where->ratio);
     for (auto _ : bm) {
         DrawRug(s, surface, nullptr);
         benchmark::DoNotOptimize(surface.image().constBits());
@@ -125,9 +143,42 @@ template <State (*Design)(const Screen&), const Screen* Where> void bareWalk(ben
 
 template <State (*Design)(const Screen&), const Screen* Where> void fillRect(benchmark::State& bm) {
     State s = Design(*Where);
-    FillRectSurface surface(Where->width, Where->height);
+    FillRectSurface surface(Where->width, Where->height, Where->ratio);
     for (auto _ : bm)
         DrawRug(s, surface, nullptr);
+    reportRuns(bm, s);
+}
+
+double secondsOf(State& s, Surface& surface) {
+    const auto start = std::chrono::steady_clock::now();
+    DrawRug(s, surface, nullptr);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The canvas, the bare walk and one fillRect per run in turn; on a 2x screen also the canvas
+// of the same screen at 1x.
+template <State (*Design)(const Screen&), const Screen* Where> void ratios(benchmark::State& bm) {
+    State s = Design(*Where);
+    CanvasSurface canvas(Where->width, Where->height, Rgb{255, 255, 255}, Where->ratio);
+    CanvasSurface canvas1x(Where->width, Where->height, Rgb{255, 255, 255}, 1);
+    NullSurface bare;
+    FillRectSurface fillRect(Where->width, Where->height, Where->ratio);
+    const bool scaled = Where->ratio != 1;
+    double tCanvas = 0, tWalk = 0, tFillRect = 0, tCanvas1x = 0;
+    for (auto _ : bm) {
+        const double t = secondsOf(s, canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+        tCanvas += t;
+        tWalk += secondsOf(s, bare);
+        tFillRect += secondsOf(s, fillRect);
+        if (scaled)
+            tCanvas1x += secondsOf(s, canvas1x);
+        bm.SetIterationTime(t);
+    }
+    bm.counters["canvas_per_walk"] = tCanvas / tWalk;
+    bm.counters["fillRect_per_canvas"] = tFillRect / tCanvas;
+    if (scaled)
+        bm.counters["canvas2x_per_canvas1x"] = tCanvas / tCanvas1x;
     reportRuns(bm, s);
 }
 
@@ -160,6 +211,31 @@ BENCHMARK(bareWalk<worstDesign, &kLarge>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(fillRect<worstDesign, &kLarge>)
     ->Name("Worst/3840x2160/FillRectPerRun")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(canvas<worstDesign, &kFullHd>)
+    ->Name("Worst/1920x1080/Canvas")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(canvas<worstDesign, &kFullHd2x>)
+    ->Name("Worst/1920x1080@2x/Canvas")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(bareWalk<worstDesign, &kFullHd2x>)
+    ->Name("Worst/1920x1080@2x/BareWalk")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ratios<worstDesign, &kSmall>)
+    ->Name("Worst/1024x768/Ratios")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ratios<worstDesign, &kLarge>)
+    ->Name("Worst/3840x2160/Ratios")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ratios<worstDesign, &kFullHd2x>)
+    ->Name("Worst/1920x1080@2x/Ratios")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ratios<worstShwoosh, &kSmall>)
+    ->Name("WorstShwoosh/1024x768/Ratios")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

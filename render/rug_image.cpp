@@ -3,11 +3,13 @@
 #include "render/rug_image.h"
 
 #include "render/reference_layout.h"
+#include "render/run_raster.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace weftora {
 
@@ -63,6 +65,26 @@ struct Geometry {
     double pixelsPerInch = 0;
 };
 
+// Code run before the walk, and between its runs (a surface taking boxes), may leave the upper
+// halves of the AVX registers in use: Qt's drawing does. The walk's scalar arithmetic then
+// waits on them, up to three times slower (rug_bench's bare walk timed between canvas drawings
+// shows it). Clearing them keeps the walk at its own speed, on whatever ran before.
+inline void clearUpperVectorHalves() {
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        asm volatile("vzeroupper");
+#endif
+}
+
+// Runs handed to a surface at a time as filled boxes.
+constexpr std::size_t kRunBatch = 256;
+
+// Segments the walk takes: the design's count, held to what the record holds.
+int segmentsDrawn(const DesignRecord& d) {
+    return d.SegmentCount > kMaxSegments ? kMaxSegments : d.SegmentCount;
+}
+
 // Int of a pixel count. Whatever a design file holds, a quotient that is not a finite number
 // (no picks at all, no scale) or below one pixel counts as no pixel, so that every caller sees
 // the rug as too small for the screen.
@@ -105,91 +127,264 @@ Geometry imageSize(const State& s) {
     return g;
 }
 
-// Where the walk draws, on the window and on paper.
-class RugPainter {
-  public:
-    static constexpr std::size_t kBatch = 256;
-    // What the walk hands each run with: the colour the segment is drawn in.
-    using Colour = Rgb;
-    static Rgb colourOf(int /*segment*/, Rgb drawn) { return drawn; }
+// How the runs reach one surface. The weft is one continuous strip: every run starts where the
+// one before ended, at the same figure, so a run gives only its end, in inches across the rug,
+// and its colour; a Map (below, with the placement) puts that end on the surface.
 
-    RugPainter(const State& s, const Geometry& g, Surface& window, Surface* paper,
-               FilledBoxItem* windowBoxes, FilledBoxItem* paperBoxes)
-        : window_(window), paper_(paper), windowBoxes_(windowBoxes), paperBoxes_(paperBoxes),
-          pixelsPerPick_(static_cast<double>(g.pixelsPerPick)), pixelsPerInch_(g.pixelsPerInch),
-          scaleX_(s.layout.ScaleX), scaleY_(s.layout.ScaleY), left_(rug_area::kLeft / scaleX_),
-          imageBottom_(g.imageBottom) {
-        if (paper_) {
-            printScale_ = g.wide ? paper_rug::kWideWidth / (g.imageWidth * scaleY_)
-                                 : paper_rug::kTallHeight / (g.imageHeight * scaleY_);
+// As filled boxes, handed over many at a time (flush), which spares a call per run.
+template <class Map> class BoxRuns {
+  public:
+    static constexpr bool kDraws = true;
+
+    BoxRuns(Surface& surface, const Map& map, FilledBoxItem* boxes)
+        : surface_(surface), map_(map), boxes_(boxes) {}
+    void startAt(double inches) { end_ = map_(inches); }
+    void pick(double bottom, double top) { bottom_ = bottom, top_ = top; }
+    void run(double inches, Rgb colour) {
+        const double x = map_(inches);
+        // Field by field: built as one aggregate, GCC assembles the box on the stack and copies
+        // it in wide moves that wait for the narrow stores, several times slower.
+        FilledBoxItem& box = boxes_[pending_];
+        box.x1 = end_;
+        box.y1 = bottom_;
+        box.x2 = x;
+        box.y2 = top_;
+        box.colour = colour;
+        end_ = x;
+        if (++pending_ == kRunBatch)
+            flush();
+    }
+    // Draws the runs not yet handed over.
+    void flush() {
+        surface_.filledBoxes(boxes_, pending_);
+        pending_ = 0;
+        clearUpperVectorHalves();
+    }
+    void finish() { flush(); }
+
+  private:
+    Surface& surface_;
+    const Map map_;
+    // Kept outside, so that the figures of the walk can stay in registers.
+    FilledBoxItem* boxes_;
+    double end_ = 0, bottom_ = 0, top_ = 0;
+    std::size_t pending_ = 0;
+};
+
+// Straight into the pixels the surface lends (RunRaster), by the pixel rule its filledBox()
+// follows. Within a pick the runs tile the rug once, so a run covers the pixel centres from the
+// last run's end to its own. A run that ends inside the span of inches known to keep to the
+// pixel column where the last one ended covers none, and costs two comparisons; the others (a
+// few a pixel crossed) are put on the raster exactly. Putting every run's end on the raster
+// would make the walk wait on a long chain of roundings and conversions for each.
+// A pixel column and a span of inches, low to high, whose every figure maps to it.
+struct ColumnSpan {
+    double low, high;
+    int column;
+};
+
+template <class Map> class RasterRuns {
+  public:
+    static constexpr bool kDraws = true;
+    using Span = ColumnSpan;
+
+    // `spans` receives the spans of the columns that runs from 0 to rugWidth inches reach, so
+    // that a run crossing into the next column finds it without the exact placement.
+    RasterRuns(Surface& surface, const Map& map, RunRaster& raster, double rugWidth,
+               std::vector<Span>& spans)
+        : surface_(surface), map_(map), raster_(&raster), unit_(1 / raster.pixelsPerUnit) {
+        const int a = raster.column(map(0)), b = raster.column(map(rugWidth));
+        first_ = a < b ? a : b;
+        spans.clear();
+        for (int c = first_; c <= (a < b ? b : a); ++c)
+            spans.push_back(spanOf(raster, map, unit_, c));
+        spans_ = spans.data() - first_;
+        last_ = first_ + static_cast<int>(spans.size()) - 1;
+    }
+    void startAt(double inches) { span_ = spanAt(raster_->column(map_(inches))); }
+    void pick(double bottom, double top) {
+        top_ = raster_->row(top < bottom ? top : bottom);
+        bottom_ = raster_->row(top < bottom ? bottom : top);
+    }
+    void run(double inches, Rgb colour) {
+        if (inches > span_.low && inches < span_.high)
+            return;
+        cross(inches, colour);
+    }
+    void flush() {}
+    void finish() { surface_.endRunRaster(); }
+
+  private:
+    // The span of column c: its edges (the centres of c - 1 and c) taken inside by the map's
+    // tolerance, beyond any rounding on the way to the raster, and mapped back. Empty at the
+    // raster's edges, where every run is placed exactly.
+    static Span spanOf(const RunRaster& r, const Map& map, double unit, int c) {
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        const double from = (c - 0.5 + r.firstColumn) * unit;
+        const double to = (c + 0.5 + r.firstColumn) * unit;
+        const double tolerance = map.tolerance(from) + map.tolerance(to) + 1e-9 * (to - from);
+        const double a = map.inverse(from + tolerance), b = map.inverse(to - tolerance);
+        if (c <= 0 || c >= r.width || !(from + tolerance < to - tolerance) || !(a == a) ||
+            !(b == b))
+            return {kInfinity, -kInfinity, c};
+        return {a < b ? a : b, a < b ? b : a, c};
+    }
+    Span spanAt(int c) const {
+        return c >= first_ && c <= last_ ? spans_[c] : spanOf(*raster_, map_, unit_, c);
+    }
+    // A run from the last run's column to `inches`: its pixels take the colour. Mostly the
+    // next column over, found in its span; else placed exactly.
+    void cross(double inches, Rgb colour) {
+        const int last = span_.column;
+        int c = last + 1;
+        if (!(c <= last_ && inches > spans_[c].low && inches < spans_[c].high)) {
+            c = last - 1;
+            if (!(c >= first_ && inches > spans_[c].low && inches < spans_[c].high))
+                c = raster_->column(map_(inches));
+        }
+        raster_->fill(c < last ? c : last, c < last ? last : c, top_, bottom_, colour);
+        span_ = spanAt(c);
+    }
+
+    Surface& surface_;
+    const Map map_;
+    RunRaster* raster_;
+    double unit_;                 // surface units to a pixel
+    const Span* spans_ = nullptr; // indexed by column, first_ to last_
+    int first_ = 0, last_ = -1;
+    int top_ = 0, bottom_ = 0;
+    Span span_{};
+};
+
+// The paper when not printing.
+struct NoRuns {
+    static constexpr bool kDraws = false;
+    void startAt(double) {}
+    void pick(double, double) {}
+    void run(double, Rgb) {}
+    void flush() {}
+    void finish() {}
+};
+
+// Where the image lies on the window and on paper: its figures checked once, shared by the
+// painter and by the area the surfaces are told the runs keep to.
+struct Placement {
+    double pixelsPerPick = 0;
+    double pixelsPerInch = 0;
+    double scaleX = 0, scaleY = 0;
+    double left = 0;
+    double imageBottom = 0;
+    double printScale = 0;
+    bool printing = false;
+
+    Placement(const State& s, const Geometry& g, bool toPaper)
+        : pixelsPerPick(static_cast<double>(g.pixelsPerPick)), pixelsPerInch(g.pixelsPerInch),
+          scaleX(s.layout.ScaleX), scaleY(s.layout.ScaleY), left(rug_area::kLeft / scaleX),
+          imageBottom(g.imageBottom), printing(toPaper) {
+        if (printing) {
+            printScale = g.wide ? paper_rug::kWideWidth / (g.imageWidth * scaleY)
+                                : paper_rug::kTallHeight / (g.imageHeight * scaleY);
         }
     }
 
     bool usable() const {
-        return std::isfinite(left_) && std::isfinite(pixelsPerInch_) &&
-               std::isfinite(imageBottom_) && (!paper_ || std::isfinite(printScale_));
+        return std::isfinite(left) && std::isfinite(pixelsPerInch) && std::isfinite(imageBottom) &&
+               (!printing || std::isfinite(printScale));
     }
 
-    // The weft is one continuous strip: every run starts where the one before ended, at the
-    // same figure, so a run gives only its end. The strip starts at `inches` in the pick whose
-    // lower edge is row `row`.
+    // A position across the rug on the window, as the window takes it (as WindowMap).
+    double windowX(double inches) const { return toSingle(left + pixelsPerInch * inches); }
+    // Across the rug the paper takes the vertical scale too, so the rug keeps its proportions
+    // on screens whose pixels are not those of a 4:3 layout; with equal scales this is
+    // 1000 + (x * ScaleX - 5500) * PrintScale.
+    double paperX(double x) const { return paper_rug::kLeft + (x - left) * scaleY * printScale; }
+    double paperY(double y) const {
+        return scaleY * imageBottom - printScale * (scaleY * imageBottom - scaleY * y);
+    }
+};
+
+// A run's end, in inches across the rug, on the window (as the window takes it, rounded to
+// single precision) and on paper. inverse() goes back, roughly, and tolerance() bounds how far the
+// figure may stray from the exact image of the inches near x by the roundings on the way (single
+// precision, 6e-8 of the figure, dominates), so that RasterRuns' spans keep clear of them.
+struct WindowMap {
+    double left, pixelsPerInch, inchesPerPixel, rugWidth;
+    WindowMap(const Placement& p, double rugWidth)
+        : left(p.left), pixelsPerInch(p.pixelsPerInch), inchesPerPixel(1 / p.pixelsPerInch),
+          rugWidth(rugWidth) {}
+    double operator()(double inches) const { return toSingle(left + pixelsPerInch * inches); }
+    double inverse(double x) const { return (x - left) * inchesPerPixel; }
+    double tolerance(double x) const { return 1e-6 * (std::fabs(x) + std::fabs(left)); }
+};
+struct PaperMap {
+    WindowMap window;
+    double scaleY, printScale, rugWidth, inchesPerTwip;
+    PaperMap(const Placement& p, double rugWidth)
+        : window(p, rugWidth), scaleY(p.scaleY), printScale(p.printScale), rugWidth(rugWidth),
+          inchesPerTwip(1 / (p.scaleY * p.printScale * p.pixelsPerInch)) {}
+    // As Placement::paperX().
+    double operator()(double inches) const {
+        return paper_rug::kLeft + (window(inches) - window.left) * scaleY * printScale;
+    }
+    double inverse(double x) const { return (x - paper_rug::kLeft) * inchesPerTwip; }
+    // The window's rounding, carried to paper.
+    double tolerance(double x) const {
+        return 1e-6 *
+               (std::fabs(x) + paper_rug::kLeft + std::fabs(scaleY * printScale * window.left));
+    }
+};
+
+// Where the walk draws, on the window and on paper.
+template <class WindowRuns, class PaperRuns> class RugPainter {
+  public:
+    // What the walk hands each run with: the colour the segment is drawn in.
+    using Colour = Rgb;
+    static Rgb colourOf(int /*segment*/, Rgb drawn) { return drawn; }
+
+    RugPainter(const Placement& p, Surface& window, Surface* paper, WindowRuns windowRuns,
+               PaperRuns paperRuns)
+        : window_(window), paper_(paper), windowRuns_(windowRuns), paperRuns_(paperRuns), p_(p) {}
+
+    // The strip starts at `inches` in the pick whose lower edge is row `row`.
     void startAt(double inches, double row) {
-        endX_ = toSingle(left_ + pixelsPerInch_ * inches);
-        if (paper_)
-            paperEndX_ = paperX(endX_);
+        windowRuns_.startAt(inches);
+        paperRuns_.startAt(inches);
         nextPick(row);
     }
 
     // A new pick whose lower edge is row `row`.
     void nextPick(double row) {
-        bottom_ = toSingle(row);
-        top_ = toSingle(row - pixelsPerPick_);
-        if (paper_) {
-            paperBottom_ = paperY(bottom_);
-            paperTop_ = paperY(top_);
-        }
+        const double bottom = toSingle(row), top = toSingle(row - p_.pixelsPerPick);
+        windowRuns_.pick(bottom, top);
+        if constexpr (PaperRuns::kDraws)
+            paperRuns_.pick(p_.paperY(bottom), p_.paperY(top));
     }
 
-    // A run from the end of the last one to b inches, in the current pick. Runs are handed to
-    // the surfaces many at a time (flush), which spares a call per run.
+    // A run from the end of the last one to b inches, in the current pick.
     void runTo(double b, Rgb colour) {
-        const double xa = endX_, paperXa = paperEndX_;
-        endX_ = toSingle(left_ + pixelsPerInch_ * b);
-        put(windowBoxes_[pending_], xa, bottom_, endX_, top_, colour);
-        if (paper_) {
-            paperEndX_ = paperX(endX_);
-            put(paperBoxes_[pending_], paperXa, paperBottom_, paperEndX_, paperTop_, colour);
-        }
-        if (++pending_ == kBatch)
-            flush();
-    }
-
-    // Draws the runs not yet handed over.
-    void flush() {
-        window_.filledBoxes(windowBoxes_, pending_);
-        if (paper_)
-            paper_->filledBoxes(paperBoxes_, pending_);
-        flushed_ += static_cast<std::int64_t>(pending_);
-        pending_ = 0;
+        windowRuns_.run(b, colour);
+        paperRuns_.run(b, colour);
+        ++runs_;
     }
 
     // The red arrow beside the image at the pick where the repeat length switches.
     void reversalMark(double row) {
-        flush();
+        windowRuns_.flush();
+        paperRuns_.flush();
         window_.setForeColor(kRed);
         if (paper_) {
             paper_->setForeColor(kRed);
             paper_->setDrawWidth(4);
-            const double y = paperY(row);
+            const double y = p_.paperY(row);
             using namespace paper_rug;
             paper_->line(kArrowTail, y, kArrowTip, y);
-            paper_->line(kArrowBarb, paperY(row - 3), kArrowTip, y);
-            paper_->line(kArrowBarb, paperY(row + 3), kArrowTip, y);
+            paper_->line(kArrowBarb, p_.paperY(row - 3), kArrowTip, y);
+            paper_->line(kArrowBarb, p_.paperY(row + 3), kArrowTip, y);
             paper_->setDrawWidth(1);
         } else {
-            const double tail = toSingle(rug_area::kArrowTail / scaleX_);
-            const double barb = toSingle(rug_area::kArrowBarb / scaleX_);
-            const double tip = toSingle(rug_area::kArrowTip / scaleX_), y = toSingle(row);
+            const double tail = toSingle(rug_area::kArrowTail / p_.scaleX);
+            const double barb = toSingle(rug_area::kArrowBarb / p_.scaleX);
+            const double tip = toSingle(rug_area::kArrowTip / p_.scaleX), y = toSingle(row);
             window_.line(tail, y, tip, y);
             window_.line(barb, toSingle(row - 3), tip, y);
             window_.line(barb, toSingle(row + 3), tip, y);
@@ -197,46 +392,59 @@ class RugPainter {
         window_.setForeColor(kBlack);
         if (paper_)
             paper_->setForeColor(kBlack);
+        clearUpperVectorHalves();
     }
 
-    std::int64_t runs() const { return flushed_ + static_cast<std::int64_t>(pending_); }
+    // Hands over what is still held, and the window's and paper's rasters.
+    void finish() {
+        windowRuns_.finish();
+        paperRuns_.finish();
+    }
+
+    std::int64_t runs() const { return runs_; }
 
   private:
-    // Field by field: built as one aggregate, GCC assembles the box on the stack and copies it
-    // in wide moves that wait for the narrow stores, several times slower.
-    static void put(FilledBoxItem& box, double x1, double y1, double x2, double y2, Rgb c) {
-        box.x1 = x1;
-        box.y1 = y1;
-        box.x2 = x2;
-        box.y2 = y2;
-        box.colour = c;
-    }
-    // Across the rug the paper takes the vertical scale too, so the rug keeps its proportions
-    // on screens whose pixels are not those of a 4:3 layout; with equal scales this is
-    // 1000 + (x * ScaleX - 5500) * PrintScale.
-    double paperX(double x) const { return paper_rug::kLeft + (x - left_) * scaleY_ * printScale_; }
-    double paperY(double y) const {
-        return scaleY_ * imageBottom_ - printScale_ * (scaleY_ * imageBottom_ - scaleY_ * y);
-    }
-
     Surface& window_;
     Surface* paper_;
-    // Kept outside the painter, so that its own figures can stay in registers.
-    FilledBoxItem* windowBoxes_;
-    FilledBoxItem* paperBoxes_;
-    double pixelsPerPick_;
-    double pixelsPerInch_;
-    double scaleX_;
-    double scaleY_;
-    double left_;
-    double imageBottom_;
-    double printScale_ = 0;
-    // The rows of the current pick and the end of the last run, on window and paper.
-    double bottom_ = 0, top_ = 0, paperBottom_ = 0, paperTop_ = 0;
-    double endX_ = 0, paperEndX_ = 0;
-    std::int64_t flushed_ = 0;
-    std::size_t pending_ = 0;
+    WindowRuns windowRuns_;
+    PaperRuns paperRuns_;
+    const Placement p_;
+    std::int64_t runs_ = 0;
 };
+
+// The weft as the walk carries it: across the rug, and up the image pick by pick.
+struct Weft {
+    double position = 0;
+    bool rightward = true;
+    double pickRow = 0;  // lower edge of the current pick
+    double rowsUsed = 0; // rows of the image taken so far, the current pick's included
+};
+
+// The turn at a selvedge: the rest (`carry`) of a segment that has just reached the selvedge
+// the weft was heading for goes on from there in the picks above, filling whole picks while
+// it is at least as long as the rug is wide, and ends inside a pick, the weft now heading the
+// other way. False when the walk ends on the way (the image is full, or kMaxRuns reached).
+template <class Painter, class Colour>
+inline bool turnAtSelvedge(Weft& weft, double carry, Colour colour, double width, double ppp,
+                           double imageHeight, Painter& painter) {
+    bool atRight = weft.rightward;
+    for (;;) {
+        weft.pickRow -= ppp;
+        weft.rowsUsed += ppp;
+        if (weft.rowsUsed > imageHeight || painter.runs() >= kMaxRuns)
+            return false;
+        painter.nextPick(weft.pickRow);
+        if (carry - width < 0) {
+            weft.position = atRight ? width - carry : carry;
+            weft.rightward = !atRight;
+            painter.runTo(weft.position, colour);
+            return true;
+        }
+        painter.runTo(atRight ? 0 : width, colour);
+        carry = carry - width;
+        atRight = !atRight;
+    }
+}
 
 // The walk itself. It ends, as woven, when a new pick would begin above the image, and besides
 // that when it can no longer get there:
@@ -245,10 +453,11 @@ class RugPainter {
 //   ZigZag whose second length is negative, segment sizes totalling 0 or less;
 // - kMaxRuns runs drawn, for a repeat so short that the picks would take for ever.
 // PixelsPerPick below 1 and unusable geometry are refused by the caller, which draws nothing.
-// The painter is RugPainter when drawing, RunCollector when the runs themselves are wanted.
-template <class Painter> void walk(const State& s, const Geometry& g, Painter& painter) {
+// Inlined where the painter is made, so that the painter's figures are the walk's own locals.
+template <class Painter>
+[[gnu::always_inline]] inline void walk(const State& s, const Geometry& g, Painter& painter) {
     const DesignRecord& d = s.design;
-    const int count = d.SegmentCount > kMaxSegments ? kMaxSegments : d.SegmentCount;
+    const int count = segmentsDrawn(d);
     std::array<double, kMaxSegments + 1> sizes{};
     std::array<typename Painter::Colour, kMaxSegments + 1> colours{};
     double sizeTotal = 0;
@@ -274,18 +483,17 @@ template <class Painter> void walk(const State& s, const Geometry& g, Painter& p
 
     const double ppp = static_cast<double>(g.pixelsPerPick);
     double repeat = s.derived.RepeatLength;
-    double position = 0;
-    bool rightward = true;
     int segment = 0;
     double repeatsDone = 0;
     int nextReversal = 1;
-    double pickRow = g.imageBottom;
-    double rowsUsed = ppp;
+    Weft weft;
+    weft.pickRow = g.imageBottom;
+    weft.rowsUsed = ppp;
 
     if (!advances(repeat))
         return;
     measure(repeat);
-    painter.startAt(position, pickRow);
+    painter.startAt(weft.position, weft.pickRow);
     for (;;) {
         if (painter.runs() >= kMaxRuns)
             return;
@@ -301,7 +509,7 @@ template <class Painter> void walk(const State& s, const Geometry& g, Painter& p
                     repeat = repeat + shift;
                 else
                     repeat = repeat - shift;
-                painter.reversalMark(pickRow);
+                painter.reversalMark(weft.pickRow);
                 ++nextReversal;
             }
             if (repeat != previous) {
@@ -314,60 +522,93 @@ template <class Painter> void walk(const State& s, const Geometry& g, Painter& p
         const double length = lengths[segment];
         const auto colour = colours[segment];
 
-        // The segment ends inside the pick, or runs up to a selvedge.
+        // The segment ends inside the pick, or runs up to a selvedge and turns there.
         double carry = 0;
-        bool atRight = false;
-        if (rightward) {
-            if (position + length - width < 0) {
-                painter.runTo(position + length, colour);
-                position += length;
+        if (weft.rightward) {
+            if (weft.position + length - width < 0) {
+                weft.position += length;
+                painter.runTo(weft.position, colour);
                 continue;
             }
             painter.runTo(width, colour);
-            carry = length - (width - position);
-            atRight = true;
+            carry = length - (width - weft.position);
         } else {
-            if (position - length > 0) {
-                painter.runTo(position - length, colour);
-                position -= length;
+            if (weft.position - length > 0) {
+                weft.position -= length;
+                painter.runTo(weft.position, colour);
                 continue;
             }
             painter.runTo(0, colour);
-            carry = length - position;
-            atRight = false;
+            carry = length - weft.position;
         }
-
-        // Turns: the rest of the segment goes on from the selvedge, filling whole
-        // picks while it is at least as long as the rug is wide.
-        for (;;) {
-            pickRow -= ppp;
-            rowsUsed += ppp;
-            if (rowsUsed > g.imageHeight || painter.runs() >= kMaxRuns)
-                return;
-            painter.nextPick(pickRow);
-            if (atRight) {
-                position = width;
-                if (carry - width < 0) {
-                    painter.runTo(width - carry, colour);
-                    position = width - carry;
-                    rightward = false;
-                    break;
-                }
-                painter.runTo(0, colour);
-            } else {
-                position = 0;
-                if (carry - width < 0) {
-                    painter.runTo(carry, colour);
-                    position = carry;
-                    rightward = true;
-                    break;
-                }
-                painter.runTo(width, colour);
-            }
-            carry = carry - width;
-            atRight = !atRight;
-        }
+        if (!turnAtSelvedge(weft, carry, colour, width, ppp, g.imageHeight, painter))
+            return;
     }
+}
+
+// True when every run the walk can make lies across the rug, from one selvedge to the other:
+// the surfaces may then be told where the runs keep to. Segment sizes below zero (only a file
+// can hold such) send the weft beyond a selvedge.
+bool runsKeepToTheRug(const State& s) {
+    const DesignRecord& d = s.design;
+    const double width = d.RugWidth.number();
+    if (!(width > 0) || !std::isfinite(width))
+        return false;
+    for (int i = 1; i <= segmentsDrawn(d); ++i) {
+        const double size = d.SegmentSizes[i].number();
+        if (!(size >= 0) || !std::isfinite(size))
+            return false;
+    }
+    return true;
+}
+
+// The runs of one surface: straight into its pixels when it lends them and the runs are
+// known to keep to the area, else as filled boxes; `draw` is called with the one chosen.
+template <class Map, class Draw>
+void withRuns(Surface& surface, const Map& map, bool keepToArea, double x1, double y1, double x2,
+              double y2, FilledBoxItem* boxes, Draw&& draw) {
+    if (RunRaster* raster = keepToArea ? surface.beginRunRaster(x1, y1, x2, y2) : nullptr) {
+        std::vector<ColumnSpan> spans;
+        draw(RasterRuns<Map>(surface, map, *raster, map.rugWidth, spans));
+    } else
+        draw(BoxRuns<Map>(surface, map, boxes));
+}
+
+// The walk with its painter, made here so that the painter is the walk's own local.
+template <class WindowRuns, class PaperRuns>
+void paintRuns(const State& s, const Geometry& g, const Placement& p, Surface& window,
+               Surface* paper, WindowRuns windowRuns, PaperRuns paperRuns) {
+    RugPainter painter(p, window, paper, windowRuns, paperRuns);
+    clearUpperVectorHalves();
+    walk(s, g, painter);
+    painter.finish();
+}
+
+void drawRuns(const State& s, const Geometry& g, Surface& window, Surface* paper) {
+    const Placement p(s, g, paper != nullptr);
+    if (!p.usable())
+        return;
+    // The area every run keeps to, as the window takes it.
+    const bool keep = runsKeepToTheRug(s);
+    const double width = s.design.RugWidth.number();
+    const double x1 = p.windowX(0), x2 = p.windowX(width);
+    const double y1 = toSingle(g.imageBottom - g.imageHeight), y2 = toSingle(g.imageBottom);
+    std::array<FilledBoxItem, kRunBatch> windowBoxes, paperBoxes;
+    window.beginBoxes();
+    if (paper)
+        paper->beginBoxes();
+    withRuns(window, WindowMap(p, width), keep, x1, y1, x2, y2, windowBoxes.data(),
+             [&](auto windowRuns) {
+                 if (!paper)
+                     return paintRuns(s, g, p, window, nullptr, windowRuns, NoRuns{});
+                 withRuns(*paper, PaperMap(p, width), keep, p.paperX(x1), p.paperY(y1),
+                          p.paperX(x2), p.paperY(y2), paperBoxes.data(), [&](auto paperRuns) {
+                              paintRuns(s, g, p, window, paper, windowRuns, paperRuns);
+                          });
+             });
+    if (paper)
+        paper->endBoxes();
+    window.endBoxes();
 }
 
 // Keeps the runs of some picks instead of drawing them, in inches, with the segment laid, and
@@ -424,18 +665,7 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
         g.imageHeight =
             length * state.design.PicksPerInch.number() * static_cast<double>(g.pixelsPerPick);
         g.pixelsPerInch = g.imageHeight / length;
-        std::array<FilledBoxItem, RugPainter::kBatch> windowBoxes, paperBoxes;
-        RugPainter painter(state, g, window, paper, windowBoxes.data(), paperBoxes.data());
-        if (painter.usable()) {
-            window.beginBoxes();
-            if (paper)
-                paper->beginBoxes();
-            walk(state, g, painter);
-            painter.flush();
-            if (paper)
-                paper->endBoxes();
-            window.endBoxes();
-        }
+        drawRuns(state, g, window, paper);
     }
 
     state.derived.RepeatLength = state.derived.FirstRepeatLength;

@@ -9,6 +9,8 @@
 
 namespace weftora {
 
+struct RunRaster;
+
 // One filled box of a run of boxes: its corners and its colour.
 struct FilledBoxItem {
     double x1, y1, x2, y2;
@@ -95,6 +97,16 @@ class Surface {
     // Hint that a run of many filled boxes follows (the rug image); surfaces may batch them.
     virtual void beginBoxes() {}
     virtual void endBoxes() {}
+
+    // The rug image's fast way in, between beginBoxes() and endBoxes(): pixels that runs known
+    // to lie within x1..x2, y1..y2 (surface units) may be written into directly, as filled
+    // boxes would draw them; nullptr (the default) when they are to come as filled boxes.
+    // Other drawing may come before the raster is handed back with endRunRaster().
+    virtual RunRaster* beginRunRaster(double x1, double y1, double x2, double y2) {
+        (void)x1, (void)y1, (void)x2, (void)y2;
+        return nullptr;
+    }
+    virtual void endRunRaster() {}
 
   protected:
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;

@@ -1,11 +1,11 @@
 // The order of the context menu. Each feature's installer adds its commands and separators.
 #include "ui/context_menu.h"
 
+#include "ui/accessibility.h"
 #include "ui/cutting_list_window.h"
 #include "ui/desktop_files.h"
-#include "ui/export_command.h"
 #include "ui/drift_preview.h"
-#include "ui/accessibility.h"
+#include "ui/export_command.h"
 #include "ui/form1.h"
 #include "ui/weaving_guide.h"
 #include "ui/undo.h"

@@ -96,8 +96,9 @@ int pixels(double v) {
 // screen-sized image. The background is the one it was made with.
 class CanvasWidget::TrackedSurface : public CanvasSurface {
   public:
-    TrackedSurface(CanvasWidget& widget, int width, int height, Rgb background)
-        : CanvasSurface(width, height, background), widget_(widget), background_(background) {
+    TrackedSurface(CanvasWidget& widget, int width, int height, Rgb background, double ratio)
+        : CanvasSurface(width, height, background, ratio), widget_(widget),
+          background_(background) {
         // A change that comes by any other way may have touched anything.
         setChangedCallback([this] {
             if (endingBatch_)
@@ -138,6 +139,12 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
             untracked();
         widget_.update(batch_);
         batch_ = {};
+    }
+    // The rug image's runs, written straight into the pixels, keep to the area it names.
+    void endRunRaster() override {
+        Tracking t(*this);
+        CanvasSurface::endRunRaster();
+        touched(rasterArea(), 1);
     }
 
   protected:
@@ -231,8 +238,11 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
 };
 
 CanvasWidget::CanvasWidget(int width, int height, Rgb background, QWidget* parent)
-    : QWidget(parent),
-      surface_(std::make_unique<TrackedSurface>(*this, width, height, background)) {
+    : QWidget(parent) {
+    // Device pixels of the screen the widget opens on (2 to the pixel with QT_SCALE_FACTOR=2),
+    // so that text, lines and runs are drawn at the screen's own resolution.
+    surface_ =
+        std::make_unique<TrackedSurface>(*this, width, height, background, devicePixelRatioF());
     // The image covers the whole widget, so Qt need not erase it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -246,11 +256,15 @@ CanvasSurface& CanvasWidget::surface() {
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect r = event->rect();
-    p.drawImage(r, surface_->image(), r);
+    const QImage& image = surface_->image();
+    // The source in the image's device pixels.
+    const double ratio = image.devicePixelRatio();
+    p.drawImage(QRectF(r), image,
+                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*) {
-    const QSize have = surface_->image().size();
+    const QSize have = surface_->logicalSize();
     if (width() > have.width() || height() > have.height())
         surface_->resize(std::max(width(), have.width()), std::max(height(), have.height()));
 }

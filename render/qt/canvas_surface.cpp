@@ -6,11 +6,25 @@
 
 namespace weftora {
 
-CanvasSurface::CanvasSurface(int width, int height, Rgb background)
-    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
-      background_(background) {
+namespace {
+// An image of width x height logical pixels at the given ratio.
+QImage deviceImage(int width, int height, double ratio) {
+    ratio = ratio > 0 && std::isfinite(ratio) ? ratio : 1.0;
+    QImage image(static_cast<int>(std::ceil(std::max(width, 1) * ratio)),
+                 static_cast<int>(std::ceil(std::max(height, 1) * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+} // namespace
+
+CanvasSurface::CanvasSurface(int width, int height, Rgb background, double devicePixelRatio)
+    : image_(deviceImage(width, height, devicePixelRatio)), background_(background) {
     updateFont();
     image_.fill(toQColor(background_));
+}
+
+QSize CanvasSurface::logicalSize() const {
+    return image_.deviceIndependentSize().toSize();
 }
 
 CanvasSurface::~CanvasSurface() {
@@ -26,7 +40,7 @@ void CanvasSurface::clear() {
 
 void CanvasSurface::resize(int width, int height) {
     endPainting();
-    QImage next(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    QImage next = deviceImage(width, height, image_.devicePixelRatio());
     next.fill(toQColor(background_));
     {
         QPainter p(&next);
@@ -90,7 +104,7 @@ void CanvasSurface::endPainting() {
         painter_->end();
         painter_.reset();
     }
-    pixels_ = nullptr;
+    havePixels_ = false;
 }
 
 void CanvasSurface::changed(bool boxes) {
@@ -102,19 +116,6 @@ void CanvasSurface::changed(bool boxes) {
         changed_();
 }
 
-namespace {
-// First pixel whose centre lies at or beyond v, held within 0 to limit; a coordinate that is
-// not a number counts as 0. Written without std::ceil, which is a library call on baseline
-// x86-64, and without branches: the rug image sends hundreds of thousands of boxes.
-inline int firstCentreAtOrAfter(double v, int limit) {
-    double u = v - 0.5;
-    u = u > -0.5 ? u : -0.5; // anything at or left of pixel 0's centre, and NaN, gives 0
-    u = u < limit ? u : static_cast<double>(limit);
-    const int t = static_cast<int>(u);
-    return t + (t < u ? 1 : 0);
-}
-} // namespace
-
 void CanvasSurface::drawLine(double x1, double y1, double x2, double y2) {
     QPainter& p = painter();
     p.setPen(QPen(toQColor(foreColor()), std::max(drawWidth(), 1)));
@@ -125,20 +126,22 @@ void CanvasSurface::drawLine(double x1, double y1, double x2, double y2) {
 void CanvasSurface::drawBox(double x1, double y1, double x2, double y2) {
     // A one-pixel outline lies on the edge pixels of the filled box with the same corners (those
     // whose centres lie inside it), so that filled boxes drawn over it cover it whole, as they do
-    // on paper. A box too thin to hold a pixel centre is drawn as a line, as before.
+    // on paper. A box too thin to hold a pixel centre is drawn as a line, as before. On a canvas
+    // of several device pixels to the pixel the edge is as many device pixels thick.
     if (drawWidth() <= 1) {
-        if (!pixels_ || painter_)
+        if (!havePixels_ || painter_)
             fetchPixels();
-        const int c0 = firstCentreAtOrAfter(std::min(x1, x2), pixelsWidth_);
-        const int c1 = firstCentreAtOrAfter(std::max(x1, x2), pixelsWidth_);
-        const int r0 = firstCentreAtOrAfter(std::min(y1, y2), pixelsHeight_);
-        const int r1 = firstCentreAtOrAfter(std::max(y1, y2), pixelsHeight_);
+        const RunRaster& px = pixels_;
+        const int c0 = px.column(std::min(x1, x2)), c1 = px.column(std::max(x1, x2));
+        const int r0 = px.row(std::min(y1, y2)), r1 = px.row(std::max(y1, y2));
         if (c0 < c1 && r0 < r1) {
+            const int edge = std::max(1, static_cast<int>(std::lround(px.pixelsPerUnit)));
+            const int across = std::min(edge, c1 - c0), down = std::min(edge, r1 - r0);
             const Rgb pen = foreColor();
-            fill(c0, r0, c1, r0 + 1, pen);
-            fill(c0, r1 - 1, c1, r1, pen);
-            fill(c0, r0, c0 + 1, r1, pen);
-            fill(c1 - 1, r0, c1, r1, pen);
+            pixels_.fill(c0, c1, r0, r0 + down, pen);
+            pixels_.fill(c0, c1, r1 - down, r1, pen);
+            pixels_.fill(c0, c0 + across, r0, r1, pen);
+            pixels_.fill(c1 - across, c1, r0, r1, pen);
             changed(true);
             return;
         }
@@ -166,48 +169,43 @@ void CanvasSurface::endBoxes() {
 void CanvasSurface::fetchPixels() {
     if (painter_)
         endPainting();
-    pixels_ = reinterpret_cast<QRgb*>(image_.bits()); // detaches a shared image once
-    pixelsWidth_ = image_.width();
-    pixelsHeight_ = image_.height();
-    pixelsStride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    // bits() detaches a shared image once.
+    pixels_.pixels = reinterpret_cast<std::uint32_t*>(image_.bits());
+    pixels_.width = image_.width();
+    pixels_.height = image_.height();
+    pixels_.stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    pixels_.pixelsPerUnit = image_.devicePixelRatio();
+    havePixels_ = true;
+}
+
+RunRaster* CanvasSurface::beginRunRaster(double x1, double y1, double x2, double y2) {
+    // The whole image: runs beyond it are held at its edges, as filled boxes are.
+    fetchPixels();
+    rasterArea_ = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    return &pixels_;
+}
+
+void CanvasSurface::endRunRaster() {
+    changed(true);
 }
 
 // Each pixel whose centre lies inside the box (left and top edges in, right and bottom out)
 // takes its colour, so boxes that share an edge never both claim a pixel and the last box drawn
 // over a pixel centre is the one that shows. NaN corners give an empty box, infinities clamp to
-// the edges. True when some pixel was covered.
-inline bool CanvasSurface::fill(double x1, double y1, double x2, double y2, Rgb colour) {
-    const int w = pixelsWidth_, h = pixelsHeight_;
-    const int c0 = firstCentreAtOrAfter(x1 < x2 ? x1 : x2, w);
-    const int c1 = firstCentreAtOrAfter(x1 < x2 ? x2 : x1, w);
-    if (c0 >= c1)
-        return false;
-    const int r0 = firstCentreAtOrAfter(y1 < y2 ? y1 : y2, h);
-    const int r1 = firstCentreAtOrAfter(y1 < y2 ? y2 : y1, h);
-    if (r0 >= r1)
-        return false;
-    const QRgb px = qRgb(colour.r, colour.g, colour.b);
-    for (int r = r0; r < r1; ++r) {
-        QRgb* const line = pixels_ + r * pixelsStride_;
-        for (int c = c0; c < c1; ++c)
-            line[c] = px;
-    }
-    return true;
-}
-
+// the edges.
 void CanvasSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
-    if (!pixels_ || painter_)
+    if (!havePixels_ || painter_)
         fetchPixels();
-    if (fill(x1, y1, x2, y2, colour))
+    if (pixels_.fillBox(x1, y1, x2, y2, colour))
         changed(true);
 }
 
 void CanvasSurface::drawFilledBoxes(const FilledBoxItem* boxes, std::size_t count) {
-    if (!pixels_ || painter_)
+    if (!havePixels_ || painter_)
         fetchPixels();
     bool any = false;
     for (std::size_t i = 0; i < count; ++i)
-        any |= fill(boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2, boxes[i].colour);
+        any |= pixels_.fillBox(boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2, boxes[i].colour);
     if (any)
         changed(true);
 }

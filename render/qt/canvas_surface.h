@@ -1,7 +1,10 @@
-// The window's drawing surface: a retained image in pixels that keeps what is drawn on it until
-// cleared; the widget that shows it repaints from the image.
+// The window's drawing surface: a retained image that keeps what is drawn on it until cleared;
+// the widget that shows it repaints from the image. Drawing is in logical pixels; the image
+// holds device pixels (devicePixelRatio of them to a logical pixel each way), so that text,
+// lines and the rug's runs come out at the screen's own resolution.
 #pragma once
 
+#include "render/run_raster.h"
 #include "render/surface.h"
 
 #include <QColor>
@@ -15,12 +18,17 @@ namespace weftora {
 
 class CanvasSurface : public Surface {
   public:
-    CanvasSurface(int width, int height, Rgb background);
+    // width x height logical pixels.
+    CanvasSurface(int width, int height, Rgb background, double devicePixelRatio = 1);
     ~CanvasSurface() override;
 
     void clear() override;
     void setBackground(Rgb background) { background_ = background; }
+    // To width x height logical pixels, keeping what is drawn.
     void resize(int width, int height);
+    double devicePixelRatio() const { return image_.devicePixelRatio(); }
+    // The size in logical pixels.
+    QSize logicalSize() const;
 
     void setFontName(const std::string& name) override;
     void setFontSize(double points) override;
@@ -42,12 +50,18 @@ class CanvasSurface : public Surface {
     void beginBoxes() override;
     void endBoxes() override;
 
+    // The image's pixels, lent to the rug image (the fast way its runs reach the canvas).
+    RunRaster* beginRunRaster(double x1, double y1, double x2, double y2) override;
+    void endRunRaster() override;
+
   protected:
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawBox(double x1, double y1, double x2, double y2) override;
     void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override;
     void drawText(double x, double y, const std::string& text) override;
     void drawFilledBoxes(const FilledBoxItem* boxes, std::size_t count) override;
+    // The area, in logical pixels, that the rug image's runs keep to since beginRunRaster().
+    QRectF rasterArea() const { return rasterArea_; }
 
   private:
     QPainter& painter();
@@ -56,7 +70,6 @@ class CanvasSurface : public Surface {
     // Reports a change; one made by filled boxes inside a batch waits for its end.
     void changed(bool boxes = false);
     void fetchPixels();
-    bool fill(double x1, double y1, double x2, double y2, Rgb colour);
 
     QImage image_;
     Rgb background_;
@@ -64,11 +77,11 @@ class CanvasSurface : public Surface {
     std::unique_ptr<QPainter> painter_;
     std::function<void()> changed_;
     // Filled boxes write straight into the pixels, fetched once with the image's size and
-    // fetched again (nullptr) after anything that may have shared, replaced or painted it.
-    QRgb* pixels_ = nullptr;
-    int pixelsWidth_ = 0;
-    int pixelsHeight_ = 0;
-    qsizetype pixelsStride_ = 0;
+    // fetched again (havePixels_ false) after anything that may have shared, replaced or
+    // painted it; between beginRunRaster() and endRunRaster() the rug image writes there too.
+    RunRaster pixels_;
+    bool havePixels_ = false;
+    QRectF rasterArea_;
     // Inside beginBoxes()/endBoxes(): one change report at the end.
     bool batching_ = false;
     bool batchChanged_ = false;
