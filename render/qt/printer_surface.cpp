@@ -44,6 +44,12 @@ double firstCellFrom(double v) {
     return std::ceil(v - 0.5);
 }
 
+// Cells of the raster grid to a twip; multiplied, as RunRaster maps, so that the rug's runs
+// and batches of boxes land on the same cells.
+double cellsPerTwip(double twipsPerPixel) {
+    return 1 / twipsPerPixel;
+}
+
 } // namespace
 
 QImage rasterizeBoxes(const std::vector<TwipBox>& boxes, double twipsPerPixel, QPoint& origin) {
@@ -52,6 +58,7 @@ QImage rasterizeBoxes(const std::vector<TwipBox>& boxes, double twipsPerPixel, Q
         double c0, c1, r0, r1;
     };
     constexpr double kFar = 1e7; // keeps cell numbers well inside int
+    const double perTwip = cellsPerTwip(twipsPerPixel);
     double minC = std::numeric_limits<double>::max(), minR = minC;
     double maxC = std::numeric_limits<double>::lowest(), maxR = maxC;
     std::vector<Cells> cells;
@@ -59,10 +66,10 @@ QImage rasterizeBoxes(const std::vector<TwipBox>& boxes, double twipsPerPixel, Q
     for (const TwipBox& b : boxes) {
         Cells c{};
         if (finite(b.x1, b.x2, b.y1, b.y2)) {
-            c.c0 = std::clamp(firstCellFrom(std::min(b.x1, b.x2) / twipsPerPixel), -kFar, kFar);
-            c.c1 = std::clamp(firstCellFrom(std::max(b.x1, b.x2) / twipsPerPixel), -kFar, kFar);
-            c.r0 = std::clamp(firstCellFrom(std::min(b.y1, b.y2) / twipsPerPixel), -kFar, kFar);
-            c.r1 = std::clamp(firstCellFrom(std::max(b.y1, b.y2) / twipsPerPixel), -kFar, kFar);
+            c.c0 = std::clamp(firstCellFrom(std::min(b.x1, b.x2) * perTwip), -kFar, kFar);
+            c.c1 = std::clamp(firstCellFrom(std::max(b.x1, b.x2) * perTwip), -kFar, kFar);
+            c.r0 = std::clamp(firstCellFrom(std::min(b.y1, b.y2) * perTwip), -kFar, kFar);
+            c.r1 = std::clamp(firstCellFrom(std::max(b.y1, b.y2) * perTwip), -kFar, kFar);
         }
         cells.push_back(c);
         if (c.c0 >= c.c1 || c.r0 >= c.r1)
@@ -141,6 +148,7 @@ QPainter* PrinterSurface::painter() {
     hadOutput_ = true;
     vectorBoxes_ = 0;
     rasterImages_ = 0;
+    lastRaster_ = {};
     QPagedPaintDevice* device = openDevice();
     auto painter = std::make_unique<QPainter>();
     began_ = device && painter->begin(device);
@@ -278,11 +286,55 @@ void PrinterSurface::paintBoxesAsRaster(const std::vector<TwipBox>& boxes) {
     const QImage image = rasterizeBoxes(clipped, cell, origin);
     if (image.isNull())
         return;
+    paintRaster(image, origin);
+}
+
+void PrinterSurface::paintRaster(const QImage& image, QPoint origin) {
+    const double cell = kTwipsPerInch / kRasterDpi;
     const QRectF target(
         toDevice(origin.x() * cell, origin.y() * cell),
         toDevice((origin.x() + image.width()) * cell, (origin.y() + image.height()) * cell));
     painter_->drawImage(target, image);
     ++rasterImages_;
+    lastRaster_ = image;
+    lastRasterOrigin_ = origin;
+}
+
+RunRaster* PrinterSurface::beginRunRaster(double x1, double y1, double x2, double y2) {
+    flushBoxes();
+    if (!painter() || !finite(x1, y1, x2, y2))
+        return nullptr;
+    // The cells of the area that can land on the page, as paintBoxesAsRaster() clips boxes.
+    const double perTwip = cellsPerTwip(kTwipsPerInch / kRasterDpi);
+    const double pageW = painter_->device()->width() / scaleX_;
+    const double pageH = painter_->device()->height() / scaleY_;
+    const auto cellOf = [&](double v, double page) {
+        return firstCellFrom(std::clamp(v, 0.0, page) * perTwip);
+    };
+    const double c0 = cellOf(std::min(x1, x2), pageW), c1 = cellOf(std::max(x1, x2), pageW);
+    const double r0 = cellOf(std::min(y1, y2), pageH), r1 = cellOf(std::max(y1, y2), pageH);
+    if (!(c0 < c1 && r0 < r1))
+        return nullptr;
+    runImage_ = QImage(static_cast<int>(c1 - c0), static_cast<int>(r1 - r0), QImage::Format_ARGB32);
+    if (runImage_.isNull())
+        return nullptr;
+    runImage_.fill(Qt::transparent);
+    runOrigin_ = QPoint(static_cast<int>(c0), static_cast<int>(r0));
+    runRaster_ = RunRaster{};
+    runRaster_.pixels = reinterpret_cast<std::uint32_t*>(runImage_.bits());
+    runRaster_.width = runImage_.width();
+    runRaster_.height = runImage_.height();
+    runRaster_.stride = runImage_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    runRaster_.pixelsPerUnit = perTwip;
+    runRaster_.firstColumn = c0;
+    runRaster_.firstRow = r0;
+    return &runRaster_;
+}
+
+void PrinterSurface::endRunRaster() {
+    if (painter_ && !runImage_.isNull())
+        paintRaster(runImage_, runOrigin_);
+    runImage_ = {};
 }
 
 void preparePage(QPagedPaintDevice& device) {

@@ -2,9 +2,11 @@
 // runs drawn box by box (the plain path), on a table of designs and screens; and the canvas at
 // two device pixels to the pixel, against the runs recorded.
 #include "render/qt/canvas_surface.h"
+#include "render/qt/printer_surface.h"
 #include "rug_test_support.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -153,6 +155,58 @@ TEST(RugFastPath, SamePixelsAsBoxByBoxOnEveryDesignAndScreen) {
             EXPECT_EQ(differ, 0) << "first at (" << firstX << ", " << firstY << "); images in "
                                  << (differ ? saved(want, got, name) : std::string());
         }
+    }
+}
+
+// A PDF printer that lends no raster: the rug's runs come to it as filled boxes, which it
+// rasterises in one batch.
+class BoxByBoxPdf : public PdfPrinterSurface {
+  public:
+    using PdfPrinterSurface::PdfPrinterSurface;
+    RunRaster* beginRunRaster(double, double, double, double) override { return nullptr; }
+};
+
+// The printed rug's 300 dpi image: the same cells take the same colours either way. The fast
+// path's image covers the whole area the runs keep to, so it may reach beyond the boxes'
+// image only with cells no run covers.
+TEST(RugFastPath, PrintedRasterIsTheBoxesRaster) {
+    QTemporaryDir dir;
+    const Screen& screen = kScreens[1];
+    for (int d : {0, 1, 3, 6}) {
+        const Design& design = kDesigns[d];
+        SCOPED_TRACE(design.name);
+        State s = preparedState([&](State& st) {
+            useScreen(st, screen);
+            design.edit(st);
+        });
+        const auto print = [&](PdfPrinterSurface& paper) {
+            State st = s;
+            st.view.ToPrinter = 1;
+            CanvasSurface window(screen.width, screen.height, kBackground);
+            DrawRug(st, window, &paper);
+            const QImage image = paper.lastRaster();
+            paper.endDoc();
+            EXPECT_TRUE(paper.lastWritten());
+            return image;
+        };
+        PdfPrinterSurface fastPaper(dir.filePath("fast.pdf").toStdString());
+        BoxByBoxPdf plainPaper(dir.filePath("plain.pdf").toStdString());
+        const QImage fast = print(fastPaper), plain = print(plainPaper);
+        ASSERT_FALSE(plain.isNull());
+        ASSERT_FALSE(fast.isNull());
+        const QPoint shift = plainPaper.lastRasterOrigin() - fastPaper.lastRasterOrigin();
+        ASSERT_TRUE(QRect(QPoint(0, 0), fast.size()).contains(QRect(shift, plain.size())));
+        int differ = 0, stray = 0;
+        for (int y = 0; y < fast.height(); ++y)
+            for (int x = 0; x < fast.width(); ++x) {
+                const QPoint at = QPoint(x, y) - shift;
+                if (plain.rect().contains(at))
+                    differ += fast.pixel(x, y) != plain.pixel(at);
+                else
+                    stray += qAlpha(fast.pixel(x, y)) != 0;
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(stray, 0);
     }
 }
 
