@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace weftora {
 
@@ -91,20 +92,34 @@ std::vector<std::string_view> listItems(std::string_view text) {
     return items;
 }
 
-ListReading readSizes(std::string_view text) {
-    ListReading r;
-    if (!passesListCharacterCheck(ListEditor::Sizes, text)) {
+namespace {
+
+// The items of a sizes or reversals text after the character check and the capacity check; no
+// item counts as one empty item, of value 0. Nothing, with the outcome set, for a refused text.
+std::optional<std::vector<std::string_view>> checkedItems(ListEditor editor, std::string_view text,
+                                                          ListReading& r) {
+    if (!passesListCharacterCheck(editor, text)) {
         r.outcome = ReadingOutcome::BadCharacter;
-        return r;
+        return std::nullopt;
     }
     std::vector<std::string_view> items = listItems(text);
     if (items.empty())
-        items.push_back({}); // no item counts as one empty item, of value 0
-    if (items.size() > static_cast<std::size_t>(kMaxSegments)) {
+        items.push_back({});
+    if (items.size() > static_cast<std::size_t>(capacityOf(editor))) {
         r.outcome = ReadingOutcome::TooManyItems;
-        return r;
+        return std::nullopt;
     }
-    for (std::string_view item : items) {
+    return items;
+}
+
+} // namespace
+
+ListReading readSizes(std::string_view text) {
+    ListReading r;
+    const auto items = checkedItems(ListEditor::Sizes, text, r);
+    if (!items)
+        return r;
+    for (std::string_view item : *items) {
         const double x = listItemNumber(item);
         if (!std::isfinite(x)) {
             r.outcome = ReadingOutcome::ItemTooLarge;
@@ -160,19 +175,11 @@ ListReading readColors(std::string_view text, const DesignRecord& design,
 
 ListReading readReversals(std::string_view text) {
     ListReading r;
-    if (!passesListCharacterCheck(ListEditor::Reversals, text)) {
-        r.outcome = ReadingOutcome::BadCharacter;
+    const auto items = checkedItems(ListEditor::Reversals, text, r);
+    if (!items)
         return r;
-    }
-    std::vector<std::string_view> items = listItems(text);
-    if (items.empty())
-        items.push_back({});
-    if (items.size() > static_cast<std::size_t>(kMaxReversals)) {
-        r.outcome = ReadingOutcome::TooManyItems;
-        return r;
-    }
     std::vector<float> points;
-    for (std::string_view item : items) {
+    for (std::string_view item : *items) {
         const float p = toSingle(listItemNumber(item));
         if (p != 0.0f)
             points.push_back(p);

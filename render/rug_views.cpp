@@ -4,6 +4,7 @@
 #include "model/calculations.h"
 #include "model/drift.h"
 #include "render/offset_surface.h"
+#include "render/reference_layout.h"
 
 #include <cmath>
 
@@ -12,20 +13,25 @@ namespace weftora {
 namespace {
 
 constexpr double kMargin = 8;
-constexpr Rgb kBlack{0, 0, 0};
 
 } // namespace
 
-RugBounds RugPixelBounds(const State& state) {
+bool drawsReversalMarks(const DesignRecord& design) {
+    return design.PatternKind == kZigZag && design.ReversalCount > 0;
+}
+
+RugBounds RugPixelBounds(const State& state, bool withMarks) {
     const RugBounds b = RugImageBounds(state);
     if (b.width <= 0 || b.height <= 0)
         return {};
-    const double left = std::floor(b.left), top = std::floor(b.top);
+    const double left = std::floor(
+        withMarks ? rug_area::kArrowTail / static_cast<double>(state.layout.ScaleX) : b.left);
+    const double top = std::floor(b.top);
     return {left, top, std::ceil(b.left + b.width) - left, std::ceil(b.top + b.height) - top};
 }
 
-void DrawRugAt(State& state, Surface& target, double x, double y) {
-    const RugBounds b = RugPixelBounds(state);
+void DrawRugAt(State& state, Surface& target, double x, double y, bool withMarks) {
+    const RugBounds b = RugPixelBounds(state, withMarks);
     OffsetSurface moved(target, x - b.left, y - b.top);
     DrawRug(state, moved, nullptr);
 }

@@ -15,12 +15,16 @@ namespace weftora {
 // out as on the window.
 inline constexpr Rgb kViewBackground{192, 255, 255};
 
-// The whole pixels of the window that the rug image covers.
-RugBounds RugPixelBounds(const State& state);
+// True when DrawRug draws reversal arrows beside the rug: a ZigZag with reversal points.
+bool drawsReversalMarks(const DesignRecord& design);
+
+// The whole pixels of the window that the rug image covers; with the marks, from the tail of
+// the ZigZag's reversal arrows left of it.
+RugBounds RugPixelBounds(const State& state, bool withMarks = false);
 
 // Draws the rug of `state` with the top-left corner of its pixel bounds at (x, y) of `target`:
 // the window's pixels moved by whole pixels, so that they come out the same.
-void DrawRugAt(State& state, Surface& target, double x, double y);
+void DrawRugAt(State& state, Surface& target, double x, double y, bool withMarks = false);
 
 // The state as a redraw leaves it (derived quantities computed), woven with a strip `factor`
 // times as long as designed.

@@ -3,7 +3,8 @@
 # Uses sudo when not run as root; installs nothing that is already there.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation
+          libcups2-dev)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf

@@ -1,12 +1,13 @@
 // The order of the context menu. Each feature's installer adds its commands and separators.
 #include "ui/context_menu.h"
 
+#include "ui/accessibility.h"
 #include "ui/cutting_list_window.h"
 #include "ui/desktop_files.h"
-#include "ui/export_command.h"
 #include "ui/drift_preview.h"
-#include "ui/accessibility.h"
+#include "ui/export_command.h"
 #include "ui/form1.h"
+#include "ui/weaving_guide.h"
 #include "ui/undo.h"
 
 namespace weftora {
@@ -19,6 +20,7 @@ void installContextCommands(Form1& f) {
     installExportCommands(f);
     installCuttingListCommand(f);
     installDriftCommands(f);
+    installGuideCommands(f);
     installAccessibilityCommands(f);
 }
 

@@ -7,11 +7,15 @@
 #include "ui/form1.h"
 #include "ui/undo.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -63,8 +67,12 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     spin_->setSingleStep(0.1);
     spin_->setSuffix(QStringLiteral(" %"));
     spin_->setValue(percent_);
+    units_box_ = new QComboBox;
+    units_box_->addItem(QStringLiteral("inches"));
+    units_box_->addItem(QStringLiteral("cm"));
     controls->addWidget(slider_, 1);
     controls->addWidget(spin_);
+    controls->addWidget(units_box_);
     top->addLayout(controls);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
@@ -78,6 +86,8 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addLayout(grid);
     connect(slider_, &QSlider::valueChanged, this, [this](int v) { setPercent(v / 10.0); });
     connect(spin_, &QDoubleSpinBox::valueChanged, this, [this](double v) { setPercent(v); });
+    connect(units_box_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
@@ -97,23 +107,32 @@ void DriftPreview::setPercent(double percent) {
     refresh();
 }
 
+void DriftPreview::setUnits(Units units) {
+    units_ = units;
+    {
+        const QSignalBlocker quiet(units_box_);
+        units_box_->setCurrentIndex(units == Units::Centimetres ? 1 : 0);
+    }
+    refresh();
+}
+
 void DriftPreview::refresh() {
     const State& s = f_.state();
-    const RugBounds bounds = RugPixelBounds(s);
+    // With the reversal arrows: where a drifted ZigZag turns is worth seeing.
+    const bool marks = drawsReversalMarks(s.design);
+    const RugBounds bounds = RugPixelBounds(s, marks);
     const double factors[3] = {1 - percent_ / 100, 1, 1 + percent_ / 100};
     for (int i = 0; i < 3; ++i) {
         fit(rugs_[i], bounds.width, bounds.height);
         CanvasSurface& canvas = rugs_[i]->surface();
         canvas.clear();
         State drifted = driftedState(s, factors[i]);
-        DrawRugAt(drifted, canvas, 0, 0);
+        DrawRugAt(drifted, canvas, 0, 0, marks);
     }
     const DriftFigures d = driftFigures(s.design, s.derived, percent_);
-    figures_[0]->setText(
-        QString::fromStdString(driftSideText(percent_, -1, d.minus, Units::Inches)));
+    figures_[0]->setText(QString::fromStdString(driftSideText(percent_, -1, d.minus, units_)));
     figures_[1]->setText(QStringLiteral("As designed"));
-    figures_[2]->setText(
-        QString::fromStdString(driftSideText(percent_, +1, d.plus, Units::Inches)));
+    figures_[2]->setText(QString::fromStdString(driftSideText(percent_, +1, d.plus, units_)));
 }
 
 RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
@@ -124,7 +143,11 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     row_ = new CanvasWidget(1, 1, kViewBackground);
     row_->installEventFilter(this);
     row_->setCursor(Qt::PointingHandCursor);
-    top->addWidget(row_);
+    // Twelve rugs are wider than a small screen: the row scrolls.
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(row_);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    top->addWidget(scroll_);
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
@@ -137,6 +160,11 @@ void RatioExplorer::refresh() {
     CanvasSurface& canvas = row_->surface();
     layout_ = ratioRowLayout(s, static_cast<int>(rugs_.size()), canvas.lineHeight());
     fit(row_, layout_.width, layout_.height);
+    scroll_->setFixedHeight(row_->height() + scroll_->horizontalScrollBar()->sizeHint().height() +
+                            2 * scroll_->frameWidth());
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() - 40 : row_->width();
+    scroll_->setMinimumWidth(std::min(row_->width() + 2 * scroll_->frameWidth(), room));
     canvas.clear();
     DrawRatioRow(layout_, rugs_, canvas);
 }

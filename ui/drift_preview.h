@@ -2,6 +2,7 @@
 // show what the design does when the strip is not as designed, and the rugs of nearby ratios.
 #pragma once
 
+#include "model/cutting_list.h"
 #include "model/ratio_explorer.h"
 #include "render/rug_views.h"
 
@@ -9,8 +10,10 @@
 #include <array>
 #include <vector>
 
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QScrollArea;
 class QSlider;
 
 namespace weftora {
@@ -28,6 +31,8 @@ class DriftPreview : public QWidget {
     // d in percent, 0.5 to 10; the slider and the spin box follow.
     void setPercent(double percent);
     double percent() const { return percent_; }
+    // Heights in inches or centimetres.
+    void setUnits(Units units);
     // Draws the three rugs and their figures again from the main window's state.
     void refresh();
 
@@ -35,10 +40,13 @@ class DriftPreview : public QWidget {
     QLabel* figure(int i) const { return figures_[static_cast<std::size_t>(i)]; }
     QSlider* slider() const { return slider_; }
     QDoubleSpinBox* spinBox() const { return spin_; }
+    QComboBox* unitsBox() const { return units_box_; }
 
   private:
     Form1& f_;
     double percent_ = 2;
+    Units units_ = Units::Inches;
+    QComboBox* units_box_ = nullptr;
     QSlider* slider_ = nullptr;
     QDoubleSpinBox* spin_ = nullptr;
     std::array<CanvasWidget*, 3> rugs_{};
@@ -68,6 +76,7 @@ class RatioExplorer : public QWidget {
     std::vector<ExplorerRug> rugs_;
     RatioRowLayout layout_;
     CanvasWidget* row_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
 };
 
 // Opens the window, or brings it to the front when it is open already.

@@ -6,6 +6,7 @@
 
 #include "render/surface.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct PrintOutcome {
         SavedNoPrinter, // there is no printer: it was written to the PDF at destination
         SavedRefused,   // the printer would not take it: written to the PDF instead
         NotSaved,       // no printer took it, and the PDF at destination could not be written
+        OutOfMemory,    // memory ran out while the page was made: destination got it incomplete
     };
     Kind kind = Kind::Printed;
     std::string destination; // the printer's name, or the PDF's path; may be empty when printed
@@ -54,6 +56,12 @@ class Platform {
 
     // The program's current folder, without a trailing "/".
     virtual std::string currentFolder() const = 0;
+    // The user's home folder, without a trailing "/": where a start folder that has gone falls
+    // back to.
+    virtual std::string homeFolder() const {
+        const char* home = std::getenv("HOME");
+        return home && *home ? std::string(home) : std::string("/");
+    }
     // The mounted file systems that can hold designs, "/" first and the others in order.
     virtual std::vector<std::string> mountedVolumes() const = 0;
     // The user's state folder for this program (recovery file, copies kept during a save in

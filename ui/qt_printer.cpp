@@ -1,6 +1,9 @@
 #include "ui/qt_printer.h"
 
+#include "io/atomic_save.h"
 #include "ui/qt_platform.h"
+
+#include <cups/cups.h>
 
 #include <QPdfWriter>
 #include <QPrinter>
@@ -26,12 +29,28 @@ std::string QtDefaultPrinter::defaultPrinterName() const {
     return info.isNull() ? std::string() : info.printerName().toStdString();
 }
 
+bool QtDefaultPrinter::queueAcceptsJobs(const std::string& name) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+    if (!dest)
+        return true;
+    const char* accepting =
+        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool yes = !accepting || std::string(accepting) != "false";
+    cupsFreeDests(1, dest);
+    return yes;
+}
+
 QPagedPaintDevice* QtDefaultPrinter::openDevice() {
     device_.reset();
     deviceRefused_ = false;
     const std::string name = defaultPrinterName();
     if (name.empty())
         return openPdf();
+    // A queue that rejects jobs would take the page and drop it without a word.
+    if (!queueAcceptsJobs(name)) {
+        deviceRefused_ = true;
+        return openPdf();
+    }
     auto printer =
         std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer->setDocName(QString::fromStdString(documentName_));
@@ -60,7 +79,11 @@ QPagedPaintDevice* QtDefaultPrinter::openPdf() {
     deviceIsFile_ = true;
     if (fallbackPdf_.empty())
         return nullptr;
-    auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(fallbackPdf_));
+    // Written to memory first and saved as a design is, so that a full disk or a failed write
+    // never leaves a cut-off file or destroys an earlier one of the same name.
+    pdfBytes_ = std::make_unique<QBuffer>();
+    pdfBytes_->open(QIODevice::WriteOnly);
+    auto writer = std::make_unique<QPdfWriter>(pdfBytes_.get());
     writer->setResolution(600);
     writer->setCreator(QStringLiteral("Weftora"));
     writer->setTitle(QString::fromStdString(documentName_));
@@ -71,6 +94,16 @@ QPagedPaintDevice* QtDefaultPrinter::openPdf() {
 
 void QtDefaultPrinter::documentEnded(bool ok) {
     device_.reset();
+    if (deviceIsFile_ && pdfBytes_) {
+        if (ok) {
+            const QByteArray& bytes = pdfBytes_->data();
+            ok = saveFileAtomically(
+                     fallbackPdf_,
+                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+                     .ok;
+        }
+        pdfBytes_.reset();
+    }
     lastDestination_ = deviceDestination_;
     lastToFile_ = deviceIsFile_;
     lastOk_ = ok;
@@ -79,6 +112,8 @@ void QtDefaultPrinter::documentEnded(bool ok) {
 
 PrintOutcome QtDefaultPrinter::lastOutcome() const {
     using Kind = PrintOutcome::Kind;
+    if (ranOutOfMemory())
+        return {Kind::OutOfMemory, lastDestination_};
     if (!lastToFile_)
         return {Kind::Printed, lastDestination_};
     if (!lastOk_)

@@ -6,6 +6,7 @@
 #include "render/qt/printer_surface.h"
 #include "ui/platform.h"
 
+#include <QBuffer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ class QtDefaultPrinter : public PrinterSurface {
     const std::string& documentName() const { return documentName_; }
     // The system's default printer, or empty when there is none (or system printers are off).
     std::string defaultPrinterName() const;
+    // Whether the named queue takes jobs now; a queue that cannot be asked is taken to.
+    static bool queueAcceptsJobs(const std::string& name);
 
   protected:
     QPagedPaintDevice* openDevice() override;
@@ -55,6 +58,7 @@ class QtDefaultPrinter : public PrinterSurface {
     bool lastToFile_ = false;
     bool lastOk_ = false;
     std::unique_ptr<QPagedPaintDevice> device_;
+    std::unique_ptr<QBuffer> pdfBytes_; // the PDF as it is written, saved whole at the end
     std::string deviceDestination_;
     bool deviceIsFile_ = false;
     bool deviceRefused_ = false; // the printer would not take the document

@@ -5,6 +5,7 @@
 
 #include "io/design_file.h"
 #include "io/recovery_file.h"
+#include "model/calculations.h"
 #include "model/design_history.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
@@ -147,7 +148,7 @@ void UndoKeeper::install() {
     watch(f_.Command11, "reversal points");
     watch(f_.Command13, "reversal points");
     watch(f_.Command14, "reversal points");
-    watch(f_.Command12, "reading a file", true);
+    watch(f_.Command12, "Open", true);
     // Commands that later features add to the window are watched the same way.
     f_.installEventFilter(this);
 
@@ -188,7 +189,7 @@ void UndoKeeper::afterCommand(const std::string& what, bool readsFile) {
         return;
     // A read that failed withdraws the pick; that is no step.
     const bool read = readsFile && f_.state().file.FileChosen == 1;
-    step(read ? "reading " + f_.state().file.DesignName : what, read);
+    step(read ? "Open " + f_.state().file.DesignName : what, read);
 }
 
 void UndoKeeper::record(const std::string& what) {
@@ -277,8 +278,17 @@ bool UndoKeeper::inItsFile(const std::string& text) const {
     if (bytes == text)
         return true;
     // A file written by another program reads into the same design without the same bytes.
-    const DesignReadResult read = readDesignText(bytes);
-    return read.file && read.file->design == s.design && read.file->labels == s.labels;
+    DesignReadResult read = readDesignText(bytes);
+    if (!read.file || read.file->labels != s.labels)
+        return false;
+    if (read.file->design == s.design)
+        return true;
+    // Its reversal points beyond the end of the rug went at the redraw after reading, as the
+    // summary's clearing of the entries above the count.
+    Derived derived;
+    computeDerivedSettled(read.file->design, derived);
+    clearReversalsAboveCount(read.file->design);
+    return read.file->design == s.design;
 }
 
 void UndoKeeper::keepOrDiscard() {

@@ -10,7 +10,9 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <new>
 
 namespace weftora {
 
@@ -51,6 +53,19 @@ double cellsPerTwip(double twipsPerPixel) {
 }
 
 } // namespace
+
+// The PDF engine copies and compresses an image as it is painted and cannot survive running out
+// of memory meanwhile; an image is painted only while a few times its size can still be had.
+bool PrinterSurface::roomToPaint(const QImage& image) {
+    const std::size_t need = 4 * static_cast<std::size_t>(image.sizeInBytes());
+    void* volatile room = std::malloc(need); // volatile: the probe must not be optimised away
+    if (!room) {
+        outOfMemory_ = true;
+        return false;
+    }
+    std::free(room);
+    return true;
+}
 
 QImage rasterizeBoxes(const std::vector<TwipBox>& boxes, double twipsPerPixel, QPoint& origin) {
     // Cell ranges per box, half-open, so boxes that share an edge never share a pixel.
@@ -149,6 +164,7 @@ QPainter* PrinterSurface::painter() {
     vectorBoxes_ = 0;
     rasterImages_ = 0;
     lastRaster_ = {};
+    outOfMemory_ = false;
     QPagedPaintDevice* device = openDevice();
     auto painter = std::make_unique<QPainter>();
     began_ = device && painter->begin(device);
@@ -177,8 +193,16 @@ void PrinterSurface::endDoc() {
     if (!hadOutput_)
         return; // nothing printed since the last end: no document
     hadOutput_ = false;
-    const bool ok = painter_ && painter_->end();
-    painter_.reset();
+    bool ok = false;
+    try {
+        // The device writes its output here, and may not get the memory for it.
+        ok = painter_ && painter_->end();
+        painter_.reset();
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+        ok = false;
+        painter_.release(); // half-ended: leaked rather than ended a second time
+    }
     began_ = false;
     documentEnded(ok);
 }
@@ -222,9 +246,16 @@ void PrinterSurface::drawBox(double x1, double y1, double x2, double y2) {
 }
 
 void PrinterSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
-    if (!painter())
+    if (!painter() || outOfMemory_)
+        return; // once memory has run out, the rest of the page's boxes are dropped
+    try {
+        pending_.push_back({x1, y1, x2, y2, qRgb(colour.r, colour.g, colour.b)});
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
         return;
-    pending_.push_back({x1, y1, x2, y2, qRgb(colour.r, colour.g, colour.b)});
+    }
+    if (explicitBatch_ && pending_.size() >= kRasterPartBoxes)
+        rasterPartIntoPage();
 }
 
 void PrinterSurface::drawText(double x, double y, const std::string& text) {
@@ -240,6 +271,14 @@ void PrinterSurface::drawText(double x, double y, const std::string& text) {
 }
 
 void PrinterSurface::flushBoxes() {
+    if (!pageRaster_.isNull()) {
+        // The end of a long batch: its last part joins the others, and the page image is drawn.
+        rasterPartIntoPage();
+        if (painter_ && !pageRaster_.isNull() && roomToPaint(pageRaster_))
+            paintRaster(pageRaster_, QPoint(0, 0));
+        pageRaster_ = QImage();
+        return;
+    }
     if (pending_.empty())
         return;
     std::vector<TwipBox> boxes;
@@ -268,7 +307,8 @@ void PrinterSurface::paintBoxesAsVectors(const std::vector<TwipBox>& boxes) {
     p.setBrush(Qt::NoBrush);
 }
 
-void PrinterSurface::paintBoxesAsRaster(const std::vector<TwipBox>& boxes) {
+// The boxes clipped to the page and rastered; null when none lands on it.
+QImage PrinterSurface::rasterOnPage(const std::vector<TwipBox>& boxes, QPoint& origin) const {
     const double cell = kTwipsPerInch / kRasterDpi;
     // Only what can land on the page is rastered, so a runaway box costs no memory.
     const QRect page(0, 0, painter_->device()->width(), painter_->device()->height());
@@ -282,9 +322,19 @@ void PrinterSurface::paintBoxesAsRaster(const std::vector<TwipBox>& boxes) {
         b.y1 = std::clamp(b.y1, 0.0, pageH), b.y2 = std::clamp(b.y2, 0.0, pageH);
         clipped.push_back(b);
     }
+    return rasterizeBoxes(clipped, cell, origin);
+}
+
+void PrinterSurface::paintBoxesAsRaster(const std::vector<TwipBox>& boxes) {
     QPoint origin;
-    const QImage image = rasterizeBoxes(clipped, cell, origin);
-    if (image.isNull())
+    QImage image;
+    try {
+        image = rasterOnPage(boxes, origin);
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+        return;
+    }
+    if (image.isNull() || !roomToPaint(image))
         return;
     paintRaster(image, origin);
 }
@@ -302,9 +352,10 @@ void PrinterSurface::paintRaster(const QImage& image, QPoint origin) {
 
 RunRaster* PrinterSurface::beginRunRaster(double x1, double y1, double x2, double y2) {
     flushBoxes();
-    if (!painter() || !finite(x1, y1, x2, y2))
+    if (!painter() || outOfMemory_ || !finite(x1, y1, x2, y2))
         return nullptr;
-    // The cells of the area that can land on the page, as paintBoxesAsRaster() clips boxes.
+    // The cells of the area that can land on the page, as rasterOnPage() clips boxes: the
+    // image is bounded by the page however many runs come.
     const double perTwip = cellsPerTwip(kTwipsPerInch / kRasterDpi);
     const double pageW = painter_->device()->width() / scaleX_;
     const double pageH = painter_->device()->height() / scaleY_;
@@ -317,7 +368,7 @@ RunRaster* PrinterSurface::beginRunRaster(double x1, double y1, double x2, doubl
         return nullptr;
     runImage_ = QImage(static_cast<int>(c1 - c0), static_cast<int>(r1 - r0), QImage::Format_ARGB32);
     if (runImage_.isNull())
-        return nullptr;
+        return nullptr; // the boxes, a part at a time, take less
     runImage_.fill(Qt::transparent);
     runOrigin_ = QPoint(static_cast<int>(c0), static_cast<int>(r0));
     runRaster_ = RunRaster{};
@@ -332,9 +383,40 @@ RunRaster* PrinterSurface::beginRunRaster(double x1, double y1, double x2, doubl
 }
 
 void PrinterSurface::endRunRaster() {
-    if (painter_ && !runImage_.isNull())
+    if (painter_ && !runImage_.isNull() && roomToPaint(runImage_))
         paintRaster(runImage_, runOrigin_);
     runImage_ = {};
+}
+
+// Rasters the boxes held so far into the page image: a later box over an earlier one wins, as
+// within one raster, since the part's uncovered pixels are transparent.
+void PrinterSurface::rasterPartIntoPage() {
+    std::vector<TwipBox> part;
+    part.swap(pending_);
+    if (!painter_ || part.empty())
+        return;
+    try {
+        if (pageRaster_.isNull()) {
+            const double cell = kTwipsPerInch / kRasterDpi;
+            const int w = static_cast<int>(std::ceil(painter_->device()->width() / scaleX_ / cell));
+            const int h =
+                static_cast<int>(std::ceil(painter_->device()->height() / scaleY_ / cell));
+            pageRaster_ = QImage(w + 1, h + 1, QImage::Format_ARGB32);
+            if (pageRaster_.isNull()) {
+                outOfMemory_ = true;
+                return;
+            }
+            pageRaster_.fill(Qt::transparent);
+        }
+        QPoint origin;
+        const QImage image = rasterOnPage(part, origin);
+        if (!image.isNull()) {
+            QPainter p(&pageRaster_);
+            p.drawImage(origin, image);
+        }
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+    }
 }
 
 void preparePage(QPagedPaintDevice& device) {

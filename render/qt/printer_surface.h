@@ -59,6 +59,9 @@ class PrinterSurface : public Surface {
     static constexpr double kRasterDpi = 300;
     // Consecutive filled boxes up to this many stay vector boxes.
     static constexpr std::size_t kVectorBoxLimit = 64;
+    // A batch longer than this is rastered a part at a time into one image of the page, so the
+    // memory a page takes stays bounded however many boxes the drawing lays.
+    static constexpr std::size_t kRasterPartBoxes = 1 << 18;
 
     // True between the first output and the end of the document.
     bool documentOpen() const { return painter_ != nullptr; }
@@ -70,6 +73,8 @@ class PrinterSurface : public Surface {
     // top-left corner (for tests).
     const QImage& lastRaster() const { return lastRaster_; }
     QPoint lastRasterOrigin() const { return lastRasterOrigin_; }
+    // Whether memory ran out for part of the current or last document (it is then incomplete).
+    bool ranOutOfMemory() const { return outOfMemory_; }
 
   protected:
     // The device for a new document, or nullptr when there is none to be had (the drawing of
@@ -95,6 +100,9 @@ class PrinterSurface : public Surface {
     void paintBoxesAsRaster(const std::vector<TwipBox>& boxes);
     // Paints a raster whose top-left corner is the grid cell `origin`.
     void paintRaster(const QImage& image, QPoint origin);
+    QImage rasterOnPage(const std::vector<TwipBox>& boxes, QPoint& origin) const;
+    void rasterPartIntoPage();
+    bool roomToPaint(const QImage& image);
     void applyPen();
     QPointF toDevice(double x, double y) const { return {x * scaleX_, y * scaleY_}; }
 
@@ -113,6 +121,8 @@ class PrinterSurface : public Surface {
     QImage runImage_;
     QPoint runOrigin_;
     RunRaster runRaster_;
+    QImage pageRaster_; // the parts of a long batch rastered so far; null between batches
+    bool outOfMemory_ = false;
 };
 
 // A printer surface that writes each document as a PDF file at a path.

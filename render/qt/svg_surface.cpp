@@ -169,11 +169,16 @@ void SvgSurface::flushBoxes() {
         int x0, x1, y0, y1;
         QRgb colour;
     };
-    std::map<QRgb, QPainterPath> paths;
+    // Each rectangle is written as its middle line, stroked as thick as the rectangle is high
+    // with flat ends: two points where a rectangle's outline takes five.
+    std::map<std::pair<QRgb, int>, QPainterPath> paths;
     std::vector<Open> above, here;
     const auto close = [&](const Open& o) {
-        paths[o.colour].addRect(
-            QRectF(origin.x() + o.x0, origin.y() + o.y0, o.x1 - o.x0, o.y1 - o.y0));
+        const int height = o.y1 - o.y0;
+        const double middle = origin.y() + o.y0 + height / 2.0;
+        QPainterPath& path = paths[{o.colour, height}];
+        path.moveTo(origin.x() + o.x0, middle);
+        path.lineTo(origin.x() + o.x1, middle);
         ++rectangles_;
     };
     for (int y = 0; y < cells.height(); ++y) {
@@ -206,9 +211,11 @@ void SvgSurface::flushBoxes() {
     for (const Open& o : above)
         close(o);
 
-    p->setPen(Qt::NoPen);
-    for (const auto& [colour, path] : paths)
-        p->fillPath(path, QColor::fromRgb(colour));
+    p->setBrush(Qt::NoBrush);
+    for (const auto& [key, path] : paths) {
+        p->setPen(QPen(QColor::fromRgb(key.first), key.second, Qt::SolidLine, Qt::FlatCap));
+        p->drawPath(path);
+    }
 }
 
 } // namespace weftora

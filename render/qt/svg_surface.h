@@ -1,9 +1,10 @@
 // The window's drawing as an SVG file: a surface in pixels that paints with QPainter on Qt SVG's
 // generator. Text is measured exactly as on the window's canvas, so every item stands where the
 // canvas puts it. Filled boxes take the canvas's rule (a pixel takes the colour of the last box
-// that covers its centre) and each run of them becomes, per colour, one path of rectangles, one
-// per stretch of a row in that colour; rows alike one below the other share a rectangle. So the
-// SVG shows the canvas's pixels as vectors, and the rug of the worst design stays a few MB.
+// that covers its centre); each run of them becomes rectangles, one per stretch of a row in one
+// colour, rows alike one below the other sharing one, each written as its middle line stroked as
+// thick as it is high. So the SVG shows the canvas's pixels as vectors, and the rug of the worst
+// design stays a few MB.
 #pragma once
 
 #include "render/surface.h"

@@ -77,8 +77,8 @@ TEST_P(Picture, PngIsTheWindowsCanvas) {
     }
 }
 
-// The SVG drawn back at its own size shows the rug's pixels as the PNG does, and holds every
-// segment colour as a fill.
+// The SVG drawn back at its own size shows the rug's pixels as the PNG does, and paints with
+// every segment colour.
 TEST_P(Picture, SvgIsTheSameDrawing) {
     const PictureCase& c = GetParam();
     QTemporaryDir dir;
@@ -97,10 +97,11 @@ TEST_P(Picture, SvgIsTheSameDrawing) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     std::set<std::string> fills;
+    // The colours the drawing paints with, as fill or as stroke.
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement &&
-            xml.attributes().hasAttribute("fill"))
-            fills.insert(xml.attributes().value("fill").toString().toLower().toStdString());
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            for (const char* paint : {"fill", "stroke"})
+                fills.insert(xml.attributes().value(paint).toString().toLower().toStdString());
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     State s = startupState();
     s.design = readDesignFile(path).file->design;

@@ -166,9 +166,8 @@ class BoxByBoxPdf : public PdfPrinterSurface {
     RunRaster* beginRunRaster(double, double, double, double) override { return nullptr; }
 };
 
-// The printed rug's 300 dpi image: the same cells take the same colours either way. The fast
-// path's image covers the whole area the runs keep to, so it may reach beyond the boxes'
-// image only with cells no run covers.
+// The printed rug's 300 dpi image: the same cells of the page take the same colours either way
+// (the two images may differ in extent only by cells no run covers).
 TEST(RugFastPath, PrintedRasterIsTheBoxesRaster) {
     QTemporaryDir dir;
     const Screen& screen = kScreens[1];
@@ -194,19 +193,25 @@ TEST(RugFastPath, PrintedRasterIsTheBoxesRaster) {
         const QImage fast = print(fastPaper), plain = print(plainPaper);
         ASSERT_FALSE(plain.isNull());
         ASSERT_FALSE(fast.isNull());
-        const QPoint shift = plainPaper.lastRasterOrigin() - fastPaper.lastRasterOrigin();
-        ASSERT_TRUE(QRect(QPoint(0, 0), fast.size()).contains(QRect(shift, plain.size())));
-        int differ = 0, stray = 0;
-        for (int y = 0; y < fast.height(); ++y)
-            for (int x = 0; x < fast.width(); ++x) {
-                const QPoint at = QPoint(x, y) - shift;
-                if (plain.rect().contains(at))
-                    differ += fast.pixel(x, y) != plain.pixel(at);
-                else
-                    stray += qAlpha(fast.pixel(x, y)) != 0;
+        // Over both images on the page's grid; a cell outside an image is transparent.
+        const QRect fastCells(fastPaper.lastRasterOrigin(), fast.size());
+        const QRect plainCells(plainPaper.lastRasterOrigin(), plain.size());
+        const auto at = [](const QImage& image, const QRect& cells, QPoint cell) -> QRgb {
+            if (!cells.contains(cell))
+                return 0;
+            const QRgb p = image.pixel(cell - cells.topLeft());
+            return qAlpha(p) == 0 ? 0 : p;
+        };
+        int differ = 0, inked = 0;
+        const QRect all = fastCells | plainCells;
+        for (int y = all.top(); y <= all.bottom(); ++y)
+            for (int x = all.left(); x <= all.right(); ++x) {
+                const QRgb want = at(plain, plainCells, {x, y});
+                differ += at(fast, fastCells, {x, y}) != want;
+                inked += want != 0;
             }
+        EXPECT_GT(inked, 10000);
         EXPECT_EQ(differ, 0);
-        EXPECT_EQ(stray, 0);
     }
 }
 

@@ -123,7 +123,9 @@ TEST_P(OnScreen, BothBannersOfAZigZagAreDrawnToScale) {
 
 TEST_P(OnScreen, AWideRugIsWholeInItsBoxAndInProportion) {
     // 40 by 30 inches is wide for the reference box, but not for a 16:9 screen's.
-    for (const auto& [width, length] : {std::pair{40.0, 30.0}, {60.0, 30.0}, {30.0, 60.0}}) {
+    for (const auto& size : {std::pair{40.0, 30.0}, {60.0, 30.0}, {30.0, 60.0}}) {
+        // Named copies, not a structured binding: clang 14 lets no lambda capture one.
+        const double width = size.first, length = size.second;
         SCOPED_TRACE(testing::Message() << width << " x " << length);
         State s = stateOf(kDiamond, [&](DesignRecord& d) {
             d.RugWidth = Value::dbl(width);

@@ -4,7 +4,9 @@
 #include "form1_test_support.h"
 #include "model/drift.h"
 #include "ui/drift_preview.h"
+#include "ui/undo.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSlider>
@@ -21,9 +23,9 @@ QAction* contextCommand(Form1& f, const QString& text) {
     return nullptr;
 }
 
-// The main window's rug, in the pixels the rug image covers.
+// The main window's rug, in the pixels the rug image (and a ZigZag's reversal marks) cover.
 QImage windowRug(Form1& f) {
-    const RugBounds b = RugPixelBounds(f.state());
+    const RugBounds b = RugPixelBounds(f.state(), drawsReversalMarks(f.state().design));
     return f.canvas().image().copy(static_cast<int>(b.left), static_cast<int>(b.top),
                                    static_cast<int>(b.width), static_cast<int>(b.height));
 }
@@ -33,11 +35,12 @@ QImage shown(CanvasWidget* w) {
 }
 
 QImage drawnAlone(const State& s, double factor) {
-    const RugBounds b = RugPixelBounds(s);
+    const bool marks = drawsReversalMarks(s.design);
+    const RugBounds b = RugPixelBounds(s, marks);
     CanvasSurface canvas(static_cast<int>(b.width), static_cast<int>(b.height), {192, 255, 255});
     canvas.clear();
     State drifted = driftedState(s, factor);
-    DrawRugAt(drifted, canvas, 0, 0);
+    DrawRugAt(drifted, canvas, 0, 0, marks);
     return canvas.image().copy();
 }
 
@@ -77,6 +80,8 @@ TEST(DriftPreview, SliderAndSpinBoxSetTheDrift) {
     EXPECT_EQ(shown(p.rug(0)), drawnAlone(f.state(), 0.93));
     const DriftFigures d = driftFigures(f.state().design, f.state().derived, 7);
     EXPECT_EQ(p.figure(0)->text().toStdString(), driftSideText(7, -1, d.minus, Units::Inches));
+    p.unitsBox()->setCurrentIndex(1);
+    EXPECT_EQ(p.figure(0)->text().toStdString(), driftSideText(7, -1, d.minus, Units::Centimetres));
     // Held to 0.5 to 10 percent.
     p.setPercent(30);
     EXPECT_EQ(p.percent(), 10);
@@ -97,6 +102,26 @@ TEST(DriftPreview, FollowsEveryChangeOfTheDesign) {
     EXPECT_EQ(p.rug(1)->height(), 400); // 200 picks of 2 pixels
     const DriftFigures d = driftFigures(f.state().design, f.state().derived, 2);
     EXPECT_EQ(p.figure(2)->text().toStdString(), driftSideText(2, +1, d.plus, Units::Inches));
+}
+
+// A ZigZag's reversal arrows stand left of each rug, where the drifted strips turn.
+TEST(DriftPreview, ShowsTheReversalMarks) {
+    test::Window w;
+    Form1& f = w.open();
+    f.state().design.PatternKind = kZigZag;
+    f.RedrawDesign();
+    DriftPreview& p = showDriftPreview(f);
+    EXPECT_EQ(shown(p.rug(1)), windowRug(f));
+    const auto redRows = [](const QImage& image) {
+        std::vector<int> rows;
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(5, y) == QColor(255, 0, 0))
+                rows.push_back(y);
+        return rows;
+    };
+    const auto designed = redRows(shown(p.rug(1)));
+    EXPECT_FALSE(designed.empty());
+    EXPECT_NE(redRows(shown(p.rug(2))), designed); // the longer strip turns at other picks
 }
 
 TEST(RatioExplorer, AClickAdoptsTheRatioAsThePromptWould) {
@@ -125,6 +150,12 @@ TEST(RatioExplorer, AClickAdoptsTheRatioAsThePromptWould) {
     EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.78"));
     EXPECT_FALSE(e->adopt(12));
     EXPECT_FALSE(e->adopt(-1));
+    // One step: undone, the design is the start-up one again and the explorer follows.
+    undoDesignStep(f);
+    EXPECT_EQ(f.state().design.RepeatRatio, Value::dbl(1.97));
+    EXPECT_EQ(e->rugs().front().ratioText, "1.67");
+    redoDesignStep(f);
+    EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.78"));
 }
 
 } // namespace

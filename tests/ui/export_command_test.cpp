@@ -79,7 +79,8 @@ TEST_F(Export, SvgHoldsTheSegmentColoursAndTheExtensionDecides) {
     std::set<QString> fills;
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement)
-            fills.insert(xml.attributes().value("fill").toString().toLower());
+            for (const char* paint : {"fill", "stroke"})
+                fills.insert(xml.attributes().value(paint).toString().toLower());
     EXPECT_FALSE(xml.hasError());
     for (int k = 1; k <= s().design.SegmentCount; ++k) {
         const Rgb c = s().palette.colour(s().design.SegmentColors[k].number());

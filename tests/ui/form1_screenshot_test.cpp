@@ -1,5 +1,6 @@
 // The real window rendered offscreen at 1024 x 768: the rug's colours at sample points of the
 // first picks, the summary's red title and the welcome text over the canvas.
+#include "support/pixel_check.h"
 #include "tests/ui/form1_test_support.h"
 
 #include <QDir>
@@ -56,13 +57,14 @@ TEST_F(Screenshot, RugColoursAtSamplePoints) {
         {"right of the rug", 610, 500, QColor(192, 255, 255)},
         {"below the rug", 500, 570, QColor(192, 255, 255)},
     };
+    test::PixelCheck check(shot, "window");
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.what);
-        EXPECT_EQ(shot.pixelColor(s.x, s.y), s.colour);
+        check.expect(s.x, s.y, s.colour);
     }
     // The top picks of the rug, at row 86 and below, stand under the welcome label until a
     // command hides it; those just below the label are drawn.
-    EXPECT_NE(shot.pixelColor(500, 160), QColor(192, 255, 255));
+    check.expectNot(500, 160, QColor(192, 255, 255));
 }
 
 TEST_F(Screenshot, RedTitleAndBlackCaptions) {

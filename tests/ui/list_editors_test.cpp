@@ -1,4 +1,5 @@
 #include "editing_test_support.h"
+#include "support/pixel_check.h"
 
 #include "model/defaults.h"
 #include "model/list_reading.h"
@@ -88,13 +89,13 @@ TEST_F(ListEditors, OpeningShowsTheEditorWithItsListSelected) {
 
 TEST_F(ListEditors, ColourEditorDrawsThePaletteChart) {
     f().Command9->click();
-    const QImage& chart = f().picture().image();
+    test::PixelCheck chart(f().picture().image(), "chart");
     // Lower right corner of each cell, clear of its number; cells are 400 / 15 pixels square.
     for (int n : {1, 9, 10, 46, 90}) {
         SCOPED_TRACE(n);
         const int r = (n - 1) / 9 + 1, k = (n - 1) % 9 + 1;
         const QPoint corner(k * 400 / 15 - 3, r * 400 / 15 - 3);
-        EXPECT_EQ(chart.pixelColor(corner), toQColor(s().palette.entries[n]));
+        chart.expect(corner.x(), corner.y(), toQColor(s().palette.entries[n]));
     }
 }
 

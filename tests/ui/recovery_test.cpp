@@ -132,6 +132,42 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
               readDesignFile(root + "/byhand.dmd").file->design.PatternKind);
     ASSERT_TRUE(f.Label2->isHidden()) << message(f);
     EXPECT_TRUE(keptFiles().empty());
+
+    // A file whose last reversal point lies beyond the rug is read into a shorter list.
+    DesignRecord beyond = startupDesign();
+    beyond.PatternKind = kZigZag;
+    beyond.ReversalCount = 3;
+    beyond.ReversalPoints[3] = 9999;
+    std::ofstream(root + "/beyond.dmd") << designFileText(beyond, startupLabels());
+    f.menu7->trigger();
+    ASSERT_EQ(keptFiles().size(), 1u);
+    f.state().file.DesignPath = root + "/beyond.dmd";
+    f.Command12->click();
+    ASSERT_LT(f.state().design.ReversalCount, 3);
+    EXPECT_TRUE(keptFiles().empty()) << "nothing changed since it was read";
+}
+
+TEST_F(Recovery, TheContextMenusSaveAsAndOpenKeepNothingAndOpenIsAStep) {
+    auto w = start();
+    Form1& f = *w->form;
+    f.menu8->trigger();
+    ASSERT_EQ(keptFiles().size(), 1u);
+    w->platform.queueFileAnswer(root + "/zig.dmd");
+    command(f, "Save as")->trigger();
+    ASSERT_EQ(f.state().file.DesignName, "zig");
+    EXPECT_TRUE(keptFiles().empty()) << "saved by a command of a later feature";
+
+    std::ofstream(root + "/other.dmd")
+        << bytesOf(std::string(WEFTORA_FIXTURES) + "/three_colour_diamond.dmd");
+    w->platform.queueFileAnswer(root + "/other.dmd");
+    command(f, "Open...")->trigger();
+    ASSERT_EQ(f.state().design.SegmentCount, 3);
+    EXPECT_TRUE(keptFiles().empty());
+    EXPECT_EQ(command(f, "Undo")->text(), "Undo Open other");
+    command(f, "Undo")->trigger();
+    EXPECT_EQ(f.state().design.PatternKind, kZigZag);
+    EXPECT_EQ(f.state().file.DesignName, "zig");
+    EXPECT_TRUE(keptFiles().empty()) << "back to what zig.dmd holds";
 }
 
 TEST_F(Recovery, AKilledProgramsDesignComesBackAtTheNextStartAsOneStep) {
@@ -232,7 +268,7 @@ TEST_F(Recovery, ADesignOpenedAtStartIsAStepAndKeepsTheOffer) {
     auto w = start();
     Form1& f = *w->form;
     openDesignAtStart(f, root + "/given.dmd");
-    EXPECT_EQ(command(f, "Undo")->text(), "Undo reading given");
+    EXPECT_EQ(command(f, "Undo")->text(), "Undo Open given");
     EXPECT_NE(message(f).find("The unsaved design of"), std::string::npos) << message(f);
     EXPECT_TRUE(keptFiles().size() == 1u) << "the opened design is in its file";
     restoreUnsavedDesign(f);

@@ -6,6 +6,7 @@
 #include "io/design_file.h"
 #include "model/defaults.h"
 #include "model/design_history.h"
+#include "ui/drift_preview.h"
 #include "ui/undo.h"
 
 #include <QAction>
@@ -88,6 +89,10 @@ TEST_F(Undo, EveryKindOfEditIsUndoneToTheStartAndRedoneToTheEnd) {
     step("unwoven width");
     answer(f().Command5, "2.2");
     step("repeat ratio");
+    RatioExplorer& explorer = showRatioExplorer(f()); // a change adopted from a later window
+    ASSERT_TRUE(explorer.adopt(2));
+    step("ratio " + s().design.RepeatRatio.textValue());
+    explorer.close();
     f().menu7->trigger();
     step("Shwoosh");
     answer(f().Command7, ".05");
@@ -107,7 +112,7 @@ TEST_F(Undo, EveryKindOfEditIsUndoneToTheStartAndRedoneToTheEnd) {
     QCoreApplication::processEvents();
     click(f().form3->File1, item(f().form3->File1, "rug1.dmd"));
     f().Command12->click();
-    step("reading rug1");
+    step("Open rug1");
     f().menu6->trigger(); // the kind read already: no step
     noStep();
     f().menu7->trigger();

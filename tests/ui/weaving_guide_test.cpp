@@ -1,0 +1,233 @@
+// The weaving guide as the weaver meets it at the loom: opened with F5, large type, the keys
+// that step through the picks, full screen, the band cut from the window's rug (or from the
+// drift preview's after a measurement), the adopted correction undone, and the progress kept
+// across a restart of the program.
+#include "form1_test_support.h"
+#include "io/design_file.h"
+#include "io/weaving_progress_file.h"
+#include "model/defaults.h"
+#include "render/pick_card.h"
+#include "render/rug_views.h"
+#include "ui/commands.h"
+#include "ui/drift_preview.h"
+#include "ui/undo.h"
+#include "ui/weaving_guide.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace weftora {
+namespace {
+
+QAction* contextCommand(Form1& f, const QString& text) {
+    for (QAction* a : f.contextCommands())
+        if (a && a->text() == text)
+            return a;
+    return nullptr;
+}
+
+QString cardText(const State& s, std::int64_t pick) {
+    const auto lines = pickCardLines(pickCard(s, pick), Units::Inches);
+    QStringList out;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        out << (i >= 2 ? QString::number(i - 2) + "  " : QString()) +
+                   QString::fromStdString(lines[i]);
+    return out.join('\n');
+}
+
+struct GuideTest : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(state.isValid());
+        window.platform.setStateFolder(state.path().toStdString());
+        window.open();
+    }
+    Form1& f() { return *window.form; }
+    QTemporaryDir state;
+    test::Window window;
+};
+
+TEST_F(GuideTest, OpensOnF5InLargeType) {
+    QAction* open = contextCommand(f(), "Weaving guide...");
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->shortcuts().contains(QKeySequence(Qt::Key_F5)));
+    open->trigger();
+    auto* g = f().findChild<WeavingGuide*>();
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->pickLabel()->text(), "pick 1 of 240");
+    EXPECT_EQ(g->heightLabel()->text(), "0.25 in woven");
+    // Readable from a metre and a half: at least 36 points.
+    EXPECT_GE(g->pickLabel()->font().pointSizeF(), 36);
+    EXPECT_GE(g->heightLabel()->font().pointSizeF(), 36);
+    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\n0  colour 46 at 0 in\n"
+                                      "1  colour 39 at 14.77 in");
+    g->unitsField()->setCurrentIndex(1);
+    EXPECT_EQ(g->heightLabel()->text(), "0.63 cm woven");
+    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\n0  colour 46 at 0 cm\n"
+                                      "1  colour 39 at 37.52 cm");
+}
+
+TEST_F(GuideTest, KeysStepThroughThePicks) {
+    WeavingGuide& g = showWeavingGuide(f());
+    struct Step {
+        Qt::Key key;
+        std::int64_t pick;
+    };
+    for (const Step& s : {Step{Qt::Key_Space, 2}, Step{Qt::Key_Right, 3}, Step{Qt::Key_Space, 4},
+                          Step{Qt::Key_Left, 3}, Step{Qt::Key_Backspace, 2}, Step{Qt::Key_Home, 1},
+                          Step{Qt::Key_Backspace, 1}}) {
+        QTest::keyClick(&g, s.key);
+        EXPECT_EQ(g.pick(), s.pick) << s.key;
+        EXPECT_EQ(g.pickLabel()->text(), QStringLiteral("pick %1 of 240").arg(s.pick));
+        EXPECT_EQ(g.cardLabel()->text(), cardText(f().state(), s.pick));
+    }
+    // The field takes its own keys; Enter goes there.
+    g.goToField()->setFocus();
+    QTest::keyClicks(g.goToField(), "240");
+    QTest::keyClick(g.goToField(), Qt::Key_Return);
+    EXPECT_EQ(g.pick(), 240);
+    EXPECT_EQ(g.heightLabel()->text(), "60 in woven");
+    EXPECT_EQ(g.cardLabel()->text(), cardText(f().state(), 240));
+    QTest::keyClick(&g, Qt::Key_Space);
+    EXPECT_EQ(g.pick(), 240);
+    g.setPick(0);
+    EXPECT_EQ(g.pick(), 1);
+}
+
+TEST_F(GuideTest, F11IsFullScreen) {
+    WeavingGuide& g = showWeavingGuide(f());
+    EXPECT_FALSE(g.isFullScreen());
+    QTest::keyClick(&g, Qt::Key_F11);
+    EXPECT_TRUE(g.isFullScreen());
+    QTest::keyClick(&g, Qt::Key_F11);
+    EXPECT_FALSE(g.isFullScreen());
+}
+
+// The strip 1.8 percent long, measured on pick 9: the drift comes back, and the band is cut
+// from the rug the drift preview draws for 1.8 percent.
+TEST_F(GuideTest, AMeasurementReplansFromTheDriftPreviewsRug) {
+    WeavingGuide& g = showWeavingGuide(f());
+    DriftPreview& p = showDriftPreview(f());
+    // The preview's rugs of a ZigZag carry the reversal arrows' room on their left.
+    f().state().design.PatternKind = kZigZag;
+    f().RedrawDesign();
+    const int room =
+        static_cast<int>(RugPixelBounds(f().state()).left - RugPixelBounds(f().state(), true).left);
+    ASSERT_GT(room, 0);
+    const auto previewRug = [&](int i) {
+        return p.rug(i)->surface().image().copy(room, 0, p.rug(i)->width() - room,
+                                                p.rug(i)->height());
+    };
+    EXPECT_EQ(g.bandSource(), previewRug(1));
+    ASSERT_FALSE(g.band()->pixmap().isNull());
+    g.setPick(9);
+    const PickCard card = pickCard(f().state(), 9);
+    const double at = 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30;
+    g.measuredField()->setFocus();
+    QTest::keyClicks(g.measuredField(), QString::number(at, 'g', 17));
+    QTest::keyClick(g.measuredField(), Qt::Key_Return);
+    ASSERT_TRUE(g.factor());
+    EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
+    EXPECT_TRUE(g.driftLabel()->text().startsWith("the strip runs 1.8 percent long"));
+    p.setPercent(1.8);
+    EXPECT_EQ(g.bandSource(), previewRug(2));
+    EXPECT_TRUE(g.cardLabel()->text().contains("as it will come out"));
+    // Nine picks of 30 inches with 1.8 percent more strip: 4.86 inches to take up.
+    EXPECT_EQ(g.correctionLabel()->text(), "take up 4.86 in of strip at the end of this pick");
+    // A measurement that does not fit changes nothing.
+    EXPECT_FALSE(g.measure(7, 3));
+    EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
+}
+
+TEST_F(GuideTest, TheCorrectionEntersTheDesignOnlyWhenAdoptedAndUndoes) {
+    WeavingGuide& g = showWeavingGuide(f());
+    g.setPick(9);
+    const PickCard card = pickCard(f().state(), 9);
+    // Typed in centimetres.
+    g.setUnits(Units::Centimetres);
+    g.measuredField()->setFocus();
+    const double at = 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30;
+    QTest::keyClicks(g.measuredField(), QString::number(at * 2.54, 'g', 17));
+    QTest::keyClick(g.measuredField(), Qt::Key_Return);
+    ASSERT_TRUE(g.factor());
+    EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
+    g.setUnits(Units::Inches);
+    const DesignRecord before = f().state().design;
+    g.correctionKind()->setCurrentIndex(1);
+    EXPECT_EQ(g.correctionLabel()->text(), "cut each repeat 1.04 in shorter: ratio 1.94");
+    EXPECT_EQ(f().state().design, before);
+    ASSERT_TRUE(g.adoptCorrection());
+    EXPECT_EQ(f().state().design.RepeatRatio, Value::text("1.94"));
+    undoDesignStep(f());
+    EXPECT_EQ(f().state().design, before);
+    // The guide follows the design back.
+    EXPECT_EQ(g.cardLabel()->text().section("\n\n", 0, 0), cardText(f().state(), 9));
+}
+
+constexpr const char* kChildSwitch = "WEFTORA_GUIDE_CHILD_STATE";
+
+// The first run of the program: a design opened, five picks woven, one measurement.
+TEST(GuideChild, WeavesFivePicksAndMeasures) {
+    const QString stateFolder = qEnvironmentVariable(kChildSwitch);
+    if (stateFolder.isEmpty())
+        GTEST_SKIP() << "runs inside GuideProgress.SurvivesARestart";
+    test::Window w;
+    w.platform.setStateFolder(stateFolder.toStdString());
+    Form1& f = w.open();
+    openDesignAtStart(f, qEnvironmentVariable("WEFTORA_GUIDE_CHILD_DESIGN").toStdString());
+    WeavingGuide& g = showWeavingGuide(f);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&g, Qt::Key_Space);
+    ASSERT_TRUE(g.measure(1, 14.5));
+    ASSERT_EQ(g.pick(), 6);
+}
+
+TEST(GuideProgress, SurvivesARestart) {
+    QTemporaryDir state, designs;
+    ASSERT_TRUE(state.isValid() && designs.isValid());
+    const std::string design = designs.filePath("rug.dmd").toStdString();
+    const State start = startupState();
+    ASSERT_TRUE(saveDesignFile(design, start.design, start.labels).ok);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QString::fromLatin1(kChildSwitch), state.path());
+    env.insert(QStringLiteral("WEFTORA_GUIDE_CHILD_DESIGN"), QString::fromStdString(design));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=GuideChild.*")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const std::string output = child.readAll().toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << output;
+    ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+
+    // The next day: the same design, the same pick, the same measurement.
+    test::Window w;
+    w.platform.setStateFolder(state.path().toStdString());
+    Form1& f = w.open();
+    openDesignAtStart(f, design);
+    WeavingGuide& g = showWeavingGuide(f);
+    EXPECT_EQ(g.pick(), 6);
+    EXPECT_EQ(g.pickLabel()->text(), "pick 6 of 240");
+    ASSERT_EQ(g.progress().measurements.size(), 1u);
+    EXPECT_EQ(g.progress().measurements[0], (Measurement{6, 1, 14.5}));
+    ASSERT_TRUE(g.factor());
+    const double designed = 5 * 30 + pickCard(f.state(), 6).changes[1].at;
+    EXPECT_NEAR(*g.factor(), (5 * 30 + 14.5) / designed, 1e-12);
+    // Another design starts at its first pick.
+    const std::string other = designs.filePath("other.dmd").toStdString();
+    ASSERT_TRUE(saveDesignFile(other, start.design, start.labels).ok);
+    openDesignAtStart(f, other);
+    EXPECT_EQ(g.pick(), 1);
+    EXPECT_EQ(readProgressFile(state.filePath("weaving-progress").toStdString()).count(design), 1u);
+}
+
+} // namespace
+} // namespace weftora
