@@ -114,6 +114,14 @@ TEST(PrinterMemory, TheRunCapDesignPrintsWithinItsBound) {
     EXPECT_GT(QFile(QString::fromStdString(pdf)).size(), 0);
 }
 
+// The rug's runs reach the printer straight into a raster of the page (and so need no more
+// memory than that); as filled boxes, as any other batch does, they need far more.
+class BoxByBoxPdf : public PdfPrinterSurface {
+  public:
+    using PdfPrinterSurface::PdfPrinterSurface;
+    RunRaster* beginRunRaster(double, double, double, double) override { return nullptr; }
+};
+
 TEST(PrinterMemory, MemoryThatRunsOutIsReportedNotAnAbort) {
     QTemporaryDir dir;
     const std::string pdf = dir.filePath(QStringLiteral("short.pdf")).toStdString();
@@ -121,7 +129,7 @@ TEST(PrinterMemory, MemoryThatRunsOutIsReportedNotAnAbort) {
     if (child == 0) {
         State s = runCapDesign();
         CanvasSurface window(1024, 768, Rgb{255, 255, 255});
-        PdfPrinterSurface paper(pdf);
+        BoxByBoxPdf paper(pdf);
         struct rlimit limit {};
         limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(dataBytes() + 40LL * 1024 * 1024);
         if (::setrlimit(RLIMIT_DATA, &limit) != 0)
