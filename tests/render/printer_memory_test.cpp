@@ -23,6 +23,17 @@ namespace {
 
 constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255};
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 // The process's data in bytes, as the kernel counts it against RLIMIT_DATA.
 long long dataBytes() {
     std::ifstream status("/proc/self/status");
@@ -90,6 +101,8 @@ State runCapDesign() {
 }
 
 TEST(PrinterMemory, TheRunCapDesignPrintsWithinItsBound) {
+    if (kSanitized) // a data limit would measure the sanitizer's own allocator
+        GTEST_SKIP() << "a data limit measures the sanitizer's allocator, not the page's memory";
     QTemporaryDir dir;
     const std::string pdf = dir.filePath(QStringLiteral("cap.pdf")).toStdString();
     // In a child, so that the limit and an abort stay there.
@@ -123,6 +136,8 @@ class BoxByBoxPdf : public PdfPrinterSurface {
 };
 
 TEST(PrinterMemory, MemoryThatRunsOutIsReportedNotAnAbort) {
+    if (kSanitized) // a data limit would measure the sanitizer's own allocator
+        GTEST_SKIP() << "a data limit measures the sanitizer's allocator, not the page's memory";
     QTemporaryDir dir;
     const std::string pdf = dir.filePath(QStringLiteral("short.pdf")).toStdString();
     const pid_t child = ::fork();
