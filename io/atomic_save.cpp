@@ -183,7 +183,10 @@ SaveResult saveInPlace(const std::string& target, std::string_view bytes, const 
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
-    std::string kept = keepFolder + "/kept-save-XXXXXX";
+    // Named after the file, so that a copy left by a save that was killed can be found again.
+    const std::size_t slash = target.rfind('/');
+    std::string kept = keepFolder + "/kept-" +
+                       (slash == std::string::npos ? target : target.substr(slash + 1)) + "-XXXXXX";
     const int keep = ::mkostemp(kept.data(), O_CLOEXEC);
     if (keep < 0) {
         const int err = errno;

@@ -1,10 +1,10 @@
 #include "model/colour_check.h"
 
 #include "model/colour_difference.h"
+#include "model/number.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace weftora {
 
@@ -12,18 +12,16 @@ namespace {
 
 // A colour number as the design holds it: whole numbers without a point.
 std::string colourNumberText(double n) {
-    char buffer[32];
     if (std::isfinite(n) && n == std::floor(n) && std::abs(n) < 1e15)
-        std::snprintf(buffer, sizeof buffer, "%.0f", n);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.15g", n);
-    return buffer;
+        return fixedDigits(n, 0);
+    return generalDigits(n, 15);
 }
 
-std::string fixed(double x, int decimals) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
-    return buffer;
+// A text padded with blanks to a width, on the left or on the right.
+std::string padded(std::string text, std::size_t width, bool left) {
+    if (text.size() < width)
+        text.insert(left ? 0 : text.size(), width - text.size(), ' ');
+    return text;
 }
 
 } // namespace
@@ -61,7 +59,7 @@ std::string colourCheckJson(const std::vector<NeighbourPair>& pairs) {
                "], \"colours\": [" + colourNumberText(p.firstColour) + ", " +
                colourNumberText(p.secondColour) + "]";
         for (Vision v : kAllVisions)
-            out += std::string(", \"") + visionKey(v) + "\": " + fixed(p.under(v), 4);
+            out += std::string(", \"") + visionKey(v) + "\": " + fixedDigits(p.under(v), 4);
         out += std::string(", \"warn\": ") + (p.warn ? "true" : "false") + "}";
     }
     out += pairs.empty() ? "]}\n" : "\n]}\n";
@@ -72,15 +70,15 @@ std::vector<std::string> colourCheckLines(const std::vector<NeighbourPair>& pair
     std::vector<std::string> lines;
     lines.push_back("Segments  Colours   Normal  Protan  Deutan  Tritan");
     for (const NeighbourPair& p : pairs) {
-        char buffer[160];
         const std::string segments = std::to_string(p.first) + "-" + std::to_string(p.second);
         const std::string colours =
             colourNumberText(p.firstColour) + "-" + colourNumberText(p.secondColour);
-        std::snprintf(buffer, sizeof buffer, "%-9s %-9s %6.1f  %6.1f  %6.1f  %6.1f%s",
-                      segments.c_str(), colours.c_str(), p.under(Vision::Normal),
-                      p.under(Vision::Protan), p.under(Vision::Deutan), p.under(Vision::Tritan),
-                      p.warn ? "  WARNING below 10:" : "");
-        std::string line = buffer;
+        std::string line = padded(segments, 9, false) + " " + padded(colours, 9, false);
+        const Vision columns[] = {Vision::Normal, Vision::Protan, Vision::Deutan, Vision::Tritan};
+        for (std::size_t i = 0; i < std::size(columns); ++i)
+            line += (i == 0 ? " " : "  ") + padded(fixedDigits(p.under(columns[i]), 1), 6, true);
+        if (p.warn)
+            line += "  WARNING below 10:";
         for (Vision v : kAllVisions)
             if (p.under(v) < kColourWarning)
                 line += std::string(" ") + visionKey(v);

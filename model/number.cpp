@@ -1,5 +1,6 @@
 #include "model/number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -115,6 +116,40 @@ std::string plainNumber(double x, bool single) {
     if (d.rfind("-.", 0) == 0)
         return "-0" + d.substr(1);
     return d;
+}
+
+std::string roundedDecimal(double x, int decimals) {
+    if (!std::isfinite(x))
+        return std::isnan(x) ? "nan" : x > 0 ? "inf" : "-inf";
+    decimals = std::clamp(decimals, 0, 9);
+    // to_chars, not printf: the point stays a point whatever the desktop's locale.
+    char buffer[400];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return "0";
+    std::string text(buffer, end);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+std::string fixedDigits(double x, int decimals) {
+    char buffer[400];
+    const auto res =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
+    return std::string(buffer, res.ptr);
+}
+
+std::string generalDigits(double x, int precision) {
+    char buffer[64];
+    const auto res =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, precision);
+    return std::string(buffer, res.ptr);
 }
 
 bool isDigitCharacter(char c) {

@@ -30,6 +30,14 @@ std::string printedExactNumber(double x, bool single = false);
 // ("0.02", "-0.5").
 std::string plainNumber(double x, bool single = false);
 
+// A figure for scripts and lists: rounded half away from zero to at most `decimals` places,
+// with a zero before the point and no trailing zeros ("14.77", "0.6", "122", "-3.5").
+std::string roundedDecimal(double x, int decimals = 2);
+// Exactly `decimals` places, as printf's "%.*f" writes in the C locale ("12.30", "-0").
+std::string fixedDigits(double x, int decimals);
+// `precision` significant digits, as printf's "%.*g" writes in the C locale ("1.5", "1e+20").
+std::string generalDigits(double x, int precision);
+
 // ---- scanning ----
 
 // A digit, compared with each digit made from its number, as the prompts and list editors

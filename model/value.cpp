@@ -1,9 +1,6 @@
 #include "model/value.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace weftora {
 
@@ -85,26 +82,6 @@ std::string joinedAsNumber(const Value& v) {
 
 double intFloor(double x) {
     return std::floor(x);
-}
-
-std::string roundedDecimal(double x, int decimals) {
-    if (!std::isfinite(x))
-        return std::isnan(x) ? "nan" : x > 0 ? "inf" : "-inf";
-    decimals = std::clamp(decimals, 0, 9);
-    // to_chars, not printf: the point stays a point whatever the desktop's locale.
-    char buffer[400];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    if (error != std::errc())
-        return "0";
-    std::string text(buffer, end);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
 }
 
 } // namespace weftora

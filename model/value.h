@@ -56,8 +56,4 @@ std::string joinedAsNumber(const Value& v);
 // Int of the design's arithmetic: rounds toward minus infinity.
 double intFloor(double x);
 
-// A figure for scripts and lists: rounded half away from zero to at most `decimals` places,
-// with a zero before the point and no trailing zeros ("14.77", "0.6", "122", "-3.5").
-std::string roundedDecimal(double x, int decimals = 2);
-
 } // namespace weftora

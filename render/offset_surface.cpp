@@ -2,6 +2,7 @@
 #include "render/offset_surface.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace weftora {
 
@@ -50,6 +51,28 @@ void OffsetSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rg
 void OffsetSurface::drawText(double x, double y, const std::string& text) {
     target_.moveTo(x + dx_, y + dy_);
     target_.print(text);
+}
+
+RunRaster* OffsetSurface::beginRunRaster(double x1, double y1, double x2, double y2) {
+    RunRaster* lent = target_.beginRunRaster(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_);
+    if (!lent)
+        return nullptr;
+    raster_ = *lent;
+    raster_.firstColumn = lent->firstColumn - dx_ * lent->pixelsPerUnit;
+    raster_.firstRow = lent->firstRow - dy_ * lent->pixelsPerUnit;
+    if (raster_.firstColumn != std::floor(raster_.firstColumn) ||
+        raster_.firstRow != std::floor(raster_.firstRow)) {
+        target_.endRunRaster();
+        return nullptr;
+    }
+    rasterLent_ = true;
+    return &raster_;
+}
+
+void OffsetSurface::endRunRaster() {
+    if (rasterLent_)
+        target_.endRunRaster();
+    rasterLent_ = false;
 }
 
 void OffsetSurface::drawFilledBoxes(const FilledBoxItem* boxes, std::size_t count) {

@@ -2,6 +2,7 @@
 // places on the window lands at any spot of a canvas of its own.
 #pragma once
 
+#include "render/run_raster.h"
 #include "render/surface.h"
 
 #include <array>
@@ -25,6 +26,9 @@ class OffsetSurface : public Surface {
     double lineHeight() const override { return target_.lineHeight(); }
     void beginBoxes() override { target_.beginBoxes(); }
     void endBoxes() override { target_.endBoxes(); }
+    // The target's pixels, moved: only by whole pixels, so that they come out the same.
+    RunRaster* beginRunRaster(double x1, double y1, double x2, double y2) override;
+    void endRunRaster() override;
 
   protected:
     void drawLine(double x1, double y1, double x2, double y2) override;
@@ -37,6 +41,8 @@ class OffsetSurface : public Surface {
     Surface& target_;
     double dx_, dy_;
     std::array<FilledBoxItem, 256> moved_{};
+    RunRaster raster_;
+    bool rasterLent_ = false;
 };
 
 } // namespace weftora

@@ -36,6 +36,8 @@ void onCommand6Click(Form1& f);  // colours OK
 void onCommand16Click(Form1& f); // colours Cancel
 void onCommand13Click(Form1& f); // reversals OK
 void onCommand14Click(Form1& f); // reversals Cancel
+// Each list editor still open is cancelled, as its Cancel button does.
+void cancelOpenEditors(Form1& f);
 
 // Design files.
 void onMenu12Click(Form1& f);    // Get file

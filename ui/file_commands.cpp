@@ -10,6 +10,8 @@
 #include "ui/form3.h"
 #include "ui/undo.h"
 
+#include <filesystem>
+
 namespace weftora {
 
 namespace {
@@ -64,6 +66,36 @@ int tooFewPixelsLine(const State& s, const DesignRecord& read) {
     return 6;
 }
 
+// The answer of the box with the system's bytes put back: the box shows a name that is not UTF-8
+// with U+FFFD in it, and every leading step of the answer that reads as the proposed path shows
+// is that step of the proposed path.
+std::string withSystemBytes(const std::string& answer, const std::string& proposed) {
+    const auto shown = [](const std::string& bytes) {
+        return QString::fromStdString(bytes).toStdString();
+    };
+    if (shown(proposed) == proposed)
+        return answer; // valid UTF-8 throughout: nothing was changed for showing
+    std::string out;
+    std::size_t a = 0, p = 0;
+    while (a < answer.size() && p < proposed.size()) {
+        const std::size_t pe = std::min(proposed.find('/', p), proposed.size());
+        const std::string step = proposed.substr(p, pe - p);
+        const std::string shownStep = shown(step);
+        const std::size_t ae = std::min(answer.find('/', a), answer.size());
+        if (answer.compare(a, ae - a, shownStep) != 0)
+            break;
+        out += step;
+        a = ae, p = pe;
+        if (a < answer.size() && p < proposed.size()) {
+            out += '/';
+            ++a, ++p;
+        } else {
+            break;
+        }
+    }
+    return out + answer.substr(a);
+}
+
 } // namespace
 
 void onMenu12Click(Form1& f) {
@@ -97,6 +129,9 @@ void onCommand12Click(Form1& f) {
         s.file.DesignName.clear();
         return;
     }
+    // An editor left open would write the lists it took at opening into the new design with its
+    // Cancel; it is cancelled now, before the design it belongs to goes.
+    cancelOpenEditors(f);
     s.design = read.file->design;
     s.labels = read.file->labels;
     // Reading brings the rug view back, also from the Fabric plan.
@@ -113,11 +148,19 @@ void onMenu13Click(Form1& f) {
     f.Label2->hide();
     f.Label1->hide();
     s.file.StartFolder = repairPath(s.file.StartFolder);
+    // A start folder that has gone since is proposed no more: the home folder stands in for it.
+    std::error_code gone;
+    if (!std::filesystem::is_directory(s.file.StartFolder, gone)) {
+        const std::string home = f.platform().homeFolder();
+        s.file.StartFolder = home.ends_with('/') ? home : home + "/";
+    }
     for (;;) {
         const bool picked = s.file.FileChosen == 1;
-        const std::string answer = f.platform().pathBox(
-            picked ? kPromptPicked : kPromptNew, kSaveTitle,
-            picked ? s.file.DesignPath : s.file.StartFolder, kSaveBoxTwips, kSaveBoxTwips);
+        const std::string& proposed = picked ? s.file.DesignPath : s.file.StartFolder;
+        const std::string answer =
+            withSystemBytes(f.platform().pathBox(picked ? kPromptPicked : kPromptNew, kSaveTitle,
+                                                 proposed, kSaveBoxTwips, kSaveBoxTwips),
+                            proposed);
         f.Label1->hide();
         f.Label2->hide();
         if (answer.empty())

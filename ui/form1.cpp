@@ -238,7 +238,7 @@ class CanvasWidget::TrackedSurface : public CanvasSurface {
 };
 
 CanvasWidget::CanvasWidget(int width, int height, Rgb background, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), made_(width, height), background_(background) {
     // Device pixels of the screen the widget opens on (2 to the pixel with QT_SCALE_FACTOR=2),
     // so that text, lines and runs are drawn at the screen's own resolution.
     surface_ =
@@ -261,12 +261,18 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     const double ratio = image.devicePixelRatio();
     p.drawImage(QRectF(r), image,
                 QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    // Beyond an image that could not grow with the widget, the window's background.
+    const QRegion beyond = QRegion(r).subtracted(QRegion(QRect({0, 0}, surface_->logicalSize())));
+    for (const QRect& b : beyond)
+        p.fillRect(b, toQColor(background_));
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*) {
-    const QSize have = surface_->logicalSize();
-    if (width() > have.width() || height() > have.height())
-        surface_->resize(std::max(width(), have.width()), std::max(height(), have.height()));
+    // As large as the widget shows and never below the size it was made with: the room a huge
+    // window took goes again once the window is small.
+    const QSize want = made_.expandedTo(size());
+    if (want != surface_->logicalSize())
+        surface_->resize(want.width(), want.height());
 }
 
 Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {

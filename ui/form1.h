@@ -43,6 +43,8 @@ class CanvasWidget : public QWidget {
   private:
     class TrackedSurface;
     std::unique_ptr<TrackedSurface> surface_;
+    QSize made_; // the size it was made with, which the first drawing needs
+    Rgb background_;
 };
 
 class Form1 : public QMainWindow {

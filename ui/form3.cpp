@@ -3,6 +3,7 @@
 // "/" to the open folder and the folders inside it; the file list shows its "*.dmd" files.
 #include "ui/form3.h"
 
+#include "io/folder_listing.h"
 #include "ui/accessibility.h"
 #include "ui/form1.h"
 
@@ -36,10 +37,31 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(p);
 }
 
-// A folder the lists can show: it exists and its entries can be listed.
-bool readableFolder(const QString& path) {
-    const QFileInfo info(path);
-    return info.isDir() && info.isReadable() && info.isExecutable();
+// Names as the lists show them (a byte that is not UTF-8 shows as U+FFFD), in the lists' order:
+// by the shown name, case ignored.
+std::vector<std::string> shownOrder(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int c = fromBytes(a).compare(fromBytes(b), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+bool endsWithDmd(const std::string& name) {
+    if (name.size() < 4)
+        return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char& c : end)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".dmd";
+}
+
+QByteArray bytesData(const std::string& s) {
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string dataBytes(const QVariant& v) {
+    return v.toByteArray().toStdString();
 }
 
 // The mount point that holds the folder: the longest root that starts its path.
@@ -112,10 +134,14 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     for (const std::string& volume : owner_.platform().mountedVolumes())
         roots.push_back(fromBytes(volume));
     Drive1->addItems(roots);
-    QString start = QDir::cleanPath(fromBytes(owner_.platform().currentFolder()));
-    if (!readableFolder(start))
-        start = QStringLiteral("/");
-    driveIndex_ = driveOf(roots, start);
+    // Paths are kept as the system's bytes; the lists only show them.
+    std::string start = cleanPath(owner_.platform().currentFolder());
+    // A folder that has gone since: the home folder, and only without one the root.
+    if (!isReadableFolder(start))
+        start = cleanPath(owner_.platform().homeFolder());
+    if (!isReadableFolder(start))
+        start = std::string(1, '/'); // (a literal here trips a false -Wrestrict in GCC 12)
+    driveIndex_ = driveOf(roots, fromBytes(start));
     Drive1->setCurrentIndex(driveIndex_);
     dirPath_ = start;
     fillDir1();
@@ -127,9 +153,9 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     });
     // The lists are refilled after the click has been handled, not inside it.
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        const QString path = item->data(Qt::UserRole).toString();
+        const std::string path = dataBytes(item->data(Qt::UserRole));
         QMetaObject::invokeMethod(
-            this, [this, path] { openFolder(path); }, Qt::QueuedConnection);
+            this, [this, path] { openFolderBytes(path); }, Qt::QueuedConnection);
     });
     connect(Dir1, &QListWidget::itemClicked, this, [this] { onDir1Click(); });
     connect(File1, &QListWidget::itemClicked, this,
@@ -159,8 +185,12 @@ bool Form3::chooseDrive(const QString& root) {
 }
 
 bool Form3::openFolder(const QString& path) {
-    const QString folder = QDir::cleanPath(path);
-    if (!readableFolder(folder))
+    return openFolderBytes(toBytes(path));
+}
+
+bool Form3::openFolderBytes(const std::string& path) {
+    const std::string folder = cleanPath(path);
+    if (!isReadableFolder(folder))
         return false;
     dirPath_ = folder;
     fillDir1();
@@ -176,31 +206,47 @@ void Form3::onDir1Click() {
 void Form3::fillDir1() {
     Dir1->clear();
     // The way down from the root, each step one place further in, then the folders inside.
-    QStringList parts = dirPath_.split('/', Qt::SkipEmptyParts);
-    QString path = QStringLiteral("/");
-    auto add = [this](const QString& text, const QString& target, int depth) {
-        auto* item = new QListWidgetItem(QString(depth * 2, ' ') + text, Dir1);
-        item->setData(Qt::UserRole, target);
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start < dirPath_.size();) {
+        std::size_t end = dirPath_.find('/', start);
+        if (end == std::string::npos)
+            end = dirPath_.size();
+        if (end > start)
+            parts.push_back(dirPath_.substr(start, end - start));
+        start = end + 1;
+    }
+    std::string path = "/";
+    auto add = [this](const std::string& text, const std::string& target, int depth) {
+        auto* item = new QListWidgetItem(QString(depth * 2, ' ') + fromBytes(text), Dir1);
+        item->setData(Qt::UserRole, bytesData(target));
         return item;
     };
-    QListWidgetItem* current = add(QStringLiteral("/"), path, 0);
-    for (int i = 0; i < parts.size(); ++i) {
+    QListWidgetItem* current = add("/", path, 0);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
         path = path == "/" ? "/" + parts[i] : path + "/" + parts[i];
-        current = add(parts[i], path, i + 1);
+        current = add(parts[i], path, static_cast<int>(i) + 1);
     }
     Dir1->setCurrentItem(current);
-    const QDir dir(dirPath_);
-    for (const QString& name :
-         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        add(name, dir.filePath(name), static_cast<int>(parts.size()) + 1);
+    const std::optional<FolderEntries> entries = listFolder(dirPath_);
+    if (!entries)
+        return;
+    const std::string prefix = dirPath_ == "/" ? "/" : dirPath_ + "/";
+    for (const std::string& name : shownOrder(entries->folders))
+        add(name, prefix + name, static_cast<int>(parts.size()) + 1);
 }
 
-void Form3::fillFile1(const QString& folder) {
+void Form3::fillFile1(const std::string& folder) {
     filePath_ = folder;
     File1->clear();
-    const QDir dir(folder);
-    File1->addItems(
-        dir.entryList({QStringLiteral("*.dmd")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    const std::optional<FolderEntries> entries = listFolder(folder);
+    if (!entries)
+        return;
+    for (const std::string& name : shownOrder(entries->files)) {
+        if (!endsWithDmd(name))
+            continue;
+        auto* item = new QListWidgetItem(fromBytes(name), File1);
+        item->setData(Qt::UserRole, bytesData(name));
+    }
 }
 
 void Form3::onFile1Click(QListWidgetItem* item) {
@@ -208,12 +254,14 @@ void Form3::onFile1Click(QListWidgetItem* item) {
         return;
     picked_ = true;
     FileState& file = owner_.state().file;
-    const std::string name = toBytes(item->text());
+    // The bytes the listing gave; an entry without them is taken by its text.
+    const QVariant bytes = item->data(Qt::UserRole);
+    const std::string name = bytes.isValid() ? dataBytes(bytes) : toBytes(item->text());
     // At the root the folder ends in "/" already; the read command mends the doubled one.
-    file.DesignPath = toBytes(filePath_) + "/" + name;
+    file.DesignPath = filePath_ + "/" + name;
     file.FileChosen = 1;
     file.DesignName = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
-    owner_.Command12->setText(QString::fromStdString("Display " + file.DesignName));
+    owner_.Command12->setText("Display " + fromBytes(file.DesignName));
     owner_.Command12->show();
     unload();
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string>
 
 namespace weftora {
 
@@ -22,8 +23,13 @@ class Form3 : public QWidget {
     explicit Form3(Form1& owner, QWidget* parent = nullptr);
 
     // The folder Dir1 holds and the folder File1 lists.
-    QString dirPath() const { return dirPath_; }
-    QString filePath() const { return filePath_; }
+    // Shown as text; kept as the system's bytes.
+    QString dirPath() const {
+        return QString::fromUtf8(dirPath_.data(), static_cast<qsizetype>(dirPath_.size()));
+    }
+    QString filePath() const {
+        return QString::fromUtf8(filePath_.data(), static_cast<qsizetype>(filePath_.size()));
+    }
 
     // Drive1 changed: Dir1 shows that drive. A drive that cannot be read leaves the previous
     // one in place (with a beep) and gives false.
@@ -31,6 +37,7 @@ class Form3 : public QWidget {
     // Dir1 opens the folder (a double click on it); false, with nothing changed, when the folder
     // cannot be read.
     bool openFolder(const QString& path);
+    bool openFolderBytes(const std::string& path);
     // A click in Dir1: File1 lists the folder Dir1 holds.
     void onDir1Click();
     // A click on a file of File1, and Cancel.
@@ -46,12 +53,12 @@ class Form3 : public QWidget {
 
   private:
     void fillDir1();
-    void fillFile1(const QString& folder);
+    void fillFile1(const std::string& folder);
     void unload();
 
     Form1& owner_;
-    QString dirPath_;
-    QString filePath_;
+    std::string dirPath_;
+    std::string filePath_;
     int driveIndex_ = 0;
     bool picked_ = false; // a file was picked; the picker is on its way out
 };

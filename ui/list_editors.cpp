@@ -241,4 +241,13 @@ void onCommand14Click(Form1& f) {
     f.Label2->hide();
 }
 
+void cancelOpenEditors(Form1& f) {
+    if (!f.SizeText->isHidden())
+        onCommand15Click(f);
+    if (!f.ColorText->isHidden())
+        onCommand16Click(f);
+    if (!f.RevText->isHidden())
+        onCommand14Click(f);
+}
+
 } // namespace weftora

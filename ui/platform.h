@@ -6,6 +6,7 @@
 
 #include "render/surface.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,6 +56,12 @@ class Platform {
 
     // The program's current folder, without a trailing "/".
     virtual std::string currentFolder() const = 0;
+    // The user's home folder, without a trailing "/": where a start folder that has gone falls
+    // back to.
+    virtual std::string homeFolder() const {
+        const char* home = std::getenv("HOME");
+        return home && *home ? std::string(home) : std::string("/");
+    }
     // The mounted file systems that can hold designs, "/" first and the others in order.
     virtual std::vector<std::string> mountedVolumes() const = 0;
     // The user's state folder for this program (recovery file, copies kept during a save in

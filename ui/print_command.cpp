@@ -6,6 +6,8 @@
 #include "ui/commands.h"
 #include "ui/form1.h"
 
+#include <new>
+
 namespace weftora {
 
 namespace {
@@ -62,7 +64,15 @@ void onMenu14Click(Form1& f) {
     // The page is drawn with the window and shows what the window shows, "View as" included.
     SeenPalette seen(s, f.seenAs);
     const bool sheet = s.view.FabricShown != 1;
-    printPage(s, window, paper);
+    try {
+        printPage(s, window, paper);
+    } catch (const std::bad_alloc&) {
+        // Memory that runs out is a message, never an abort; the page is ended as it stands.
+        s.view.ToPrinter = 0;
+        paper.endDoc();
+        f.showMessage("There was not enough memory to print the page.");
+        return;
+    }
     if (sheet && RugSheetHidesReversalButton(s.design))
         f.Command11->hide();
 

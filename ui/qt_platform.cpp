@@ -13,6 +13,9 @@
 #include <QStorageInfo>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+#include <vector>
 
 namespace weftora {
 
@@ -102,7 +105,14 @@ std::vector<std::string> QtPlatform::printerFonts() const {
 }
 
 std::string QtPlatform::currentFolder() const {
-    return QDir::currentPath().toStdString();
+    // The system's bytes, which need not be UTF-8.
+    std::vector<char> buf(4096);
+    while (!::getcwd(buf.data(), buf.size())) {
+        if (errno != ERANGE)
+            return QFile::encodeName(QDir::currentPath()).toStdString();
+        buf.resize(buf.size() * 2);
+    }
+    return buf.data();
 }
 
 std::vector<std::string> QtPlatform::mountedVolumes() const {

@@ -41,6 +41,8 @@ void CanvasSurface::clear() {
 void CanvasSurface::resize(int width, int height) {
     endPainting();
     QImage next = deviceImage(width, height, image_.devicePixelRatio());
+    if (next.isNull())
+        return; // no memory for that size: the image it has stays, rather than none
     next.fill(toQColor(background_));
     {
         QPainter p(&next);

@@ -24,7 +24,8 @@ class CanvasSurface : public Surface {
 
     void clear() override;
     void setBackground(Rgb background) { background_ = background; }
-    // To width x height logical pixels, keeping what is drawn.
+    // To width x height logical pixels, keeping what is drawn from the top-left; keeps the image
+    // as it is when the new size cannot be had.
     void resize(int width, int height);
     double devicePixelRatio() const { return image_.devicePixelRatio(); }
     // The size in logical pixels.

@@ -46,6 +46,12 @@ double firstCellFrom(double v) {
     return std::ceil(v - 0.5);
 }
 
+// Cells of the raster grid to a twip; multiplied, as RunRaster maps, so that the rug's runs
+// and batches of boxes land on the same cells.
+double cellsPerTwip(double twipsPerPixel) {
+    return 1 / twipsPerPixel;
+}
+
 } // namespace
 
 // The PDF engine copies and compresses an image as it is painted and cannot survive running out
@@ -67,6 +73,7 @@ QImage rasterizeBoxes(const std::vector<TwipBox>& boxes, double twipsPerPixel, Q
         double c0, c1, r0, r1;
     };
     constexpr double kFar = 1e7; // keeps cell numbers well inside int
+    const double perTwip = cellsPerTwip(twipsPerPixel);
     double minC = std::numeric_limits<double>::max(), minR = minC;
     double maxC = std::numeric_limits<double>::lowest(), maxR = maxC;
     std::vector<Cells> cells;
@@ -74,10 +81,10 @@ QImage rasterizeBoxes(const std::vector<TwipBox>& boxes, double twipsPerPixel, Q
     for (const TwipBox& b : boxes) {
         Cells c{};
         if (finite(b.x1, b.x2, b.y1, b.y2)) {
-            c.c0 = std::clamp(firstCellFrom(std::min(b.x1, b.x2) / twipsPerPixel), -kFar, kFar);
-            c.c1 = std::clamp(firstCellFrom(std::max(b.x1, b.x2) / twipsPerPixel), -kFar, kFar);
-            c.r0 = std::clamp(firstCellFrom(std::min(b.y1, b.y2) / twipsPerPixel), -kFar, kFar);
-            c.r1 = std::clamp(firstCellFrom(std::max(b.y1, b.y2) / twipsPerPixel), -kFar, kFar);
+            c.c0 = std::clamp(firstCellFrom(std::min(b.x1, b.x2) * perTwip), -kFar, kFar);
+            c.c1 = std::clamp(firstCellFrom(std::max(b.x1, b.x2) * perTwip), -kFar, kFar);
+            c.r0 = std::clamp(firstCellFrom(std::min(b.y1, b.y2) * perTwip), -kFar, kFar);
+            c.r1 = std::clamp(firstCellFrom(std::max(b.y1, b.y2) * perTwip), -kFar, kFar);
         }
         cells.push_back(c);
         if (c.c0 >= c.c1 || c.r0 >= c.r1)
@@ -156,6 +163,7 @@ QPainter* PrinterSurface::painter() {
     hadOutput_ = true;
     vectorBoxes_ = 0;
     rasterImages_ = 0;
+    lastRaster_ = {};
     outOfMemory_ = false;
     QPagedPaintDevice* device = openDevice();
     auto painter = std::make_unique<QPainter>();
@@ -266,13 +274,8 @@ void PrinterSurface::flushBoxes() {
     if (!pageRaster_.isNull()) {
         // The end of a long batch: its last part joins the others, and the page image is drawn.
         rasterPartIntoPage();
-        if (painter_ && !pageRaster_.isNull() && roomToPaint(pageRaster_)) {
-            const double cell = kTwipsPerInch / kRasterDpi;
-            painter_->drawImage(QRectF(QPointF(0, 0), toDevice(pageRaster_.width() * cell,
-                                                               pageRaster_.height() * cell)),
-                                pageRaster_);
-            ++rasterImages_;
-        }
+        if (painter_ && !pageRaster_.isNull() && roomToPaint(pageRaster_))
+            paintRaster(pageRaster_, QPoint(0, 0));
         pageRaster_ = QImage();
         return;
     }
@@ -323,7 +326,6 @@ QImage PrinterSurface::rasterOnPage(const std::vector<TwipBox>& boxes, QPoint& o
 }
 
 void PrinterSurface::paintBoxesAsRaster(const std::vector<TwipBox>& boxes) {
-    const double cell = kTwipsPerInch / kRasterDpi;
     QPoint origin;
     QImage image;
     try {
@@ -334,11 +336,56 @@ void PrinterSurface::paintBoxesAsRaster(const std::vector<TwipBox>& boxes) {
     }
     if (image.isNull() || !roomToPaint(image))
         return;
+    paintRaster(image, origin);
+}
+
+void PrinterSurface::paintRaster(const QImage& image, QPoint origin) {
+    const double cell = kTwipsPerInch / kRasterDpi;
     const QRectF target(
         toDevice(origin.x() * cell, origin.y() * cell),
         toDevice((origin.x() + image.width()) * cell, (origin.y() + image.height()) * cell));
     painter_->drawImage(target, image);
     ++rasterImages_;
+    lastRaster_ = image;
+    lastRasterOrigin_ = origin;
+}
+
+RunRaster* PrinterSurface::beginRunRaster(double x1, double y1, double x2, double y2) {
+    flushBoxes();
+    if (!painter() || outOfMemory_ || !finite(x1, y1, x2, y2))
+        return nullptr;
+    // The cells of the area that can land on the page, as rasterOnPage() clips boxes: the
+    // image is bounded by the page however many runs come.
+    const double perTwip = cellsPerTwip(kTwipsPerInch / kRasterDpi);
+    const double pageW = painter_->device()->width() / scaleX_;
+    const double pageH = painter_->device()->height() / scaleY_;
+    const auto cellOf = [&](double v, double page) {
+        return firstCellFrom(std::clamp(v, 0.0, page) * perTwip);
+    };
+    const double c0 = cellOf(std::min(x1, x2), pageW), c1 = cellOf(std::max(x1, x2), pageW);
+    const double r0 = cellOf(std::min(y1, y2), pageH), r1 = cellOf(std::max(y1, y2), pageH);
+    if (!(c0 < c1 && r0 < r1))
+        return nullptr;
+    runImage_ = QImage(static_cast<int>(c1 - c0), static_cast<int>(r1 - r0), QImage::Format_ARGB32);
+    if (runImage_.isNull())
+        return nullptr; // the boxes, a part at a time, take less
+    runImage_.fill(Qt::transparent);
+    runOrigin_ = QPoint(static_cast<int>(c0), static_cast<int>(r0));
+    runRaster_ = RunRaster{};
+    runRaster_.pixels = reinterpret_cast<std::uint32_t*>(runImage_.bits());
+    runRaster_.width = runImage_.width();
+    runRaster_.height = runImage_.height();
+    runRaster_.stride = runImage_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    runRaster_.pixelsPerUnit = perTwip;
+    runRaster_.firstColumn = c0;
+    runRaster_.firstRow = r0;
+    return &runRaster_;
+}
+
+void PrinterSurface::endRunRaster() {
+    if (painter_ && !runImage_.isNull() && roomToPaint(runImage_))
+        paintRaster(runImage_, runOrigin_);
+    runImage_ = {};
 }
 
 // Rasters the boxes held so far into the page image: a later box over an earlier one wins, as

@@ -4,6 +4,7 @@
 // resolution) are painted as one raster image instead of hundreds of thousands of rectangles.
 #pragma once
 
+#include "render/run_raster.h"
 #include "render/surface.h"
 
 #include <QFont>
@@ -49,6 +50,11 @@ class PrinterSurface : public Surface {
     void beginBoxes() override;
     void endBoxes() override;
 
+    // The rug image's runs go straight into a raster of the area they keep to, on the same
+    // grid and by the same pixel rule as rasterizeBoxes(), painted as one image at the end.
+    RunRaster* beginRunRaster(double x1, double y1, double x2, double y2) override;
+    void endRunRaster() override;
+
     // Resolution of the raster that stands for batches of filled boxes.
     static constexpr double kRasterDpi = 300;
     // Consecutive filled boxes up to this many stay vector boxes.
@@ -63,6 +69,10 @@ class PrinterSurface : public Surface {
     // current or last document (for tests and the benchmark).
     std::size_t vectorBoxCount() const { return vectorBoxes_; }
     std::size_t rasterImageCount() const { return rasterImages_; }
+    // The last raster image painted in the current or last document, and the grid cell of its
+    // top-left corner (for tests).
+    const QImage& lastRaster() const { return lastRaster_; }
+    QPoint lastRasterOrigin() const { return lastRasterOrigin_; }
     // Whether memory ran out for part of the current or last document (it is then incomplete).
     bool ranOutOfMemory() const { return outOfMemory_; }
 
@@ -88,6 +98,8 @@ class PrinterSurface : public Surface {
     void flushBoxes();
     void paintBoxesAsVectors(const std::vector<TwipBox>& boxes);
     void paintBoxesAsRaster(const std::vector<TwipBox>& boxes);
+    // Paints a raster whose top-left corner is the grid cell `origin`.
+    void paintRaster(const QImage& image, QPoint origin);
     QImage rasterOnPage(const std::vector<TwipBox>& boxes, QPoint& origin) const;
     void rasterPartIntoPage();
     bool roomToPaint(const QImage& image);
@@ -103,6 +115,12 @@ class PrinterSurface : public Surface {
     bool explicitBatch_ = false;
     std::size_t vectorBoxes_ = 0;
     std::size_t rasterImages_ = 0;
+    QImage lastRaster_;
+    QPoint lastRasterOrigin_;
+    // The raster lent to the rug image between beginRunRaster() and endRunRaster().
+    QImage runImage_;
+    QPoint runOrigin_;
+    RunRaster runRaster_;
     QImage pageRaster_; // the parts of a long batch rastered so far; null between batches
     bool outOfMemory_ = false;
 };

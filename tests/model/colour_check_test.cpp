@@ -4,7 +4,9 @@
 #include "model/colour_difference.h"
 #include "model/defaults.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace weftora {
 namespace {
@@ -97,6 +99,29 @@ TEST(ColourCheck, JsonAndTextForms) {
     EXPECT_EQ(lines[2], "2-3       39-6        79.2    32.4     9.5    69.1  WARNING below 10: "
                         "deutan");
     EXPECT_EQ(lines[1].find("WARNING"), std::string::npos);
+}
+
+// The command line runs under Qt, which sets the C locale from the desktop: the figures must
+// keep their points on a desktop with a decimal comma.
+TEST(ColourCheck, FiguresKeepTheirPointsUnderADecimalCommaLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    bool found = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_ALL, name)) {
+            found = true;
+            break;
+        }
+    if (!found)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const State s = startupState();
+    const auto pairs = checkColours(s.design, s.palette);
+    const std::string json = colourCheckJson(pairs);
+    const auto lines = colourCheckLines(pairs);
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_NE(json.find("\"deutan\": 9.4617"), std::string::npos) << json;
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2], "2-3       39-6        79.2    32.4     9.5    69.1  WARNING below 10: "
+                        "deutan");
 }
 
 } // namespace

@@ -68,8 +68,11 @@ std::optional<DriftPoint> byDefinition(const DesignRecord& d, double percent, do
     const double first = ratio * width;
     const double second = first - shift;
     const double factor = 1 + sign * percent / 100;
+    // The narrowest segment is that of the rug; the designed changes go on beyond it, since a
+    // short strip brings later ones into the rug.
     double narrowest = 0;
-    const auto designed = changes(d, first, second, picks * width, &narrowest);
+    changes(d, first, second, picks * width, &narrowest);
+    const auto designed = changes(d, first, second, 2 * picks * width, nullptr);
     const auto woven = changes(d, first * factor, second * factor, picks * width, nullptr);
     for (std::size_t k = 0; k < woven.size() && k < designed.size(); ++k) {
         EXPECT_EQ(woven[k].colour, designed[k].colour);

@@ -23,6 +23,17 @@ namespace {
 
 constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255};
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 // The process's data in bytes, as the kernel counts it against RLIMIT_DATA.
 long long dataBytes() {
     std::ifstream status("/proc/self/status");
@@ -90,6 +101,8 @@ State runCapDesign() {
 }
 
 TEST(PrinterMemory, TheRunCapDesignPrintsWithinItsBound) {
+    if (kSanitized) // a data limit would measure the sanitizer's own allocator
+        GTEST_SKIP() << "a data limit measures the sanitizer's allocator, not the page's memory";
     QTemporaryDir dir;
     const std::string pdf = dir.filePath(QStringLiteral("cap.pdf")).toStdString();
     // In a child, so that the limit and an abort stay there.
@@ -114,14 +127,24 @@ TEST(PrinterMemory, TheRunCapDesignPrintsWithinItsBound) {
     EXPECT_GT(QFile(QString::fromStdString(pdf)).size(), 0);
 }
 
+// The rug's runs reach the printer straight into a raster of the page (and so need no more
+// memory than that); as filled boxes, as any other batch does, they need far more.
+class BoxByBoxPdf : public PdfPrinterSurface {
+  public:
+    using PdfPrinterSurface::PdfPrinterSurface;
+    RunRaster* beginRunRaster(double, double, double, double) override { return nullptr; }
+};
+
 TEST(PrinterMemory, MemoryThatRunsOutIsReportedNotAnAbort) {
+    if (kSanitized) // a data limit would measure the sanitizer's own allocator
+        GTEST_SKIP() << "a data limit measures the sanitizer's allocator, not the page's memory";
     QTemporaryDir dir;
     const std::string pdf = dir.filePath(QStringLiteral("short.pdf")).toStdString();
     const pid_t child = ::fork();
     if (child == 0) {
         State s = runCapDesign();
         CanvasSurface window(1024, 768, Rgb{255, 255, 255});
-        PdfPrinterSurface paper(pdf);
+        BoxByBoxPdf paper(pdf);
         struct rlimit limit {};
         limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(dataBytes() + 40LL * 1024 * 1024);
         if (::setrlimit(RLIMIT_DATA, &limit) != 0)

@@ -2,9 +2,11 @@
 // runs drawn box by box (the plain path), on a table of designs and screens; and the canvas at
 // two device pixels to the pixel, against the runs recorded.
 #include "render/qt/canvas_surface.h"
+#include "render/qt/printer_surface.h"
 #include "rug_test_support.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -153,6 +155,63 @@ TEST(RugFastPath, SamePixelsAsBoxByBoxOnEveryDesignAndScreen) {
             EXPECT_EQ(differ, 0) << "first at (" << firstX << ", " << firstY << "); images in "
                                  << (differ ? saved(want, got, name) : std::string());
         }
+    }
+}
+
+// A PDF printer that lends no raster: the rug's runs come to it as filled boxes, which it
+// rasterises in one batch.
+class BoxByBoxPdf : public PdfPrinterSurface {
+  public:
+    using PdfPrinterSurface::PdfPrinterSurface;
+    RunRaster* beginRunRaster(double, double, double, double) override { return nullptr; }
+};
+
+// The printed rug's 300 dpi image: the same cells of the page take the same colours either way
+// (the two images may differ in extent only by cells no run covers).
+TEST(RugFastPath, PrintedRasterIsTheBoxesRaster) {
+    QTemporaryDir dir;
+    const Screen& screen = kScreens[1];
+    for (int d : {0, 1, 3, 6}) {
+        const Design& design = kDesigns[d];
+        SCOPED_TRACE(design.name);
+        State s = preparedState([&](State& st) {
+            useScreen(st, screen);
+            design.edit(st);
+        });
+        const auto print = [&](PdfPrinterSurface& paper) {
+            State st = s;
+            st.view.ToPrinter = 1;
+            CanvasSurface window(screen.width, screen.height, kBackground);
+            DrawRug(st, window, &paper);
+            const QImage image = paper.lastRaster();
+            paper.endDoc();
+            EXPECT_TRUE(paper.lastWritten());
+            return image;
+        };
+        PdfPrinterSurface fastPaper(dir.filePath("fast.pdf").toStdString());
+        BoxByBoxPdf plainPaper(dir.filePath("plain.pdf").toStdString());
+        const QImage fast = print(fastPaper), plain = print(plainPaper);
+        ASSERT_FALSE(plain.isNull());
+        ASSERT_FALSE(fast.isNull());
+        // Over both images on the page's grid; a cell outside an image is transparent.
+        const QRect fastCells(fastPaper.lastRasterOrigin(), fast.size());
+        const QRect plainCells(plainPaper.lastRasterOrigin(), plain.size());
+        const auto at = [](const QImage& image, const QRect& cells, QPoint cell) -> QRgb {
+            if (!cells.contains(cell))
+                return 0;
+            const QRgb p = image.pixel(cell - cells.topLeft());
+            return qAlpha(p) == 0 ? 0 : p;
+        };
+        int differ = 0, inked = 0;
+        const QRect all = fastCells | plainCells;
+        for (int y = all.top(); y <= all.bottom(); ++y)
+            for (int x = all.left(); x <= all.right(); ++x) {
+                const QRgb want = at(plain, plainCells, {x, y});
+                differ += at(fast, fastCells, {x, y}) != want;
+                inked += want != 0;
+            }
+        EXPECT_GT(inked, 10000);
+        EXPECT_EQ(differ, 0);
     }
 }
 

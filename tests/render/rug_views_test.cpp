@@ -1,6 +1,7 @@
 // The drift preview's and the explorer's rugs are DrawRug's own drawing, moved: the same boxes
 // at an offset, the stretched strip as the walk would lay it, labels under the right rug.
 #include "render/offset_surface.h"
+#include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
 #include "rug_test_support.h"
 
@@ -43,6 +44,38 @@ TEST(RugViews, DrawnAtAPointIsTheWindowsRugMoved) {
             EXPECT_NEAR(m[i].y2, w[i].y2 - r.top + 20, 1e-9);
             EXPECT_EQ(m[i].colour, w[i].colour);
         }
+    }
+}
+
+// On a canvas, where the runs go straight into the pixels, the moved rug is the window's rug
+// pixel for pixel: the start-up designs and the heaviest the editors accept.
+TEST(RugViews, OnACanvasThePixelsAreTheWindows) {
+    const auto heaviest = [](State& s) {
+        s.design.RugLength = Value::whole(553);
+        s.design.PicksPerInch = Value::whole(1);
+        s.design.RepeatRatio = Value::dbl(0.51);
+        s.design.SegmentCount = kMaxSegments;
+        for (int i = 1; i <= kMaxSegments; ++i) {
+            s.design.SegmentSizes[i] = Value::dbl(0.25);
+            s.design.SegmentColors[i] = Value::whole((i - 1) % 90 + 1);
+        }
+    };
+    const std::vector<std::function<void(State&)>> edits = {
+        [](State&) {}, [](State& s) { s.design.PatternKind = kZigZag; }, heaviest};
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        State s = preparedState(edits[i]);
+        CanvasSurface window(1024, 768, kViewBackground), own(1, 1, kViewBackground);
+        window.clear();
+        State a = s, b = s;
+        DrawRug(a, window, nullptr);
+        const RugBounds r = RugPixelBounds(s, true);
+        own.resize(static_cast<int>(r.width) + 10, static_cast<int>(r.height) + 6);
+        own.clear();
+        DrawRugAt(b, own, 10, 6, true);
+        EXPECT_EQ(own.image().copy(10, 6, static_cast<int>(r.width), static_cast<int>(r.height)),
+                  window.image().copy(static_cast<int>(r.left), static_cast<int>(r.top),
+                                      static_cast<int>(r.width), static_cast<int>(r.height)));
     }
 }
 
