@@ -1,5 +1,6 @@
 // The rug image: the weft strip followed segment by segment as it crosses the rug once per pick,
-// turning at the selvedges; one filled box per run on the window and, while printing, on paper.
+// turning at the selvedges; each run drawn on the window and, while printing, on paper, as a
+// filled box or, where the surface lends its pixels, straight into them (RasterRuns).
 #include "render/rug_image.h"
 
 #include "render/reference_layout.h"
@@ -171,18 +172,18 @@ template <class Map> class BoxRuns {
     std::size_t pending_ = 0;
 };
 
-// Straight into the pixels the surface lends (RunRaster), by the pixel rule its filledBox()
-// follows. Within a pick the runs tile the rug once, so a run covers the pixel centres from the
-// last run's end to its own. A run that ends inside the span of inches known to keep to the
-// pixel column where the last one ended covers none, and costs two comparisons; the others (a
-// few a pixel crossed) are put on the raster exactly. Putting every run's end on the raster
-// would make the walk wait on a long chain of roundings and conversions for each.
 // A pixel column and a span of inches, low to high, whose every figure maps to it.
 struct ColumnSpan {
     double low, high;
     int column;
 };
 
+// Straight into the pixels the surface lends (RunRaster), by the pixel rule its filledBox()
+// follows. Within a pick the runs tile the rug once, so a run covers the pixel centres from the
+// last run's end to its own. A run that ends inside the span of inches known to keep to the
+// pixel column where the last one ended covers none, and costs two comparisons; the others (a
+// few a pixel crossed) are put on the raster exactly. Putting every run's end on the raster
+// would make the walk wait on a long chain of roundings and conversions for each.
 template <class Map> class RasterRuns {
   public:
     static constexpr bool kDraws = true;
@@ -453,6 +454,7 @@ inline bool turnAtSelvedge(Weft& weft, double carry, Colour colour, double width
 //   ZigZag whose second length is negative, segment sizes totalling 0 or less;
 // - kMaxRuns runs drawn, for a repeat so short that the picks would take for ever.
 // PixelsPerPick below 1 and unusable geometry are refused by the caller, which draws nothing.
+// The painter is RugPainter when drawing, RunCollector when the runs themselves are wanted.
 // Inlined where the painter is made, so that the painter's figures are the walk's own locals.
 template <class Painter>
 [[gnu::always_inline]] inline void walk(const State& s, const Geometry& g, Painter& painter) {

@@ -4,6 +4,7 @@
 #include "model/ratio_explorer.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct RangeCase {
     ExplorerRange range;
     std::vector<std::string> ratios;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Ratios : public ::testing::TestWithParam<RangeCase> {};
 
