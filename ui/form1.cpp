@@ -4,6 +4,7 @@
 
 #include "model/defaults.h"
 #include "model/screen_layout.h"
+#include "render/palette_chart.h"
 #include "render/reference_layout.h"
 #include "render/summary.h"
 #include "render/window_view.h"
@@ -253,7 +254,18 @@ CanvasSurface& CanvasWidget::surface() {
     return *surface_;
 }
 
+void CanvasWidget::followDevicePixelRatio(double ratio) {
+    if (!(ratio > 0 && std::isfinite(ratio)) || ratio == surface_->devicePixelRatio())
+        return;
+    surface_->setDevicePixelRatio(ratio);
+    if (surface_->devicePixelRatio() == ratio)
+        emit devicePixelRatioChanged();
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event) {
+    // A window moved to a screen of another ratio (or a screen whose ratio changed) repaints
+    // whole; the image is drawn again at the new ratio first, never shown scaled.
+    followDevicePixelRatio(devicePixelRatioF());
     QPainter p(this);
     const QRect r = event->rect();
     const QImage& image = surface_->image();
@@ -430,6 +442,19 @@ void Form1::createControls() {
 }
 
 void Form1::connectCommands() {
+    // A canvas made anew at another device pixel ratio is drawn again with what it showed: the
+    // plan while the plan is on show, else the rug view; the chart while the colour editor is
+    // open.
+    connect(client, &CanvasWidget::devicePixelRatioChanged, this, [this] {
+        if (state_.view.FabricShown == 1)
+            drawFabricPlanOnWindow(*this);
+        else
+            RedrawDesign();
+    });
+    connect(Picture1, &CanvasWidget::devicePixelRatioChanged, this, [this] {
+        if (!Picture1->isHidden())
+            DrawPaletteChart(picture(), state_.palette, state_.layout);
+    });
     auto on = [this](QAction* a, void (*fn)(Form1&)) {
         connect(a, &QAction::triggered, this, [this, fn] { fn(*this); });
     };

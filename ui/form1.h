@@ -35,6 +35,15 @@ class CanvasWidget : public QWidget {
     CanvasWidget(int width, int height, Rgb background, QWidget* parent = nullptr);
     ~CanvasWidget() override;
     CanvasSurface& surface();
+    // Makes the surface anew at `ratio` device pixels to the pixel when it holds another ratio,
+    // and tells the owner to draw it again (devicePixelRatioChanged). The widget calls it with
+    // its own ratio before each paint, so the image follows the window to a screen of another
+    // ratio; tests call it to drive such a change.
+    void followDevicePixelRatio(double ratio);
+
+  signals:
+    // The surface was made anew at another ratio and is blank: its owner draws it again.
+    void devicePixelRatioChanged();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -52,6 +52,18 @@ void CanvasSurface::resize(int width, int height) {
     changed();
 }
 
+void CanvasSurface::setDevicePixelRatio(double ratio) {
+    endPainting();
+    const QSize size = logicalSize();
+    QImage next = deviceImage(size.width(), size.height(), ratio);
+    if (next.isNull())
+        return;
+    next.fill(toQColor(background_));
+    image_ = std::move(next);
+    moveTo(0, 0);
+    changed();
+}
+
 void CanvasSurface::setFontName(const std::string& name) {
     Surface::setFontName(name);
     updateFont();

@@ -28,6 +28,10 @@ class CanvasSurface : public Surface {
     // as it is when the new size cannot be had.
     void resize(int width, int height);
     double devicePixelRatio() const { return image_.devicePixelRatio(); }
+    // Makes the image anew at `ratio` device pixels to the pixel, of the same logical size and
+    // blank: what was drawn is gone, and the owner draws it again (scaling it would blur it).
+    // Keeps the image as it is when the new one cannot be had.
+    void setDevicePixelRatio(double ratio);
     // The size in logical pixels.
     QSize logicalSize() const;
 
