@@ -85,7 +85,10 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     units_box_->addItem(QStringLiteral("inches"));
     units_box_->addItem(QStringLiteral("cm"));
     units_box_->setFocusPolicy(Qt::NoFocus);
+    // A fixed gap, not the style's spacing alone: large type with no room between reads as one
+    // number ("pick 1 of 1920.25 in woven").
     heading->addWidget(pickLabel_);
+    heading->addSpacing(kGuideHeadingGap);
     heading->addStretch(1);
     heading->addWidget(heightLabel_);
     heading->addWidget(units_box_);
@@ -125,8 +128,12 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     controls->addWidget(correction_, 3, 2);
     adopt_ = new QPushButton(QStringLiteral("Adopt the corrected ratio"));
     adopt_->setFocusPolicy(Qt::NoFocus);
+    adopt_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     controls->addWidget(adopt_, 3, 3);
     top->addLayout(controls);
+    // The window never narrower than its layout needs: the figures that a measurement lengthens
+    // must not squeeze the heading or the adopt button.
+    top->setSizeConstraint(QLayout::SetMinimumSize);
 
     connect(goTo_, &QLineEdit::returnPressed, this, [this] {
         const std::optional<double> n = parseNumber(goTo_->text().toStdString());

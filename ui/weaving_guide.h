@@ -24,6 +24,8 @@ class Form1;
 
 // Points of the pick and the height: readable from a metre and a half on a 1080-line screen.
 inline constexpr double kGuideLargePoints = 40;
+// The gap, in pixels, that keeps the heading's pick count and woven height apart.
+inline constexpr int kGuideHeadingGap = 48;
 
 class WeavingGuide : public QWidget {
     Q_OBJECT
@@ -57,6 +59,7 @@ class WeavingGuide : public QWidget {
     QLabel* driftLabel() const { return drift_; }
     QLabel* correctionLabel() const { return correction_; }
     QLabel* band() const { return band_; }
+    QPushButton* adoptButton() const { return adopt_; }
     QLineEdit* goToField() const { return goTo_; }
     QLineEdit* measuredField() const { return measured_; }
     QSpinBox* changeField() const { return change_; }

@@ -17,6 +17,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -167,6 +168,30 @@ TEST_F(GuideTest, TheCorrectionEntersTheDesignOnlyWhenAdoptedAndUndoes) {
     EXPECT_EQ(f().state().design, before);
     // The guide follows the design back.
     EXPECT_EQ(g.cardLabel()->text().section("\n\n", 0, 0), cardText(f().state(), 9));
+}
+
+// At the size the window opens, the heading's two figures keep a gap between them and, after a
+// measurement, the adopt button is not squeezed below the size it asks for.
+TEST_F(GuideTest, TheHeadingAndTheAdoptButtonKeepTheirRoom) {
+    WeavingGuide& g = showWeavingGuide(f());
+    g.setPick(9);
+    const PickCard card = pickCard(f().state(), 9);
+    ASSERT_TRUE(g.measure(1, 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30));
+    g.correctionKind()->setCurrentIndex(1);
+    for (int pick : {1, 240}) {
+        g.setPick(pick);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(pick);
+        const QRect pickText = g.pickLabel()->contentsRect().translated(g.pickLabel()->pos());
+        const QRect heightText = g.heightLabel()->contentsRect().translated(g.heightLabel()->pos());
+        const int pickEnd =
+            pickText.left() + g.pickLabel()->fontMetrics().horizontalAdvance(g.pickLabel()->text());
+        EXPECT_LE(pickEnd + kGuideHeadingGap, heightText.left());
+        EXPECT_GE(g.pickLabel()->width(), g.pickLabel()->sizeHint().width());
+        EXPECT_GE(g.heightLabel()->width(), g.heightLabel()->sizeHint().width());
+        EXPECT_GE(g.adoptButton()->width(), g.adoptButton()->sizeHint().width());
+        EXPECT_TRUE(g.adoptButton()->isEnabled());
+    }
 }
 
 constexpr const char* kChildSwitch = "WEFTORA_GUIDE_CHILD_STATE";
