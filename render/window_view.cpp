@@ -15,6 +15,11 @@ void setWindowDesignFont(Surface& window) {
     window.setForeColor({255, 255, 0});
 }
 
+std::string printJobTitle(const std::string& designName, bool fabricPlan) {
+    return (designName.empty() ? std::string("Weftora") : designName) +
+           (fabricPlan ? " - fabric plan" : " - rug sheet");
+}
+
 int windowCanvasWidth(int screenWidthPixels) {
     return std::max(screenWidthPixels, 1024);
 }

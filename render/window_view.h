@@ -6,6 +6,8 @@
 #include "model/design.h"
 #include "render/surface.h"
 
+#include <string>
+
 namespace weftora {
 
 inline constexpr Rgb kWindowBackground{192, 255, 255};
@@ -26,5 +28,10 @@ void drawWindowView(State& state, Surface& window, WindowView view);
 // The page Print prints: the fabric plan while it is shown, else the rug sheet (which draws the
 // rug on the window too); then the document is ended. The caller sets up the fonts.
 void printPage(State& state, Surface& window, Surface& paper);
+
+// The title of the printed page, of an exported picture and of the print job: the design's name
+// (Weftora before it has one) and the view, so that a printer that writes files keeps one file
+// per design and view, and an exported file says what it shows.
+std::string printJobTitle(const std::string& designName, bool fabricPlan);
 
 } // namespace weftora

@@ -3,6 +3,8 @@
 // fabric_command.cpp, print_command.cpp.
 #pragma once
 
+#include "render/window_view.h"
+
 #include <string>
 
 namespace weftora {
@@ -53,8 +55,5 @@ void drawFabricPlanOnWindow(Form1& f);
 
 // Printing.
 void onMenu14Click(Form1& f);
-// The print job's title: the design's name (Weftora before it has one) and the view printed,
-// so that a printer that writes files keeps one file per design and view.
-std::string printJobTitle(const std::string& designName, bool fabricPlan);
 
 } // namespace weftora

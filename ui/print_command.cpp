@@ -33,11 +33,6 @@ std::string fallbackPdfPath(const State& state) {
 
 } // namespace
 
-std::string printJobTitle(const std::string& designName, bool fabricPlan) {
-    return (designName.empty() ? std::string("Weftora") : designName) +
-           (fabricPlan ? " - fabric plan" : " - rug sheet");
-}
-
 void onMenu14Click(Form1& f) {
     State& s = f.state();
     Platform& platform = f.platform();

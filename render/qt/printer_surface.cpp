@@ -438,7 +438,7 @@ QPagedPaintDevice* PdfPrinterSurface::openDevice() {
     // 600 dots to the inch: a pen width of one dot is as fine as on a laser printer.
     writer->setResolution(600);
     writer->setCreator(QStringLiteral("Weftora"));
-    writer->setTitle(QStringLiteral("Weftora"));
+    writer->setTitle(toQString(title_));
     preparePage(*writer);
     writer_ = std::move(writer);
     return writer_.get();

@@ -132,6 +132,8 @@ class PdfPrinterSurface : public PrinterSurface {
     ~PdfPrinterSurface() override;
     void setPath(std::string path) { path_ = std::move(path); }
     const std::string& path() const { return path_; }
+    // The document's title in the PDF's information.
+    void setTitle(std::string title) { title_ = std::move(title); }
     // Whether the last ended document was written completely.
     bool lastWritten() const { return lastWritten_; }
     // Documents ended with output since construction.
@@ -143,6 +145,7 @@ class PdfPrinterSurface : public PrinterSurface {
 
   private:
     std::string path_;
+    std::string title_ = "Weftora";
     std::unique_ptr<QPagedPaintDevice> writer_;
     bool lastWritten_ = false;
     int written_ = 0;

@@ -24,7 +24,8 @@ bool finite(double a, double b, double c, double d) {
 
 } // namespace
 
-SvgSurface::SvgSurface(const std::string& path, int width, int height, Rgb background)
+SvgSurface::SvgSurface(const std::string& path, int width, int height, Rgb background,
+                       const std::string& title)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), background_(background),
       generator_(std::make_unique<QSvgGenerator>()), metrics_(1, 1, QImage::Format_RGB32) {
     generator_->setFileName(toQString(path));
@@ -32,7 +33,7 @@ SvgSurface::SvgSurface(const std::string& path, int width, int height, Rgb backg
     generator_->setViewBox(QRect(0, 0, width_, height_));
     // Points become the same pixels as on the canvas.
     generator_->setResolution(metrics_.logicalDpiX());
-    generator_->setTitle(QStringLiteral("Weftora"));
+    generator_->setTitle(toQString(title));
     updateFont();
     clear();
 }

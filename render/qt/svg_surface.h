@@ -25,7 +25,8 @@ class SvgSurface : public Surface {
   public:
     // A picture of width x height pixels, written to path; background fills it at the start
     // and at every clear.
-    SvgSurface(const std::string& path, int width, int height, Rgb background);
+    SvgSurface(const std::string& path, int width, int height, Rgb background,
+               const std::string& title = "Weftora");
     ~SvgSurface() override;
 
     // Ends the file; true when it was written. Drawing after it is dropped.

@@ -48,7 +48,8 @@ void copyFont(const Surface& from, Surface& to) {
 bool writeWindowSvg(const State& state, const Surface& window, WindowView view, int width,
                     int height, const std::string& path) {
     State s = state;
-    SvgSurface svg(path, width, height, kWindowBackground);
+    SvgSurface svg(path, width, height, kWindowBackground,
+                   printJobTitle(state.file.DesignName, view == WindowView::Plan));
     copyFont(window, svg);
     drawWindowView(s, svg, view);
     return svg.finish();
@@ -75,6 +76,7 @@ bool writePrintedPdf(const State& state, const Surface& window, int windowWidth,
     CanvasSurface scratch(windowWidth, windowHeight, kWindowBackground);
     copyFont(window, scratch);
     PdfPrinterSurface paper(path);
+    paper.setTitle(printJobTitle(s.file.DesignName, s.view.FabricShown == 1));
     // As Print sets the paper up.
     if (timesNewRoman)
         paper.setFontName(kTimesNewRoman);

@@ -197,13 +197,21 @@ TEST(CliExport, PdfIsThePrintedPage) {
     if (!havePoppler())
         GTEST_SKIP() << "poppler-utils is not installed";
     const std::string design = std::string(WEFTORA_FIXTURES) + "/../../docs/sunset.dmd";
-    for (const char* view : {"sheet", "plan"}) {
+    const struct {
+        const char* view;
+        const char* title; // as Print names its job
+    } cases[] = {{"sheet", "sunset - rug sheet"}, {"plan", "sunset - fabric plan"}};
+    for (const auto& [view, title] : cases) {
         SCOPED_TRACE(view);
         QTemporaryDir dir;
         const QString pdf = dir.filePath("page.pdf");
         const Ran r = runCli({"export", design, pdf.toStdString(), "--view", view});
         ASSERT_EQ(r.status, cli::kOk) << r.err;
-        EXPECT_TRUE(tool("pdfinfo", {pdf}).contains(QRegularExpression("Pages: +1\n")));
+        const QString info = tool("pdfinfo", {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n")));
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title: +%1\n").arg(title))))
+            << info.toStdString();
+        EXPECT_EQ(printJobTitle("sunset", std::string(view) == "plan"), title);
         const QString text = tool("pdftotext", {"-layout", pdf, "-"}).simplified();
 
         State s = startupState();
@@ -222,6 +230,31 @@ TEST(CliExport, PdfIsThePrintedPage) {
             EXPECT_TRUE(text.contains(item)) << item.toStdString();
         }
         EXPECT_GT(checked, 15);
+    }
+}
+
+// The SVG is titled as Print names its job: the design and the view it shows.
+TEST(CliExport, SvgIsTitledAsThePrintJob) {
+    const std::string design = std::string(WEFTORA_FIXTURES) + "/../../docs/sunset.dmd";
+    const struct {
+        const char* view;
+        const char* title;
+    } cases[] = {{"rug", "sunset - rug sheet"}, {"plan", "sunset - fabric plan"}};
+    for (const auto& [view, title] : cases) {
+        SCOPED_TRACE(view);
+        QTemporaryDir dir;
+        const QString svg = dir.filePath("picture.svg");
+        const Ran r = runCli({"export", design, svg.toStdString(), "--view", view});
+        ASSERT_EQ(r.status, cli::kOk) << r.err;
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QStringList titles;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.name() == QStringLiteral("title"))
+                titles << xml.readElementText();
+        EXPECT_EQ(titles, QStringList{title});
     }
 }
 
