@@ -1,6 +1,7 @@
 #include "model/cutting_list.h"
 
 #include "model/fabric_figures.h"
+#include "model/units.h"
 #include "model/value.h"
 
 #include <algorithm>
@@ -29,10 +30,6 @@ const char* roleName(BannerRole role) {
 
 const char* patternName(int kind) {
     return kind == kShwoosh ? "shwoosh" : kind == kZigZag ? "zigzag" : "diamond";
-}
-
-const char* unitName(Units u) {
-    return u == Units::Centimetres ? "cm" : "in";
 }
 
 // JSON has no infinities or NaN; a figure a degenerate design leaves undefined is null.

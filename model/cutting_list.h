@@ -4,16 +4,13 @@
 #pragma once
 
 #include "model/design.h"
+#include "model/units.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace weftora {
-
-enum class Units { Inches, Centimetres };
-
-inline constexpr double kCentimetresPerInch = 2.54;
 
 struct CuttingOptions {
     Units units = Units::Inches;

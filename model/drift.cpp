@@ -2,6 +2,8 @@
 // and ZigZag reversals at the end of a repeat), without the picks.
 #include "model/drift.h"
 
+#include "model/units.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -112,29 +114,14 @@ DriftFigures driftFigures(const DesignRecord& design, const Derived& derived, do
     return f;
 }
 
-namespace {
-
-double inUnits(double inches, Units units) {
-    return units == Units::Centimetres ? inches * 2.54 : inches;
-}
-
-const char* unitName(Units units) {
-    return units == Units::Centimetres ? "cm" : "in";
-}
-
-std::string truncated(double x) {
-    return Value::dbl(intFloor(x * 100) / 100).plain();
-}
-
-} // namespace
-
 std::string driftSideText(double percent, int sign, const std::optional<DriftPoint>& point,
                           Units units) {
-    std::string text = "Strip " + truncated(percent) + " percent " + (sign < 0 ? "short" : "long");
+    std::string text =
+        "Strip " + truncatedHundredths(percent) + " percent " + (sign < 0 ? "short" : "long");
     if (!point)
         return text + ": the colours hold to the end of the rug";
     return text + ": the colours stand away at pick " + std::to_string(point->pick) + ", " +
-           truncated(inUnits(point->height, units)) + " " + unitName(units) + " woven";
+           truncatedHundredths(inUnits(point->height, units)) + " " + unitName(units) + " woven";
 }
 
 std::string driftJson(const DriftFigures& f, Units units) {

@@ -2,6 +2,7 @@
 #include "render/pick_card.h"
 
 #include "model/drift.h"
+#include "model/units.h"
 #include "render/rug_image.h"
 
 #include <algorithm>
@@ -15,19 +16,6 @@ namespace {
 // Runs shorter than this lay no colour one could see or measure: a segment that ended at the
 // selvedge, give or take a rounding residue, leaves one of no length on the next pick.
 constexpr double kLeastRun = 1e-6;
-
-double inUnits(double inches, Units units) {
-    return units == Units::Centimetres ? inches * 2.54 : inches;
-}
-
-const char* unitName(Units units) {
-    return units == Units::Centimetres ? "cm" : "in";
-}
-
-// Shown figures are truncated, as the window shows them.
-std::string shown(double x) {
-    return Value::dbl(intFloor(x * 100) / 100).plain();
-}
 
 std::string colourText(double colour) {
     return Value::dbl(colour).plain();
@@ -69,11 +57,12 @@ std::string pickCardJson(const PickCard& c, Units units) {
 std::vector<std::string> pickCardLines(const PickCard& c, Units units) {
     std::vector<std::string> lines;
     lines.push_back("pick " + std::to_string(c.pick) + " of " + std::to_string(c.picks) + ", " +
-                    shown(inUnits(c.height, units)) + " " + unitName(units) + " woven");
+                    truncatedHundredths(inUnits(c.height, units)) + " " + unitName(units) +
+                    " woven");
     lines.push_back(std::string("from the ") + (c.fromLeft ? "left" : "right") + " selvedge");
     for (const PickChange& ch : c.changes)
-        lines.push_back("colour " + colourText(ch.colour) + " at " + shown(inUnits(ch.at, units)) +
-                        " " + unitName(units));
+        lines.push_back("colour " + colourText(ch.colour) + " at " +
+                        truncatedHundredths(inUnits(ch.at, units)) + " " + unitName(units));
     return lines;
 }
 
@@ -104,7 +93,7 @@ Correction correctionFor(const State& state, std::int64_t pick, double factor) {
 
 std::string driftWords(double factor) {
     const double percent = (factor - 1) * 100;
-    const std::string figure = shown(std::fabs(percent) + 1e-9);
+    const std::string figure = truncatedHundredths(std::fabs(percent) + 1e-9);
     if (figure == "0")
         return "the strip runs as designed";
     return "the strip runs " + figure + " percent " + (percent > 0 ? "long" : "short");

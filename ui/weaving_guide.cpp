@@ -5,6 +5,7 @@
 #include "io/weaving_progress_file.h"
 #include "model/drift.h"
 #include "model/prompt_checks.h"
+#include "model/units.h"
 #include "render/pick_card.h"
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
@@ -43,18 +44,6 @@ QString lines(const std::vector<std::string>& text, std::size_t from) {
         out << (i >= 2 ? QStringLiteral("%1  ").arg(i - 2) : QString()) +
                    QString::fromStdString(text[i]);
     return out.join('\n');
-}
-
-std::string shown(double x) {
-    return Value::dbl(intFloor(x * 100) / 100).plain();
-}
-
-double inUnits(double inches, Units units) {
-    return units == Units::Centimetres ? inches * 2.54 : inches;
-}
-
-const char* unitName(Units units) {
-    return units == Units::Centimetres ? "cm" : "in";
 }
 
 QFont sized(QFont font, double points, bool bold) {
@@ -146,7 +135,7 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
             [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
     connect(measured_, &QLineEdit::returnPressed, this, [this] {
         const std::optional<double> at = parseNumber(measured_->text().toStdString());
-        const double inches = at ? (units_ == Units::Centimetres ? *at / 2.54 : *at) : 0;
+        const double inches = at ? inchesFrom(*at, units_) : 0;
         if (at && measure(change_->value(), inches))
             measured_->clear();
         setFocus();
@@ -263,8 +252,8 @@ void WeavingGuide::showPick() {
     const State& s = f_.state();
     const PickCard card = pickCard(s, progress_.pick);
     pickLabel_->setText(QStringLiteral("pick %1 of %2").arg(card.pick).arg(card.picks));
-    heightLabel_->setText(QString::fromStdString(shown(inUnits(card.height, units_)) + " " +
-                                                 unitName(units_) + " woven"));
+    heightLabel_->setText(QString::fromStdString(truncatedHundredths(inUnits(card.height, units_)) +
+                                                 " " + unitName(units_) + " woven"));
     measuredUnits_->setText(QStringLiteral("really lands at (%1 from the selvedge)")
                                 .arg(units_ == Units::Centimetres ? "cm" : "inches"));
     QString text = lines(pickCardLines(card, units_), 1);
@@ -329,12 +318,12 @@ void WeavingGuide::showPlan() {
     std::string text;
     if (correctionKind_->currentIndex() == 0) {
         text = (c.atSelvedge >= 0 ? "take up " : "let out ") +
-               shown(inUnits(std::fabs(c.atSelvedge), units_)) + " " + unitName(units_) +
-               " of strip at the end of this pick";
+               truncatedHundredths(inUnits(std::fabs(c.atSelvedge), units_)) + " " +
+               unitName(units_) + " of strip at the end of this pick";
     } else {
-        text = "cut each repeat " + shown(inUnits(std::fabs(c.perRepeat), units_)) + " " +
-               unitName(units_) + " " + (c.perRepeat <= 0 ? "shorter" : "longer") + ": ratio " +
-               ratioText(c.correctedRatio);
+        text = "cut each repeat " + truncatedHundredths(inUnits(std::fabs(c.perRepeat), units_)) +
+               " " + unitName(units_) + " " + (c.perRepeat <= 0 ? "shorter" : "longer") +
+               ": ratio " + ratioText(c.correctedRatio);
         adopt_->setEnabled(true);
     }
     correction_->setText(QString::fromStdString(text));
