@@ -16,11 +16,11 @@ int runColours(const std::vector<std::string>& args, std::ostream& out, std::ost
     const auto words = splitWords(args, {"--format"}, 1, kColoursUsage, err);
     if (!words)
         return kUsage;
-    std::string format = "text";
-    if (auto f = words->options.find("--format"); f != words->options.end())
-        format = f->second;
-    if (format != "text" && format != "json")
-        return badOption("--format must be text or json, not '" + format + "'", kColoursUsage, err);
+    const std::optional<std::string> formatGiven =
+        formatOption(*words, {"text", "json"}, kColoursUsage, err);
+    if (!formatGiven)
+        return kUsage;
+    const std::string format = *formatGiven;
     const std::optional<State> s = readDesignState(words->files.front(), err);
     if (!s)
         return kBadFile;

@@ -66,4 +66,29 @@ std::optional<State> readDesignState(const std::string& path, std::ostream& err)
     return s;
 }
 
+std::optional<Units> unitsOption(const Words& words, const char* usage, std::ostream& err) {
+    const auto u = words.options.find("--units");
+    if (u == words.options.end() || u->second == "in")
+        return Units::Inches;
+    if (u->second == "cm")
+        return Units::Centimetres;
+    badOption("--units must be in or cm, not '" + u->second + "'", usage, err);
+    return std::nullopt;
+}
+
+std::optional<std::string> formatOption(const Words& words, const std::vector<std::string>& formats,
+                                        const char* usage, std::ostream& err) {
+    const auto f = words.options.find("--format");
+    if (f == words.options.end())
+        return formats.front();
+    if (std::find(formats.begin(), formats.end(), f->second) != formats.end())
+        return f->second;
+    // "text or json", "text, csv or json".
+    std::string choices;
+    for (std::size_t i = 0; i < formats.size(); ++i)
+        choices += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + formats[i];
+    badOption("--format must be " + choices + ", not '" + f->second + "'", usage, err);
+    return std::nullopt;
+}
+
 } // namespace weftora::cli

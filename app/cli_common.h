@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "model/units.h"
 
 #include <iosfwd>
 #include <map>
@@ -26,6 +27,15 @@ std::optional<Words> splitWords(const std::vector<std::string>& args,
 
 // A bad value of an option: the message, then the usage line. Returns kUsage.
 int badOption(const std::string& message, const char* usage, std::ostream& err);
+
+// The --units option: inches when it is not given, "in" or "cm" when it is; any other value is
+// reported as badOption reports it and gives nothing.
+std::optional<Units> unitsOption(const Words& words, const char* usage, std::ostream& err);
+
+// The --format option: the first of `formats` when it is not given, else one of them; any other
+// value is reported as badOption reports it and gives nothing.
+std::optional<std::string> formatOption(const Words& words, const std::vector<std::string>& formats,
+                                        const char* usage, std::ostream& err);
 
 // The design in the file, in the state the window would hold after opening it at start-up on
 // the given layout: its record and labels, its name (the file name less ".dmd"), its derived

@@ -46,16 +46,15 @@ int runDrift(const std::vector<std::string>& args, std::ostream& out, std::ostre
                              kDriftUsage, err);
         percent = *p;
     }
-    Units units = Units::Inches;
-    if (auto u = o.find("--units"); u != o.end()) {
-        if (u->second == "cm")
-            units = Units::Centimetres;
-        else if (u->second != "in")
-            return badOption("--units must be in or cm, not '" + u->second + "'", kDriftUsage, err);
-    }
-    const std::string format = o.count("--format") ? o.at("--format") : "text";
-    if (format != "text" && format != "json")
-        return badOption("--format must be text or json, not '" + format + "'", kDriftUsage, err);
+    const std::optional<Units> unitsGiven = unitsOption(*words, kDriftUsage, err);
+    if (!unitsGiven)
+        return kUsage;
+    const std::optional<std::string> formatGiven =
+        formatOption(*words, {"text", "json"}, kDriftUsage, err);
+    if (!formatGiven)
+        return kUsage;
+    const Units units = *unitsGiven;
+    const std::string format = *formatGiven;
     const std::optional<State> s = readDesignState(words->files.front(), err);
     if (!s)
         return kBadFile;

@@ -25,16 +25,15 @@ int runGuide(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!pick || *pick != std::floor(*pick) || *pick < 1 || *pick > 1e15)
         return badOption("--pick must be a whole number from 1, not '" + pickWord->second + "'",
                          kGuideUsage, err);
-    Units units = Units::Inches;
-    if (auto u = o.find("--units"); u != o.end()) {
-        if (u->second == "cm")
-            units = Units::Centimetres;
-        else if (u->second != "in")
-            return badOption("--units must be in or cm, not '" + u->second + "'", kGuideUsage, err);
-    }
-    const std::string format = o.count("--format") ? o.at("--format") : "text";
-    if (format != "text" && format != "json")
-        return badOption("--format must be text or json, not '" + format + "'", kGuideUsage, err);
+    const std::optional<Units> unitsGiven = unitsOption(*words, kGuideUsage, err);
+    if (!unitsGiven)
+        return kUsage;
+    const std::optional<std::string> formatGiven =
+        formatOption(*words, {"text", "json"}, kGuideUsage, err);
+    if (!formatGiven)
+        return kUsage;
+    const Units units = *unitsGiven;
+    const std::string format = *formatGiven;
     const std::optional<State> s = readDesignState(words->files.front(), err);
     if (!s)
         return kBadFile;

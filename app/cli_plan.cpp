@@ -32,12 +32,10 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return kUsage;
     const auto& o = words->options;
     CuttingOptions options;
-    if (auto u = o.find("--units"); u != o.end()) {
-        if (u->second == "cm")
-            options.units = Units::Centimetres;
-        else if (u->second != "in")
-            return badOption("--units must be in or cm, not '" + u->second + "'", kPlanUsage, err);
-    }
+    const std::optional<Units> units = unitsOption(*words, kPlanUsage, err);
+    if (!units)
+        return kUsage;
+    options.units = *units;
     if (auto w = o.find("--fabric-width"); w != o.end()) {
         options.fabricWidth = figure(w->second, 0, true);
         if (!options.fabricWidth)
@@ -50,12 +48,11 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return badOption("--seam must be a number of 0 or more, not '" + s->second + "'",
                              kPlanUsage, err);
     }
-    std::string format = "text";
-    if (auto f = o.find("--format"); f != o.end())
-        format = f->second;
-    if (format != "text" && format != "csv" && format != "json")
-        return badOption("--format must be text, csv or json, not '" + format + "'", kPlanUsage,
-                         err);
+    const std::optional<std::string> formatGiven =
+        formatOption(*words, {"text", "csv", "json"}, kPlanUsage, err);
+    if (!formatGiven)
+        return kUsage;
+    const std::string format = *formatGiven;
 
     const std::optional<State> s = readDesignState(words->files.front(), err);
     if (!s)
