@@ -1,5 +1,7 @@
 #include "render/qt/canvas_surface.h"
 
+#include "render/qt/surface_font.h"
+
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -82,10 +84,7 @@ void CanvasSurface::setFontItalic(bool on) {
 }
 
 void CanvasSurface::updateFont() {
-    font_ = QFont(QString::fromStdString(fontName()));
-    font_.setPointSizeF(fontSize() > 0 ? fontSize() : 8.25);
-    font_.setBold(fontBold());
-    font_.setItalic(fontItalic());
+    font_ = surfaceFont(*this);
     if (painter_)
         painter_->setFont(font_);
 }

@@ -2,6 +2,7 @@
 
 #include "render/qt/canvas_surface.h"
 #include "render/qt/printer_surface.h"
+#include "render/qt/surface_font.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -89,12 +90,9 @@ void SvgSurface::setFontItalic(bool on) {
     updateFont();
 }
 
-// As the canvas builds its font.
+// The canvas's own font, so that the picture's text stands where the window's does.
 void SvgSurface::updateFont() {
-    font_ = QFont(toQString(fontName()));
-    font_.setPointSizeF(fontSize() > 0 ? fontSize() : 8.25);
-    font_.setBold(fontBold());
-    font_.setItalic(fontItalic());
+    font_ = surfaceFont(*this);
     if (painter_)
         painter_->setFont(font_);
 }
