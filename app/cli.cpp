@@ -1,11 +1,11 @@
 // The command table, --help and --version.
 #include "app/cli.h"
 
-#include "app/cli_export.h"
-#include "app/cli_plan.h"
 #include "app/cli_colours.h"
 #include "app/cli_drift.h"
+#include "app/cli_export.h"
 #include "app/cli_guide.h"
+#include "app/cli_plan.h"
 
 #include <ostream>
 
@@ -50,7 +50,9 @@ bool isCommandLine(const std::vector<std::string>& args) {
     if (args.empty())
         return false;
     const std::string& first = args.front();
-    return find(first) != nullptr || (!first.empty() && first[0] == '-');
+    // The window opens one design at the most: more words are a command, if only a mistyped one,
+    // which must not start the window and drop the rest.
+    return find(first) != nullptr || (!first.empty() && first[0] == '-') || args.size() > 1;
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

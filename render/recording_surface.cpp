@@ -51,7 +51,9 @@ void RecordingSurface::setFontItalic(bool on) {
     ops_.push_back(op(RecordedOp::Kind::Font));
 }
 
-void RecordingSurface::endDoc() { ops_.push_back(op(RecordedOp::Kind::EndDoc)); }
+void RecordingSurface::endDoc() {
+    ops_.push_back(op(RecordedOp::Kind::EndDoc));
+}
 
 double RecordingSurface::textWidth(const std::string& text) const {
     return charWidth_ * static_cast<double>(text.size());

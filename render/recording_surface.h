@@ -13,7 +13,7 @@ struct RecordedOp {
     enum class Kind { Clear, Line, Box, FilledBox, Text, EndDoc, ForeColor, DrawWidth, Font };
     Kind kind = Kind::Clear;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Rgb colour{};   // pen colour, or the fill of a filled box
+    Rgb colour{};     // pen colour, or the fill of a filled box
     std::string text; // printed item, or the font name for Font
     int width = 1;    // pen width when drawn
     double fontSize = 0;
@@ -22,7 +22,7 @@ struct RecordedOp {
 };
 
 class RecordingSurface : public Surface {
-public:
+  public:
     // Fixed metrics keep recorded positions predictable: every character is charWidth wide.
     explicit RecordingSurface(double charWidth = 8, double lineHeight = 16)
         : charWidth_(charWidth), lineHeight_(lineHeight) {}
@@ -50,13 +50,13 @@ public:
     // All printed items joined in order, with a newline where consecutive items change line.
     std::string textDump() const;
 
-protected:
+  protected:
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawBox(double x1, double y1, double x2, double y2) override;
     void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override;
     void drawText(double x, double y, const std::string& text) override;
 
-private:
+  private:
     RecordedOp op(RecordedOp::Kind kind) const;
     double charWidth_;
     double lineHeight_;

@@ -5,8 +5,8 @@
 #include "model/colour_names.h"
 #include "ui/accessibility.h"
 #include "ui/form1.h"
+#include "ui/table_font.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,7 +36,7 @@ class ColourCheckWindow : public QWidget {
         intro->setWordWrap(true);
         intro->setAccessibleDescription(QStringLiteral("What the table shows"));
 
-        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        const QFont fixed = tableFont();
         table_ = new QPlainTextEdit(this);
         table_->setObjectName("pairs");
         table_->setReadOnly(true);

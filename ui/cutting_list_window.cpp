@@ -2,11 +2,11 @@
 
 #include "model/value.h"
 #include "ui/form1.h"
+#include "ui/table_font.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -46,7 +46,7 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     text->setObjectName(QStringLiteral("text"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setFont(tableFont());
     copy = new QPushButton(QStringLiteral("Copy"), this);
     copy->setObjectName(QStringLiteral("copy"));
     save = new QPushButton(QStringLiteral("Save as CSV..."), this);

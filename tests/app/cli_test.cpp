@@ -39,6 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"Help", {"--help"}, true, kOk, "Usage: weftora", ""},
         WordsCase{"Version", {"--version"}, true, kOk, "weftora 1.", ""},
         WordsCase{"UnknownOption", {"--colour"}, true, kUsage, "", "unknown command or option"},
+        WordsCase{"MistypedCommand",
+                  {"exprot", "sunset.dmd", "out.png"},
+                  true,
+                  kUsage,
+                  "",
+                  "unknown command or option 'exprot'"},
+        WordsCase{"TwoDesigns", {"a.dmd", "b.dmd"}, true, kUsage, "", "Usage: weftora"},
         WordsCase{"DesignToOpen", {"sunset.dmd"}, false, 0, "", ""},
         WordsCase{"NoWords", {}, false, 0, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -1,0 +1,80 @@
+// The colour check and the cutting list line their figures up in columns of text, so their font
+// must be monospaced even where the desktop's fixed font is not: qt6ct with no fixed font set
+// hands out a proportional one. The theme must be in place before the application starts, so
+// the test runs its second half in a child process.
+#include "tests/ui/form1_test_support.h"
+#include "ui/accessibility.h"
+#include "ui/cutting_list_window.h"
+#include "ui/form1.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace weftora {
+namespace {
+
+constexpr const char* kChildSwitch = "WEFTORA_TABLE_FONT_CHILD";
+
+// Narrow and wide letters take the same room only in a monospaced face.
+bool linesUp(const QFont& font) {
+    const QFontMetricsF m(font);
+    return m.horizontalAdvance(QStringLiteral("iiiiii")) ==
+           m.horizontalAdvance(QStringLiteral("WWWWWW"));
+}
+
+TEST(TableFont, ColumnsLineUpUnderADesktopWithoutAFixedFont) {
+    if (!QFile::exists(QStringLiteral("/usr/share/qt6ct/colors/darker.conf")))
+        GTEST_SKIP() << "qt6ct is not installed (scripts/setup.sh installs it)";
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("qt6ct")));
+    QFile conf(config.filePath(QStringLiteral("qt6ct/qt6ct.conf")));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Appearance]\nstyle=Fusion\n");
+    conf.close();
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=TableFontChild.*")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const std::string output = child.readAll().toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+TEST(TableFontChild, BothWindowsUseAMonospacedFace) {
+    if (qEnvironmentVariableIsEmpty(kChildSwitch))
+        GTEST_SKIP() << "runs inside TableFont.ColumnsLineUpUnderADesktopWithoutAFixedFont";
+    // The desktop's own fixed font is proportional here, or this case shows nothing.
+    ASSERT_FALSE(linesUp(QFontDatabase::systemFont(QFontDatabase::FixedFont)));
+
+    test::Window w;
+    Form1& f = w.open();
+    EXPECT_TRUE(linesUp(showCuttingList(f).text->font()));
+    showColourCheck(f);
+    auto* window = f.findChild<QWidget*>("colourCheckWindow");
+    ASSERT_TRUE(window);
+    for (const char* name : {"pairs", "segments"}) {
+        SCOPED_TRACE(name);
+        auto* text = window->findChild<QPlainTextEdit*>(name);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(linesUp(text->font()));
+    }
+}
+
+} // namespace
+} // namespace weftora
