@@ -46,26 +46,32 @@ long long differing(const QImage& a, const QImage& b) {
 }
 
 TEST(CanvasRatio, AChangedRatioRedrawsTheViewOnShowAtTheNewRatio) {
-    enum class Shown { Rug, Plan, Chart };
+    // Rug: the start-up rug; Typed: the rug while the colour editor holds a list not yet
+    // confirmed, which the rug on show does not have.
+    enum class Shown { Rug, Typed, Plan, Chart };
     struct Case {
         const char* name;
         Shown shown;
         double ratio;
+        QAction* Form1::*pattern;
     };
     const Case cases[] = {
-        {"rug at 2", Shown::Rug, 2},     {"rug at 1.5", Shown::Rug, 1.5},
-        {"plan at 2", Shown::Plan, 2},   {"tapered plan at 2", Shown::Plan, 2},
-        {"chart at 2", Shown::Chart, 2},
+        {"rug at 2", Shown::Rug, 2, nullptr},
+        {"rug at 1.5", Shown::Rug, 1.5, nullptr},
+        {"rug with an edit not yet confirmed", Shown::Typed, 2, nullptr},
+        {"plan at 2", Shown::Plan, 2, nullptr},
+        {"tapered plan at 2", Shown::Plan, 2, &Form1::menu7},
+        {"chart at 2", Shown::Chart, 2, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Window w;
         Form1& f = w.open();
-        if (std::string(c.name).find("tapered") != std::string::npos)
-            f.menu7->trigger();
+        if (c.pattern)
+            (f.*c.pattern)->trigger();
         if (c.shown == Shown::Plan)
             f.menu9->trigger();
-        if (c.shown == Shown::Chart)
+        if (c.shown == Shown::Chart || c.shown == Shown::Typed)
             f.Command9->click();
         CanvasWidget* widget = c.shown == Shown::Chart ? f.Picture1 : f.client;
         CanvasSurface& canvas = widget->surface();
@@ -80,6 +86,11 @@ TEST(CanvasRatio, AChangedRatioRedrawsTheViewOnShowAtTheNewRatio) {
         else
             drawWindowView(state, *fresh,
                            c.shown == Shown::Plan ? WindowView::Plan : WindowView::Rug);
+
+        if (c.shown == Shown::Typed) {
+            f.ColorText->setText(QStringLiteral("9 9 9 9"));
+            ASSERT_EQ(f.state().design.SegmentColors[1].number(), 9);
+        }
 
         widget->followDevicePixelRatio(c.ratio);
         const QImage& got = canvas.image();
