@@ -237,6 +237,18 @@ class Plan {
         out_.endBoxes();
     }
 
+    // The slanted panel's outline, traced clockwise, so that on a surface of pixels it lies
+    // inside the panel, whose filled rows then cover it as the filled boxes cover the uniform
+    // banner's outline.
+    void outline(const BannerFrame& f, double n, double b) {
+        out_.beginOutline();
+        line(f.X0, f.Y0, b, f.Y0);
+        line(b, f.Y0, b, f.Y1);
+        lineTo(n, f.Y1);
+        lineTo(f.X0, f.Y0);
+        out_.endOutline();
+    }
+
     void taperedBanner() {
         const double inc = d_.ShwooshIncrement.number();
 
@@ -260,22 +272,14 @@ class Plan {
         const double b = f.drawable ? f.X1 - (1 - size(1) / 100) * bottom * scale : f.X0;
         const bool tapered = count_ >= 1 && panel(1).tapered;
 
-        if (f.drawable) {
-            line(f.X0, f.Y0, b, f.Y0);
-            line(b, f.Y0, b, f.Y1);
-            lineTo(n, f.Y1);
-            lineTo(f.X0, f.Y0);
-        }
+        if (f.drawable)
+            outline(f, n, b);
 
         if (tapered) {
             if (f.drawable) {
                 taperFill(f, n, b);
-                if (t_.panelEdges) {
-                    line(f.X0, f.Y0, b, f.Y0);
-                    line(b, f.Y0, b, f.Y1);
-                    lineTo(n, f.Y1);
-                    lineTo(f.X0, f.Y0);
-                }
+                if (t_.panelEdges)
+                    outline(f, n, b);
             }
             panelLabel(1);
             atX(1000);

@@ -26,6 +26,8 @@ class OffsetSurface : public Surface {
     double lineHeight() const override { return target_.lineHeight(); }
     void beginBoxes() override { target_.beginBoxes(); }
     void endBoxes() override { target_.endBoxes(); }
+    void beginOutline() override { target_.beginOutline(); }
+    void endOutline() override { target_.endOutline(); }
     // The target's pixels, moved: only by whole pixels, so that they come out the same.
     RunRaster* beginRunRaster(double x1, double y1, double x2, double y2) override;
     void endRunRaster() override;

@@ -98,6 +98,13 @@ class Surface {
     virtual void beginBoxes() {}
     virtual void endBoxes() {}
 
+    // Between these, the lines drawn are the edges of one outline traced clockwise as seen on
+    // the surface (y down), so that its inside lies on each edge's right. A surface of pixels
+    // may land each thin edge on the pixels just inside it, by the rule of filled boxes, so that
+    // boxes filled inside cover the outline whole; others draw the lines as ever.
+    virtual void beginOutline() {}
+    virtual void endOutline() {}
+
     // The rug image's fast way in, between beginBoxes() and endBoxes(): pixels that runs known
     // to lie within x1..x2, y1..y2 (surface units) may be written into directly, as filled
     // boxes would draw them; nullptr (the default) when they are to come as filled boxes.

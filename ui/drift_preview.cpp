@@ -81,6 +81,11 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         figures_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         figures_[i]->setWordWrap(true);
         grid->addWidget(rugs_[i], 0, i, Qt::AlignHCenter | Qt::AlignBottom);
+        // A rug made anew at another device pixel ratio is drawn again, once the paint that
+        // found the new ratio is over.
+        connect(
+            rugs_[i], &CanvasWidget::devicePixelRatioChanged, this, [this] { refresh(); },
+            Qt::QueuedConnection);
         grid->addWidget(figures_[i], 1, i, Qt::AlignHCenter | Qt::AlignTop);
     }
     top->addLayout(grid);
@@ -143,6 +148,9 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     row_ = new CanvasWidget(1, 1, kViewBackground);
     row_->installEventFilter(this);
     row_->setCursor(Qt::PointingHandCursor);
+    connect(
+        row_, &CanvasWidget::devicePixelRatioChanged, this, [this] { refresh(); },
+        Qt::QueuedConnection);
     // Twelve rugs are wider than a small screen: the row scrolls.
     scroll_ = new QScrollArea;
     scroll_->setWidget(row_);

@@ -20,8 +20,11 @@ void drawFabricPlanOnWindow(Form1& f) {
     f.canvas().clear();
     // The plan shows the derived quantities of the last redraw, as the window does.
     State& s = f.state();
-    SeenPalette seen(s, f.seenAs);
-    drawWindowView(s, f.canvas(), WindowView::Plan);
+    {
+        SeenPalette seen(s, f.seenAs);
+        drawWindowView(s, f.canvas(), WindowView::Plan);
+    }
+    f.viewDrawn(WindowView::Plan);
 }
 
 } // namespace weftora

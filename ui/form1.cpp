@@ -446,10 +446,12 @@ void Form1::connectCommands() {
     // plan while the plan is on show, else the rug view; the chart while the colour editor is
     // open.
     connect(client, &CanvasWidget::devicePixelRatioChanged, this, [this] {
-        if (state_.view.FabricShown == 1)
-            drawFabricPlanOnWindow(*this);
-        else
-            RedrawDesign();
+        if (!shownState_)
+            return;
+        // From a copy: the drawing leaves the state and the design as they are.
+        State s = *shownState_;
+        SeenPalette seen(s, seenAs);
+        drawWindowView(s, canvas(), shownView_);
     });
     connect(Picture1, &CanvasWidget::devicePixelRatioChanged, this, [this] {
         if (!Picture1->isHidden())
@@ -584,7 +586,13 @@ void Form1::RedrawDesign() {
         weftora::RedrawDesign(state_, canvas(),
                               state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
     }
+    viewDrawn(WindowView::Rug);
     emit designRedrawn();
+}
+
+void Form1::viewDrawn(WindowView view) {
+    shownState_ = state_;
+    shownView_ = view;
 }
 
 void Form1::HideEditButtons() {

@@ -6,6 +6,7 @@
 #include "model/colour_vision.h"
 #include "model/design.h"
 #include "render/qt/canvas_surface.h"
+#include "render/window_view.h"
 #include "ui/platform.h"
 
 #include <QKeySequence>
@@ -18,6 +19,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -76,6 +78,9 @@ class Form1 : public QMainWindow {
     void ChooseFontSize();
     void ScaleLabelAndPicture();
     void SizeEditButtons();
+    // Notes the view just drawn on the canvas and the state it was drawn from, so that a canvas
+    // made anew (another device pixel ratio) shows it again, edits not yet confirmed left out.
+    void viewDrawn(WindowView view);
     // Shows the edit buttons of the current pattern kind (Command7 or Command11 or neither).
     void showButtonsForPatternKind();
 
@@ -152,6 +157,9 @@ class Form1 : public QMainWindow {
     // The context menu's entries in order; nullptr stands for a separator.
     std::vector<QAction*> contextCommands_;
     std::vector<std::function<void()>> beforeContextMenu_;
+    // The view on the canvas and the state it was drawn from (viewDrawn).
+    std::optional<State> shownState_;
+    WindowView shownView_ = WindowView::Rug;
 };
 
 } // namespace weftora

@@ -130,6 +130,8 @@ void CanvasSurface::changed(bool boxes) {
 }
 
 void CanvasSurface::drawLine(double x1, double y1, double x2, double y2) {
+    if (outline_ && drawWidth() <= 1)
+        return drawOutlineEdge(x1, y1, x2, y2);
     QPainter& p = painter();
     p.setPen(QPen(toQColor(foreColor()), std::max(drawWidth(), 1)));
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -164,6 +166,57 @@ void CanvasSurface::drawBox(double x1, double y1, double x2, double y2) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
     changed();
+}
+
+void CanvasSurface::drawOutlineEdge(double x1, double y1, double x2, double y2) {
+    // The edge as a strip one pixel thick on its inside, taken row by row (or column by column
+    // for an edge nearer the horizontal) over the rows whose centres lie along it, left and top
+    // ends in, right and bottom out, as a filled box takes them. An upright or level edge so
+    // takes the pixels of a box outline's side; a slanted one the pixels at and inside the
+    // slant at each centre, which boxes filled inside it, row by row from the slant, cover.
+    if (!havePixels_ || painter_)
+        fetchPixels();
+    RunRaster& px = pixels_;
+    const double s = px.pixelsPerUnit;
+    const double thick = std::max(1.0, std::round(s));
+    const double ax = x1 * s, ay = y1 * s, bx = x2 * s, by = y2 * s;
+    const double dx = bx - ax, dy = by - ay;
+    const Rgb pen = foreColor();
+    bool any = false;
+    if (std::abs(dy) >= std::abs(dx)) {
+        if (!(dy != 0))
+            return; // a point, or not a number
+        const int r0 = firstCentreAtOrAfter(std::min(ay, by), px.height);
+        const int r1 = firstCentreAtOrAfter(std::max(ay, by), px.height);
+        for (int r = r0; r < r1; ++r) {
+            const double x = ax + (r + 0.5 - ay) * dx / dy;
+            // Going up the inside is to the right; going down, to the left.
+            double from = dy < 0 ? x : x - thick, to = from + thick;
+            // A slant's strip stops where the edge does, not beyond its ends.
+            if (dx != 0)
+                from = std::max(from, std::min(ax, bx)), to = std::min(to, std::max(ax, bx));
+            const int c0 = firstCentreAtOrAfter(from, px.width);
+            const int c1 = firstCentreAtOrAfter(to, px.width);
+            if (c0 < c1)
+                px.fill(c0, c1, r, r + 1, pen), any = true;
+        }
+    } else {
+        const int c0 = firstCentreAtOrAfter(std::min(ax, bx), px.width);
+        const int c1 = firstCentreAtOrAfter(std::max(ax, bx), px.width);
+        for (int c = c0; c < c1; ++c) {
+            const double y = ay + (c + 0.5 - ax) * dy / dx;
+            // Going right the inside is below; going left, above.
+            double from = dx > 0 ? y : y - thick, to = from + thick;
+            if (dy != 0)
+                from = std::max(from, std::min(ay, by)), to = std::min(to, std::max(ay, by));
+            const int r0 = firstCentreAtOrAfter(from, px.height);
+            const int r1 = firstCentreAtOrAfter(to, px.height);
+            if (r0 < r1)
+                px.fill(c, c + 1, r0, r1, pen), any = true;
+        }
+    }
+    if (any)
+        changed(true);
 }
 
 void CanvasSurface::beginBoxes() {

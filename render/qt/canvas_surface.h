@@ -55,6 +55,10 @@ class CanvasSurface : public Surface {
     void beginBoxes() override;
     void endBoxes() override;
 
+    // Between these, thin lines lie on the pixels just inside the outline they trace.
+    void beginOutline() override { outline_ = true; }
+    void endOutline() override { outline_ = false; }
+
     // The image's pixels, lent to the rug image (the fast way its runs reach the canvas).
     RunRaster* beginRunRaster(double x1, double y1, double x2, double y2) override;
     void endRunRaster() override;
@@ -75,6 +79,8 @@ class CanvasSurface : public Surface {
     // Reports a change; one made by filled boxes inside a batch waits for its end.
     void changed(bool boxes = false);
     void fetchPixels();
+    // A thin edge of an outline on the pixels inside it (on its right).
+    void drawOutlineEdge(double x1, double y1, double x2, double y2);
 
     QImage image_;
     Rgb background_;
@@ -90,6 +96,8 @@ class CanvasSurface : public Surface {
     // Inside beginBoxes()/endBoxes(): one change report at the end.
     bool batching_ = false;
     bool batchChanged_ = false;
+    // Inside beginOutline()/endOutline().
+    bool outline_ = false;
 };
 
 // Qt colour of a design colour.

@@ -34,10 +34,11 @@ QImage shown(CanvasWidget* w) {
     return w->surface().image().copy(0, 0, w->width(), w->height());
 }
 
-QImage drawnAlone(const State& s, double factor) {
+QImage drawnAlone(const State& s, double factor, double ratio = 1) {
     const bool marks = drawsReversalMarks(s.design);
     const RugBounds b = RugPixelBounds(s, marks);
-    CanvasSurface canvas(static_cast<int>(b.width), static_cast<int>(b.height), {192, 255, 255});
+    CanvasSurface canvas(static_cast<int>(b.width), static_cast<int>(b.height), {192, 255, 255},
+                         ratio);
     canvas.clear();
     State drifted = driftedState(s, factor);
     DrawRugAt(drifted, canvas, 0, 0, marks);
@@ -65,6 +66,20 @@ TEST(DriftPreview, ShowsTheWindowsRugBetweenItsTwoDrifts) {
     // A second time the same window comes forward.
     open->trigger();
     EXPECT_EQ(f.findChildren<DriftPreview*>().size(), 1);
+}
+
+TEST(DriftPreview, ARugMadeAnewAtAnotherRatioIsDrawnAgain) {
+    test::Window w;
+    Form1& f = w.open();
+    DriftPreview& p = showDriftPreview(f);
+    CanvasWidget* rug = p.rug(0);
+    rug->followDevicePixelRatio(2);
+    // The queued redraw only: a paint here would follow the test screen's own ratio again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    const QImage& image = rug->surface().image();
+    ASSERT_EQ(image.devicePixelRatio(), 2);
+    EXPECT_EQ(image.copy(0, 0, 2 * rug->width(), 2 * rug->height()),
+              drawnAlone(f.state(), 0.98, 2));
 }
 
 TEST(DriftPreview, SliderAndSpinBoxSetTheDrift) {
