@@ -117,7 +117,6 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     controls->addWidget(correction_, 3, 2);
     adopt_ = new QPushButton(QStringLiteral("Adopt the corrected ratio"));
     adopt_->setFocusPolicy(Qt::NoFocus);
-    adopt_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     controls->addWidget(adopt_, 3, 3);
     top->addLayout(controls);
     // The window never narrower than its layout needs: the figures that a measurement lengthens

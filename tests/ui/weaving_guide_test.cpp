@@ -177,11 +177,12 @@ TEST_F(GuideTest, TheHeadingAndTheAdoptButtonKeepTheirRoom) {
     g.setPick(9);
     const PickCard card = pickCard(f().state(), 9);
     ASSERT_TRUE(g.measure(1, 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30));
-    g.correctionKind()->setCurrentIndex(1);
-    for (int pick : {1, 240}) {
+    // Both kinds of correction: the one at the selvedge has the longer text beside the button.
+    for (const auto& [kind, pick] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{0, 240}}) {
+        g.correctionKind()->setCurrentIndex(kind);
         g.setPick(pick);
         QCoreApplication::processEvents();
-        SCOPED_TRACE(pick);
+        SCOPED_TRACE(::testing::Message() << "kind " << kind << ", pick " << pick);
         const QRect pickText = g.pickLabel()->contentsRect().translated(g.pickLabel()->pos());
         const QRect heightText = g.heightLabel()->contentsRect().translated(g.heightLabel()->pos());
         const int pickEnd =
@@ -190,7 +191,7 @@ TEST_F(GuideTest, TheHeadingAndTheAdoptButtonKeepTheirRoom) {
         EXPECT_GE(g.pickLabel()->width(), g.pickLabel()->sizeHint().width());
         EXPECT_GE(g.heightLabel()->width(), g.heightLabel()->sizeHint().width());
         EXPECT_GE(g.adoptButton()->width(), g.adoptButton()->sizeHint().width());
-        EXPECT_TRUE(g.adoptButton()->isEnabled());
+        EXPECT_EQ(g.adoptButton()->isEnabled(), kind == 1);
     }
 }
 
