@@ -27,6 +27,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cp "$design" "$work/"
+# A state folder of its own, so that no unsaved design of the user's is offered in the pictures.
+export XDG_STATE_HOME=$work/state
 file=$work/$(basename "$design")
 
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null; then

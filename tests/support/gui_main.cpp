@@ -2,7 +2,10 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "support/isolated_home.h"
+
 int main(int argc, char** argv) {
+    const weftora::test::IsolatedHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
