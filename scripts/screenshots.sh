@@ -27,8 +27,9 @@ cleanup() {
 }
 trap cleanup EXIT
 cp "$design" "$work/"
-# A state folder of its own, so that no unsaved design of the user's is offered in the pictures.
-export XDG_STATE_HOME=$work/state
+# State and settings folders of its own: no unsaved design of the user's is offered in the
+# pictures, and the user's list of recent designs is left alone.
+export XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 file=$work/$(basename "$design")
 
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null; then
