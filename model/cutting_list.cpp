@@ -139,7 +139,7 @@ std::string cuttingListText(const CuttingList& l) {
             out << leftPadded("Top", 10);
         out << "  (" << u << ", without seam allowances)\n";
         for (const CutPanel& p : b.panels) {
-            out << "  " << padded("#" + std::to_string(p.segment), 5)
+            out << "  " << padded(std::string("#").append(std::to_string(p.segment)), 5)
                 << leftPadded(colourText(p.colour), 8) << leftPadded(fixed2(p.width), 10);
             if (p.tapered)
                 out << leftPadded(fixed2(p.topWidth), 10);
