@@ -4,6 +4,7 @@
 #include "ui/qt_platform.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <QPdfWriter>
 #include <QPrinter>
@@ -29,14 +30,48 @@ std::string QtDefaultPrinter::defaultPrinterName() const {
     return info.isNull() ? std::string() : info.printerName().toStdString();
 }
 
+namespace {
+
+// libcups is opened when a page is printed, not linked: it brings Kerberos, GnuTLS and Avahi
+// with it, whose loading every start of the program (and every command line) would pay for.
+// Qt's print support has loaded it by then anyway.
+struct Cups {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+
+    static const Cups& library() {
+        static const Cups cups = [] {
+            Cups c;
+            if (void* handle = ::dlopen("libcups.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+                c.getNamedDest = reinterpret_cast<decltype(&cupsGetNamedDest)>(
+                    ::dlsym(handle, "cupsGetNamedDest"));
+                c.getOption =
+                    reinterpret_cast<decltype(&cupsGetOption)>(::dlsym(handle, "cupsGetOption"));
+                c.freeDests =
+                    reinterpret_cast<decltype(&cupsFreeDests)>(::dlsym(handle, "cupsFreeDests"));
+            }
+            return c;
+        }();
+        return cups;
+    }
+    bool usable() const { return getNamedDest && getOption && freeDests; }
+};
+
+} // namespace
+
 bool QtDefaultPrinter::queueAcceptsJobs(const std::string& name) {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+    const Cups& cups = Cups::library();
+    // Without libcups there is no CUPS queue to ask; the printer's own answer stands.
+    if (!cups.usable())
+        return true;
+    cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
     if (!dest)
         return true;
     const char* accepting =
-        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        cups.getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool yes = !accepting || std::string(accepting) != "false";
-    cupsFreeDests(1, dest);
+    cups.freeDests(1, dest);
     return yes;
 }
 
