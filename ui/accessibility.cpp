@@ -26,13 +26,32 @@ void describe(QWidget* w, const QString& name, const QString& description) {
     w->setAccessibleDescription(description);
 }
 
-// Shows the chart cell's tooltip where the pointer rests on the picture box.
+const QString kChartSummary =
+    QStringLiteral("The 90 palette colours in ten rows of nine numbered cells; each cell's "
+                   "tooltip gives its number, colour name and RGB.");
+
+// Naming 90 colours takes 12,000 colour differences: worked out when the chart is first shown
+// (it is hidden until the colour editor opens), not on every start of the program.
+QString chartDescription(const Palette& palette) {
+    QStringList cells;
+    for (int n = 1; n <= 90; ++n)
+        cells << QStringLiteral("%1 %2").arg(n).arg(
+            QString::fromUtf8(nearestNamedColour(palette.entries[n]).name));
+    return kChartSummary + ' ' + cells.join(QStringLiteral(", ")) + '.';
+}
+
+// Shows the chart cell's tooltip where the pointer rests on the picture box, and names every
+// cell for a screen reader once the chart is first shown.
 class ChartTooltips : public QObject {
   public:
     explicit ChartTooltips(Form1& f) : QObject(f.Picture1), f_(f) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent && !named_) {
+            named_ = true;
+            f_.Picture1->setAccessibleDescription(chartDescription(f_.state().palette));
+        }
         if (event->type() != QEvent::ToolTip)
             return QObject::eventFilter(watched, event);
         auto* help = static_cast<QHelpEvent*>(event);
@@ -48,6 +67,7 @@ class ChartTooltips : public QObject {
 
   private:
     Form1& f_;
+    bool named_ = false;
 };
 
 const QString kColourTextDescription = QStringLiteral(
@@ -72,15 +92,6 @@ void describeTypedColours(Form1& f) {
 }
 
 // Every cell of the chart by number and name, for a reader who cannot point at the cells.
-QString chartDescription(const Palette& palette) {
-    QStringList cells;
-    for (int n = 1; n <= 90; ++n)
-        cells << QStringLiteral("%1 %2").arg(n).arg(
-            QString::fromUtf8(nearestNamedColour(palette.entries[n]).name));
-    return QStringLiteral("The 90 palette colours in ten rows of nine numbered cells; each "
-                          "cell's tooltip gives its number, colour name and RGB. ") +
-           cells.join(QStringLiteral(", ")) + '.';
-}
 
 } // namespace
 
@@ -160,7 +171,7 @@ void installAccessibility(Form1& f) {
     f.Label6->setBuddy(f.SizeText);
     f.Label8->setBuddy(f.ColorText);
 
-    describe(f.Picture1, QStringLiteral("Colour chart"), chartDescription(f.state().palette));
+    describe(f.Picture1, QStringLiteral("Colour chart"), kChartSummary);
     f.Picture1->installEventFilter(new ChartTooltips(f));
     describe(f.scroller, QStringLiteral("Window area"),
              QStringLiteral("Scrolls when the window is smaller than its layout"));
