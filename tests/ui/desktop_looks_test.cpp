@@ -3,6 +3,7 @@
 // backgrounds under a dark theme. Contrast is measured from pixels, as a person sees them.
 #include "file_test_support.h"
 #include "form1_test_support.h"
+#include "qt6ct_child.h"
 
 #include "render/qt/canvas_surface.h"
 
@@ -191,29 +192,9 @@ constexpr const char* kDarker = "/usr/share/qt6ct/colors/darker.conf";
 TEST(DarkTheme, TextOnTheFixedBackgroundsStaysReadable) {
     if (!QFile::exists(QString::fromLatin1(kDarker)))
         GTEST_SKIP() << "qt6ct is not installed (scripts/setup.sh --test installs it)";
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("qt6ct")));
-    QFile conf(config.filePath(QStringLiteral("qt6ct/qt6ct.conf")));
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write(QByteArray("[Appearance]\ncolor_scheme_path=") + kDarker +
-               "\ncustom_palette=true\nstyle=Fusion\n");
-    conf.close();
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=DarkThemeChild.*")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const std::string output = child.readAll().toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    test::runUnderQt6ct(QByteArray("color_scheme_path=") + kDarker +
+                            "\ncustom_palette=true\nstyle=Fusion\n",
+                        kChildSwitch, QStringLiteral("DarkThemeChild.*"));
 }
 
 class DarkThemeChild : public FileTest {

@@ -3,6 +3,7 @@
 // hands out a proportional one. The theme must be in place before the application starts, so
 // the test runs its second half in a child process.
 #include "tests/ui/form1_test_support.h"
+#include "tests/ui/qt6ct_child.h"
 #include "ui/accessibility.h"
 #include "ui/cutting_list_window.h"
 #include "ui/form1.h"
@@ -32,28 +33,7 @@ bool linesUp(const QFont& font) {
 TEST(TableFont, ColumnsLineUpUnderADesktopWithoutAFixedFont) {
     if (!QFile::exists(QStringLiteral("/usr/share/qt6ct/colors/darker.conf")))
         GTEST_SKIP() << "qt6ct is not installed (scripts/setup.sh installs it)";
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("qt6ct")));
-    QFile conf(config.filePath(QStringLiteral("qt6ct/qt6ct.conf")));
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write("[Appearance]\nstyle=Fusion\n");
-    conf.close();
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=TableFontChild.*")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const std::string output = child.readAll().toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    test::runUnderQt6ct("style=Fusion\n", kChildSwitch, QStringLiteral("TableFontChild.*"));
 }
 
 TEST(TableFontChild, BothWindowsUseAMonospacedFace) {
