@@ -1,7 +1,7 @@
 // Program entry: creates the application and the main window, runs the event loop. A design
 // file named on the command line is opened once the window has started.
 #include "app/cli.h"
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/form1.h"
 #include "ui/qt_platform.h"
 #include "ui/screenshot_mode.h"

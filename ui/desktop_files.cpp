@@ -4,9 +4,10 @@
 
 #include "io/design_file.h"
 #include "model/save_name.h"
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/form1.h"
 #include "ui/undo.h"
+#include "window/fabric_command.h"
 
 #include <QAction>
 #include <QMenu>
@@ -99,8 +100,8 @@ void saveAsWithDialog(Form1& f) {
         return;
     if (!endsInDmd(path))
         path += ".dmd";
-    f.Label1->hide();
-    f.Label2->hide();
+    f.hideWelcome();
+    f.hideMessage();
     const SaveResult saved = saveDesignFile(path, s.design, s.labels);
     if (!saved.ok) {
         f.platform().beep();
@@ -114,7 +115,7 @@ void saveAsWithDialog(Form1& f) {
     if (s.view.FabricShown != 1)
         f.RedrawDesign();
     else
-        drawFabricPlanOnWindow(f);
+        drawFabricPlanOnWindow(f.window());
 }
 
 void installDesktopFileCommands(Form1& f) {

@@ -47,7 +47,7 @@ std::string folderOf(const std::string& path) {
 bool exportPicture(Form1& f, const std::string& path, PictureKind kind) {
     // What the window shows: its colours as "View as" sees them, as Print prints them.
     State s = f.state();
-    SeenPalette seen(s, f.seenAs);
+    SeenPalette seen(s, f.window().seenAs);
     const WindowView view = s.view.FabricShown == 1 ? WindowView::Plan : WindowView::Rug;
     // The drawing area as the window shows it: the canvas as far as the window reaches.
     const QImage& canvas = f.canvas().image();
@@ -106,8 +106,8 @@ void exportWithDialog(Form1& f) {
         else
             path += chosen->extension; // none, or one no picture has
     }
-    f.Label1->hide();
-    f.Label2->hide();
+    f.hideWelcome();
+    f.hideMessage();
     if (exportPicture(f, path, chosen->kind)) {
         platform.setSetting(kFolderKey, folderOf(path));
         f.showMessage("The picture was saved as " + path);

@@ -1,14 +1,16 @@
 // Get file, Display and Save file: the picker, reading the picked design into the window, and
 // saving the design under a name of at most 8 characters.
+#include "ui/file_commands.h"
 #include "io/design_file.h"
 #include "model/defaults.h"
 #include "model/save_name.h"
 #include "render/rug_image.h"
-#include "ui/commands.h"
 #include "ui/desktop_files.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
 #include "ui/undo.h"
+#include "window/fabric_command.h"
+#include "window/list_editors.h"
 
 #include <filesystem>
 
@@ -32,9 +34,9 @@ const std::string kMsgBadFileName =
 // What Get file does before the picker opens: the rug view is what comes next.
 void prepareForPick(Form1& f) {
     f.state().view.FabricShown = 0;
-    f.Label1->hide();
-    f.Label2->hide();
-    f.menu9->setEnabled(true);
+    f.hideWelcome();
+    f.hideMessage();
+    f.window().setEnabled(Control::FabricItem, true);
 }
 
 // Whether the rug image of the design has at least one screen pixel per pick and across its width,
@@ -100,16 +102,13 @@ std::string withSystemBytes(const std::string& answer, const std::string& propos
 
 void onMenu12Click(Form1& f) {
     prepareForPick(f);
-    // Every showing starts afresh; a picker still open gives way to the new one.
-    f.form3.reset();
-    f.form3 = std::make_unique<Form3>(f, &f);
-    f.form3->show();
+    f.openPicker();
 }
 
 void onCommand12Click(Form1& f) {
     State& s = f.state();
-    f.Command12->hide();
-    f.Label1->hide();
+    f.window().hide(Control::DisplayFileButton);
+    f.hideWelcome();
     s.file.DesignPath = repairPath(s.file.DesignPath);
 
     // Read into a copy; the design on show changes only when the whole file is sound.
@@ -131,12 +130,12 @@ void onCommand12Click(Form1& f) {
     }
     // An editor left open would write the lists it took at opening into the new design with its
     // Cancel; it is cancelled now, before the design it belongs to goes.
-    cancelOpenEditors(f);
+    cancelOpenEditors(f.window());
     s.design = read.file->design;
     s.labels = read.file->labels;
     // Reading brings the rug view back, also from the Fabric plan.
     s.view.FabricShown = 0;
-    f.menu9->setEnabled(true);
+    f.window().setEnabled(Control::FabricItem, true);
     f.canvas().clear();
     f.RedrawDesign();
     f.showButtonsForPatternKind();
@@ -145,8 +144,8 @@ void onCommand12Click(Form1& f) {
 
 void onMenu13Click(Form1& f) {
     State& s = f.state();
-    f.Label2->hide();
-    f.Label1->hide();
+    f.hideMessage();
+    f.hideWelcome();
     s.file.StartFolder = repairPath(s.file.StartFolder);
     // A start folder that has gone since is proposed no more: the home folder stands in for it.
     std::error_code gone;
@@ -161,8 +160,8 @@ void onMenu13Click(Form1& f) {
             withSystemBytes(f.platform().pathBox(picked ? kPromptPicked : kPromptNew, kSaveTitle,
                                                  proposed, kSaveBoxTwips, kSaveBoxTwips),
                             proposed);
-        f.Label1->hide();
-        f.Label2->hide();
+        f.hideWelcome();
+        f.hideMessage();
         if (answer.empty())
             return;
         const SaveName name = checkSaveName(answer, s.file.StartFolder);
@@ -204,7 +203,7 @@ void onMenu13Click(Form1& f) {
         if (s.view.FabricShown != 1)
             f.RedrawDesign();
         else
-            drawFabricPlanOnWindow(f);
+            drawFabricPlanOnWindow(f.window());
         return;
     }
 }
@@ -218,7 +217,7 @@ void openDesignAtStart(Form1& f, const std::string& path) {
     s.file.FileChosen = 1;
     const std::string name = designNameOfPath(s.file.DesignPath);
     s.file.DesignName = name;
-    f.Command12->setText(QString::fromStdString("Display " + name));
+    f.window().setText(Control::DisplayFileButton, "Display " + name);
     onCommand12Click(f);
     // Not through the Display button, so its step is marked here; a refused file leaves none.
     if (s.file.FileChosen == 1)

@@ -261,23 +261,14 @@ void Form3::onFile1Click(QListWidgetItem* item) {
     file.DesignPath = filePath_ + "/" + name;
     file.FileChosen = 1;
     file.DesignName = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
-    owner_.Command12->setText("Display " + fromBytes(file.DesignName));
-    owner_.Command12->show();
-    unload();
+    owner_.window().setText(Control::DisplayFileButton, "Display " + file.DesignName);
+    owner_.window().show(Control::DisplayFileButton);
+    owner_.pickerDone();
 }
 
 void Form3::onCommand1Click() {
     owner_.state().file.FileChosen = 0;
-    unload();
-}
-
-void Form3::unload() {
-    close();
-    // The main window gives up the picker; it goes once the click that closed it is over.
-    if (owner_.form3.get() == this) {
-        owner_.form3.release();
-        deleteLater();
-    }
+    owner_.pickerDone();
 }
 
 } // namespace weftora

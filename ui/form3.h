@@ -1,5 +1,6 @@
 // The file picker: a borderless window with drive, folder and file lists. Picking a file only
-// remembers it on the main window; Command12 there reads it.
+// remembers it on the main window; its Display button (Command12) reads it. The main window owns
+// the picker (Form1::openPicker) and lets it go when it is done.
 #pragma once
 
 #include <QComboBox>
@@ -54,7 +55,6 @@ class Form3 : public QWidget {
   private:
     void fillDir1();
     void fillFile1(const std::string& folder);
-    void unload();
 
     Form1& owner_;
     std::string dirPath_;

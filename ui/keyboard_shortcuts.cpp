@@ -124,7 +124,7 @@ void installAccessibilityCommands(Form1& f) {
         QAction* choice = choices->addAction(QString::fromUtf8(visionTitle(v)));
         choice->setObjectName(QStringLiteral("viewAs_") + visionKey(v));
         choice->setCheckable(true);
-        choice->setChecked(v == f.seenAs);
+        choice->setChecked(v == f.window().seenAs);
         choice->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | keys[static_cast<int>(v)]));
         choice->setShortcutContext(Qt::WindowShortcut);
         group->addAction(choice);

@@ -7,8 +7,8 @@
 #include "io/recovery_file.h"
 #include "model/calculations.h"
 #include "model/design_history.h"
-#include "ui/commands.h"
 #include "ui/form1.h"
+#include "window/fabric_command.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -43,9 +43,7 @@ class UndoKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool editorOpen() const {
-        return !f_.Label5->isHidden() || !f_.Label7->isHidden() || !f_.Label3->isHidden();
-    }
+    bool editorOpen() const { return f_.editorOpen(); }
     void step(const std::string& what, bool countsName);
     void show(const DesignSnapshot& snapshot);
     void keepOrDiscard();
@@ -199,7 +197,7 @@ void UndoKeeper::record(const std::string& what) {
     step(what, true);
     // A design opened at start (from the command line) hides the message line; the offer of a
     // kept design must not go with it.
-    if (first && !offered_.empty() && f_.Label2->isHidden())
+    if (first && !offered_.empty() && !f_.window().messageShown())
         f_.showMessage(offerText(offered_.front(), false));
 }
 
@@ -235,29 +233,27 @@ void UndoKeeper::redo() {
 void UndoKeeper::show(const DesignSnapshot& snapshot) {
     showing_ = true;
     // The design replaces whatever an open editor was making.
-    for (QWidget* w : {static_cast<QWidget*>(f_.Label3), static_cast<QWidget*>(f_.Label4),
-                       static_cast<QWidget*>(f_.RevText), static_cast<QWidget*>(f_.Command13),
-                       static_cast<QWidget*>(f_.Command14), static_cast<QWidget*>(f_.Label5),
-                       static_cast<QWidget*>(f_.Label6), static_cast<QWidget*>(f_.SizeText),
-                       static_cast<QWidget*>(f_.Command10), static_cast<QWidget*>(f_.Command15),
-                       static_cast<QWidget*>(f_.Label7), static_cast<QWidget*>(f_.Label8),
-                       static_cast<QWidget*>(f_.ColorText), static_cast<QWidget*>(f_.Command6),
-                       static_cast<QWidget*>(f_.Command16), static_cast<QWidget*>(f_.Picture1),
-                       static_cast<QWidget*>(f_.Label1), static_cast<QWidget*>(f_.Label2)})
-        w->hide();
+    for (Control c :
+         {Control::ReversalFrame, Control::ReversalPrompt, Control::ReversalBox,
+          Control::ReversalsOkButton, Control::ReversalsCancelButton, Control::SizeFrame,
+          Control::SizePrompt, Control::SizeBox, Control::SizesOkButton, Control::SizesCancelButton,
+          Control::ColourFrame, Control::ColourPrompt, Control::ColourBox, Control::ColoursOkButton,
+          Control::ColoursCancelButton, Control::ColourChart, Control::WelcomeLine,
+          Control::MessageLine})
+        f_.window().hide(c);
     State& s = f_.state();
     const bool sameButtons =
         s.view.FabricShown == 0 && s.design.PatternKind == snapshot.design.PatternKind;
     putSnapshot(s, snapshot);
     // The rug is drawn first in any case; the plan is drawn from its figures, as Fabric does.
     s.view.FabricShown = 0;
-    f_.menu9->setEnabled(true);
+    f_.window().setEnabled(Control::FabricItem, true);
     f_.RedrawDesign();
     // Buttons shown and hidden again for nothing would each be repainted.
     if (!sameButtons)
         f_.showButtonsForPatternKind();
     if (snapshot.FabricShown == 1)
-        onMenu9Click(f_);
+        onFabricClicked(f_.window());
     showing_ = false;
     keepOrDiscard();
     updateCommands();

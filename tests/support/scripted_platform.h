@@ -5,8 +5,8 @@
 #pragma once
 
 #include "render/recording_surface.h"
-#include "ui/platform.h"
 #include "ui/qt_settings.h"
+#include "window/platform.h"
 
 #include <QTemporaryDir>
 

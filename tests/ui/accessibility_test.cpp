@@ -5,9 +5,10 @@
 #include "model/colour_names.h"
 #include "tests/ui/form1_test_support.h"
 #include "ui/accessibility.h"
-#include "ui/commands.h"
 #include "ui/cutting_list_window.h"
+#include "ui/file_commands.h"
 #include "ui/form3.h"
+#include "window/list_editors.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -70,8 +71,8 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
     EXPECT_EQ(heard(f.Label2, QAccessible::Name), "Too many or too few color numbers");
 
     // The editors, the picker and the new windows, as their commands open them.
-    onCommand9Click(f);
-    onCommand8Click(f);
+    onColoursClicked(f.window());
+    onSizesClicked(f.window());
     onMenu12Click(f);
     showColourCheck(f);
     showKeyboardShortcuts(f);
@@ -113,7 +114,7 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
     EXPECT_TRUE(heard(f.Image1, QAccessible::Name).isEmpty());
 
     // The picker's drive list is named by its drive and labelled "Drive".
-    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(f.form3->Drive1);
+    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(f.picker()->Drive1);
     bool labelled = false;
     for (const auto& [other, relation] : drive->relations(QAccessible::Label))
         labelled = labelled || other->text(QAccessible::Name) == "Drive";
@@ -124,7 +125,7 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
 TEST(Accessibility, TheColourEditorNamesTheColours) {
     test::Window w;
     Form1& f = w.open();
-    onCommand9Click(f);
+    onColoursClicked(f.window());
     const QString chart = heard(f.Picture1, QAccessible::Description);
     EXPECT_TRUE(chart.contains("1 black, 2 gray,")) << chart.toStdString();
     EXPECT_TRUE(chart.contains("39 lime green, 40 yellow green")) << chart.toStdString();
@@ -201,7 +202,7 @@ TEST(Accessibility, ChartCellTooltipsNameTheColourDrawnThere) {
         Form1& f = w.open();
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-        onCommand9Click(f);
+        onColoursClicked(f.window());
         const Layout& l = f.state().layout;
         const QImage chart = f.picture().image();
         for (int n : {1, 6, 39, 46, 80, 90}) {

@@ -6,6 +6,8 @@
 #include "qt6ct_child.h"
 
 #include "render/qt/canvas_surface.h"
+#include "window/list_editors.h"
+#include "window/pattern_menu.h"
 
 #include <QApplication>
 #include <QFile>
@@ -67,7 +69,7 @@ double textContrast(QWidget* w, int inset = 3) {
 TEST(ButtonFaces, TheDesignedColoursAreSolidUnderEveryStyle) {
     Window w;
     Form1& f = w.open();
-    f.Command12->show();
+    f.window().show(Control::DisplayFileButton);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     const struct {
@@ -113,7 +115,7 @@ TEST_P(OnScreen, TheColourChartIsWholeAtItsFirstOpening) {
     Form1& f = w.open();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    onCommand9Click(f);
+    onColoursClicked(f.window());
     QCoreApplication::processEvents();
     // As the picture box shows it: the lower right corner of every cell, clear of its number.
     const QImage shown = f.Picture1->grab().toImage();
@@ -223,22 +225,22 @@ TEST_F(DarkThemeChild, CaptionsTypedTextAndThePickersListsKeepTheirContrast) {
     ASSERT_LT(QApplication::palette().color(QPalette::Window).lightness(), 80);
     ASSERT_GT(QApplication::palette().color(QPalette::WindowText).lightness(), 180);
 
-    onCommand8Click(f());
+    onSizesClicked(f().window());
     expectReadable(f().Label6);
     typeInto(f().SizeText, QStringLiteral("50 50"));
     expectReadable(f().SizeText);
-    onCommand15Click(f());
+    onSizesCancelClicked(f().window());
 
-    onCommand9Click(f());
+    onColoursClicked(f().window());
     expectReadable(f().Label8);
-    onCommand16Click(f());
+    onColoursCancelClicked(f().window());
 
-    onMenu8Click(f());
-    onCommand11Click(f());
+    onZigZagClicked(f().window());
+    onReversalsClicked(f().window());
     expectReadable(f().Label4);
     typeInto(f().RevText, QStringLiteral("2 4 6"));
     expectReadable(f().RevText);
-    onCommand14Click(f());
+    onReversalsCancelClicked(f().window());
 
     makeFolder("designs");
     put("rug1.dmd", fixtureBytes("startup.dmd"));

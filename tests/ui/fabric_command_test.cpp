@@ -3,7 +3,7 @@
 #include "form1_test_support.h"
 #include "model/value.h"
 #include "support/pixel_check.h"
-#include "ui/commands.h"
+#include "window/fabric_command.h"
 
 #include <QAction>
 #include <QImage>
@@ -102,7 +102,7 @@ TEST(FabricCommand, EdgeDesignsNeverFail) {
         f.state().design.PatternKind = c.kind;
         c.change(f.state().design);
         f.RedrawDesign();
-        onMenu9Click(f);
+        onFabricClicked(f.window());
         EXPECT_EQ(f.state().view.FabricShown, 1);
         EXPECT_FALSE(f.menu9->isEnabled());
     }

@@ -4,6 +4,7 @@
 #include "io/design_file.h"
 #include "model/defaults.h"
 #include "ui/qt_platform.h"
+#include "window/fabric_command.h"
 
 namespace weftora::test {
 namespace {
@@ -23,9 +24,9 @@ TEST_F(FilePicker, OpensBorderlessAtItsPlaceWithItsTextsOnTheCurrentFolder) {
     putFixture("startup.dmd", "b.dmd");
     putFixture("startup.dmd", "A.DMD");
     put("notes.txt", "not a design");
-    makeFolder("sub.dmd"); // a folder is no file, whatever its name
-    onMenu9Click(f());     // from the Fabric plan
-    f().Label2->show();
+    makeFolder("sub.dmd");         // a folder is no file, whatever its name
+    onFabricClicked(f().window()); // from the Fabric plan
+    f().window().show(Control::MessageLine);
 
     Form3& picker = getFile();
     EXPECT_EQ(s().view.FabricShown, 0);
@@ -73,7 +74,7 @@ TEST_F(FilePicker, AClickOnAFileRemembersItAndOnlyDisplayReadsIt) {
     EXPECT_EQ(s().file.DesignName, "rug1");
     EXPECT_EQ(f().Command12->text(), "Display rug1");
     EXPECT_FALSE(f().Command12->isHidden());
-    EXPECT_FALSE(f().form3);
+    EXPECT_FALSE(f().picker());
     EXPECT_EQ(s().design, startupDesign()) << "picking does not read";
 
     markCanvas();
@@ -94,7 +95,7 @@ TEST_F(FilePicker, EnterOrADoubleClickOnAFilePicksItOnce) {
     byKey.File1->setCurrentItem(item(byKey.File1, "keys.dmd"));
     QTest::keyClick(byKey.File1, Qt::Key_Return);
     EXPECT_EQ(s().file.DesignPath, path("keys.dmd"));
-    EXPECT_FALSE(f().form3);
+    EXPECT_FALSE(f().picker());
 
     s().file = FileState{};
     Form3& byMouse = getFile();
@@ -112,7 +113,7 @@ TEST_F(FilePicker, CancelKeepsAnEarlierPickReadyToDisplay) {
     second.Command1->click();
     QCoreApplication::processEvents();
 
-    EXPECT_FALSE(f().form3);
+    EXPECT_FALSE(f().picker());
     EXPECT_EQ(s().file.FileChosen, 0);
     EXPECT_EQ(s().file.DesignPath, path("zz.dmd"));
     EXPECT_EQ(f().Command12->text(), "Display zz");
@@ -211,7 +212,7 @@ TEST_F(FilePicker, DisplayShowsTheButtonsOfTheKindRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         putFixture(c.fixture, "kind.dmd");
-        onMenu9Click(f()); // the Fabric plan hides them all first
+        onFabricClicked(f().window()); // the Fabric plan hides them all first
         pickAndDisplay("kind.dmd");
         EXPECT_EQ(shownParameterButtons(f()), c.shown);
         EXPECT_EQ(s().view.FabricShown, 0);

@@ -5,7 +5,7 @@
 #include "editing_test_support.h"
 #include "form1_test_support.h"
 
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/form3.h"
 
 #include <QCoreApplication>
@@ -61,9 +61,9 @@ class FileTest : public EditingTest {
     // Get file, with the picker shown and laid out.
     Form3& getFile() {
         onMenu12Click(f());
-        EXPECT_TRUE(f().form3);
+        EXPECT_TRUE(f().picker());
         QCoreApplication::processEvents();
-        return *f().form3;
+        return *f().picker();
     }
     static QListWidgetItem* item(QListWidget* list, const QString& text) {
         const auto found = list->findItems(text, Qt::MatchExactly);

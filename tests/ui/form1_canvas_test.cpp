@@ -77,7 +77,7 @@ TEST(Canvas, WindowShowsTheRedrawnImage) {
     f.resize(1024, 768);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.Label1->hide(); // as every command does first
+    f.hideWelcome(); // as every command does first
     QCoreApplication::processEvents();
 
     // A narrower, shorter rug and a ZigZag: the new image and summary must reach the window,

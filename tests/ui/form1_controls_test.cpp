@@ -180,23 +180,23 @@ TEST(Controls, EnterClicksTheDefaultButtonWhileItIsShown) {
     QTest::keyClick(&f, Qt::Key_Return);
     EXPECT_EQ(six.count(), 0);
 
-    f.Command6->show();
-    f.ColorText->show();
+    f.window().show(Control::ColoursOkButton);
+    f.window().show(Control::ColourBox);
     QTest::keyClick(f.ColorText, Qt::Key_Return); // from inside a text box
     EXPECT_EQ(six.count(), 1);
-    f.Command6->show();                 // its command may have closed the editor
-    QTest::keyClick(&f, Qt::Key_Enter); // the keypad's Enter, at the window
+    f.window().show(Control::ColoursOkButton); // its command may have closed the editor
+    QTest::keyClick(&f, Qt::Key_Enter);        // the keypad's Enter, at the window
     EXPECT_EQ(six.count(), 2);
 
-    f.Command6->show();
-    f.Command10->show();
+    f.window().show(Control::ColoursOkButton);
+    f.window().show(Control::SizesOkButton);
     f.setDefaultButton(f.Command10);
     QTest::keyClick(f.Command6, Qt::Key_Return);
     EXPECT_EQ(six.count(), 2);
     EXPECT_EQ(ten.count(), 1);
 
     // Other keys stay with the text box.
-    f.SizeText->show();
+    f.window().show(Control::SizeBox);
     f.SizeText->setText("");
     QTest::keyClicks(f.SizeText, "25");
     EXPECT_EQ(f.SizeText->text(), "25");

@@ -3,7 +3,6 @@
 // share a key (Qt would run neither); the list of shortcuts shows them all.
 #include "tests/ui/form1_test_support.h"
 #include "ui/accessibility.h"
-#include "ui/commands.h"
 #include "ui/form3.h"
 
 #include <QAction>
@@ -75,9 +74,9 @@ TEST(Keyboard, EveryMenuBarShortcutRunsItsCommand) {
     EXPECT_EQ(w.platform.inputBoxCalls().back().title, "FILE SAVING");
 
     w.press(Qt::CTRL | Qt::Key_G);
-    ASSERT_TRUE(f.form3);
-    EXPECT_TRUE(f.form3->isVisible());
-    f.form3->close();
+    ASSERT_TRUE(f.picker());
+    EXPECT_TRUE(f.picker()->isVisible());
+    f.picker()->close();
 }
 
 // From inside the colour editor's text box, which has the focus while the editor is open.
@@ -121,13 +120,13 @@ TEST(Keyboard, ContextMenuEntriesByKey) {
     check->close();
 
     w.press(Qt::CTRL | Qt::ALT | Qt::Key_2);
-    EXPECT_EQ(f.seenAs, Vision::Deutan);
+    EXPECT_EQ(f.window().seenAs, Vision::Deutan);
     w.press(Qt::CTRL | Qt::ALT | Qt::Key_3);
-    EXPECT_EQ(f.seenAs, Vision::Tritan);
+    EXPECT_EQ(f.window().seenAs, Vision::Tritan);
     w.press(Qt::CTRL | Qt::ALT | Qt::Key_1);
-    EXPECT_EQ(f.seenAs, Vision::Protan);
+    EXPECT_EQ(f.window().seenAs, Vision::Protan);
     w.press(Qt::CTRL | Qt::ALT | Qt::Key_0);
-    EXPECT_EQ(f.seenAs, Vision::Normal);
+    EXPECT_EQ(f.window().seenAs, Vision::Normal);
 
     w.press(Qt::Key_F1);
     QWidget* list = shownWindow(f, "keyboardShortcutsWindow");

@@ -10,8 +10,8 @@
 #include "model/defaults.h"
 #include "print_pdf_support.h"
 #include "render/summary.h"
-#include "ui/commands.h"
 #include "ui/form3.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -466,9 +466,9 @@ class Monkey {
     }
 
     std::string usePicker(Form1& f) {
-        if (!f.form3)
+        if (!f.picker())
             return trigger(f.menu12, "Get file");
-        Form3& p = *f.form3;
+        Form3& p = *f.picker();
         switch (nasty_.pick(4)) {
         case 0:
             p.openFolder(QString::fromStdString(folder_));

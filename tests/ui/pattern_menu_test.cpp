@@ -72,7 +72,7 @@ TEST(PatternMenu, BringsBackTheRugViewFromTheFabricPlan) {
     // The Fabric plan as its command leaves the window.
     f.state().view.FabricShown = 1;
     f.HideEditButtons();
-    f.menu9->setEnabled(false);
+    f.window().setEnabled(Control::FabricItem, false);
     f.canvas().clear();
 
     clickMenu(f, f.menu7);
@@ -138,17 +138,15 @@ TEST(PatternMenu, ExitEndsTheProgramAtOnce) {
 TEST(PatternMenu, ExitEndsTheProgramWhileAnEditorAndThePickerAreOpen) {
     ShownWindow w;
     Form1& f = *w.form;
-    for (QWidget* c : {static_cast<QWidget*>(f.Label5), static_cast<QWidget*>(f.Label6),
-                       static_cast<QWidget*>(f.SizeText), static_cast<QWidget*>(f.Command10),
-                       static_cast<QWidget*>(f.Command15)})
-        c->show();
+    for (Control c : {Control::SizeFrame, Control::SizePrompt, Control::SizeBox,
+                      Control::SizesOkButton, Control::SizesCancelButton})
+        f.window().show(c);
     f.SizeText->setFocus();
-    f.form3 = std::make_unique<Form3>(f);
-    f.form3->show();
+    f.openPicker();
 
     EXPECT_TRUE(exitEndsTheLoop(f));
     EXPECT_FALSE(f.isVisible());
-    EXPECT_FALSE(f.form3->isVisible());
+    EXPECT_FALSE(f.picker()->isVisible());
 }
 
 } // namespace

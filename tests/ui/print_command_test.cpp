@@ -3,7 +3,6 @@
 // document per Print.
 #include "form1_test_support.h"
 #include "render/recording_surface.h"
-#include "ui/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +58,7 @@ TEST(PrintCommand, SetUpThenOneDocumentEndedLast) {
     RecordingSurface& paper = w.platform.recordingPrinter();
     paper.setFontName("Arial");
     f.canvas().setFontName("Arial");
-    f.Label2->show();
+    f.window().show(Control::MessageLine);
     ASSERT_TRUE(f.Label1->isVisible() || !f.Label1->isHidden());
 
     const auto ops = print(f, paper);

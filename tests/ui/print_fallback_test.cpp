@@ -1,7 +1,6 @@
 // Print on a machine without any printer: the page is saved as a PDF beside the design, or in
 // the start folder, Label2 says where, and the program carries on.
 #include "print_pdf_support.h"
-#include "ui/commands.h"
 
 #include <QDir>
 #include <QFile>

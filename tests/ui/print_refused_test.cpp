@@ -2,7 +2,6 @@
 // page goes to the PDF instead; a PDF that cannot be written whole (a full disk) is reported and
 // leaves an earlier PDF of the same name as it was.
 #include "print_pdf_support.h"
-#include "ui/commands.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,6 @@
 
 #include "model/defaults.h"
 #include "model/prompt_checks.h"
-#include "ui/commands.h"
 
 #include <functional>
 

@@ -5,6 +5,7 @@
 
 #include "io/design_file.h"
 #include "model/defaults.h"
+#include "window/list_editors.h"
 
 namespace weftora::test {
 namespace {
@@ -22,19 +23,19 @@ TEST_F(ReadEdges, AReadCancelsOpenEditorsFirst) {
     const DesignRecord fromFile = readDesignFile(path("one.dmd")).file.value().design;
     struct Case {
         const char* what;
-        void (*open)(Form1&);
+        void (*open)(MainWindow&);
         QPushButton* Form1::*cancel;
         QLineEdit* Form1::*text;
     };
     const Case cases[] = {
-        {"sizes", onCommand8Click, &Form1::Command15, &Form1::SizeText},
-        {"colours", onCommand9Click, &Form1::Command16, &Form1::ColorText},
-        {"reversals", onCommand11Click, &Form1::Command14, &Form1::RevText},
+        {"sizes", onSizesClicked, &Form1::Command15, &Form1::SizeText},
+        {"colours", onColoursClicked, &Form1::Command16, &Form1::ColorText},
+        {"reversals", onReversalsClicked, &Form1::Command14, &Form1::RevText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         s().design = startupDesign();
-        c.open(f());
+        c.open(f().window());
         ASSERT_FALSE((f().*c.text)->isHidden());
         s().file.DesignPath = path("one.dmd");
         onCommand12Click(f());
@@ -60,9 +61,9 @@ TEST_F(ReadEdges, AStartFolderThatHasGoneFallsBackToTheHomeFolder) {
     QDir(QString::fromStdString(path("gone"))).removeRecursively();
 
     onMenu12Click(f());
-    ASSERT_TRUE(f().form3);
-    EXPECT_EQ(f().form3->dirPath().toStdString(), path("home"));
-    f().form3->onCommand1Click();
+    ASSERT_TRUE(f().picker());
+    EXPECT_EQ(f().picker()->dirPath().toStdString(), path("home"));
+    f().picker()->onCommand1Click();
 
     onMenu13Click(f()); // no answer: the box is cancelled
     ASSERT_EQ(home.inputBoxCalls().size(), 1u);

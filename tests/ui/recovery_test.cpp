@@ -6,8 +6,9 @@
 #include "io/design_file.h"
 #include "io/recovery_file.h"
 #include "model/defaults.h"
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/undo.h"
+#include "window/pattern_menu.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -79,9 +80,9 @@ class Recovery : public ::testing::Test {
         return f.Label2->isHidden() ? "" : f.Label2->text().toStdString();
     }
     // The text the window's design has after a command, on a window that keeps nothing.
-    static std::string designAfter(void (*command)(Form1&)) {
+    static std::string designAfter(void (*command)(MainWindow&)) {
         Window reference;
-        command(reference.open());
+        command(reference.open().window());
         return textOf(*reference.form);
     }
 
@@ -230,7 +231,7 @@ TEST_F(Recovery, AKilledProgramsDesignComesBackAtTheNextStartAsOneStep) {
     ASSERT_TRUE(restore->isEnabled());
 
     restore->trigger();
-    EXPECT_EQ(textOf(f), designAfter(onMenu7Click));
+    EXPECT_EQ(textOf(f), designAfter(onShwooshClicked));
     EXPECT_FALSE(f.Command7->isHidden()) << "the Shwoosh buttons";
     EXPECT_FALSE(restore->isEnabled());
     EXPECT_FALSE(fs::exists(left)) << "taken over by the new program";

@@ -108,9 +108,9 @@ TEST_F(Undo, EveryKindOfEditIsUndoneToTheStartAndRedoneToTheEnd) {
     f().menu9->trigger(); // the plan is the view of the step before the next one
     noStep();
     f().menu12->trigger();
-    ASSERT_TRUE(f().form3);
+    ASSERT_TRUE(f().picker());
     QCoreApplication::processEvents();
-    click(f().form3->File1, item(f().form3->File1, "rug1.dmd"));
+    click(f().picker()->File1, item(f().picker()->File1, "rug1.dmd"));
     f().Command12->click();
     step("Open rug1");
     f().menu6->trigger(); // the kind read already: no step

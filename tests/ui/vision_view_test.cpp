@@ -8,7 +8,7 @@
 #include "render/window_view.h"
 #include "tests/ui/form1_test_support.h"
 #include "ui/accessibility.h"
-#include "ui/commands.h"
+#include "window/fabric_command.h"
 
 #include <QAction>
 #include <QImage>
@@ -102,7 +102,7 @@ TEST(ViewAs, RedrawsTheRugThroughTheSimulationAndLeavesTheDesign) {
 TEST(ViewAs, ThePlanStaysThePlan) {
     test::Window w;
     Form1& f = w.open();
-    onMenu9Click(f);
+    onFabricClicked(f.window());
     const State before = f.state();
     const QImage plan = f.canvas().image().copy();
 
@@ -137,7 +137,7 @@ TEST(ViewAs, ThePlanStaysThePlan) {
 
     // The plan drawn by the Fabric command itself under the view is the same picture.
     f.menu6->trigger();
-    onMenu9Click(f);
+    onFabricClicked(f.window());
     EXPECT_EQ(f.canvas().image(), tritan);
     viewAs(f, Vision::Normal);
     EXPECT_EQ(f.canvas().image(), plan);
@@ -175,7 +175,7 @@ TEST(ViewAs, TheContextMenuOffersTheFourAndTicksTheOneShown) {
     EXPECT_EQ(titles, (QStringList{"Normal vision", "Protanopia", "Deuteranopia", "Tritanopia"}));
     EXPECT_TRUE(choices->actions()[0]->isChecked());
     choices->actions()[2]->trigger();
-    EXPECT_EQ(f.seenAs, Vision::Deutan);
+    EXPECT_EQ(f.window().seenAs, Vision::Deutan);
     EXPECT_TRUE(choices->actions()[2]->isChecked());
     EXPECT_FALSE(choices->actions()[0]->isChecked());
 }
