@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     weftora::Form1 form(platform);
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("WEFTORA_EXIT_AFTER_FIRST_PAINT"))
-        form.client->installEventFilter(&quitter);
+        form.clientWidget()->installEventFilter(&quitter);
     form.showMaximized();
     if (argc > 1)
         weftora::openDesignAtStart(form, argv[1]);

@@ -51,8 +51,8 @@ bool exportPicture(Form1& f, const std::string& path, PictureKind kind) {
     const WindowView view = s.view.FabricShown == 1 ? WindowView::Plan : WindowView::Rug;
     // The drawing area as the window shows it: the canvas as far as the window reaches.
     const QImage& canvas = f.canvas().image();
-    const int w = std::min(f.client->width(), canvas.width());
-    const int h = std::min(f.client->height(), canvas.height());
+    const int w = std::min(f.clientWidget()->width(), canvas.width());
+    const int h = std::min(f.clientWidget()->height(), canvas.height());
     switch (kind) {
     case PictureKind::Png:
         return canvas.copy(0, 0, w, h).save(QString::fromStdString(path), "PNG");

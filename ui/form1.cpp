@@ -101,7 +101,7 @@ Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platfor
     createControls();
     connectCommands();
     window_->loadSequence();
-    client->setMinimumSize(layoutSize());
+    client_->setMinimumSize(layoutSize());
     installAccessibility(*this);
     installContextCommands(*this);
 }
@@ -119,38 +119,38 @@ void Form1::createControls() {
     // The client stands in a scroll area, so that a window smaller than the layout can still
     // reach every control and the whole rug; at the layout's size or above it fills the window
     // as before and no scroll bar shows.
-    scroller = new QScrollArea(this);
-    scroller->setObjectName("clientScroller");
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    client = new CanvasWidget(windowCanvasWidth(screenW), windowCanvasHeight(screenH),
-                              kWindowBackground, scroller);
-    client->setObjectName("client");
-    scroller->setWidget(client);
-    setCentralWidget(scroller);
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName("clientScroller");
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    client_ = new CanvasWidget(windowCanvasWidth(screenW), windowCanvasHeight(screenH),
+                               kWindowBackground, scroller_);
+    client_->setObjectName("client");
+    scroller_->setWidget(client_);
+    setCentralWidget(scroller_);
     // Form1's own font and pen, as designed; the load sequence changes the font.
     CanvasSurface& form = canvas();
     setWindowDesignFont(form);
     placeTwips(this, 525, 1635, 11430, 8805);
 
     const ControlDesign& chart = designOf(Control::ColourChart);
-    Picture1 = new CanvasWidget(pixels(chart.place.width / platform_.twipsPerPixelX()),
-                                pixels(chart.place.height / platform_.twipsPerPixelY()),
-                                *chart.background, client);
-    window_ = std::make_unique<MainWindow>(platform_, client->surface(), Picture1->surface());
+    chart_ = new CanvasWidget(pixels(chart.place.width / platform_.twipsPerPixelX()),
+                              pixels(chart.place.height / platform_.twipsPerPixelY()),
+                              *chart.background, client_);
+    window_ = std::make_unique<MainWindow>(platform_, client_->surface(), chart_->surface());
 
     for (const ControlDesign& d : controlDesigns()) {
         const QString caption = QString::fromUtf8(d.caption);
         QWidget* w = nullptr;
         switch (d.kind) {
         case ControlKind::Button:
-            w = new QPushButton(caption, client);
+            w = new QPushButton(caption, client_);
             break;
         case ControlKind::TextBox:
-            w = new QLineEdit(caption, client);
+            w = new QLineEdit(caption, client_);
             break;
         case ControlKind::Label: {
-            auto* l = new QLabel(caption, client);
+            auto* l = new QLabel(caption, client_);
             l->setWordWrap(true);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             if (d.bordered) {
@@ -161,10 +161,10 @@ void Form1::createControls() {
             break;
         }
         case ControlKind::Picture:
-            w = Picture1;
+            w = chart_;
             break;
         case ControlKind::Image:
-            w = new QLabel(client);
+            w = new QLabel(client_);
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
             break;
         case ControlKind::MenuItem: {
@@ -193,51 +193,12 @@ void Form1::createControls() {
             w->setFont(controlFont(d.fontPoints));
         widgets_[static_cast<std::size_t>(d.role)] = w;
     }
-    Command1 = button(Control::RugWidthButton);
-    Command2 = button(Control::RugLengthButton);
-    Command3 = button(Control::PicksPerInchButton);
-    Command4 = button(Control::UnwovenWidthButton);
-    Command5 = button(Control::RepeatRatioButton);
-    Command6 = button(Control::ColoursOkButton);
-    Command7 = button(Control::ShwooshButton);
-    Command8 = button(Control::SizesButton);
-    Command9 = button(Control::ColoursButton);
-    Command10 = button(Control::SizesOkButton);
-    Command11 = button(Control::ReversalsButton);
-    Command12 = button(Control::DisplayFileButton);
-    Command13 = button(Control::ReversalsOkButton);
-    Command14 = button(Control::ReversalsCancelButton);
-    Command15 = button(Control::SizesCancelButton);
-    Command16 = button(Control::ColoursCancelButton);
-    auto label = [this](Control role) { return static_cast<QLabel*>(widgetOf(role)); };
-    Label1 = label(Control::WelcomeLine);
-    Label2 = label(Control::MessageLine);
-    Label3 = label(Control::ReversalFrame);
-    Label4 = label(Control::ReversalPrompt);
-    Label5 = label(Control::SizeFrame);
-    Label6 = label(Control::SizePrompt);
-    Label7 = label(Control::ColourFrame);
-    Label8 = label(Control::ColourPrompt);
-    Image1 = label(Control::Image);
-    auto box = [this](Control role) { return static_cast<QLineEdit*>(widgetOf(role)); };
-    SizeText = box(Control::SizeBox);
-    ColorText = box(Control::ColourBox);
-    RevText = box(Control::ReversalBox);
-    menu5 = itemOf(Control::ExitItem);
-    menu6 = itemOf(Control::DiamondItem);
-    menu7 = itemOf(Control::ShwooshItem);
-    menu8 = itemOf(Control::ZigZagItem);
-    menu9 = itemOf(Control::FabricItem);
-    menu12 = itemOf(Control::GetFileItem);
-    menu13 = itemOf(Control::SaveFileItem);
-    menu14 = itemOf(Control::PrintItem);
-
     for (const ControlDesign& d : controlDesigns())
         apply(d.role);
 
     // The editors' frames stand below the text boxes and buttons that sit on them.
-    for (QLabel* l : {Label3, Label5, Label7})
-        l->lower();
+    for (Control frame : {Control::ReversalFrame, Control::SizeFrame, Control::ColourFrame})
+        widgetOf(frame)->lower();
     for (Control c : window_->tabOrder())
         widgetOf(c)->raise();
 
@@ -250,19 +211,11 @@ void Form1::createControls() {
         widgetOf(c)->installEventFilter(this);
 }
 
-QWidget* Form1::widgetOf(Control role) const {
-    return widgets_[static_cast<std::size_t>(role)];
-}
-
-QAction* Form1::itemOf(Control role) const {
-    return items_[static_cast<std::size_t>(role)];
-}
-
 void Form1::apply(Control role) {
     const ControlState& c = window_->control(role);
     const ControlDesign& d = designOf(role);
     if (d.kind == ControlKind::MenuItem) {
-        QAction* a = itemOf(role);
+        QAction* a = menuItem(role);
         if (a->isEnabled() != c.enabled)
             a->setEnabled(c.enabled);
         return;
@@ -313,7 +266,7 @@ void Form1::connectCommands() {
     // A canvas made anew at another device pixel ratio is drawn again with what it showed: the
     // plan while the plan is on show, else the rug view; the chart while the colour editor is
     // open.
-    connect(client, &CanvasWidget::devicePixelRatioChanged, this, [this] {
+    connect(client_, &CanvasWidget::devicePixelRatioChanged, this, [this] {
         if (!window_->shownState())
             return;
         // From a copy: the drawing leaves the state and the design as they are.
@@ -321,21 +274,23 @@ void Form1::connectCommands() {
         SeenPalette seen(s, window_->seenAs);
         drawWindowView(s, canvas(), window_->shownView());
     });
-    connect(Picture1, &CanvasWidget::devicePixelRatioChanged, this, [this] {
-        if (!Picture1->isHidden())
+    connect(chart_, &CanvasWidget::devicePixelRatioChanged, this, [this] {
+        if (!chart_->isHidden())
             DrawPaletteChart(picture(), state().palette, state().layout);
     });
     using Command = void (*)(MainWindow&);
     auto on = [this](Control item, Command fn) {
-        connect(itemOf(item), &QAction::triggered, this, [this, fn] { fn(*window_); });
+        connect(menuItem(item), &QAction::triggered, this, [this, fn] { fn(*window_); });
     };
-    connect(menu5, &QAction::triggered, this, [this] { exitProgram(); });
+    connect(menuItem(Control::ExitItem), &QAction::triggered, this, [this] { exitProgram(); });
     on(Control::DiamondItem, onDiamondClicked);
     on(Control::ShwooshItem, onShwooshClicked);
     on(Control::ZigZagItem, onZigZagClicked);
     on(Control::FabricItem, onFabricClicked);
-    connect(menu12, &QAction::triggered, this, [this] { onMenu12Click(*this); });
-    connect(menu13, &QAction::triggered, this, [this] { onMenu13Click(*this); });
+    connect(menuItem(Control::GetFileItem), &QAction::triggered, this,
+            [this] { onMenu12Click(*this); });
+    connect(menuItem(Control::SaveFileItem), &QAction::triggered, this,
+            [this] { onMenu13Click(*this); });
     on(Control::PrintItem, onPrintClicked);
     auto click = [this](Control b, Command fn) {
         connect(button(b), &QPushButton::clicked, this, [this, fn] { fn(*window_); });
@@ -351,7 +306,8 @@ void Form1::connectCommands() {
     click(Control::ColoursButton, onColoursClicked);
     click(Control::SizesOkButton, onSizesOkClicked);
     click(Control::ReversalsButton, onReversalsClicked);
-    connect(Command12, &QPushButton::clicked, this, [this] { onCommand12Click(*this); });
+    connect(button(Control::DisplayFileButton), &QPushButton::clicked, this,
+            [this] { onCommand12Click(*this); });
     click(Control::ReversalsOkButton, onReversalsOkClicked);
     click(Control::ReversalsCancelButton, onReversalsCancelClicked);
     click(Control::SizesCancelButton, onSizesCancelClicked);
@@ -371,11 +327,11 @@ QSize Form1::layoutSize() const {
     // Every control, shown or not (the editors and the picture box come and go), and the rug
     // area with the summary's last lines below it.
     QRect all(0, 0, pixels(refX(rug_area::kRight)), pixels(refY(kLayoutBottom)));
-    for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* w : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QRect g = w->geometry();
         // The picture box reaches beyond the screen on wide screens, but shows nothing past
         // its chart of nine cells by ten, each 400 reference units square.
-        if (w == Picture1)
+        if (w == chart_)
             g.setSize(g.size().boundedTo(
                 QSize(pixels(refX(9 * 400.0)) + 1, pixels(refY(10 * 400.0)) + 1)));
         all |= g;

@@ -45,9 +45,9 @@ class Form1 : public QMainWindow, private WindowObserver {
     const State& state() const { return window_->state(); }
     Platform& platform() { return platform_; }
     // The window's drawing surface in pixels.
-    CanvasSurface& canvas() { return client->surface(); }
+    CanvasSurface& canvas() { return client_->surface(); }
     // The palette chart's drawing surface in pixels.
-    CanvasSurface& picture() { return Picture1->surface(); }
+    CanvasSurface& picture() { return chart_->surface(); }
 
     // Procedures shared by the commands (the window layer's, see window/main_window.h).
     void RedrawDesign() { window_->RedrawDesign(); }
@@ -72,28 +72,20 @@ class Form1 : public QMainWindow, private WindowObserver {
     // Design-time twips to pixels of this screen.
     void placeTwips(QWidget* widget, double left, double top, double width, double height);
 
-    // Controls, named as the design names them (also their Qt object names).
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
-                *Command9 = nullptr, *Command10 = nullptr, *Command11 = nullptr,
-                *Command12 = nullptr, *Command13 = nullptr, *Command14 = nullptr,
-                *Command15 = nullptr, *Command16 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
-    QLineEdit *SizeText = nullptr, *ColorText = nullptr, *RevText = nullptr;
-    CanvasWidget* Picture1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QAction *menu5 = nullptr, *menu6 = nullptr, *menu7 = nullptr, *menu8 = nullptr,
-            *menu9 = nullptr, *menu12 = nullptr, *menu13 = nullptr, *menu14 = nullptr;
-    CanvasWidget* client = nullptr;
-    // Holds the client; scroll bars show while the window is smaller than the layout.
-    QScrollArea* scroller = nullptr;
+    // The widgets that show the controls, by role; each widget's object name is the designed
+    // one (window/controls.h maps names to roles).
+    QWidget* widgetOf(Control role) const { return widgets_[static_cast<std::size_t>(role)]; }
+    QPushButton* button(Control role) const { return static_cast<QPushButton*>(widgetOf(role)); }
+    QLabel* label(Control role) const { return static_cast<QLabel*>(widgetOf(role)); }
+    QLineEdit* textBox(Control role) const { return static_cast<QLineEdit*>(widgetOf(role)); }
+    QAction* menuItem(Control role) const { return items_[static_cast<std::size_t>(role)]; }
+    // The palette chart, the client area that shows the window's canvas, and the scroll area
+    // that holds the client (its scroll bars show while the window is smaller than the layout).
+    CanvasWidget* chartWidget() const { return chart_; }
+    CanvasWidget* clientWidget() const { return client_; }
+    QScrollArea* scrollArea() const { return scroller_; }
     // The least client size that shows every control and the whole rug.
     QSize layoutSize() const;
-
-    // The widget or menu item that shows a control; its object name is the designed one.
-    QWidget* widgetOf(Control role) const;
-    QAction* itemOf(Control role) const;
 
     // The file picker while it is shown; the window is its one owner.
     Form3* picker() const { return picker_.get(); }
@@ -131,7 +123,6 @@ class Form1 : public QMainWindow, private WindowObserver {
     void applyTabOrder();
     // Shows what the window layer holds for the control.
     void apply(Control role);
-    QPushButton* button(Control role) const { return static_cast<QPushButton*>(widgetOf(role)); }
 
     void controlChanged(Control role) override { apply(role); }
     void focusRequested(Control role) override;
@@ -140,6 +131,9 @@ class Form1 : public QMainWindow, private WindowObserver {
 
     Platform& platform_;
     std::unique_ptr<MainWindow> window_;
+    QScrollArea* scroller_ = nullptr;
+    CanvasWidget* client_ = nullptr;
+    CanvasWidget* chart_ = nullptr;
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<QAction*, kControlCount> items_{};
     // Text the view is putting into a text box, which is no typing.

@@ -144,7 +144,7 @@ void installAccessibilityCommands(Form1& f) {
     open->setShortcutContext(Qt::WindowShortcut);
     f.addAction(open);
     QObject::connect(open, &QAction::triggered, &f, [&f] {
-        QWidget* at = f.focusWidget() ? f.focusWidget() : f.client;
+        QWidget* at = f.focusWidget() ? f.focusWidget() : f.clientWidget();
         f.makeContextMenu()->exec(at->mapToGlobal(QPoint(at->width() / 2, at->height() / 2)));
     });
 }

@@ -125,28 +125,28 @@ void UndoKeeper::install() {
     // The window's own commands, each named for the menu. Connected after the window's own
     // connections, so each watcher runs when its command is over. Get file is not watched: it
     // sets the rug view for the read to come, yet leaves the plan on show until then.
-    watch(f_.menu6, "Diamond");
-    watch(f_.menu7, "Shwoosh");
-    watch(f_.menu8, "ZigZag");
-    watch(f_.menu9, "Fabric");
-    watch(f_.menu13, "Save file");
-    watch(f_.menu14, "Print");
-    watch(f_.Command1, "rug width");
-    watch(f_.Command2, "rug length");
-    watch(f_.Command3, "picks per inch");
-    watch(f_.Command4, "unwoven width");
-    watch(f_.Command5, "repeat ratio");
-    watch(f_.Command7, "Shwoosh increment");
-    watch(f_.Command8, "segment sizes");
-    watch(f_.Command10, "segment sizes");
-    watch(f_.Command15, "segment sizes");
-    watch(f_.Command9, "segment colors");
-    watch(f_.Command6, "segment colors");
-    watch(f_.Command16, "segment colors");
-    watch(f_.Command11, "reversal points");
-    watch(f_.Command13, "reversal points");
-    watch(f_.Command14, "reversal points");
-    watch(f_.Command12, "Open", true);
+    watch(f_.menuItem(Control::DiamondItem), "Diamond");
+    watch(f_.menuItem(Control::ShwooshItem), "Shwoosh");
+    watch(f_.menuItem(Control::ZigZagItem), "ZigZag");
+    watch(f_.menuItem(Control::FabricItem), "Fabric");
+    watch(f_.menuItem(Control::SaveFileItem), "Save file");
+    watch(f_.menuItem(Control::PrintItem), "Print");
+    watch(f_.button(Control::RugWidthButton), "rug width");
+    watch(f_.button(Control::RugLengthButton), "rug length");
+    watch(f_.button(Control::PicksPerInchButton), "picks per inch");
+    watch(f_.button(Control::UnwovenWidthButton), "unwoven width");
+    watch(f_.button(Control::RepeatRatioButton), "repeat ratio");
+    watch(f_.button(Control::ShwooshButton), "Shwoosh increment");
+    watch(f_.button(Control::SizesButton), "segment sizes");
+    watch(f_.button(Control::SizesOkButton), "segment sizes");
+    watch(f_.button(Control::SizesCancelButton), "segment sizes");
+    watch(f_.button(Control::ColoursButton), "segment colors");
+    watch(f_.button(Control::ColoursOkButton), "segment colors");
+    watch(f_.button(Control::ColoursCancelButton), "segment colors");
+    watch(f_.button(Control::ReversalsButton), "reversal points");
+    watch(f_.button(Control::ReversalsOkButton), "reversal points");
+    watch(f_.button(Control::ReversalsCancelButton), "reversal points");
+    watch(f_.button(Control::DisplayFileButton), "Open", true);
     // Commands that later features add to the window are watched the same way.
     f_.installEventFilter(this);
 

@@ -75,9 +75,9 @@ TEST(ButtonFaces, TheDesignedColoursAreSolidUnderEveryStyle) {
     const struct {
         QPushButton* button;
         QColor colour;
-    } faces[] = {{f.Command1, QColor(255, 0, 0)},
-                 {f.Command3, QColor(255, 0, 0)},
-                 {f.Command12, QColor(0, 255, 255)}};
+    } faces[] = {{f.button(Control::RugWidthButton), QColor(255, 0, 0)},
+                 {f.button(Control::PicksPerInchButton), QColor(255, 0, 0)},
+                 {f.button(Control::DisplayFileButton), QColor(0, 255, 255)}};
     QStringList styles = QStyleFactory::keys();
     styles.prepend(QString()); // the application's own
     for (const QString& name : styles) {
@@ -118,7 +118,7 @@ TEST_P(OnScreen, TheColourChartIsWholeAtItsFirstOpening) {
     onColoursClicked(f.window());
     QCoreApplication::processEvents();
     // As the picture box shows it: the lower right corner of every cell, clear of its number.
-    const QImage shown = f.Picture1->grab().toImage();
+    const QImage shown = f.chartWidget()->grab().toImage();
     const Layout& l = f.state().layout;
     for (int n = 1; n <= 90; ++n) {
         SCOPED_TRACE(n);
@@ -141,28 +141,28 @@ TEST(SmallWindow, ScrollBarsReachEveryControlAndTheWholeRugUntilTheLayoutFits) {
     Form1& f = w.open();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QScrollBar* across = f.scroller->horizontalScrollBar();
-    QScrollBar* down = f.scroller->verticalScrollBar();
+    QScrollBar* across = f.scrollArea()->horizontalScrollBar();
+    QScrollBar* down = f.scrollArea()->verticalScrollBar();
 
     f.resize(600, 400);
     QCoreApplication::processEvents();
     EXPECT_TRUE(across->isVisible());
     EXPECT_TRUE(down->isVisible());
     // The client holds every control and the rug area, and scrolling reaches its far edges.
-    const QRect client = f.client->rect();
-    for (QWidget* c : f.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QRect client = f.clientWidget()->rect();
+    for (QWidget* c : f.clientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         SCOPED_TRACE(c->objectName().toStdString());
         QRect g = c->geometry();
         // The picture box shows nothing beyond its chart.
-        if (c == f.Picture1)
+        if (c == f.chartWidget())
             g.setSize(QSize(static_cast<int>(3600 / f.state().layout.ScaleX),
                             static_cast<int>(4000 / f.state().layout.ScaleY)));
         EXPECT_TRUE(client.contains(g));
     }
     EXPECT_GE(client.width(), 14500 / f.state().layout.ScaleX);
     EXPECT_GE(client.height(), 8500 / f.state().layout.ScaleY);
-    EXPECT_EQ(across->maximum(), client.width() - f.scroller->viewport()->width());
-    EXPECT_EQ(down->maximum(), client.height() - f.scroller->viewport()->height());
+    EXPECT_EQ(across->maximum(), client.width() - f.scrollArea()->viewport()->width());
+    EXPECT_EQ(down->maximum(), client.height() - f.scrollArea()->viewport()->height());
 
     // At the designed size the client fills the window without scroll bars, as it did before
     // it had any. (The offscreen screen is 800 x 600 pixels, so a maximized window there is
@@ -171,8 +171,8 @@ TEST(SmallWindow, ScrollBarsReachEveryControlAndTheWholeRugUntilTheLayoutFits) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(across->isVisible());
     EXPECT_FALSE(down->isVisible());
-    EXPECT_EQ(f.client->size(), f.scroller->viewport()->size());
-    EXPECT_EQ(f.client->pos(), QPoint(0, 0));
+    EXPECT_EQ(f.clientWidget()->size(), f.scrollArea()->viewport()->size());
+    EXPECT_EQ(f.clientWidget()->pos(), QPoint(0, 0));
 }
 
 TEST_P(OnScreen, TheLayoutFitsAMaximizedWindow) {
@@ -183,7 +183,7 @@ TEST_P(OnScreen, TheLayoutFitsAMaximizedWindow) {
     const QSize layout = f.layoutSize();
     EXPECT_LE(layout.width(), GetParam().width);
     EXPECT_LE(layout.height(), GetParam().height - 90);
-    EXPECT_EQ(f.client->minimumSize(), layout);
+    EXPECT_EQ(f.clientWidget()->minimumSize(), layout);
 }
 
 // The dark theme is the desktop's (qt6ct and its "darker" scheme), so it must be in place
@@ -226,20 +226,20 @@ TEST_F(DarkThemeChild, CaptionsTypedTextAndThePickersListsKeepTheirContrast) {
     ASSERT_GT(QApplication::palette().color(QPalette::WindowText).lightness(), 180);
 
     onSizesClicked(f().window());
-    expectReadable(f().Label6);
-    typeInto(f().SizeText, QStringLiteral("50 50"));
-    expectReadable(f().SizeText);
+    expectReadable(f().label(Control::SizePrompt));
+    typeInto(f().textBox(Control::SizeBox), QStringLiteral("50 50"));
+    expectReadable(f().textBox(Control::SizeBox));
     onSizesCancelClicked(f().window());
 
     onColoursClicked(f().window());
-    expectReadable(f().Label8);
+    expectReadable(f().label(Control::ColourPrompt));
     onColoursCancelClicked(f().window());
 
     onZigZagClicked(f().window());
     onReversalsClicked(f().window());
-    expectReadable(f().Label4);
-    typeInto(f().RevText, QStringLiteral("2 4 6"));
-    expectReadable(f().RevText);
+    expectReadable(f().label(Control::ReversalPrompt));
+    typeInto(f().textBox(Control::ReversalBox), QStringLiteral("2 4 6"));
+    expectReadable(f().textBox(Control::ReversalBox));
     onReversalsCancelClicked(f().window());
 
     makeFolder("designs");
@@ -264,7 +264,7 @@ TEST_F(DarkThemeChild, CaptionsTypedTextAndThePickersListsKeepTheirContrast) {
     }
     // The picked file's button, cyan as designed.
     click(picker.File1, item(picker.File1, QStringLiteral("rug1.dmd")));
-    expectReadable(f().Command12);
+    expectReadable(f().button(Control::DisplayFileButton));
 }
 
 } // namespace

@@ -30,9 +30,9 @@ TEST_F(FilePicker, OpensBorderlessAtItsPlaceWithItsTextsOnTheCurrentFolder) {
 
     Form3& picker = getFile();
     EXPECT_EQ(s().view.FabricShown, 0);
-    EXPECT_TRUE(f().Label1->isHidden());
-    EXPECT_TRUE(f().Label2->isHidden());
-    EXPECT_TRUE(f().menu9->isEnabled());
+    EXPECT_TRUE(f().label(Control::WelcomeLine)->isHidden());
+    EXPECT_TRUE(f().label(Control::MessageLine)->isHidden());
+    EXPECT_TRUE(f().menuItem(Control::FabricItem)->isEnabled());
 
     EXPECT_TRUE(picker.isVisible());
     EXPECT_TRUE(picker.windowFlags() & Qt::FramelessWindowHint);
@@ -72,14 +72,14 @@ TEST_F(FilePicker, AClickOnAFileRemembersItAndOnlyDisplayReadsIt) {
     EXPECT_EQ(s().file.DesignPath, path("rug1.dmd"));
     EXPECT_EQ(s().file.FileChosen, 1);
     EXPECT_EQ(s().file.DesignName, "rug1");
-    EXPECT_EQ(f().Command12->text(), "Display rug1");
-    EXPECT_FALSE(f().Command12->isHidden());
+    EXPECT_EQ(f().button(Control::DisplayFileButton)->text(), "Display rug1");
+    EXPECT_FALSE(f().button(Control::DisplayFileButton)->isHidden());
     EXPECT_FALSE(f().picker());
     EXPECT_EQ(s().design, startupDesign()) << "picking does not read";
 
     markCanvas();
-    f().Command12->click();
-    EXPECT_TRUE(f().Command12->isHidden());
+    f().button(Control::DisplayFileButton)->click();
+    EXPECT_TRUE(f().button(Control::DisplayFileButton)->isHidden());
     EXPECT_TRUE(redrawn());
     const DesignFile expected = readDesignFile(path("rug1.dmd")).file.value();
     EXPECT_EQ(s().design.SegmentCount, 1);
@@ -102,7 +102,7 @@ TEST_F(FilePicker, EnterOrADoubleClickOnAFilePicksItOnce) {
     doubleClick(byMouse.File1, item(byMouse.File1, "keys.dmd"));
     EXPECT_EQ(s().file.DesignPath, path("keys.dmd"));
     EXPECT_EQ(s().file.FileChosen, 1);
-    EXPECT_EQ(f().Command12->text(), "Display keys");
+    EXPECT_EQ(f().button(Control::DisplayFileButton)->text(), "Display keys");
 }
 
 TEST_F(FilePicker, CancelKeepsAnEarlierPickReadyToDisplay) {
@@ -116,9 +116,9 @@ TEST_F(FilePicker, CancelKeepsAnEarlierPickReadyToDisplay) {
     EXPECT_FALSE(f().picker());
     EXPECT_EQ(s().file.FileChosen, 0);
     EXPECT_EQ(s().file.DesignPath, path("zz.dmd"));
-    EXPECT_EQ(f().Command12->text(), "Display zz");
-    ASSERT_FALSE(f().Command12->isHidden());
-    f().Command12->click();
+    EXPECT_EQ(f().button(Control::DisplayFileButton)->text(), "Display zz");
+    ASSERT_FALSE(f().button(Control::DisplayFileButton)->isHidden());
+    f().button(Control::DisplayFileButton)->click();
     EXPECT_EQ(s().design.PatternKind, kZigZag);
     EXPECT_EQ(s().design.ReversalCount, 0);
 }
@@ -151,7 +151,7 @@ TEST_F(FilePicker, FoldersOpenOnDoubleClickAndASingleClickListsTheOpenFolder) {
     EXPECT_EQ(s().file.DesignName, "inside");
     onCommand12Click(f());
     EXPECT_EQ(platform.beeps(), 0);
-    EXPECT_TRUE(f().Label2->isHidden());
+    EXPECT_TRUE(f().label(Control::MessageLine)->isHidden());
 }
 
 TEST_F(FilePicker, AFolderOrDriveThatCannotBeReadKeepsThePreviousOne) {
@@ -216,7 +216,7 @@ TEST_F(FilePicker, DisplayShowsTheButtonsOfTheKindRead) {
         pickAndDisplay("kind.dmd");
         EXPECT_EQ(shownParameterButtons(f()), c.shown);
         EXPECT_EQ(s().view.FabricShown, 0);
-        EXPECT_TRUE(f().menu9->isEnabled());
+        EXPECT_TRUE(f().menuItem(Control::FabricItem)->isEnabled());
     }
 }
 
@@ -239,8 +239,8 @@ TEST_F(FilePicker, ABrokenFileIsRefusedAndTheDesignOnShowStaysWhole) {
         EXPECT_EQ(platform.beeps(), beeps + 1);
         EXPECT_EQ(s().design, before);
         EXPECT_EQ(s().labels, labelsBefore);
-        ASSERT_FALSE(f().Label2->isHidden());
-        const std::string message = f().Label2->text().toStdString();
+        ASSERT_FALSE(f().label(Control::MessageLine)->isHidden());
+        const std::string message = f().label(Control::MessageLine)->text().toStdString();
         EXPECT_EQ(message.rfind("Cannot read " + std::string(fixture) + ", line ", 0), 0u)
             << message;
         EXPECT_EQ(s().file.FileChosen, 0);
@@ -256,7 +256,7 @@ TEST_F(FilePicker, AFileGoneBeforeDisplayIsRefused) {
     onCommand12Click(f());
     EXPECT_EQ(platform.beeps(), 1);
     EXPECT_EQ(s().design, startupDesign());
-    EXPECT_EQ(f().Label2->text().toStdString(),
+    EXPECT_EQ(f().label(Control::MessageLine)->text().toStdString(),
               "Cannot read brief.dmd:  it cannot be opened (No such file or directory).  The "
               "design is unchanged.");
 }
@@ -274,8 +274,8 @@ TEST_F(FilePicker, ADesignNamedAtStartIsReadAndDisplayed) {
         EXPECT_EQ(s().file.DesignName, "start");
         EXPECT_EQ(s().design.PatternKind, kZigZag);
         EXPECT_TRUE(redrawn());
-        EXPECT_TRUE(f().Command12->isHidden());
-        EXPECT_TRUE(f().Label1->isHidden());
+        EXPECT_TRUE(f().button(Control::DisplayFileButton)->isHidden());
+        EXPECT_TRUE(f().label(Control::WelcomeLine)->isHidden());
         EXPECT_EQ(shownParameterButtons(f()).back(), "Command11");
         EXPECT_EQ(platform.beeps(), beeps);
     }
@@ -284,7 +284,7 @@ TEST_F(FilePicker, ADesignNamedAtStartIsReadAndDisplayed) {
     openDesignAtStart(f(), path("missing.dmd"));
     EXPECT_EQ(s().design, startupDesign());
     EXPECT_EQ(platform.beeps(), beeps + 1);
-    EXPECT_FALSE(f().Label2->isHidden());
+    EXPECT_FALSE(f().label(Control::MessageLine)->isHidden());
 }
 
 } // namespace

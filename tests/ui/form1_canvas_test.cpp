@@ -91,7 +91,7 @@ TEST(Canvas, WindowShowsTheRedrawnImage) {
 
     const QImage shown = f.screen()->grabWindow(f.winId()).toImage();
     const QImage& canvas = f.canvas().image();
-    const QPoint origin = f.client->mapTo(&f, QPoint(0, 0));
+    const QPoint origin = f.clientWidget()->mapTo(&f, QPoint(0, 0));
     int differing = 0;
     // Right of the parameter buttons, over the summary and the rug.
     for (int y = 0; y < 620; ++y)

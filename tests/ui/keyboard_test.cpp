@@ -53,13 +53,13 @@ TEST(Keyboard, EveryMenuBarShortcutRunsItsCommand) {
     EXPECT_EQ(s.design.PatternKind, kShwoosh);
     w.press(Qt::CTRL | Qt::Key_3);
     EXPECT_EQ(s.design.PatternKind, kZigZag);
-    EXPECT_FALSE(f.Command11->isHidden());
+    EXPECT_FALSE(f.button(Control::ReversalsButton)->isHidden());
     w.press(Qt::CTRL | Qt::Key_1);
     EXPECT_EQ(s.design.PatternKind, kDiamond);
 
     w.press(Qt::Key_F6);
     EXPECT_EQ(s.view.FabricShown, 1);
-    EXPECT_FALSE(f.menu9->isEnabled());
+    EXPECT_FALSE(f.menuItem(Control::FabricItem)->isEnabled());
     // Fabric is greyed while its plan is shown, and so is its key.
     w.press(Qt::CTRL | Qt::Key_2);
     EXPECT_EQ(s.view.FabricShown, 0);
@@ -83,12 +83,12 @@ TEST(Keyboard, EveryMenuBarShortcutRunsItsCommand) {
 TEST(Keyboard, ShortcutsWorkFromAnEditorsTextBox) {
     ActiveWindow w;
     Form1& f = *w.form;
-    f.Command9->click();
-    ASSERT_EQ(QApplication::focusWidget(), f.ColorText);
-    const QString typed = f.ColorText->text();
+    f.button(Control::ColoursButton)->click();
+    ASSERT_EQ(QApplication::focusWidget(), f.textBox(Control::ColourBox));
+    const QString typed = f.textBox(Control::ColourBox)->text();
     w.press(Qt::CTRL | Qt::Key_3);
     EXPECT_EQ(f.state().design.PatternKind, kZigZag);
-    EXPECT_EQ(f.ColorText->text(), typed) << "the key was no typing";
+    EXPECT_EQ(f.textBox(Control::ColourBox)->text(), typed) << "the key was no typing";
 }
 
 TEST(Keyboard, ExitByKeyEndsTheProgram) {
@@ -200,7 +200,7 @@ TEST(Keyboard, TheListShowsEveryShortcutAndTheMenuBarKeepsItsCaptions) {
     ASSERT_GE(list.size(), want.size());
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(list[i].command, want[i].first);
-    EXPECT_EQ(f.menu6->text(), "  Diamond   ");
+    EXPECT_EQ(f.menuItem(Control::DiamondItem)->text(), "  Diamond   ");
     EXPECT_EQ(f.menuBar()->actions().size(), 8);
 }
 
@@ -227,7 +227,7 @@ TEST(Keyboard, TabOrderStaysAsDesigned) {
     Form1& f = w.open();
     QStringList order;
     for (QWidget* c = f.nextInFocusChain(); c != &f; c = c->nextInFocusChain())
-        if ((c->focusPolicy() & Qt::TabFocus) && c->parentWidget() == f.client)
+        if ((c->focusPolicy() & Qt::TabFocus) && c->parentWidget() == f.clientWidget())
             order << c->objectName();
     EXPECT_EQ(order, (QStringList{"Command1", "Command2", "Command3", "Command5", "Command7",
                                   "Command11", "Command8", "Command9", "Command4", "Command12",

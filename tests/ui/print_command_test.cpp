@@ -17,7 +17,7 @@ constexpr Rgb kRed{255, 0, 0};
 
 std::vector<RecordedOp> print(Form1& f, RecordingSurface& paper) {
     paper.reset();
-    f.menu14->trigger();
+    f.menuItem(Control::PrintItem)->trigger();
     return paper.ops();
 }
 
@@ -59,11 +59,13 @@ TEST(PrintCommand, SetUpThenOneDocumentEndedLast) {
     paper.setFontName("Arial");
     f.canvas().setFontName("Arial");
     f.window().show(Control::MessageLine);
-    ASSERT_TRUE(f.Label1->isVisible() || !f.Label1->isHidden());
+    ASSERT_TRUE(f.label(Control::WelcomeLine)->isVisible() ||
+                !f.label(Control::WelcomeLine)->isHidden());
 
     const auto ops = print(f, paper);
-    EXPECT_TRUE(f.Label1->isHidden());
-    EXPECT_TRUE(f.Label2->isHidden()) << "a printer takes the page: no message";
+    EXPECT_TRUE(f.label(Control::WelcomeLine)->isHidden());
+    EXPECT_TRUE(f.label(Control::MessageLine)->isHidden())
+        << "a printer takes the page: no message";
     EXPECT_EQ(f.state().view.ToPrinter, 0);
 
     // Fonts are set before anything is drawn: Times New Roman at 8 points, bold as it was.
@@ -143,8 +145,8 @@ TEST(PrintCommand, ZigZagMarksReversalsOnPaperAndHidesTheButtonWithoutThem) {
     Window w;
     Form1& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menu8->trigger();
-    ASSERT_FALSE(f.Command11->isHidden());
+    f.menuItem(Control::ZigZagItem)->trigger();
+    ASSERT_FALSE(f.button(Control::ReversalsButton)->isHidden());
 
     auto doc = documents(print(f, paper)).at(0);
     int marks = 0;
@@ -152,13 +154,13 @@ TEST(PrintCommand, ZigZagMarksReversalsOnPaperAndHidesTheButtonWithoutThem) {
         if (o.kind == Kind::Line && o.colour == kRed && o.width == 4)
             ++marks;
     EXPECT_EQ(marks, 3 * 5) << "an arrow of three lines per reversal";
-    EXPECT_FALSE(f.Command11->isHidden());
+    EXPECT_FALSE(f.button(Control::ReversalsButton)->isHidden());
     EXPECT_NE(findText(doc, "Reversals at: "), nullptr);
 
     f.state().design.ReversalCount = 0;
     f.RedrawDesign();
     doc = documents(print(f, paper)).at(0);
-    EXPECT_TRUE(f.Command11->isHidden());
+    EXPECT_TRUE(f.button(Control::ReversalsButton)->isHidden());
     const RecordedOp* none = findText(doc, "No reversals requested");
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->x1, 600);
@@ -172,13 +174,14 @@ TEST(PrintCommand, TwoPrintsInARowGiveTwoIdenticalDocuments) {
             Window w;
             Form1& f = w.open();
             RecordingSurface& paper = w.platform.recordingPrinter();
-            QAction* menu[] = {f.menu6, f.menu7, f.menu8};
+            QAction* menu[] = {f.menuItem(Control::DiamondItem), f.menuItem(Control::ShwooshItem),
+                               f.menuItem(Control::ZigZagItem)};
             menu[kind]->trigger();
             if (fabric)
-                f.menu9->trigger();
+                f.menuItem(Control::FabricItem)->trigger();
             paper.reset();
-            f.menu14->trigger();
-            f.menu14->trigger();
+            f.menuItem(Control::PrintItem)->trigger();
+            f.menuItem(Control::PrintItem)->trigger();
             // What reaches the paper: the drawing, each item with its pen, pen width and font.
             auto docs = documents(paper.ops());
             ASSERT_EQ(docs.size(), 2u);
@@ -216,7 +219,7 @@ TEST(PrintCommand, FabricPlanOfTheStartUpDiamondFillsThePrintedHeight) {
     Window w;
     Form1& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menu9->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1);
     EXPECT_EQ(ops.back().kind, Kind::EndDoc);
@@ -252,10 +255,10 @@ TEST(PrintCommand, FabricPlanOfAZigZagWithoutReversals) {
     Window w;
     Form1& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menu8->trigger();
+    f.menuItem(Control::ZigZagItem)->trigger();
     f.state().design.ReversalCount = 0;
     f.RedrawDesign();
-    f.menu9->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1) << "the document ends on this path too";
     const auto doc = documents(ops).at(0);
@@ -274,7 +277,7 @@ TEST(PrintCommand, ZigZagPairFillsThePrintedWidthFromARatioOf08) {
     Window w;
     Form1& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menu8->trigger();
+    f.menuItem(Control::ZigZagItem)->trigger();
     // Longer banners: the pair's width over its length falls between 0.8 and 1.2.
     f.state().design.UnwovenWidth = Value::dbl(1.6);
     f.RedrawDesign();
@@ -283,7 +286,7 @@ TEST(PrintCommand, ZigZagPairFillsThePrintedWidthFromARatioOf08) {
                          std::max(r.LeftBannerLength, r.RightBannerLength);
     ASSERT_GT(ratio, 0.8);
     ASSERT_LT(ratio, 1.2);
-    f.menu9->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
     const auto doc = documents(print(f, paper)).at(0);
     const Extent e = boxExtent(doc);
     EXPECT_DOUBLE_EQ(e.left, 4000);
@@ -296,8 +299,8 @@ TEST(PrintCommand, ShwooshPlanIsPrintedAndEnded) {
     Window w;
     Form1& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menu7->trigger();
-    f.menu9->trigger();
+    f.menuItem(Control::ShwooshItem)->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1);
     const auto doc = documents(ops).at(0);
@@ -338,11 +341,11 @@ TEST(PrintOutcome, EachOutcomeHasItsMessage) {
         f.state().file.DesignPath = "/d/RUG1.dmd";
         f.state().file.DesignName = "RUG1";
         w.platform.setPrintOutcome(c.outcome);
-        f.menu14->trigger();
+        f.menuItem(Control::PrintItem)->trigger();
         EXPECT_EQ(w.platform.printFallbackPdf(), "/d/RUG1-rug.pdf");
-        EXPECT_EQ(f.Label2->isHidden(), std::string(c.message).empty());
-        if (!f.Label2->isHidden()) {
-            EXPECT_EQ(f.Label2->text().toStdString(), c.message);
+        EXPECT_EQ(f.label(Control::MessageLine)->isHidden(), std::string(c.message).empty());
+        if (!f.label(Control::MessageLine)->isHidden()) {
+            EXPECT_EQ(f.label(Control::MessageLine)->text().toStdString(), c.message);
         }
     }
 }

@@ -24,24 +24,24 @@ TEST_F(ReadEdges, AReadCancelsOpenEditorsFirst) {
     struct Case {
         const char* what;
         void (*open)(MainWindow&);
-        QPushButton* Form1::*cancel;
-        QLineEdit* Form1::*text;
+        Control cancel;
+        Control text;
     };
     const Case cases[] = {
-        {"sizes", onSizesClicked, &Form1::Command15, &Form1::SizeText},
-        {"colours", onColoursClicked, &Form1::Command16, &Form1::ColorText},
-        {"reversals", onReversalsClicked, &Form1::Command14, &Form1::RevText},
+        {"sizes", onSizesClicked, Control::SizesCancelButton, Control::SizeBox},
+        {"colours", onColoursClicked, Control::ColoursCancelButton, Control::ColourBox},
+        {"reversals", onReversalsClicked, Control::ReversalsCancelButton, Control::ReversalBox},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         s().design = startupDesign();
         c.open(f().window());
-        ASSERT_FALSE((f().*c.text)->isHidden());
+        ASSERT_FALSE(f().textBox(c.text)->isHidden());
         s().file.DesignPath = path("one.dmd");
         onCommand12Click(f());
-        EXPECT_TRUE((f().*c.text)->isHidden()) << "the editor is closed by the read";
+        EXPECT_TRUE(f().textBox(c.text)->isHidden()) << "the editor is closed by the read";
         // No Cancel is left to write the old lists into the new design.
-        EXPECT_TRUE((f().*c.cancel)->isHidden());
+        EXPECT_TRUE(f().button(c.cancel)->isHidden());
         EXPECT_EQ(s().design.SegmentCount, fromFile.SegmentCount);
         EXPECT_EQ(s().design.SegmentSizes[1].number(), fromFile.SegmentSizes[1].number());
         EXPECT_EQ(s().design.SegmentColors[1].number(), fromFile.SegmentColors[1].number());
