@@ -215,21 +215,21 @@ void installAccessibility(Form1& f) {
 
 void nameControls(Form3& picker) {
     picker.setAccessibleDescription(QStringLiteral("Pick a design file to open"));
-    describe(picker.Drive1, QStringLiteral("Drive"),
+    describe(picker.driveList(), QStringLiteral("Drive"),
              QStringLiteral("The mounted file system to look in"));
-    describe(picker.Dir1, QStringLiteral("Folders"),
+    describe(picker.folderList(), QStringLiteral("Folders"),
              QStringLiteral("The way down to the open folder and the folders in it; "
                             "double-click one to open it"));
-    describe(picker.File1, QStringLiteral("Design files"),
+    describe(picker.fileList(), QStringLiteral("Design files"),
              QStringLiteral("The design files of the open folder; click one to pick it"));
-    describe(picker.Command1, QStringLiteral("Cancel picking a file"),
+    describe(picker.cancelButton(), QStringLiteral("Cancel picking a file"),
              QStringLiteral("Closes the picker without picking a file"));
-    for (QLabel* l : {picker.Label1, picker.Label2, picker.Label3})
+    for (QLabel* l : {picker.fileHint(), picker.folderHint(), picker.driveLabel()})
         describe(l, {}, QStringLiteral("Instructions"));
     // On Linux a drop-down list is named by its current entry and labelled by its label.
-    picker.Label3->setBuddy(picker.Drive1);
-    picker.Label2->setBuddy(picker.Dir1);
-    picker.Label1->setBuddy(picker.File1);
+    picker.driveLabel()->setBuddy(picker.driveList());
+    picker.folderHint()->setBuddy(picker.folderList());
+    picker.fileHint()->setBuddy(picker.fileList());
 }
 
 } // namespace weftora

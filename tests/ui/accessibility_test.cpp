@@ -115,7 +115,7 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
     EXPECT_TRUE(heard(f.label(Control::Image), QAccessible::Name).isEmpty());
 
     // The picker's drive list is named by its drive and labelled "Drive".
-    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(f.picker()->Drive1);
+    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(f.picker()->driveList());
     bool labelled = false;
     for (const auto& [other, relation] : drive->relations(QAccessible::Label))
         labelled = labelled || other->text(QAccessible::Name) == "Drive";

@@ -247,12 +247,12 @@ TEST_F(DarkThemeChild, CaptionsTypedTextAndThePickersListsKeepTheirContrast) {
     put("rug2.dmd", fixtureBytes("startup.dmd"));
     Form3& picker = getFile();
     for (QWidget* label :
-         {static_cast<QWidget*>(picker.Label1), static_cast<QWidget*>(picker.Label2),
-          static_cast<QWidget*>(picker.Label3)})
+         {static_cast<QWidget*>(picker.fileHint()), static_cast<QWidget*>(picker.folderHint()),
+          static_cast<QWidget*>(picker.driveLabel())})
         expectReadable(label);
-    expectReadable(picker.Drive1);
+    expectReadable(picker.driveList());
     // A row that is not selected, in each list: the selection is the theme's own.
-    for (QListWidget* list : {picker.Dir1, picker.File1}) {
+    for (QListWidget* list : {picker.folderList(), picker.fileList()}) {
         SCOPED_TRACE(list->objectName().toStdString());
         QListWidgetItem* row = nullptr;
         for (int i = 0; i < list->count() && !row; ++i)
@@ -263,7 +263,7 @@ TEST_F(DarkThemeChild, CaptionsTypedTextAndThePickersListsKeepTheirContrast) {
         EXPECT_GE(textContrast(image, list->visualItemRect(row)), 4.5);
     }
     // The picked file's button, cyan as designed.
-    click(picker.File1, item(picker.File1, QStringLiteral("rug1.dmd")));
+    click(picker.fileList(), item(picker.fileList(), QStringLiteral("rug1.dmd")));
     expectReadable(f().button(Control::DisplayFileButton));
 }
 

@@ -87,13 +87,13 @@ class FileTest : public EditingTest {
     // Get file, a click on the file in the open folder, then Display.
     void pickAndDisplay(const std::string& name) {
         Form3& picker = getFile();
-        click(picker.File1, item(picker.File1, QString::fromStdString(name)));
+        click(picker.fileList(), item(picker.fileList(), QString::fromStdString(name)));
         onCommand12Click(f());
     }
     std::vector<std::string> fileList(Form3& picker) const {
         std::vector<std::string> names;
-        for (int i = 0; i < picker.File1->count(); ++i)
-            names.push_back(picker.File1->item(i)->text().toStdString());
+        for (int i = 0; i < picker.fileList()->count(); ++i)
+            names.push_back(picker.fileList()->item(i)->text().toStdString());
         return names;
     }
 

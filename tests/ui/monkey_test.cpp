@@ -478,19 +478,19 @@ class Monkey {
         switch (nasty_.pick(4)) {
         case 0:
             p.openFolder(QString::fromStdString(folder_));
-            p.onDir1Click();
+            p.onFolderListClicked();
             return "picker: open the folder";
         case 1:
-            p.onCommand1Click();
+            p.onCancelClicked();
             return "picker: Cancel";
         default: {
             p.openFolder(QString::fromStdString(folder_));
-            p.onDir1Click();
-            if (p.File1->count() == 0)
+            p.onFolderListClicked();
+            if (p.fileList()->count() == 0)
                 return "picker: no file to pick";
-            QListWidgetItem* item = p.File1->item(nasty_.pick(p.File1->count()));
+            QListWidgetItem* item = p.fileList()->item(nasty_.pick(p.fileList()->count()));
             const std::string name = item->text().toStdString();
-            p.onFile1Click(item);
+            p.onFileClicked(item);
             return "picker: pick " + name;
         }
         }

@@ -63,7 +63,7 @@ TEST_F(ReadEdges, AStartFolderThatHasGoneFallsBackToTheHomeFolder) {
     onMenu12Click(f());
     ASSERT_TRUE(f().picker());
     EXPECT_EQ(f().picker()->dirPath().toStdString(), path("home"));
-    f().picker()->onCommand1Click();
+    f().picker()->onCancelClicked();
 
     onMenu13Click(f()); // no answer: the box is cancelled
     ASSERT_EQ(home.inputBoxCalls().size(), 1u);

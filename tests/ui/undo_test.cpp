@@ -115,7 +115,7 @@ TEST_F(Undo, EveryKindOfEditIsUndoneToTheStartAndRedoneToTheEnd) {
     f().menuItem(Control::GetFileItem)->trigger();
     ASSERT_TRUE(f().picker());
     QCoreApplication::processEvents();
-    click(f().picker()->File1, item(f().picker()->File1, "rug1.dmd"));
+    click(f().picker()->fileList(), item(f().picker()->fileList(), "rug1.dmd"));
     f().button(Control::DisplayFileButton)->click();
     step("Open rug1");
     f().menuItem(Control::DiamondItem)->trigger(); // the kind read already: no step
