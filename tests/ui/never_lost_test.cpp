@@ -224,6 +224,21 @@ TEST_F(NeverLost, OnAFullDiskEveryOutputSaysWhyAndLeavesTheEarlierFile) {
     EXPECT_EQ(filesOn(disk), before) << "no fragment stays behind";
 }
 
+TEST_F(NeverLost, AnExportToAFifoIsRefusedWithoutOpeningIt) {
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    const Watchdog watchdog(30);
+    for (const PictureKind kind :
+         {PictureKind::Png, PictureKind::Png2x, PictureKind::Svg, PictureKind::Pdf}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const SaveResult r = exportPicture(f(), path("pipe"), kind);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.reason.find("not a regular file"), std::string::npos) << r.reason;
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(path("pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST_F(NeverLost, SaveAsSavesWhereSaveFileDoesAndAddsNoExtensionOverAFileUnasked) {
     // A file with a second hard link is written in place, both names keeping the new design.
     put("linked.dmd", fixtureBytes("one_segment.dmd"));
