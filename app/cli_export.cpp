@@ -160,7 +160,7 @@ int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream&
         written = writeWindowSvg(*state, *canvas, view, options.width, options.height, outPath);
         break;
     case Format::Pdf:
-        state->view.FabricShown = view == WindowView::Plan ? 1 : 0;
+        state->view.FabricShown = view == WindowView::Plan;
         written = writePrintedPdf(*state, *canvas, canvas->image().width(),
                                   canvas->image().height(), tnr, outPath);
         break;

@@ -45,7 +45,7 @@ State worstCase() {
 std::size_t paperRuns(State s) {
     CanvasSurface window(1024, 768, Rgb{192, 255, 255});
     RecordingSurface paper;
-    s.view.ToPrinter = 1;
+    s.view.ToPrinter = true;
     DrawRug(s, window, &paper);
     return paper.filledBoxes().size();
 }
@@ -60,9 +60,9 @@ void printToPdf(benchmark::State& bs, State design) {
     std::size_t images = 0, vectorBoxes = 0;
     for (auto _ : bs) {
         State s = design;
-        s.view.ToPrinter = 1;
+        s.view.ToPrinter = true;
         PrintRugSheet(s, window, paper);
-        s.view.ToPrinter = 0;
+        s.view.ToPrinter = false;
         images = paper.rasterImageCount();
         vectorBoxes = paper.vectorBoxCount();
         paper.endDoc();

@@ -87,7 +87,7 @@ void fill(Bytes& in, State& s) {
     d.UnwovenWidth = in.value();
     d.RepeatRatio = in.value();
     d.ShwooshIncrement = in.value();
-    d.PatternKind = in.byte() % 3;
+    d.PatternKind = kPatterns[static_cast<std::size_t>(in.byte() % 3)];
     const int low = in.byte();
     const int high = in.byte();
     d.SegmentCount = (low | high << 8) % (kMaxSegments + 1);
@@ -112,7 +112,7 @@ void fill(Bytes& in, State& s) {
     s.layout.ScaleY = static_cast<float>(15.0 * 768 / tall);
     s.layout.ScreenPixelsX = static_cast<float>(wide);
     s.file.DesignName = in.text();
-    s.file.FileChosen = in.byte() % 2;
+    s.file.FileChosen = in.byte() % 2 == 1;
 }
 
 // The redraw, the Fabric command's plan, both printed pages and then the next redraw, which
@@ -139,11 +139,11 @@ void drawEverything(State& s) {
         Watchdog w("the printed rug sheet");
         out.window.restartCount();
         out.printer.restartCount();
-        s.view.ToPrinter = 1;
+        s.view.ToPrinter = true;
         PrintRugSheet(s, out.window, out.printer);
         out.printer.endDoc();
     }
-    if (s.view.ToPrinter != 0) {
+    if (s.view.ToPrinter) {
         std::fprintf(stderr, "whole_design_fuzz: printing left ToPrinter set\n");
         std::abort();
     }

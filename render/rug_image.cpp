@@ -659,7 +659,7 @@ void ComputePixelsPerPick(State& state) {
 void DrawRug(State& state, Surface& window, Surface* printer) {
     Geometry g = imageSize(state);
     state.PixelsPerPick = g.pixelsPerPick;
-    Surface* paper = state.view.ToPrinter == 1 ? printer : nullptr;
+    Surface* paper = state.view.ToPrinter ? printer : nullptr;
 
     if (g.pixelsPerPick >= 1 && state.design.SegmentCount >= 1) {
         const double length = state.design.RugLength.number();
@@ -671,7 +671,7 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
     }
 
     state.derived.RepeatLength = state.derived.FirstRepeatLength;
-    state.view.ToPrinter = 0;
+    state.view.ToPrinter = false;
 }
 
 std::vector<RugRun> RugRuns(const State& state, std::int64_t first, std::int64_t last) {

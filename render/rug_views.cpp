@@ -38,7 +38,7 @@ void DrawRugAt(State& state, Surface& target, double x, double y, bool withMarks
 
 State driftedState(const State& state, double factor) {
     State s = state;
-    s.view.ToPrinter = 0;
+    s.view.ToPrinter = false;
     s.derived = stretchedStrip(state.derived, factor);
     return s;
 }
@@ -46,7 +46,7 @@ State driftedState(const State& state, double factor) {
 RatioRowLayout ratioRowLayout(const State& state, int count, double lineHeight) {
     RatioRowLayout l;
     l.small = state;
-    l.small.view.ToPrinter = 0;
+    l.small.view.ToPrinter = false;
     // The coarsest layout that still gives the rug a whole pixel per pick.
     ComputePixelsPerPick(l.small);
     const Layout base = state.layout;

@@ -38,12 +38,12 @@ void drawWindowView(State& state, Surface& window, WindowView view) {
 }
 
 void printPage(State& state, Surface& window, Surface& paper) {
-    state.view.ToPrinter = 1;
-    if (state.view.FabricShown == 1)
+    state.view.ToPrinter = true;
+    if (state.view.FabricShown)
         drawFabricPlan(state, paper, paperPlanTarget());
     else
         PrintRugSheet(state, window, paper);
-    state.view.ToPrinter = 0;
+    state.view.ToPrinter = false;
     paper.endDoc();
 }
 

@@ -76,7 +76,7 @@ bool openDesignFile(Form1& f, const std::string& path) {
     // As if picked in Get file's window and displayed: the same reader, names and redraw.
     openDesignAtStart(f, path);
     State& s = f.state();
-    if (s.file.FileChosen != 1)
+    if (!s.file.FileChosen)
         return false;
     recordDesignStep(f, "Open " + s.file.DesignName);
     return true;
@@ -111,7 +111,7 @@ void saveAsWithDialog(Form1& f) {
     s.file.DesignName = designNameOfPath(path);
     rememberRecentDesign(f.platform(), path);
     // As Save file: the new name shows in the title line of the view on show.
-    if (s.view.FabricShown != 1)
+    if (!s.view.FabricShown)
         f.RedrawDesign();
     else
         drawFabricPlanOnWindow(f);

@@ -499,7 +499,7 @@ void Form1::connectCommands() {
 void Form1::loadSequence() {
     Layout& layout = state_.layout;
 
-    state_.view.FabricShown = 0;
+    state_.view.FabricShown = false;
     menu9->setEnabled(false);
     HideEditButtons();
 
@@ -575,8 +575,8 @@ QSize Form1::layoutSize() const {
 void Form1::RedrawDesign() {
     // The rug drawn over the Fabric plan (an editor's OK while the plan is shown) is the rug
     // view again: Print prints it, the Fabric command and the parameter buttons come back.
-    if (state_.view.FabricShown == 1) {
-        state_.view.FabricShown = 0;
+    if (state_.view.FabricShown) {
+        state_.view.FabricShown = false;
         menu9->setEnabled(true);
         showButtonsForPatternKind();
     }
@@ -584,7 +584,7 @@ void Form1::RedrawDesign() {
         // Those told of the redraw find the true palette in the state again.
         SeenPalette seen(state_, seenAs);
         weftora::RedrawDesign(state_, canvas(),
-                              state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+                              state_.view.ToPrinter ? &platform_.printer() : nullptr);
     }
     viewDrawn(WindowView::Rug);
     emit designRedrawn();

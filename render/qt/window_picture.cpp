@@ -76,7 +76,7 @@ bool writePrintedPdf(const State& state, const Surface& window, int windowWidth,
     CanvasSurface scratch(windowWidth, windowHeight, kWindowBackground);
     copyFont(window, scratch);
     PdfPrinterSurface paper(path);
-    paper.setTitle(printJobTitle(s.file.DesignName, s.view.FabricShown == 1));
+    paper.setTitle(printJobTitle(s.file.DesignName, s.view.FabricShown));
     // As Print sets the paper up.
     if (timesNewRoman)
         paper.setFontName(kTimesNewRoman);

@@ -78,10 +78,10 @@ TEST(ExtremeDesigns, DrawOnTheWindowAndPrintWithoutFailing) {
     const double values[] = {1e300, -1e300, 3e9, 1e-300};
     for (const Field& field : fields) {
         for (const double value : values) {
-            for (int kind = kDiamond; kind <= kZigZag; ++kind) {
+            for (Pattern kind : kPatterns) {
                 for (const bool fabric : {false, true}) {
                     SCOPED_TRACE(std::string(field.name) + " " + std::to_string(value) +
-                                 ", pattern kind " + std::to_string(kind) +
+                                 ", pattern kind " + std::string(patternKindName(kind)) +
                                  (fabric ? ", fabric plan" : ", rug sheet"));
                     State s = startupState();
                     s.design.PatternKind = kind;
@@ -91,7 +91,7 @@ TEST(ExtremeDesigns, DrawOnTheWindowAndPrintWithoutFailing) {
                     EXPECT_TRUE(anythingDrawn(window));
 
                     PdfPage paper(tmp.filePath(QStringLiteral("page.pdf")));
-                    s.view.ToPrinter = 1;
+                    s.view.ToPrinter = true;
                     if (fabric) {
                         window.clear();
                         drawFabricPlan(s, window, screenPlanTarget(s.layout));
@@ -99,7 +99,7 @@ TEST(ExtremeDesigns, DrawOnTheWindowAndPrintWithoutFailing) {
                     } else {
                         PrintRugSheet(s, window, paper);
                     }
-                    s.view.ToPrinter = 0;
+                    s.view.ToPrinter = false;
                     paper.endDoc();
                     EXPECT_TRUE(paper.ended && paper.ok);
                 }

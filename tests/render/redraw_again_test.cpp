@@ -27,7 +27,7 @@ Redrawn redraw(State& s) {
 TEST(RedrawAgain, AnUnchangedDesignDrawsTheSameTwice) {
     struct Case {
         const char* name;
-        int kind;
+        Pattern kind;
         double rugLength;
         double ratio;
         std::vector<float> points;

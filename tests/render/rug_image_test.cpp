@@ -101,8 +101,8 @@ TEST(RugWalk, FirstFourPicksOfTheStartUpDesign) {
 // Every pick is laid from one selvedge to the other without gap or overlap, picks alternate in
 // direction, and the colours follow the segments in order, a segment going on after a turn.
 TEST(RugWalk, StripIsContinuousOverTheWholeRug) {
-    for (int kind : {kDiamond, kShwoosh, kZigZag}) {
-        SCOPED_TRACE("PatternKind " + std::to_string(kind));
+    for (Pattern kind : kPatterns) {
+        SCOPED_TRACE("PatternKind " + std::string(patternKindName(kind)));
         State s = preparedState([&](State& st) { st.design.PatternKind = kind; });
         RecordingSurface window;
         DrawRug(s, window, nullptr);
@@ -300,7 +300,7 @@ TEST(ZigZag, WindowMarkIsARedArrowAtThePickOfTheReversal) {
 TEST(ZigZag, ReversalPointsAreTakenStrictlyInOrder) {
     const struct {
         const char* name;
-        int kind;
+        Pattern kind;
         std::vector<float> points;
         int count; // ReversalCount, when not the number of points
         int marks;
@@ -364,10 +364,10 @@ TEST(Printing, BoxesGoToWindowAndPaperMarksToPaperOnly) {
         State t = s;
         DrawRug(t, alone, nullptr);
     }
-    s.view.ToPrinter = 1;
+    s.view.ToPrinter = true;
     RecordingSurface window, printer;
     DrawRug(s, window, &printer);
-    EXPECT_EQ(s.view.ToPrinter, 0);
+    EXPECT_FALSE(s.view.ToPrinter);
 
     // The window gets the same boxes as when not printing, and its pen turns red and black
     // again at each reversal, but no mark.
@@ -448,7 +448,7 @@ TEST(Printing, WideRugIsPrinted9000TwipsForItsImageWidth) {
             st.design.RugWidth = Value::dbl(width);
             st.design.RugLength = Value::dbl(length);
         });
-        s.view.ToPrinter = 1;
+        s.view.ToPrinter = true;
         RecordingSurface window;
         DrawRug(s, window, &printer);
         return s.PixelsPerPick;
@@ -483,7 +483,7 @@ TEST(Printing, RugKeepsItsProportionsOnPaperWhateverTheScreen) {
             st.layout.ScaleX = scaleX;
             st.layout.ScaleY = scaleY;
         });
-        s.view.ToPrinter = 1;
+        s.view.ToPrinter = true;
         RecordingSurface window, printer;
         DrawRug(s, window, &printer);
         double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;

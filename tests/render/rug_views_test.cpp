@@ -13,8 +13,8 @@ namespace {
 using rugtest::preparedState;
 
 TEST(RugViews, DrawnAtAPointIsTheWindowsRugMoved) {
-    for (int kind : {kDiamond, kShwoosh, kZigZag}) {
-        SCOPED_TRACE(kind);
+    for (Pattern kind : kPatterns) {
+        SCOPED_TRACE(patternKindName(kind));
         State s = preparedState([kind](State& st) { st.design.PatternKind = kind; });
         RecordingSurface window, moved;
         State a = s, b = s;

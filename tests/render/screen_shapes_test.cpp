@@ -59,7 +59,7 @@ Extent extentOf(const std::vector<RecordedOp>& boxes,
 
 class OnScreen : public testing::TestWithParam<Screen> {
   protected:
-    State stateOf(int kind, const std::function<void(DesignRecord&)>& change = {}) {
+    State stateOf(Pattern kind, const std::function<void(DesignRecord&)>& change = {}) {
         State s = startupState();
         s.layout = layoutOf(GetParam());
         s.design.PatternKind = kind;

@@ -30,7 +30,7 @@ struct Item {
 constexpr double kCharWidth = 8;
 constexpr double kLineHeight = 16;
 
-State summaryState(int kind) {
+State summaryState(Pattern kind) {
     State s = startupState();
     s.design.PatternKind = kind;
     computeDerived(s.design, s.derived);
@@ -209,7 +209,7 @@ TEST(Summary, StartupValuesAsShwoosh) {
 
 TEST(Summary, HeadingNamesThePickedFile) {
     struct Case {
-        int kind;
+        Pattern kind;
         std::string start;
     };
     for (const Case& c : {Case{kDiamond, "DIAMOND rug:    "}, Case{kShwoosh, "SHWOOSH rug:    "},
@@ -299,7 +299,7 @@ TEST(Summary, RedrawTrimsReversalsBeyondTheRugAndListsOnlyTheRest) {
 }
 
 TEST(Summary, RedrawClearsOnceThenSummaryThenRug) {
-    for (int toPrinter : {0, 1}) {
+    for (bool toPrinter : {false, true}) {
         SCOPED_TRACE(toPrinter);
         State s = startupState();
         s.view.ToPrinter = toPrinter;
@@ -324,7 +324,7 @@ TEST(Summary, RedrawClearsOnceThenSummaryThenRug) {
         EXPECT_GT(runs, 240u) << "every pick of the rug holds at least one run";
         // The printer takes the same runs while printing, nothing otherwise.
         EXPECT_EQ(printer.filledBoxes().size(), toPrinter ? runs : 0u);
-        EXPECT_EQ(s.view.ToPrinter, 0);
+        EXPECT_FALSE(s.view.ToPrinter);
         EXPECT_DOUBLE_EQ(s.derived.RepeatLength, s.derived.FirstRepeatLength);
     }
 }
