@@ -3,6 +3,7 @@
 #include "app/cli.h"
 #include "app/cli_common.h"
 #include "model/colour_vision.h"
+#include "model/screen_layout.h"
 #include "render/qt/screen_fonts.h"
 #include "render/qt/window_picture.h"
 
@@ -140,6 +141,7 @@ int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     const auto app = guiForDrawing();
     const bool tnr = hasTimesNewRoman(screenFontFamilies());
     const WindowView view = options.view == "plan" ? WindowView::Plan : WindowView::Rug;
+    layOutForScreen(*state, options.width, options.height);
     const auto canvas = drawWindowCanvas(*state, options.width, options.height, view, tnr);
     bool written = false;
     switch (*format) {

@@ -2,6 +2,7 @@
 // and holds the procedures that the commands share.
 #include "ui/form1.h"
 
+#include "model/calculations.h"
 #include "model/defaults.h"
 #include "model/screen_layout.h"
 #include "render/palette_chart.h"
@@ -448,10 +449,9 @@ void Form1::connectCommands() {
     connect(client, &CanvasWidget::devicePixelRatioChanged, this, [this] {
         if (!shownState_)
             return;
-        // From a copy: the drawing leaves the state and the design as they are.
-        State s = *shownState_;
-        SeenPalette seen(s, seenAs);
-        drawWindowView(s, canvas(), shownView_);
+        // What was shown, drawn again: the drawing leaves the state as it is.
+        SeenPalette seen(*shownState_, seenAs);
+        drawWindowView(*shownState_, canvas(), shownView_);
     });
     connect(Picture1, &CanvasWidget::devicePixelRatioChanged, this, [this] {
         if (!Picture1->isHidden())
@@ -580,6 +580,7 @@ void Form1::RedrawDesign() {
         menu9->setEnabled(true);
         showButtonsForPatternKind();
     }
+    prepareRedraw(state_);
     {
         // Those told of the redraw find the true palette in the state again.
         SeenPalette seen(state_, seenAs);

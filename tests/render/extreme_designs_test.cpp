@@ -1,6 +1,7 @@
 // Designs at the edge of what a design file can hold, drawn on the real Qt surfaces: the window's
 // canvas and a PDF page. Coordinates far outside any device, or collapsing to nothing, must be
 // clipped or dropped by the surfaces, never end the program or the document.
+#include "model/calculations.h"
 #include "model/defaults.h"
 #include "render/fabric_plan.h"
 #include "render/qt/canvas_surface.h"
@@ -87,11 +88,11 @@ TEST(ExtremeDesigns, DrawOnTheWindowAndPrintWithoutFailing) {
                     s.design.PatternKind = kind;
                     field.set(s.design, value);
                     CanvasSurface window(1024, 768, kWindowColour);
+                    prepareRedraw(s);
                     RedrawDesign(s, window, nullptr);
                     EXPECT_TRUE(anythingDrawn(window));
 
                     PdfPage paper(tmp.filePath(QStringLiteral("page.pdf")));
-                    s.view.ToPrinter = true;
                     if (fabric) {
                         window.clear();
                         drawFabricPlan(s, window, screenPlanTarget(s.layout));
@@ -99,7 +100,6 @@ TEST(ExtremeDesigns, DrawOnTheWindowAndPrintWithoutFailing) {
                     } else {
                         PrintRugSheet(s, window, paper);
                     }
-                    s.view.ToPrinter = false;
                     paper.endDoc();
                     EXPECT_TRUE(paper.ended && paper.ok);
                 }

@@ -49,15 +49,18 @@ TEST(PixelsPerPick, ImageSizeOfDesignsAndScreens) {
         s.layout.ScaleY = c.scaleY;
         ComputePixelsPerPick(s);
         EXPECT_EQ(s.PixelsPerPick, c.expected);
-        // The drawing uses the same figure.
+        // A redraw keeps the same figure, and the drawing gives each pick that many rows.
         s.PixelsPerPick = -1;
         computeDerived(s.design, s.derived);
+        prepareDrawing(s);
+        EXPECT_EQ(s.PixelsPerPick, c.expected);
         RecordingSurface window;
         DrawRug(s, window, nullptr);
-        EXPECT_EQ(s.PixelsPerPick, c.expected);
         if (c.expected == 0) {
             EXPECT_TRUE(window.ops().empty());
         }
+        for (const auto& b : window.filledBoxes())
+            ASSERT_EQ(b.y1 - b.y2, static_cast<double>(c.expected));
     }
 }
 
@@ -367,7 +370,6 @@ TEST(Printing, BoxesGoToWindowAndPaperMarksToPaperOnly) {
     s.view.ToPrinter = true;
     RecordingSurface window, printer;
     DrawRug(s, window, &printer);
-    EXPECT_FALSE(s.view.ToPrinter);
 
     // The window gets the same boxes as when not printing, and its pen turns red and black
     // again at each reversal, but no mark.
@@ -434,7 +436,8 @@ TEST(Printing, BoxesGoToWindowAndPaperMarksToPaperOnly) {
     }
     EXPECT_EQ(marks, 5);
 
-    // The next drawing goes to the window only.
+    // Without ToPrinter the drawing goes to the window only.
+    s.view.ToPrinter = false;
     RecordingSurface again, paperAgain;
     DrawRug(s, again, &paperAgain);
     EXPECT_TRUE(paperAgain.ops().empty());

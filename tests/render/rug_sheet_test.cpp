@@ -38,7 +38,9 @@ State sheetState(Pattern kind, const std::string& name = {}) {
     return s;
 }
 
+// As Print finds the state: prepared for drawing by the last redraw.
 RecordingSurface printSheet(State& s) {
+    prepareDrawing(s);
     RecordingSurface paper(kCharWidth, kLineHeight);
     PrintRugSheetSummary(s, paper);
     return paper;

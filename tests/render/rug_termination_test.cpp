@@ -133,7 +133,6 @@ TEST(RugTermination, EveryDesignEndsWithinItsBound) {
         } else {
             EXPECT_EQ(paper.boxes, window.boxes);
         }
-        EXPECT_FALSE(s.view.ToPrinter);
         EXPECT_EQ(s.derived.RepeatLength, s.derived.FirstRepeatLength);
     }
 }

@@ -66,6 +66,7 @@ class OnScreen : public testing::TestWithParam<Screen> {
         if (change)
             change(s.design);
         computeDerived(s.design, s.derived);
+        prepareDrawing(s);
         return s;
     }
     // Within a pixel of the given width over length, and inside the plan's area.
