@@ -3,6 +3,7 @@
 #include "app/cli.h"
 #include "app/cli_common.h"
 #include "model/colour_vision.h"
+#include "model/screen_layout.h"
 #include "render/qt/screen_fonts.h"
 #include "render/qt/window_picture.h"
 
@@ -140,6 +141,7 @@ int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     const auto app = guiForDrawing();
     const bool tnr = hasTimesNewRoman(screenFontFamilies());
     const WindowView view = options.view == "plan" ? WindowView::Plan : WindowView::Rug;
+    layOutForScreen(*state, options.width, options.height);
     const auto canvas = drawWindowCanvas(*state, options.width, options.height, view, tnr);
     bool written = false;
     switch (*format) {
@@ -160,7 +162,7 @@ int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream&
         written = writeWindowSvg(*state, *canvas, view, options.width, options.height, outPath);
         break;
     case Format::Pdf:
-        state->view.FabricShown = view == WindowView::Plan ? 1 : 0;
+        state->view.FabricShown = view == WindowView::Plan;
         written = writePrintedPdf(*state, *canvas, canvas->image().width(),
                                   canvas->image().height(), tnr, outPath);
         break;
