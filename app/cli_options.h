@@ -42,6 +42,10 @@ struct CommandSpec {
 // The fixed values of an option ("in|cm" gives in, cm); none when it takes any value.
 std::vector<std::string> choicesOf(const Option& option);
 
+// Text broken into lines of at most 79 characters, the first starting at column `at` (where
+// the caller has already written), the others indented to `indent`; ends with a newline.
+void printWrapped(std::ostream& out, const std::string& text, std::size_t at, std::size_t indent);
+
 // "plan DESIGN.dmd [--units in|cm] ...": the command's usage after "weftora ".
 std::string usageLine(const CommandSpec& spec);
 // The command's --help: usage, what it does, each option with its meaning and default, the

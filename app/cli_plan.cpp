@@ -7,6 +7,7 @@
 #include "model/value.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace weftora::cli {
 
@@ -22,6 +23,7 @@ const CommandSpec kPlanCommand{
          "44 in or 112 cm"},
         {"--seam", "S", "the seam allowance of each join, in the units", "", "1/4 in or 0.6 cm"},
         {"--format", "text|csv|json", "the form of the plan", "text"},
+        {"--output", "FILE", "where the plan goes: a file, or - for standard output", "-"},
     }};
 
 namespace {
@@ -36,6 +38,8 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!read.words)
         return read.status;
     const Words& words = *read.words;
+    if (const int refused = checkTextOutput(words, kPlanCommand, err))
+        return refused;
     CuttingOptions options;
     options.units = words.get("--units") == "cm" ? Units::Centimetres : Units::Inches;
     if (words.given("--fabric-width")) {
@@ -55,10 +59,11 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!s)
         return kBadFile;
     const CuttingList list = cuttingList(s->design, s->derived, s->file.DesignName, options);
-    out << (format == "json"  ? cuttingListJson(list)
-            : format == "csv" ? cuttingListCsv(list)
-                              : cuttingListText(list));
-    return kOk;
+    return writeOutput(words.get("--output"),
+                       format == "json"  ? cuttingListJson(list)
+                       : format == "csv" ? cuttingListCsv(list)
+                                         : cuttingListText(list),
+                       out, err);
 }
 
 } // namespace weftora::cli

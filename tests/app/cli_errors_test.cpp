@@ -124,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ExportBadFile", {"export", kBad, "OUT.pdf"}, cli::kBadFile, readerMessage(kBad)},
         BadCase{"ExportUnwritable",
                 {"export", kStartup, "/nonexistent/folder/out.png"},
-                cli::kBadFile,
-                "could not write /nonexistent/folder/out.png"}),
+                cli::kWriteFailed,
+                "could not write /nonexistent/folder/out.png: cannot create: No such file or "
+                "directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Process {
