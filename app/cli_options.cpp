@@ -149,6 +149,15 @@ struct WordsReader {
         const auto bad = [&](const std::string& message) {
             return ReadWords{std::nullopt, badOption(message, spec, err)};
         };
+        // Help is given whatever else the line holds, so that a line being put together can ask.
+        for (const std::string& a : args) {
+            if (a == "--")
+                break;
+            if (a == "--help" || a == "-h") {
+                printHelp(spec, out);
+                return {std::nullopt, kOk};
+            }
+        }
         Words w;
         w.spec_ = &spec;
         bool optionsEnded = false;
@@ -161,10 +170,6 @@ struct WordsReader {
             if (a == "--") {
                 optionsEnded = true;
                 continue;
-            }
-            if (a == "--help" || a == "-h") {
-                printHelp(spec, out);
-                return {std::nullopt, kOk};
             }
             const std::size_t eq = a.find('=');
             const std::string name = a.substr(0, eq);

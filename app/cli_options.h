@@ -73,9 +73,9 @@ struct ReadWords {
 
 // Reads the words after a command's name. Options come as "--name value" or "--name=value",
 // anywhere among the files; "--" ends them; "-" is a file (standard input or output). --help
-// (or -h) prints the help and ends with 0. An unknown option, a missing value, a value outside
-// the fixed ones, a missing required option or a wrong number of files is reported with the
-// usage line and ends with 1.
+// (or -h) anywhere before "--" prints the help and ends with 0. An unknown option, a missing value,
+// a value outside the fixed ones, a missing required option or a wrong number of files is reported
+// with the usage line and ends with 1.
 ReadWords readWords(const CommandSpec& spec, const std::vector<std::string>& args,
                     std::ostream& out, std::ostream& err);
 
