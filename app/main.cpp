@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     int qtArgc = argc > 1 && args.front() == "--" ? 1 : argc;
     QApplication app(qtArgc, argv);
     // Lets desktops match the window to its entry and icon.
-    QGuiApplication::setDesktopFileName("org.weftora.Weftora");
+    QGuiApplication::setDesktopFileName("org.weftora.weftora");
     weftora::QtPlatform platform;
     weftora::Form1 form(platform);
     QuitAfterFirstPaint quitter;

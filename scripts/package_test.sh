@@ -44,10 +44,10 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsup
     check "depends on $lib" depends_on "$lib"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/weftora ./usr/share/applications/org.weftora.Weftora.desktop \
-    ./usr/share/metainfo/org.weftora.Weftora.metainfo.xml \
-    ./usr/share/mime/packages/org.weftora.Weftora.xml \
-    ./usr/share/icons/hicolor/48x48/apps/org.weftora.Weftora.png; do
+for f in ./usr/bin/weftora ./usr/share/applications/org.weftora.weftora.desktop \
+    ./usr/share/metainfo/org.weftora.weftora.metainfo.xml \
+    ./usr/share/mime/packages/org.weftora.weftora.xml \
+    ./usr/share/icons/hicolor/48x48/apps/org.weftora.weftora.png; do
     check "package holds $f" grep -qx -- "$f" <<<"$contents"
 done
 
@@ -71,7 +71,7 @@ check "the system's file types know *.dmd" \
 # to open: once for the window as it opens, once after the Fabric command.
 fixture=$root/tests/fixtures/three_colour_diamond.dmd
 cp "$fixture" "$work/"
-exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.weftora.Weftora.desktop)
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.weftora.weftora.desktop)
 read -r -a launch <<<"$exec_line"
 for i in "${!launch[@]}"; do
     if [[ ${launch[$i]} == %f ]]; then launch[$i]=$work/three_colour_diamond.dmd; fi
@@ -114,7 +114,7 @@ check "without a printer the page is a PDF beside the design" \
 $sudo dpkg -r weftora >/dev/null
 check "removing the package removes the program" test ! -e /usr/bin/weftora
 check "removing the package removes the desktop entry" \
-    test ! -e /usr/share/applications/org.weftora.Weftora.desktop
+    test ! -e /usr/share/applications/org.weftora.weftora.desktop
 check "removing the package takes *.dmd out of the system's file types" \
     bash -c "! grep -q application/x-weftora-design /usr/share/mime/globs2"
 
