@@ -269,10 +269,9 @@ void Form1::connectCommands() {
     connect(client_, &CanvasWidget::devicePixelRatioChanged, this, [this] {
         if (!window_->shownState())
             return;
-        // From a copy: the drawing leaves the state and the design as they are.
-        State s = *window_->shownState();
-        SeenPalette seen(s, window_->seenAs);
-        drawWindowView(s, canvas(), window_->shownView());
+        // What was shown, drawn again: the drawing leaves the state as it is.
+        SeenPalette seen(*window_->shownState(), window_->seenAs);
+        drawWindowView(*window_->shownState(), canvas(), window_->shownView());
     });
     connect(chart_, &CanvasWidget::devicePixelRatioChanged, this, [this] {
         if (!chart_->isHidden())

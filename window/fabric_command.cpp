@@ -8,7 +8,7 @@ namespace weftora {
 
 void onFabricClicked(MainWindow& w) {
     State& s = w.state();
-    s.view.FabricShown = 1;
+    s.view.FabricShown = true;
     w.hideWelcome();
     w.hideMessage();
     // A pattern command or Get file enables it again.

@@ -130,7 +130,7 @@ bool FilePicker::pick(const std::string& name) {
     FileState& file = window_.state().file;
     // At the root the folder ends in "/" already; the read command mends the doubled one.
     file.DesignPath = filePath_ + "/" + name;
-    file.FileChosen = 1;
+    file.FileChosen = true;
     file.DesignName = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
     window_.setText(Control::DisplayFileButton, "Display " + file.DesignName);
     window_.show(Control::DisplayFileButton);
@@ -138,7 +138,7 @@ bool FilePicker::pick(const std::string& name) {
 }
 
 void FilePicker::cancel() {
-    window_.state().file.FileChosen = 0;
+    window_.state().file.FileChosen = false;
 }
 
 } // namespace weftora

@@ -25,7 +25,7 @@ void readList(MainWindow& w, ListEditor editor, Control box, Control ok) {
     State& s = w.state();
     w.setDefaultButton(ok);
     w.hideMessage();
-    s.view.InputRejected = 0;
+    s.view.InputRejected = false;
 
     const std::string& text = w.control(box).text;
     ListReading r;
@@ -47,7 +47,7 @@ void readList(MainWindow& w, ListEditor editor, Control box, Control ok) {
         w.showMessage(message);
     }
     if (rejectsInput(r.outcome))
-        s.view.InputRejected = 1;
+        s.view.InputRejected = true;
 }
 
 void restoreSizes(State& s) {
@@ -166,7 +166,7 @@ void onReversalsClicked(MainWindow& w) {
 
 void onSizesOkClicked(MainWindow& w) {
     State& s = w.state();
-    if (s.view.InputRejected == 1)
+    if (s.view.InputRejected)
         return;
     setShown(w, kSizeEditor, false);
     if (sizesTotalHundred(s.design)) {
@@ -188,7 +188,7 @@ void onSizesCancelClicked(MainWindow& w) {
 
 void onColoursOkClicked(MainWindow& w) {
     State& s = w.state();
-    if (s.view.InputRejected != 1) {
+    if (!s.view.InputRejected) {
         setShown(w, kColourEditor, false);
         w.hide(Control::ColourChart);
         if (s.design.SegmentCount != s.saved.SavedSegmentCount) {
@@ -210,7 +210,7 @@ void onColoursCancelClicked(MainWindow& w) {
 }
 
 void onReversalsOkClicked(MainWindow& w) {
-    if (w.state().view.InputRejected == 1)
+    if (w.state().view.InputRejected)
         return;
     setShown(w, kReversalEditor, false);
     w.RedrawDesign();

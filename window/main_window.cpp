@@ -1,6 +1,7 @@
 // The main window's state and the procedures its commands share.
 #include "window/main_window.h"
 
+#include "model/calculations.h"
 #include "model/defaults.h"
 #include "model/screen_layout.h"
 #include "render/summary.h"
@@ -105,7 +106,7 @@ PixelRect MainWindow::pixelsOf(const TwipsRect& t) const {
 void MainWindow::loadSequence() {
     Layout& layout = state_.layout;
 
-    state_.view.FabricShown = 0;
+    state_.view.FabricShown = false;
     setEnabled(Control::FabricItem, false);
     HideEditButtons();
 
@@ -167,16 +168,17 @@ void MainWindow::loadSequence() {
 void MainWindow::RedrawDesign() {
     // The rug drawn over the Fabric plan (an editor's OK while the plan is shown) is the rug
     // view again: Print prints it, the Fabric command and the parameter buttons come back.
-    if (state_.view.FabricShown == 1) {
-        state_.view.FabricShown = 0;
+    if (state_.view.FabricShown) {
+        state_.view.FabricShown = false;
         setEnabled(Control::FabricItem, true);
         showButtonsForPatternKind();
     }
+    prepareRedraw(state_);
     {
         // Those told of the redraw find the true palette in the state again.
         SeenPalette seen(state_, seenAs);
         weftora::RedrawDesign(state_, canvas_,
-                              state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+                              state_.view.ToPrinter ? &platform_.printer() : nullptr);
     }
     viewDrawn(WindowView::Rug);
     if (observer_)

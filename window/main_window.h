@@ -92,6 +92,7 @@ class MainWindow {
     // made anew (another device pixel ratio) shows it again, edits not yet confirmed left out.
     void viewDrawn(WindowView view);
     const std::optional<State>& shownState() const { return shownState_; }
+    std::optional<State>& shownState() { return shownState_; }
     WindowView shownView() const { return shownView_; }
 
     // Enter in the window clicks this button, while it is shown and enabled.

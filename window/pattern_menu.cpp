@@ -7,9 +7,9 @@ namespace weftora {
 
 namespace {
 
-void choosePattern(MainWindow& w, int kind) {
+void choosePattern(MainWindow& w, Pattern kind) {
     State& s = w.state();
-    s.view.FabricShown = 0;
+    s.view.FabricShown = false;
     w.hideWelcome();
     w.hideMessage();
     s.design.PatternKind = kind;

@@ -29,7 +29,7 @@ TEST_F(FilePicker, OpensBorderlessAtItsPlaceWithItsTextsOnTheCurrentFolder) {
     f().window().show(Control::MessageLine);
 
     Form3& picker = getFile();
-    EXPECT_EQ(s().view.FabricShown, 0);
+    EXPECT_FALSE(s().view.FabricShown);
     EXPECT_TRUE(f().label(Control::WelcomeLine)->isHidden());
     EXPECT_TRUE(f().label(Control::MessageLine)->isHidden());
     EXPECT_TRUE(f().menuItem(Control::FabricItem)->isEnabled());
@@ -71,7 +71,7 @@ TEST_F(FilePicker, AClickOnAFileRemembersItAndOnlyDisplayReadsIt) {
     click(picker.fileList(), item(picker.fileList(), "rug1.dmd"));
 
     EXPECT_EQ(s().file.DesignPath, path("rug1.dmd"));
-    EXPECT_EQ(s().file.FileChosen, 1);
+    EXPECT_TRUE(s().file.FileChosen);
     EXPECT_EQ(s().file.DesignName, "rug1");
     EXPECT_EQ(f().button(Control::DisplayFileButton)->text(), "Display rug1");
     EXPECT_FALSE(f().button(Control::DisplayFileButton)->isHidden());
@@ -102,7 +102,7 @@ TEST_F(FilePicker, EnterOrADoubleClickOnAFilePicksItOnce) {
     Form3& byMouse = getFile();
     doubleClick(byMouse.fileList(), item(byMouse.fileList(), "keys.dmd"));
     EXPECT_EQ(s().file.DesignPath, path("keys.dmd"));
-    EXPECT_EQ(s().file.FileChosen, 1);
+    EXPECT_TRUE(s().file.FileChosen);
     EXPECT_EQ(f().button(Control::DisplayFileButton)->text(), "Display keys");
 }
 
@@ -115,7 +115,7 @@ TEST_F(FilePicker, CancelKeepsAnEarlierPickReadyToDisplay) {
     QCoreApplication::processEvents();
 
     EXPECT_FALSE(f().picker());
-    EXPECT_EQ(s().file.FileChosen, 0);
+    EXPECT_FALSE(s().file.FileChosen);
     EXPECT_EQ(s().file.DesignPath, path("zz.dmd"));
     EXPECT_EQ(f().button(Control::DisplayFileButton)->text(), "Display zz");
     ASSERT_FALSE(f().button(Control::DisplayFileButton)->isHidden());
@@ -216,7 +216,7 @@ TEST_F(FilePicker, DisplayShowsTheButtonsOfTheKindRead) {
         onFabricClicked(f().window()); // the Fabric plan hides them all first
         pickAndDisplay("kind.dmd");
         EXPECT_EQ(shownParameterButtons(f()), c.shown);
-        EXPECT_EQ(s().view.FabricShown, 0);
+        EXPECT_FALSE(s().view.FabricShown);
         EXPECT_TRUE(f().menuItem(Control::FabricItem)->isEnabled());
     }
 }
@@ -244,7 +244,7 @@ TEST_F(FilePicker, ABrokenFileIsRefusedAndTheDesignOnShowStaysWhole) {
         const std::string message = f().label(Control::MessageLine)->text().toStdString();
         EXPECT_EQ(message.rfind("Cannot read " + std::string(fixture) + ", line ", 0), 0u)
             << message;
-        EXPECT_EQ(s().file.FileChosen, 0);
+        EXPECT_FALSE(s().file.FileChosen);
         EXPECT_EQ(s().file.DesignName, "");
     }
 }
@@ -271,7 +271,7 @@ TEST_F(FilePicker, ADesignNamedAtStartIsReadAndDisplayed) {
         markCanvas();
         openDesignAtStart(f(), given);
         EXPECT_EQ(s().file.DesignPath, path("start.dmd"));
-        EXPECT_EQ(s().file.FileChosen, 1);
+        EXPECT_TRUE(s().file.FileChosen);
         EXPECT_EQ(s().file.DesignName, "start");
         EXPECT_EQ(s().design.PatternKind, kZigZag);
         EXPECT_TRUE(redrawn());

@@ -74,7 +74,7 @@ TEST_F(ListEditors, OpeningShowsTheEditorWithItsListSelected) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.captionText);
         f().showMessage("an earlier message");
-        s().view.InputRejected = 1;
+        s().view.InputRejected = true;
         c.opener->click();
         for (QWidget* w :
              std::initializer_list<QWidget*>{c.frame, c.caption, c.box, c.ok, c.cancel})
@@ -86,7 +86,7 @@ TEST_F(ListEditors, OpeningShowsTheEditorWithItsListSelected) {
         EXPECT_EQ(f().defaultButton(), c.ok);
         EXPECT_TRUE(f().label(Control::WelcomeLine)->isHidden());
         EXPECT_EQ(label2(), "");
-        EXPECT_EQ(s().view.InputRejected, 0); // the reading of the new text ran
+        EXPECT_FALSE(s().view.InputRejected); // the reading of the new text ran
     }
     EXPECT_FALSE(f().chartWidget()->isHidden());
     EXPECT_EQ(s().saved.SavedSegmentCount, 4);
@@ -300,14 +300,14 @@ TEST_F(ListEditors, TwoOpenEditorsShareTheRejection) {
     f().textBox(Control::SizeBox)->setText("50 50");
     f().button(Control::ColoursButton)->click();
     f().textBox(Control::ColourBox)->setText("46 x");
-    EXPECT_EQ(s().view.InputRejected, 1);
+    EXPECT_TRUE(s().view.InputRejected);
 
     f().button(Control::SizesOkButton)->click(); // refused by the colour text
     EXPECT_TRUE(sizeEditorOpen());
     EXPECT_EQ(sizes(), (std::vector<double>{50, 50}));
 
     f().textBox(Control::ColourBox)->setText("46 39");
-    EXPECT_EQ(s().view.InputRejected, 0);
+    EXPECT_FALSE(s().view.InputRejected);
     f().button(Control::SizesOkButton)->click();
     EXPECT_FALSE(sizeEditorOpen());
     EXPECT_TRUE(colourEditorOpen());
@@ -321,10 +321,10 @@ TEST_F(ListEditors, ReopeningWithTheSameTextReadsItAgain) {
     f().button(Control::ColoursButton)->click();
     f().textBox(Control::ColourBox)->setText("4a");
     f().button(Control::ColoursCancelButton)->click();
-    ASSERT_EQ(s().view.InputRejected, 1);
+    ASSERT_TRUE(s().view.InputRejected);
 
     f().button(Control::SizesButton)->click();
-    EXPECT_EQ(s().view.InputRejected, 0);
+    EXPECT_FALSE(s().view.InputRejected);
     markCanvas();
     f().button(Control::SizesOkButton)->click();
     EXPECT_FALSE(sizeEditorOpen());
@@ -336,7 +336,7 @@ TEST_F(ListEditors, ColourRangeRestoresFromTheCopyTakenAtOpening) {
     f().textBox(Control::ColourBox)->setText("1 2 3 4");
     f().textBox(Control::ColourBox)->setText("1 2 3 4 5 99");
     EXPECT_EQ(colours(), startupColours);
-    EXPECT_EQ(s().view.InputRejected, 0); // OK still accepts the restored list
+    EXPECT_FALSE(s().view.InputRejected); // OK still accepts the restored list
     f().button(Control::ColoursOkButton)->click();
     EXPECT_FALSE(colourEditorOpen());
     EXPECT_EQ(colours(), startupColours);

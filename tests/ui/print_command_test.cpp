@@ -66,7 +66,7 @@ TEST(PrintCommand, SetUpThenOneDocumentEndedLast) {
     EXPECT_TRUE(f.label(Control::WelcomeLine)->isHidden());
     EXPECT_TRUE(f.label(Control::MessageLine)->isHidden())
         << "a printer takes the page: no message";
-    EXPECT_EQ(f.state().view.ToPrinter, 0);
+    EXPECT_FALSE(f.state().view.ToPrinter);
 
     // Fonts are set before anything is drawn: Times New Roman at 8 points, bold as it was.
     const auto firstDrawing = std::find_if(ops.begin(), ops.end(), [](const RecordedOp& o) {
@@ -168,15 +168,17 @@ TEST(PrintCommand, ZigZagMarksReversalsOnPaperAndHidesTheButtonWithoutThem) {
 }
 
 TEST(PrintCommand, TwoPrintsInARowGiveTwoIdenticalDocuments) {
-    for (int kind : {kDiamond, kShwoosh, kZigZag}) {
+    for (std::size_t k = 0; k < kPatterns.size(); ++k) {
+        const Pattern kind = kPatterns[k];
         for (bool fabric : {false, true}) {
-            SCOPED_TRACE("kind " + std::to_string(kind) + (fabric ? ", fabric plan" : ", rug"));
+            SCOPED_TRACE("kind " + std::string(patternKindName(kind)) +
+                         (fabric ? ", fabric plan" : ", rug"));
             Window w;
             Form1& f = w.open();
             RecordingSurface& paper = w.platform.recordingPrinter();
             QAction* menu[] = {f.menuItem(Control::DiamondItem), f.menuItem(Control::ShwooshItem),
                                f.menuItem(Control::ZigZagItem)};
-            menu[kind]->trigger();
+            menu[k]->trigger();
             if (fabric)
                 f.menuItem(Control::FabricItem)->trigger();
             paper.reset();
@@ -194,7 +196,7 @@ TEST(PrintCommand, TwoPrintsInARowGiveTwoIdenticalDocuments) {
             ASSERT_EQ(docs[0].size(), docs[1].size());
             for (std::size_t i = 0; i < docs[0].size(); ++i)
                 ASSERT_TRUE(sameOp(docs[0][i], docs[1][i])) << "op " << i << " differs";
-            EXPECT_EQ(f.state().view.FabricShown, fabric ? 1 : 0);
+            EXPECT_EQ(f.state().view.FabricShown, fabric);
         }
     }
 }
@@ -223,7 +225,7 @@ TEST(PrintCommand, FabricPlanOfTheStartUpDiamondFillsThePrintedHeight) {
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1);
     EXPECT_EQ(ops.back().kind, Kind::EndDoc);
-    EXPECT_EQ(f.state().view.ToPrinter, 0);
+    EXPECT_FALSE(f.state().view.ToPrinter);
     const auto doc = documents(ops).at(0);
 
     const RecordedOp* title = findText(doc, "DIAMOND rug:");

@@ -53,7 +53,7 @@ TEST(ViewAgreement, AnEditorClosedOverTheFabricPlanLeavesPrintAndWindowAgreeing)
         f.button(c.close)->click();
 
         const bool rugShown = segmentColouredPixelsOnTheLeft(f) > 0;
-        EXPECT_EQ(f.state().view.FabricShown, rugShown ? 0 : 1);
+        EXPECT_EQ(f.state().view.FabricShown, !rugShown);
         EXPECT_EQ(f.menuItem(Control::FabricItem)->isEnabled(), rugShown);
         EXPECT_EQ(shownParameterButtons(f).empty(), !rugShown);
         w.platform.recordingPrinter().reset();

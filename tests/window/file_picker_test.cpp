@@ -85,7 +85,7 @@ TEST_F(WindowFilePicker, APickIsRememberedAndOfferedOnTheDisplayButton) {
     FilePicker picker(w(), byBytes);
     EXPECT_TRUE(picker.pick("b.dmd"));
     EXPECT_EQ(s().file.DesignPath, root + "/b.dmd");
-    EXPECT_EQ(s().file.FileChosen, 1);
+    EXPECT_TRUE(s().file.FileChosen);
     EXPECT_EQ(s().file.DesignName, "b");
     EXPECT_TRUE(w().shown(Control::DisplayFileButton));
     EXPECT_EQ(w().control(Control::DisplayFileButton).text, "Display b");
@@ -94,7 +94,7 @@ TEST_F(WindowFilePicker, APickIsRememberedAndOfferedOnTheDisplayButton) {
 
     FilePicker again(w(), byBytes);
     again.cancel();
-    EXPECT_EQ(s().file.FileChosen, 0);
+    EXPECT_FALSE(s().file.FileChosen);
 }
 
 } // namespace

@@ -56,14 +56,14 @@ TEST_F(MainWindowState, EachPatternShowsItsButtonsAndLeavesTheMessageBehind) {
     zigzag.push_back("Command11");
     const struct {
         void (*choose)(MainWindow&);
-        int kind;
+        Pattern kind;
         Names shown;
     } steps[] = {{onShwooshClicked, kShwoosh, shwoosh},
                  {onZigZagClicked, kZigZag, zigzag},
                  {onZigZagClicked, kZigZag, zigzag},
                  {onDiamondClicked, kDiamond, kDiamondButtons}};
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.kind);
+        SCOPED_TRACE(static_cast<int>(step.kind));
         w().showMessage("a message");
         const int before = redraws;
         step.choose(w());
@@ -79,14 +79,14 @@ TEST_F(MainWindowState, FabricHidesTheButtonsUntilAPatternBringsTheRugBack) {
     onZigZagClicked(w());
     w().showMessage("a message");
     onFabricClicked(w());
-    EXPECT_EQ(s().view.FabricShown, 1);
+    EXPECT_TRUE(s().view.FabricShown);
     EXPECT_TRUE(shownButtons().empty());
     EXPECT_FALSE(w().control(Control::FabricItem).enabled);
     EXPECT_FALSE(w().messageShown());
     EXPECT_EQ(w().shownView(), WindowView::Plan);
 
     onShwooshClicked(w());
-    EXPECT_EQ(s().view.FabricShown, 0);
+    EXPECT_FALSE(s().view.FabricShown);
     EXPECT_EQ(shownButtons().size(), 8u);
     EXPECT_TRUE(w().control(Control::FabricItem).enabled);
     EXPECT_EQ(w().shownView(), WindowView::Rug);
@@ -96,7 +96,7 @@ TEST_F(MainWindowState, ARedrawOverThePlanBringsBackTheButtonsOfItsPattern) {
     onZigZagClicked(w());
     onFabricClicked(w());
     w().RedrawDesign(); // as an editor's OK does while the plan is shown
-    EXPECT_EQ(s().view.FabricShown, 0);
+    EXPECT_FALSE(s().view.FabricShown);
     EXPECT_TRUE(w().shown(Control::ReversalsButton));
     EXPECT_FALSE(w().shown(Control::ShwooshButton));
     EXPECT_TRUE(w().control(Control::FabricItem).enabled);
