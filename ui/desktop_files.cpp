@@ -13,15 +13,12 @@
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace weftora {
 
 namespace {
 
-constexpr std::size_t kRecentCount = 10;
-const char* const kRecentKey = "recent/designs";
 const std::vector<std::string> kDesignFilter{"Weftora designs (*.dmd)"};
 
 std::string folderOf(const std::string& path) {
@@ -41,27 +38,6 @@ std::string startFolder(const State& s) {
 }
 
 } // namespace
-
-std::vector<std::string> recentDesigns(const Platform& platform) {
-    std::vector<std::string> paths;
-    std::istringstream in(platform.setting(kRecentKey));
-    for (std::string line; std::getline(in, line) && paths.size() < kRecentCount;)
-        if (!line.empty())
-            paths.push_back(line);
-    return paths;
-}
-
-void rememberRecentDesign(Platform& platform, const std::string& path) {
-    std::vector<std::string> paths = recentDesigns(platform);
-    paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
-    paths.insert(paths.begin(), path);
-    if (paths.size() > kRecentCount)
-        paths.resize(kRecentCount);
-    std::string joined;
-    for (const std::string& p : paths)
-        joined += p + "\n";
-    platform.setSetting(kRecentKey, joined);
-}
 
 bool openDesignFile(Form1& f, const std::string& path) {
     if (path.empty())

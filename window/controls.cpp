@@ -11,68 +11,87 @@ constexpr Rgb kWindowColour{192, 255, 255};
 constexpr Rgb kPanelColour{128, 255, 255};
 constexpr Rgb kFileButtonColour{0, 255, 255};
 
-using K = ControlKind;
+constexpr std::optional<Rgb> kNone;
+constexpr double kDesignedPoints = 8.25;
+
+// Every field given, so that a row cannot leave one out by mistake.
+constexpr ControlDesign button(Control role, const char* name, const char* caption, TwipsRect place,
+                               std::optional<Rgb> face = kNone) {
+    return {role, name, ControlKind::Button, caption, place, face, kNone, false, kDesignedPoints};
+}
+constexpr ControlDesign textBox(Control role, const char* name, TwipsRect place,
+                                std::optional<Rgb> background = kNone) {
+    return {role,  name,  ControlKind::TextBox, name, place, background,
+            kNone, false, kDesignedPoints};
+}
+constexpr ControlDesign label(Control role, const char* name, const char* caption, TwipsRect place,
+                              Rgb background, std::optional<Rgb> text = kNone,
+                              bool bordered = false, double points = kDesignedPoints) {
+    return {role, name, ControlKind::Label, caption, place, background, text, bordered, points};
+}
+constexpr ControlDesign menuItem(Control role, const char* name, const char* caption) {
+    return {role,  name,  ControlKind::MenuItem, caption, {0, 0, 0, 0}, kNone,
+            kNone, false, kDesignedPoints};
+}
+
 using C = Control;
 
 constexpr std::array<ControlDesign, kControlCount> kDesigns{{
-    {C::RugWidthButton, "Command1", K::Button, " ", {150, 428, 301, 262}, kRed},
-    {C::RugLengthButton, "Command2", K::Button, " ", {150, 888, 301, 262}},
-    {C::PicksPerInchButton, "Command3", K::Button, " ", {150, 1348, 301, 262}, kRed},
-    {C::RepeatRatioButton, "Command5", K::Button, " ", {150, 1800, 301, 262}},
-    {C::ShwooshButton, "Command7", K::Button, " ", {150, 3000, 301, 262}},
-    {C::ReversalsButton, "Command11", K::Button, " ", {150, 3000, 301, 262}},
-    {C::SizesButton, "Command8", K::Button, " ", {150, 4936, 301, 262}},
-    {C::ColoursButton, "Command9", K::Button, " ", {150, 6040, 301, 262}},
-    {C::UnwovenWidthButton, "Command4", K::Button, " ", {150, 6720, 301, 262}},
-    {C::DisplayFileButton,
-     "Command12",
-     K::Button,
-     "Read and diplay this file",
-     {3600, 120, 3735, 495},
-     kFileButtonColour},
-    {C::ColoursOkButton, "Command6", K::Button, "OK", {5760, 2160, 495, 375}},
-    {C::ColoursCancelButton, "Command16", K::Button, "Cancel", {7800, 2160, 975, 375}},
-    {C::SizesOkButton, "Command10", K::Button, "OK", {5760, 2640, 495, 375}},
-    {C::SizesCancelButton, "Command15", K::Button, "Cancel", {7800, 2640, 975, 375}},
-    {C::ReversalsOkButton, "Command13", K::Button, "OK", {1200, 2760, 495, 375}},
-    {C::ReversalsCancelButton, "Command14", K::Button, "Cancel", {3360, 2760, 975, 375}},
-    {C::ColourBox, "ColorText", K::TextBox, "ColorText", {7080, 1680, 2055, 285}},
-    {C::SizeBox, "SizeText", K::TextBox, "SizeText", {7080, 1800, 2055, 285}},
-    {C::ReversalBox, "RevText", K::TextBox, "RevText", {2880, 1920, 1815, 285}, kWhite},
-    {C::WelcomeLine,
-     "Label1",
-     K::Label,
-     "no label",
-     {5160, 120, 4815, 2175},
+    button(C::RugWidthButton, "Command1", " ", {150, 428, 301, 262}, kRed),
+    button(C::RugLengthButton, "Command2", " ", {150, 888, 301, 262}),
+    button(C::PicksPerInchButton, "Command3", " ", {150, 1348, 301, 262}, kRed),
+    button(C::RepeatRatioButton, "Command5", " ", {150, 1800, 301, 262}),
+    button(C::ShwooshButton, "Command7", " ", {150, 3000, 301, 262}),
+    button(C::ReversalsButton, "Command11", " ", {150, 3000, 301, 262}),
+    button(C::SizesButton, "Command8", " ", {150, 4936, 301, 262}),
+    button(C::ColoursButton, "Command9", " ", {150, 6040, 301, 262}),
+    button(C::UnwovenWidthButton, "Command4", " ", {150, 6720, 301, 262}),
+    button(C::DisplayFileButton, "Command12", "Read and diplay this file", {3600, 120, 3735, 495},
+           kFileButtonColour),
+    button(C::ColoursOkButton, "Command6", "OK", {5760, 2160, 495, 375}),
+    button(C::ColoursCancelButton, "Command16", "Cancel", {7800, 2160, 975, 375}),
+    button(C::SizesOkButton, "Command10", "OK", {5760, 2640, 495, 375}),
+    button(C::SizesCancelButton, "Command15", "Cancel", {7800, 2640, 975, 375}),
+    button(C::ReversalsOkButton, "Command13", "OK", {1200, 2760, 495, 375}),
+    button(C::ReversalsCancelButton, "Command14", "Cancel", {3360, 2760, 975, 375}),
+    textBox(C::ColourBox, "ColorText", {7080, 1680, 2055, 285}),
+    textBox(C::SizeBox, "SizeText", {7080, 1800, 2055, 285}),
+    textBox(C::ReversalBox, "RevText", {2880, 1920, 1815, 285}, kWhite),
+    label(C::WelcomeLine, "Label1", "no label", {5160, 120, 4815, 2175}, kWindowColour, kRed, false,
+          18),
+    label(C::MessageLine, "Label2", " ", {1080, 360, 2775, 2265}, kWindowColour, kRed, false, 12),
+    label(C::ReversalFrame, "Label3", " ", {840, 1680, 3975, 1575}, kPanelColour, kNone, true),
+    label(C::ReversalPrompt, "Label4", "Enter numbers", {960, 1920, 1815, 615}, kPanelColour),
+    label(C::SizeFrame, "Label5", " ", {5160, 1560, 4215, 1695}, kPanelColour, kNone, true),
+    label(C::SizePrompt, "Label6", "enter data", {5250, 1680, 1575, 855}, kPanelColour),
+    label(C::ColourFrame, "Label7", " ", {5160, 1200, 4215, 1575}, kPanelColour, kNone, true),
+    label(C::ColourPrompt, "Label8", "Label8", {5400, 1440, 1575, 615}, kPanelColour),
+    {C::ColourChart,
+     "Picture1",
+     ControlKind::Picture,
+     "",
+     {4560, 3720, 5895, 6375},
      kWindowColour,
-     kRed,
+     kNone,
      false,
-     18},
-    {C::MessageLine,
-     "Label2",
-     K::Label,
-     " ",
-     {1080, 360, 2775, 2265},
-     kWindowColour,
-     kRed,
+     kDesignedPoints},
+    {C::Image,
+     "Image1",
+     ControlKind::Image,
+     "",
+     {5520, 3720, 615, 495},
+     kNone,
+     kNone,
      false,
-     12},
-    {C::ReversalFrame, "Label3", K::Label, " ", {840, 1680, 3975, 1575}, kPanelColour, {}, true},
-    {C::ReversalPrompt, "Label4", K::Label, "Enter numbers", {960, 1920, 1815, 615}, kPanelColour},
-    {C::SizeFrame, "Label5", K::Label, " ", {5160, 1560, 4215, 1695}, kPanelColour, {}, true},
-    {C::SizePrompt, "Label6", K::Label, "enter data", {5250, 1680, 1575, 855}, kPanelColour},
-    {C::ColourFrame, "Label7", K::Label, " ", {5160, 1200, 4215, 1575}, kPanelColour, {}, true},
-    {C::ColourPrompt, "Label8", K::Label, "Label8", {5400, 1440, 1575, 615}, kPanelColour},
-    {C::ColourChart, "Picture1", K::Picture, "", {4560, 3720, 5895, 6375}, kWindowColour},
-    {C::Image, "Image1", K::Image, "", {5520, 3720, 615, 495}},
-    {C::ExitItem, "menu5", K::MenuItem, "Exit", {}},
-    {C::DiamondItem, "menu6", K::MenuItem, "  Diamond   ", {}},
-    {C::ShwooshItem, "menu7", K::MenuItem, "Shwoosh", {}},
-    {C::ZigZagItem, "menu8", K::MenuItem, "ZigZag", {}},
-    {C::FabricItem, "menu9", K::MenuItem, "Fabric", {}},
-    {C::GetFileItem, "menu12", K::MenuItem, "Get file", {}},
-    {C::SaveFileItem, "menu13", K::MenuItem, "Save file", {}},
-    {C::PrintItem, "menu14", K::MenuItem, "Print", {}},
+     kDesignedPoints},
+    menuItem(C::ExitItem, "menu5", "Exit"),
+    menuItem(C::DiamondItem, "menu6", "  Diamond   "),
+    menuItem(C::ShwooshItem, "menu7", "Shwoosh"),
+    menuItem(C::ZigZagItem, "menu8", "ZigZag"),
+    menuItem(C::FabricItem, "menu9", "Fabric"),
+    menuItem(C::GetFileItem, "menu12", "Get file"),
+    menuItem(C::SaveFileItem, "menu13", "Save file"),
+    menuItem(C::PrintItem, "menu14", "Print"),
 }};
 
 constexpr bool inRoleOrder() {
