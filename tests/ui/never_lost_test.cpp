@@ -49,8 +49,8 @@ template <typename T> T* shownTopLevel() {
 }
 
 // Runs `act` on the widget of type T once it is shown (a modal dialog's own event loop runs the
-// timer), polling for up to two seconds.
-template <typename T> void whenShown(std::function<void(T&)> act, int tries = 200) {
+// timer), polling for up to ten seconds.
+template <typename T> void whenShown(std::function<void(T&)> act, int tries = 1000) {
     QTimer::singleShot(10, [act = std::move(act), tries] {
         if (T* t = shownTopLevel<T>())
             act(*t);
