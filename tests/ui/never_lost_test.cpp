@@ -49,13 +49,14 @@ template <typename T> T* shownTopLevel() {
 }
 
 // Runs `act` on the widget of type T once it is shown (a modal dialog's own event loop runs the
-// timer), polling for up to ten seconds.
-template <typename T> void whenShown(std::function<void(T&)> act, int tries = 1000) {
-    QTimer::singleShot(10, [act = std::move(act), tries] {
+// timer), polling for up to ten seconds while `owner` lasts.
+template <typename T>
+void whenShown(QObject* owner, std::function<void(T&)> act, int tries = 1000) {
+    QTimer::singleShot(10, owner, [owner, act = std::move(act), tries] {
         if (T* t = shownTopLevel<T>())
             act(*t);
         else if (tries > 0)
-            whenShown<T>(act, tries - 1);
+            whenShown<T>(owner, act, tries - 1);
     });
 }
 
@@ -82,11 +83,11 @@ class RealDialog : public ::testing::Test {
     // recorded and answered `replace`.
     void answerDialog(const QString& name, bool replace) {
         const int mine = ++round;
-        whenShown<QFileDialog>([this, name, replace, mine](QFileDialog& dialog) {
+        whenShown<QFileDialog>(form.get(), [this, name, replace, mine](QFileDialog& dialog) {
             auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(field, nullptr);
             field->setText(name);
-            whenShown<QMessageBox>([this, replace, mine](QMessageBox& box) {
+            whenShown<QMessageBox>(form.get(), [this, replace, mine](QMessageBox& box) {
                 if (mine != round)
                     return; // a question of a later answer
                 question = box.text().toStdString();
