@@ -243,7 +243,7 @@ bool readAll(Reader& r, DesignFile& f) {
         return false;
     if (x != 0 && x != 1 && x != 2)
         return r.fail(DesignFileFault::PatternKindOutOfRange, r.lastLine(), numberDigits(x));
-    d.PatternKind = static_cast<int>(x);
+    d.PatternKind = patternKindOfNumber(static_cast<int>(x));
     return true;
 }
 

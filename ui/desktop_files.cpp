@@ -108,7 +108,7 @@ void saveAsWithDialog(Form1& f) {
     s.file.DesignName = designNameOfPath(path);
     rememberRecentDesign(f.platform(), path);
     // As Save file: the new name shows in the title line of the view on show.
-    if (s.view.FabricShown != 1)
+    if (!s.view.FabricShown)
         f.RedrawDesign();
     else
         drawFabricPlanOnWindow(f);

@@ -73,7 +73,7 @@ SaveResult exportPicture(Form1& f, const std::string& path, PictureKind kind) {
     // What the window shows: its colours as "View as" sees them, as Print prints them.
     State s = f.state();
     SeenPalette seen(s, f.seenAs);
-    const WindowView view = s.view.FabricShown == 1 ? WindowView::Plan : WindowView::Rug;
+    const WindowView view = s.view.FabricShown ? WindowView::Plan : WindowView::Rug;
     // The drawing area as the window shows it: the canvas as far as the window reaches.
     const QImage& canvas = f.canvas().image();
     const int w = std::min(f.client->width(), canvas.width());
@@ -121,7 +121,7 @@ void exportWithDialog(Form1& f) {
     if (folder.empty())
         folder = folderOf(s.file.StartFolder);
     const std::string base = s.file.DesignName.empty() ? "weftora" : s.file.DesignName;
-    const std::string suffix = s.view.FabricShown == 1 ? "-fabric" : "-rug";
+    const std::string suffix = s.view.FabricShown ? "-fabric" : "-rug";
     std::vector<std::string> filters;
     for (const KindFilter& k : kKinds)
         filters.emplace_back(k.filter);

@@ -92,18 +92,19 @@ std::string dateAndTime(std::int64_t seconds) {
 // The design's file name as kept beside it: FileChosen, the name and the path, one a line (the
 // path last, so that it may hold anything).
 std::string fileNote(const FileState& file) {
-    return std::to_string(file.FileChosen) + "\n" + file.DesignName + "\n" + file.DesignPath;
+    return std::string(file.FileChosen ? "1" : "0") + "\n" + file.DesignName + "\n" +
+           file.DesignPath;
 }
 
 void takeFileNote(const std::string& note, DesignSnapshot& into) {
     into.DesignName.clear();
     into.DesignPath.clear();
-    into.FileChosen = 0;
+    into.FileChosen = false;
     const std::size_t first = note.find('\n');
     const std::size_t second = first == std::string::npos ? first : note.find('\n', first + 1);
     if (second == std::string::npos)
         return;
-    into.FileChosen = note.compare(0, first, "1") == 0 ? 1 : 0;
+    into.FileChosen = note.compare(0, first, "1") == 0;
     into.DesignName = note.substr(first + 1, second - first - 1);
     into.DesignPath = note.substr(second + 1);
 }
@@ -190,7 +191,7 @@ void UndoKeeper::afterCommand(const std::string& what, bool readsFile) {
     if (showing_ || editorOpen())
         return;
     // A read that failed withdraws the pick; that is no step.
-    const bool read = readsFile && f_.state().file.FileChosen == 1;
+    const bool read = readsFile && f_.state().file.FileChosen;
     step(read ? "Open " + f_.state().file.DesignName : what, read);
 }
 
@@ -249,16 +250,16 @@ void UndoKeeper::show(const DesignSnapshot& snapshot) {
         w->hide();
     State& s = f_.state();
     const bool sameButtons =
-        s.view.FabricShown == 0 && s.design.PatternKind == snapshot.design.PatternKind;
+        !s.view.FabricShown && s.design.PatternKind == snapshot.design.PatternKind;
     putSnapshot(s, snapshot);
     // The rug is drawn first in any case; the plan is drawn from its figures, as Fabric does.
-    s.view.FabricShown = 0;
+    s.view.FabricShown = false;
     f_.menu9->setEnabled(true);
     f_.RedrawDesign();
     // Buttons shown and hidden again for nothing would each be repainted.
     if (!sameButtons)
         f_.showButtonsForPatternKind();
-    if (snapshot.FabricShown == 1)
+    if (snapshot.FabricShown)
         onMenu9Click(f_);
     showing_ = false;
     keepOrDiscard();
@@ -363,7 +364,7 @@ void UndoKeeper::restore() {
         restored.labels = read.file->labels;
         // The file the design was last read from or saved to, so that Save offers it again.
         takeFileNote(kept.note, restored);
-        restored.FabricShown = 0;
+        restored.FabricShown = false;
         history_.push("restore unsaved design", restored);
         // Shown, and so kept as this program's own, before the earlier program's copy goes.
         show(history_.current());

@@ -126,7 +126,7 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
         << bytesOf(std::string(WEFTORA_FIXTURES) + "/lf_line_ends.dmd");
     f.menu8->trigger();
     f.state().file.DesignPath = root + "/byhand.dmd";
-    f.state().file.FileChosen = 1;
+    f.state().file.FileChosen = true;
     f.state().file.DesignName = "byhand";
     f.Command12->click();
     ASSERT_EQ(f.state().design.PatternKind,
