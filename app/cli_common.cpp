@@ -71,7 +71,7 @@ std::optional<State> readDesignState(const std::string& path, std::ostream& err)
     s.labels = read.file->labels;
     if (!standardInput) {
         s.file.DesignPath = path;
-        s.file.FileChosen = 1;
+        s.file.FileChosen = true;
         // The name as the window takes it from the file.
         s.file.DesignName = designNameOfPath(path);
     }

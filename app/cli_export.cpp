@@ -4,6 +4,7 @@
 #include "app/cli_common.h"
 #include "app/cli_options.h"
 #include "model/colour_vision.h"
+#include "model/screen_layout.h"
 #include "render/qt/screen_fonts.h"
 #include "render/qt/window_picture.h"
 
@@ -129,6 +130,7 @@ int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const auto app = guiForDrawing();
     const bool tnr = hasTimesNewRoman(screenFontFamilies());
     const WindowView view = viewWord == "plan" ? WindowView::Plan : WindowView::Rug;
+    layOutForScreen(*state, width, height);
     const auto canvas = drawWindowCanvas(*state, width, height, view, tnr);
     // The picture is made whole before anything is written: in memory, or in a private
     // temporary folder where Qt's writers need a file, and then put in place in one step.
@@ -158,7 +160,7 @@ int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
             made = writeWindowSvg(*state, *canvas, view, width, height, drawn) && readDrawn();
             break;
         case Format::Pdf:
-            state->view.FabricShown = view == WindowView::Plan ? 1 : 0;
+            state->view.FabricShown = view == WindowView::Plan;
             made = writePrintedPdf(*state, *canvas, canvas->image().width(),
                                    canvas->image().height(), tnr, drawn) &&
                    readDrawn();

@@ -36,7 +36,7 @@ inline Ran runCli(const std::vector<std::string>& args) {
 }
 
 // The start-up design of a kind, changed as given, written to dir/name.dmd; its path.
-inline std::string writeDesign(const QTemporaryDir& dir, const std::string& name, int kind,
+inline std::string writeDesign(const QTemporaryDir& dir, const std::string& name, Pattern kind,
                                const std::function<void(DesignRecord&)>& change = {}) {
     State s = startupState();
     s.design.PatternKind = kind;
