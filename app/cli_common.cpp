@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <sys/stat.h>
 
@@ -43,11 +42,7 @@ std::string keepFolder() {
     if (base.empty())
         return {};
     const std::string folder = base + "/weftora";
-    std::error_code error;
-    std::filesystem::create_directories(base, error);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return {};
-    return std::filesystem::is_directory(folder, error) ? folder : std::string();
+    return makePrivateFolder(folder) ? folder : std::string();
 }
 
 std::string lower(std::string s) {
