@@ -3,8 +3,10 @@
 
 #include "app/cli_colours.h"
 #include "app/cli_drift.h"
+#include "app/cli_explore.h"
 #include "app/cli_export.h"
 #include "app/cli_guide.h"
+#include "app/cli_options.h"
 #include "app/cli_plan.h"
 
 #include <ostream>
@@ -18,12 +20,8 @@ namespace weftora::cli {
 const std::vector<Command>& commands() {
     // Commands add one line each here.
     static const std::vector<Command> table{
-        {"export", kExportUsage, runExport},
-        {"plan", kPlanUsage, runPlan},
-        {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
-        {"drift", kDriftUsage, runDrift},
-        {"explore", kExploreUsage, runExplore},
-        {"guide", kGuideUsage, runGuide},
+        {kExportCommand, runExport}, {kPlanCommand, runPlan},       {kColoursCommand, runColours},
+        {kDriftCommand, runDrift},   {kExploreCommand, runExplore}, {kGuideCommand, runGuide},
     };
     return table;
 }
@@ -32,7 +30,7 @@ namespace {
 
 const Command* find(const std::string& name) {
     for (const Command& c : commands())
-        if (name == c.name)
+        if (name == c.spec.name)
             return &c;
     return nullptr;
 }
@@ -40,8 +38,8 @@ const Command* find(const std::string& name) {
 void usage(std::ostream& out) {
     out << "Usage: weftora [DESIGN.dmd]\n";
     for (const Command& c : commands())
-        out << "       weftora " << c.usage << "\n";
-    out << "       weftora --help | --version\n";
+        out << "       weftora " << usageLine(c.spec) << "\n";
+    out << "       weftora COMMAND --help | --help | --version\n";
 }
 
 } // namespace
