@@ -129,7 +129,7 @@ void CuttingListWindow::refresh() {
                                           "allowance a number of 0 or more."));
     } else {
         const State& s = form_.state();
-        list_ = cuttingList(s.design, s.derived, s.file.DesignName, *o);
+        list_ = cuttingList(s, *o);
         text->setPlainText(QString::fromStdString(cuttingListText(*list_)));
     }
     copy->setEnabled(list_.has_value());

@@ -21,7 +21,7 @@ class CuttingListTest : public FileTest {};
 TEST_F(CuttingListTest, ShowsTheListOfTheDesignOnShowInTheChosenUnits) {
     CuttingListWindow& w = showCuttingList(f());
     EXPECT_EQ(w.text->toPlainText().toStdString(),
-              cuttingListText(cuttingList(s().design, s().derived, "", {})));
+              cuttingListText(cuttingList(s(), {})));
     EXPECT_EQ(w.fabricWidth->text(), "44");
     EXPECT_EQ(w.seam->text(), "0.25");
 
@@ -32,12 +32,12 @@ TEST_F(CuttingListTest, ShowsTheListOfTheDesignOnShowInTheChosenUnits) {
     CuttingOptions cm;
     cm.units = Units::Centimetres;
     EXPECT_EQ(w.text->toPlainText().toStdString(),
-              cuttingListText(cuttingList(s().design, s().derived, "", cm)));
+              cuttingListText(cuttingList(s(), cm)));
 
     w.fabricWidth->setText("150");
     cm.fabricWidth = 150;
     EXPECT_EQ(w.text->toPlainText().toStdString(),
-              cuttingListText(cuttingList(s().design, s().derived, "", cm)));
+              cuttingListText(cuttingList(s(), cm)));
 
     // A changed design shows when the window is active again, and when it is asked for again
     // (in the same window).
