@@ -2,9 +2,12 @@
 
 #include "app/cli.h"
 #include "app/cli_common.h"
+#include "app/cli_export.h"
 #include "app/cli_options.h"
+#include "io/atomic_save.h"
 #include "model/cutting_list.h"
 #include "model/value.h"
+#include "render/qt/cutting_sheet_picture.h"
 
 #include <ostream>
 
@@ -85,6 +88,18 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "weftora: Cannot plan " << s->file.DesignName
             << ": a length of the design is too large to cut from fabric.\n";
         return kBadFile;
+    }
+    if (words.given("--diagram")) {
+        const auto app = guiForDrawing();
+        // Made whole, then put in place: a failed write leaves what was there.
+        const std::string picture = ext == ".svg" ? cuttingSheetSvg(list) : cuttingSheetPng(list);
+        const SaveResult saved = picture.empty()
+                                     ? SaveResult{false, "the picture could not be made"}
+                                     : saveFileAtomically(diagram, picture);
+        if (!saved.ok) {
+            err << "weftora: could not write " << diagram << ": " << saved.reason << "\n";
+            return kWriteFailed;
+        }
     }
     out << (format == "json"  ? cuttingListJson(list)
             : format == "csv" ? cuttingListCsv(list)

@@ -12,7 +12,11 @@
 #include "render/recording_surface.h"
 
 #include "app/cli_common.h"
+#include "render/qt/cutting_sheet_picture.h"
 #include "support/layout_check.h"
+
+#include <QFile>
+#include <QImage>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -341,6 +345,42 @@ TEST(CliPlan, EveryFixtureCutsOnEveryFabric) {
         }
     }
     EXPECT_GE(listed, 5 * 8);
+}
+
+} // namespace
+} // namespace weftora::cli_test
+
+namespace weftora::cli_test {
+namespace {
+
+// --diagram writes the cutting sheet as the window draws it, PNG or SVG, put in place whole; a
+// place it cannot write is status 3 and no list.
+TEST(CliPlan, DiagramIsTheCuttingSheet) {
+    QTemporaryDir dir;
+    const std::string png = dir.filePath("sheet.png").toStdString();
+    const Ran r = runCli({"plan", WEFTORA_FIXTURES "/startup.dmd", "--diagram", png});
+    ASSERT_EQ(r.status, cli::kOk) << r.err;
+    std::ostringstream ignored;
+    const CuttingList list =
+        cuttingList(*cli::readDesignState(WEFTORA_FIXTURES "/startup.dmd", ignored));
+    const QImage written(QString::fromStdString(png));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
+              cuttingSheetImage(list).convertToFormat(QImage::Format_RGB32));
+
+    const std::string svg = dir.filePath("sheet.svg").toStdString();
+    ASSERT_EQ(runCli({"plan", WEFTORA_FIXTURES "/startup.dmd", "--diagram", svg}).status, cli::kOk);
+    QFile file(QString::fromStdString(svg));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("<svg")) << bytes.left(200).toStdString();
+    EXPECT_TRUE(bytes.contains("Colour 46, blue: buy 49.50 in (1 3/8 yd)"));
+
+    const std::string nowhere = dir.filePath("no/such/folder/sheet.png").toStdString();
+    const Ran bad = runCli({"plan", WEFTORA_FIXTURES "/startup.dmd", "--diagram", nowhere});
+    EXPECT_EQ(bad.status, cli::kWriteFailed);
+    EXPECT_NE(bad.err.find("could not write " + nowhere), std::string::npos) << bad.err;
+    EXPECT_TRUE(bad.out.empty());
 }
 
 } // namespace
