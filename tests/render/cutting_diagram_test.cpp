@@ -7,9 +7,12 @@
 #include "model/figures.h"
 #include "model/woven_strips.h"
 #include "render/cutting_diagram.h"
+#include "render/qt/printer_surface.h"
 #include "render/recording_surface.h"
 #include "render/rug_image.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -111,6 +114,25 @@ TEST(CuttingDiagram, ShwooshStripsAreTheDrawingsRepeats) {
         }
         EXPECT_EQ(wovenStrips(s.design, s.derived).count, repeats);
     }
+}
+
+// On paper the list comes first and the diagrams from a page of their own: one PDF, one page
+// for the list and, at paper scale, more for the diagrams of a long layout.
+TEST(CuttingDiagram, PrintedOnPagesOfTheirOwn) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("cutting.pdf").toStdString();
+    PdfPrinterSurface paper(path);
+    CuttingOptions narrow;
+    narrow.fabricWidth = 20;
+    printCuttingList(cuttingList(startup(kDiamond), narrow), paper, 7.5 * 1440, 10 * 1440);
+    EXPECT_TRUE(paper.lastWritten());
+    EXPECT_EQ(paper.documentsWritten(), 1);
+    QFile pdf(QString::fromStdString(path));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                  bytes.count("/Type /Page "),
+              3);
 }
 
 } // namespace
