@@ -29,7 +29,8 @@ struct Command {
 // (cli_<name>.cpp) and is added to the table in cli.cpp.
 const std::vector<Command>& commands();
 
-// True when the words name a command (or --help / --version) rather than a design to open.
+// True when the words name a command (or --help / --version) rather than a design to open: no
+// words, one design, or "--" and one design.
 bool isCommandLine(const std::vector<std::string>& args);
 // Runs the command the words name; args excludes the program's name.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

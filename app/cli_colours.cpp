@@ -8,6 +8,7 @@
 #include "model/colour_check.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace weftora::cli {
 
@@ -19,6 +20,7 @@ const CommandSpec kColoursCommand{
     "as the Colour check window shows them.",
     {
         {"--format", "text|json", "the form of the check", "text"},
+        {"--output", "FILE", "where the check goes: a file, or - for standard output", "-"},
     }};
 
 int runColours(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -26,17 +28,20 @@ int runColours(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!read.words)
         return read.status;
     const Words& words = *read.words;
+    if (const int refused = checkTextOutput(words, kColoursCommand, err))
+        return refused;
     const std::optional<State> s = readDesignState(words.files.front(), err);
     if (!s)
         return kBadFile;
     const std::vector<NeighbourPair> pairs = checkColours(s->design, s->palette);
+    std::ostringstream text;
     if (words.get("--format") == "json") {
-        out << colourCheckJson(pairs);
+        text << colourCheckJson(pairs);
     } else {
         for (const std::string& line : colourCheckLines(pairs))
-            out << line << "\n";
+            text << line << "\n";
     }
-    return kOk;
+    return writeOutput(words.get("--output"), text.str(), out, err);
 }
 
 } // namespace weftora::cli

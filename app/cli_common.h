@@ -7,12 +7,39 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace weftora::cli {
 
+struct CommandSpec;
+class Words;
+
 // The design in the file, in the state the window would hold after opening it at start-up on
 // the given layout: its record and labels, its name (the file name less ".dmd"), its derived
-// quantities. On a missing or bad file the reader's message goes to err and nothing comes back.
+// quantities. A path of "-" reads standard input (as a design with no file). On a missing or bad
+// file the reader's message goes to err and nothing comes back.
 std::optional<State> readDesignState(const std::string& path, std::ostream& err);
+
+// An output name the command may write, or the message why not: the design itself (by what the
+// names point to, so links and hard links count), or a name that does not end in one of
+// `extensions` (".png"; any case). "-", standard output, is always taken. Empty when taken.
+std::string outputRefusal(const std::string& output, const std::string& design,
+                          const std::vector<std::string>& extensions);
+
+// Standard output flushed; false, with the message and the system's reason, when it could not
+// be written (a full disk, a closed pipe).
+bool standardOutputWritten(std::ostream& out, std::ostream& err);
+
+// The finished output put in place: on standard output for "-" (flushed and checked), else
+// through the atomic save, so a failure leaves an earlier file as it was. A failure is reported
+// with the system's reason and gives kWriteFailed; kOk otherwise.
+int writeOutput(const std::string& output, std::string_view bytes, std::ostream& out,
+                std::ostream& err);
+
+// A text command's --output (standard output by default), checked before anything is read: a
+// file must end in the extension of the --format (.txt for text, .csv, .json) and must not be
+// the design. Reported as badOption reports it; kOk when taken.
+int checkTextOutput(const Words& words, const CommandSpec& spec, std::ostream& err);
 
 } // namespace weftora::cli

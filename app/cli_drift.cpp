@@ -7,6 +7,7 @@
 #include "model/drift.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace weftora::cli {
 
@@ -20,6 +21,7 @@ const CommandSpec kDriftCommand{
         {"--percent", "D", "how much shorter and longer the strip is, in percent", "2"},
         {"--units", "in|cm", "the units of the figures", "in"},
         {"--format", "text|json", "the form of the figures", "text"},
+        {"--output", "FILE", "where the figures goes: a file, or - for standard output", "-"},
     }};
 
 int runDrift(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -27,6 +29,8 @@ int runDrift(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!read.words)
         return read.status;
     const Words& words = *read.words;
+    if (const int refused = checkTextOutput(words, kDriftCommand, err))
+        return refused;
     const std::optional<double> percent =
         numberOption(words, "--percent", {0, 100, true, true}, kDriftCommand, err);
     if (!percent)
@@ -36,12 +40,13 @@ int runDrift(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!s)
         return kBadFile;
     const DriftFigures f = driftFigures(s->design, s->derived, *percent);
+    std::ostringstream text;
     if (words.get("--format") == "json")
-        out << driftJson(f, units);
+        text << driftJson(f, units);
     else
-        out << driftSideText(*percent, -1, f.minus, units) << "\n"
-            << driftSideText(*percent, +1, f.plus, units) << "\n";
-    return kOk;
+        text << driftSideText(*percent, -1, f.minus, units) << "\n"
+             << driftSideText(*percent, +1, f.plus, units) << "\n";
+    return writeOutput(words.get("--output"), text.str(), out, err);
 }
 
 } // namespace weftora::cli

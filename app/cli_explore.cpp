@@ -10,11 +10,19 @@
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
 
+#include <QBuffer>
 #include <cmath>
 #include <memory>
 #include <ostream>
 
 namespace weftora::cli {
+
+namespace {
+
+// No repeat ratio worth weaving is this large; beyond it a figure is a typing slip.
+constexpr double kMostRatio = 1000;
+
+} // namespace
 
 const CommandSpec kExploreCommand{
     "explore",
@@ -34,16 +42,24 @@ int runExplore(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!read.words)
         return read.status;
     const Words& words = *read.words;
+    const std::string& target = words.files.back();
+    if (const std::string refused = outputRefusal(target, words.files.front(), {".png"});
+        !refused.empty())
+        return badOption(refused, kExploreCommand, err);
     ExplorerRange range;
     for (const char* name : {"--from", "--to"}) {
         if (!words.given(name))
             continue;
         // Below 0.51 the row starts at 0.51, as the window's does.
-        const auto r = numberOption(words, name, {-1e6, 1e6}, kExploreCommand, err);
+        const auto r = numberOption(words, name, {0, kMostRatio, true}, kExploreCommand, err);
         if (!r)
             return kUsage;
         (name[2] == 'f' ? range.from : range.to) = *r;
     }
+    if (range.from && range.to && *range.from > *range.to)
+        return badOption("--from must not be above --to (" + words.get("--from") + " is above " +
+                             words.get("--to") + ")",
+                         kExploreCommand, err);
     const auto steps =
         numberOption(words, "--steps", {1, 100, false, false, true}, kExploreCommand, err);
     if (!steps)
@@ -66,13 +82,15 @@ int runExplore(const std::vector<std::string>& args, std::ostream& out, std::ost
                   static_cast<int>(std::ceil(layout.height)));
     canvas.clear();
     DrawRatioRow(layout, rugs, canvas);
-    const std::string& target = words.files.back();
-    if (!canvas.image().save(QString::fromStdString(target), "PNG")) {
-        err << "weftora: could not write " << target << "\n";
-        return kBadFile;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!canvas.image().save(&buffer, "PNG")) {
+        err << "weftora: could not make the picture of " << words.files.front() << "\n";
+        return kWriteFailed;
     }
-    (void)out;
-    return kOk;
+    return writeOutput(
+        target, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), out, err);
 }
 
 } // namespace weftora::cli

@@ -4,9 +4,13 @@
 #include "app/cli_common.h"
 #include "app/cli_options.h"
 #include "model/colour_vision.h"
+#include "model/screen_layout.h"
 #include "render/qt/screen_fonts.h"
 #include "render/qt/window_picture.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -31,13 +35,18 @@ const CommandSpec kExportCommand{
         {"--scale", "1|2", "the picture's pixels per screen pixel (PNG only)", "1"},
         {"--vision", "normal|protan|deutan|tritan",
          "the colours as seen with that colour vision, as View as shows them", "normal"},
+        {"--format", "png|svg|pdf", "the picture's form", "", "the output's extension; png for -"},
     }};
 
 namespace {
 
 enum class Format { Png, Svg, Pdf };
 
-// WIDTHxHEIGHT in pixels, each from 100 to 16384; nothing for anything else.
+// A side of the screen beyond this is no screen a design is drawn for, and its picture would take
+// gigabytes (16384 x 16384 at scale 2 took 5.2 GB).
+constexpr int kWidestScreen = 8192;
+
+// WIDTHxHEIGHT in pixels, each from 100 to kWidestScreen; nothing for anything else.
 std::optional<std::pair<int, int>> screenSize(const std::string& v) {
     const std::size_t x = v.find('x');
     if (x == std::string::npos || x == 0 || x + 1 == v.size() ||
@@ -47,7 +56,7 @@ std::optional<std::pair<int, int>> screenSize(const std::string& v) {
         v.find('x', x + 1) != std::string::npos || x > 5 || v.size() - x - 1 > 5)
         return std::nullopt;
     const int w = std::stoi(v.substr(0, x)), h = std::stoi(v.substr(x + 1));
-    if (w < 100 || h < 100 || w > 16384 || h > 16384)
+    if (w < 100 || h < 100 || w > kWidestScreen || h > kWidestScreen)
         return std::nullopt;
     return std::pair{w, h};
 }
@@ -86,7 +95,8 @@ int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::string viewWord = words.get("--view");
     const auto screen = screenSize(words.get("--screen"));
     if (!screen)
-        return badOption("--screen must be WIDTHxHEIGHT in pixels (100 to 16384 each), not '" +
+        return badOption("--screen must be WIDTHxHEIGHT in pixels (100 to " +
+                             std::to_string(kWidestScreen) + " each), not '" +
                              words.get("--screen") + "'",
                          kExportCommand, err);
     const auto [width, height] = *screen;
@@ -94,15 +104,21 @@ int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const Vision vision = visionFromKey(words.get("--vision")).value_or(Vision::Normal);
     const std::string& design = words.files[0];
     const std::string& outPath = words.files[1];
-    const std::optional<Format> format = formatOf(outPath);
-    if (!format)
-        return badOption("the picture must end in .png, .svg or .pdf: '" + outPath + "'",
+    if (const std::string refused = outputRefusal(outPath, design, {".png", ".svg", ".pdf"});
+        !refused.empty())
+        return badOption(refused, kExportCommand, err);
+    const std::string& formatWord = words.get("--format");
+    const std::optional<Format> named =
+        outPath == "-" ? formatOf("." + formatWord) : formatOf(outPath);
+    const Format format = named.value_or(Format::Png);
+    if (!formatWord.empty() && formatOf("." + formatWord) != named)
+        return badOption("--format " + formatWord + " is not the form of '" + outPath + "'",
                          kExportCommand, err);
     if (viewWord.empty())
-        viewWord = *format == Format::Pdf ? "sheet" : "rug";
-    if (viewWord == "sheet" && *format != Format::Pdf)
+        viewWord = format == Format::Pdf ? "sheet" : "rug";
+    if (viewWord == "sheet" && format != Format::Pdf)
         return badOption("--view sheet is the printed page: name an OUT.pdf", kExportCommand, err);
-    if (scale != 1 && *format != Format::Png)
+    if (scale != 1 && format != Format::Png)
         return badOption("--scale is for PNG pictures", kExportCommand, err);
 
     std::optional<State> state = readDesignState(design, err);
@@ -114,35 +130,51 @@ int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const auto app = guiForDrawing();
     const bool tnr = hasTimesNewRoman(screenFontFamilies());
     const WindowView view = viewWord == "plan" ? WindowView::Plan : WindowView::Rug;
+    layOutForScreen(*state, width, height);
     const auto canvas = drawWindowCanvas(*state, width, height, view, tnr);
-    bool written = false;
-    switch (*format) {
-    case Format::Png:
-        if (scale == 1) {
-            written = canvas->image()
-                          .copy(0, 0, width, height)
-                          .save(QString::fromStdString(outPath), "PNG");
-        } else {
-            QTemporaryDir dir;
-            const std::string svg = dir.filePath(QStringLiteral("picture.svg")).toStdString();
-            written = dir.isValid() && writeWindowSvg(*state, *canvas, view, width, height, svg) &&
-                      renderSvg(svg, scale).save(QString::fromStdString(outPath), "PNG");
+    // The picture is made whole before anything is written: in memory, or in a private
+    // temporary folder where Qt's writers need a file, and then put in place in one step.
+    QByteArray bytes;
+    bool made = false;
+    QTemporaryDir dir;
+    const std::string drawn = dir.filePath(QStringLiteral("picture")).toStdString();
+    const auto readDrawn = [&drawn, &bytes] {
+        QFile file(QString::fromStdString(drawn));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+        return true;
+    };
+    const auto png = [&bytes](const QImage& image) {
+        QBuffer buffer(&bytes);
+        return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+    };
+    if (dir.isValid()) {
+        switch (format) {
+        case Format::Png:
+            made = scale == 1 ? png(canvas->image().copy(0, 0, width, height))
+                              : writeWindowSvg(*state, *canvas, view, width, height, drawn) &&
+                                    png(renderSvg(drawn, scale));
+            break;
+        case Format::Svg:
+            made = writeWindowSvg(*state, *canvas, view, width, height, drawn) && readDrawn();
+            break;
+        case Format::Pdf:
+            state->view.FabricShown = view == WindowView::Plan;
+            made = writePrintedPdf(*state, *canvas, canvas->image().width(),
+                                   canvas->image().height(), tnr, drawn) &&
+                   readDrawn();
+            break;
         }
-        break;
-    case Format::Svg:
-        written = writeWindowSvg(*state, *canvas, view, width, height, outPath);
-        break;
-    case Format::Pdf:
-        state->view.FabricShown = view == WindowView::Plan ? 1 : 0;
-        written = writePrintedPdf(*state, *canvas, canvas->image().width(),
-                                  canvas->image().height(), tnr, outPath);
-        break;
     }
-    if (!written) {
-        err << "weftora: could not write " << outPath << "\n";
-        return kBadFile;
+    if (!made) {
+        err << "weftora: could not make the picture for " << outPath << " in the temporary folder "
+            << QDir::tempPath().toStdString() << "\n";
+        return kWriteFailed;
     }
-    return kOk;
+    return writeOutput(outPath,
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                       out, err);
 }
 
 } // namespace weftora::cli

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <sstream>
 
 namespace weftora::cli {
 
@@ -23,6 +24,7 @@ const CommandSpec kGuideCommand{
         {"--pick", "N", "the pick, counted from 1 at the start of the rug", "", "", true},
         {"--units", "in|cm", "the units of the figures", "in"},
         {"--format", "text|json", "the form of the card", "text"},
+        {"--output", "FILE", "where the card goes: a file, or - for standard output", "-"},
     }};
 
 int runGuide(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -30,6 +32,8 @@ int runGuide(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!read.words)
         return read.status;
     const Words& words = *read.words;
+    if (const int refused = checkTextOutput(words, kGuideCommand, err))
+        return refused;
     const std::string& pickWord = words.get("--pick");
     const std::optional<double> pick = parseNumber(pickWord);
     if (!pick || *pick != std::floor(*pick) || *pick < 1 || *pick > 1e15)
@@ -45,13 +49,14 @@ int runGuide(const std::vector<std::string>& args, std::ostream& out, std::ostre
                              " is beyond it",
                          kGuideCommand, err);
     const PickCard card = pickCard(*s, static_cast<std::int64_t>(*pick));
+    std::ostringstream text;
     if (words.get("--format") == "json") {
-        out << pickCardJson(card, units);
+        text << pickCardJson(card, units);
     } else {
         for (const std::string& line : pickCardLines(card, units))
-            out << line << "\n";
+            text << line << "\n";
     }
-    return kOk;
+    return writeOutput(words.get("--output"), text.str(), out, err);
 }
 
 } // namespace weftora::cli

@@ -44,6 +44,34 @@ std::string describe(const Bounds& b) {
 
 } // namespace
 
+void printWrapped(std::ostream& out, const std::string& text, std::size_t at, std::size_t indent) {
+    constexpr std::size_t kWidth = 79;
+    std::size_t column = at;
+    bool lineStart = true;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // A bracketed option of a usage line stays on one line.
+        std::size_t end = i;
+        for (int depth = 0; end < text.size() && (depth > 0 || text[end] != ' '); ++end)
+            depth += text[end] == '[' ? 1 : text[end] == ']' ? -1 : 0;
+        const std::string word = text.substr(i, end - i);
+        if (!lineStart && column + 1 + word.size() > kWidth) {
+            out << "\n" << std::string(indent, ' ');
+            column = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out << ' ';
+            ++column;
+        }
+        out << word;
+        column += word.size();
+        lineStart = false;
+        i = end + 1;
+    }
+    out << "\n";
+}
+
 std::vector<std::string> choicesOf(const Option& option) {
     std::vector<std::string> choices;
     if (option.value.find('|') == std::string::npos)
@@ -68,14 +96,18 @@ std::string usageLine(const CommandSpec& spec) {
 }
 
 void printHelp(const CommandSpec& spec, std::ostream& out) {
-    out << "Usage: weftora " << usageLine(spec) << "\n\n" << spec.summary << "\n\nOptions:\n";
+    out << "Usage: weftora ";
+    printWrapped(out, usageLine(spec), 15, 23);
+    out << "\n";
+    printWrapped(out, spec.summary, 0, 0);
+    out << "\nOptions:\n";
     const auto item = [&out](const std::string& word, const std::string& text) {
         out << "  " << word;
         if (word.size() < 22)
             out << std::string(24 - word.size() - 2, ' ');
         else
             out << "\n" << std::string(24, ' ');
-        out << text << "\n";
+        printWrapped(out, text, 24, 24);
     };
     for (const Option& o : spec.options) {
         std::string text = o.meaning;
@@ -89,8 +121,8 @@ void printHelp(const CommandSpec& spec, std::ostream& out) {
     }
     item("-h, --help", "print this help and exit");
     item("--", "end the options: every word after it is a file");
-    out << "\nA DESIGN.dmd of - is read from standard input; an output of - is written to standard "
-           "output.\n\n"
+    out << "\nA DESIGN.dmd of - is read from standard input; an output of - is written to\n"
+           "standard output.\n\n"
            "Exit status:\n"
            "  0  done\n"
            "  1  bad usage: an unknown option, a bad value, a refused output name\n"
@@ -117,6 +149,15 @@ struct WordsReader {
         const auto bad = [&](const std::string& message) {
             return ReadWords{std::nullopt, badOption(message, spec, err)};
         };
+        // Help is given whatever else the line holds, so that a line being put together can ask.
+        for (const std::string& a : args) {
+            if (a == "--")
+                break;
+            if (a == "--help" || a == "-h") {
+                printHelp(spec, out);
+                return {std::nullopt, kOk};
+            }
+        }
         Words w;
         w.spec_ = &spec;
         bool optionsEnded = false;
@@ -129,10 +170,6 @@ struct WordsReader {
             if (a == "--") {
                 optionsEnded = true;
                 continue;
-            }
-            if (a == "--help" || a == "-h") {
-                printHelp(spec, out);
-                return {std::nullopt, kOk};
             }
             const std::size_t eq = a.find('=');
             const std::string name = a.substr(0, eq);

@@ -42,6 +42,10 @@ struct CommandSpec {
 // The fixed values of an option ("in|cm" gives in, cm); none when it takes any value.
 std::vector<std::string> choicesOf(const Option& option);
 
+// Text broken into lines of at most 79 characters, the first starting at column `at` (where
+// the caller has already written), the others indented to `indent`; ends with a newline.
+void printWrapped(std::ostream& out, const std::string& text, std::size_t at, std::size_t indent);
+
 // "plan DESIGN.dmd [--units in|cm] ...": the command's usage after "weftora ".
 std::string usageLine(const CommandSpec& spec);
 // The command's --help: usage, what it does, each option with its meaning and default, the
@@ -69,9 +73,9 @@ struct ReadWords {
 
 // Reads the words after a command's name. Options come as "--name value" or "--name=value",
 // anywhere among the files; "--" ends them; "-" is a file (standard input or output). --help
-// (or -h) prints the help and ends with 0. An unknown option, a missing value, a value outside
-// the fixed ones, a missing required option or a wrong number of files is reported with the
-// usage line and ends with 1.
+// (or -h) anywhere before "--" prints the help and ends with 0. An unknown option, a missing value,
+// a value outside the fixed ones, a missing required option or a wrong number of files is reported
+// with the usage line and ends with 1.
 ReadWords readWords(const CommandSpec& spec, const std::vector<std::string>& args,
                     std::ostream& out, std::ostream& err);
 

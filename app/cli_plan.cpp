@@ -10,6 +10,7 @@
 #include "render/qt/cutting_sheet_picture.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace weftora::cli {
 
@@ -34,7 +35,8 @@ const CommandSpec kPlanCommand{
          "4.5 in (1/8 yd) or 10 cm"},
         {"--format", "text|csv|json", "the form of the plan", "text"},
         {"--diagram", "OUT", "also writes the cutting diagrams as a picture, OUT.svg or OUT.png",
-         ""},
+         "", "no picture"},
+        {"--output", "FILE", "where the plan goes: a file, or - for standard output", "-"},
     }};
 
 namespace {
@@ -49,6 +51,8 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!read.words)
         return read.status;
     const Words& words = *read.words;
+    if (const int refused = checkTextOutput(words, kPlanCommand, err))
+        return refused;
     CuttingOptions options;
     options.units = words.get("--units") == "cm" ? Units::Centimetres : Units::Inches;
     const struct {
@@ -101,10 +105,11 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return kWriteFailed;
         }
     }
-    out << (format == "json"  ? cuttingListJson(list)
-            : format == "csv" ? cuttingListCsv(list)
-                              : cuttingListText(list));
-    return kOk;
+    return writeOutput(words.get("--output"),
+                       format == "json"  ? cuttingListJson(list)
+                       : format == "csv" ? cuttingListCsv(list)
+                                         : cuttingListText(list),
+                       out, err);
 }
 
 } // namespace weftora::cli

@@ -12,7 +12,7 @@
 namespace weftora {
 namespace {
 
-State startup(int kind, double increment = 0.02) {
+State startup(Pattern kind, double increment = 0.02) {
     State s = startupState();
     s.design.PatternKind = kind;
     s.design.ShwooshIncrement = Value::dbl(increment);

@@ -20,7 +20,7 @@
 namespace weftora {
 namespace {
 
-State startup(int kind, double increment = 0.02) {
+State startup(Pattern kind, double increment = 0.02) {
     State s = startupState();
     s.design.PatternKind = kind;
     s.design.ShwooshIncrement = Value::dbl(increment);
@@ -36,8 +36,8 @@ bool printed(const RecordingSurface& rec, const std::string& text, double x, dou
 }
 
 TEST(CuttingDiagram, EveryPieceWhereItsLayoutCutsIt) {
-    for (const int kind : {kDiamond, kZigZag}) {
-        SCOPED_TRACE(kind);
+    for (const Pattern kind : {kDiamond, kZigZag}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         const CuttingList list = cuttingList(startup(kind));
         RecordingSurface rec;
         const CuttingSheet sheet = cuttingSheet(list, rec, 720, 3000);
