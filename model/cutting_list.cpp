@@ -297,15 +297,16 @@ std::string cuttingListText(const CuttingList& l) {
     for (const FabricToBuy& f : l.fabric) {
         out << "\nColour " << colourText(f.colour) << " (" << f.name << "): cut "
             << f.layout.pieces.size() << (f.layout.pieces.size() == 1 ? " piece" : " pieces")
-            << " from " << len(f.lengthNeeded) << " " << u << "\n";
+            << " from " << len(f.lengthNeeded) << " " << u
+            << " (across x along the fabric; corner from the trim and the cut end)\n";
         for (const CutPiece& p : f.layout.pieces)
             out << "  "
                 << padded(panelName(p.banner, p.segment) +
                               (p.strip > 0 || p.joinedEnds > 0 ? "" : ""),
                           16)
                 << leftPadded(len(p.width), 8) << " x " << padded(len(p.length), 8)
-                << (p.across ? "across" : "along ") << "  at " << len(p.x) << ", " << len(p.y)
-                << "\n";
+                << (p.across ? "selvedge to selvedge" : "along the bolt      ") << "  at "
+                << len(p.x) << ", " << len(p.y) << "\n";
     }
     return out.str();
 }
