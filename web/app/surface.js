@@ -1,0 +1,122 @@
+// Plays the operations a core surface kept (web/src/browser_surface.h) on a canvas: one pass per
+// redraw. Boxes come as whole device pixels, the rug's runs as one RGBA buffer, lines and text in
+// logical pixels scaled to the device.
+const Op = { Clear: 1, Rect: 2, Line: 3, StrokeBox: 4, Text: 5, Image: 6 };
+
+const measureContext = document.createElement("canvas").getContext("2d");
+const widths = new Map();
+const metrics = new Map();
+
+function css(colour) {
+  return "#" + (colour | 0).toString(16).padStart(6, "0");
+}
+
+function fontMetrics(font) {
+  let m = metrics.get(font);
+  if (!m) {
+    measureContext.font = font;
+    const t = measureContext.measureText("Mg");
+    const size = parseFloat(font.replace(/^(italic |bold )*/, ""));
+    const ascent = t.fontBoundingBoxAscent ?? size * 0.9;
+    const descent = t.fontBoundingBoxDescent ?? size * 0.25;
+    m = { ascent, height: ascent + descent };
+    metrics.set(font, m);
+  }
+  return m;
+}
+
+export function measureText(font, text) {
+  const key = font + "\u0000" + text;
+  let w = widths.get(key);
+  if (w === undefined) {
+    measureContext.font = font;
+    w = measureContext.measureText(text).width;
+    if (widths.size > 20000) widths.clear();
+    widths.set(key, w);
+  }
+  return w;
+}
+
+export function lineHeight(font) {
+  return fontMetrics(font).height;
+}
+
+const scratch = document.createElement("canvas");
+const scratchContext = scratch.getContext("2d");
+
+// Plays what `surface` holds on `canvas` (sized here to the surface's device pixels) and lets the
+// core drop it. `ratio` is device pixels to the surface's unit.
+export function play(core, surface, canvas, ratio) {
+  const w = surface.deviceWidth(), h = surface.deviceHeight();
+  if (canvas.width !== w || canvas.height !== h) {
+    canvas.width = w;
+    canvas.height = h;
+  }
+  const ctx = canvas.getContext("2d");
+  // Texts and fonts are fetched from the core, which may move its memory: copy the list first.
+  const ops = Float64Array.from(surface.ops());
+  for (let i = 0; i < ops.length; ) {
+    switch (ops[i]) {
+      case Op.Clear:
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.fillStyle = `rgb(${ops[i + 1]},${ops[i + 2]},${ops[i + 3]})`;
+        ctx.fillRect(0, 0, w, h);
+        i += 4;
+        break;
+      case Op.Rect:
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.fillStyle = css(ops[i + 5]);
+        ctx.fillRect(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4]);
+        i += 6;
+        break;
+      case Op.Line:
+      case Op.StrokeBox: {
+        const width = ops[i + 6] * Math.max(ratio, 1);
+        // A line of odd device width lies on the pixel centres, so it is crisp.
+        const off = Math.round(width) % 2 === 1 ? 0.5 : 0;
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.strokeStyle = css(ops[i + 5]);
+        ctx.lineWidth = width;
+        const x1 = Math.floor(ops[i + 1] * ratio) + off, y1 = Math.floor(ops[i + 2] * ratio) + off;
+        const x2 = Math.floor(ops[i + 3] * ratio) + off, y2 = Math.floor(ops[i + 4] * ratio) + off;
+        ctx.beginPath();
+        if (ops[i] === Op.Line) {
+          ctx.moveTo(x1, y1);
+          ctx.lineTo(x2, y2);
+        } else {
+          ctx.rect(Math.min(x1, x2), Math.min(y1, y2), Math.abs(x2 - x1), Math.abs(y2 - y1));
+        }
+        ctx.stroke();
+        i += 7;
+        break;
+      }
+      case Op.Text: {
+        const font = surface.font(ops[i + 5]);
+        ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+        ctx.font = font;
+        ctx.textBaseline = "alphabetic";
+        ctx.fillStyle = css(ops[i + 3]);
+        ctx.fillText(surface.text(ops[i + 4]), ops[i + 1], ops[i + 2] + fontMetrics(font).ascent);
+        i += 6;
+        break;
+      }
+      case Op.Image: {
+        const ptr = ops[i + 1], x = ops[i + 2], y = ops[i + 3], iw = ops[i + 4], ih = ops[i + 5];
+        const bytes = new Uint8ClampedArray(core.HEAPU8.buffer, ptr, iw * ih * 4);
+        if (scratch.width < iw) scratch.width = iw;
+        if (scratch.height < ih) scratch.height = ih;
+        scratchContext.clearRect(0, 0, iw, ih);
+        scratchContext.putImageData(new ImageData(new Uint8ClampedArray(bytes), iw, ih), 0, 0);
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        // Pixels no run wrote are transparent and leave what lies below.
+        ctx.drawImage(scratch, 0, 0, iw, ih, x, y, iw, ih);
+        i += 6;
+        break;
+      }
+      default:
+        throw new Error("unknown drawing operation " + ops[i]);
+    }
+  }
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  surface.played();
+}
