@@ -185,17 +185,14 @@ class Page {
     const p = this.win.promptFor(name);
     if (!p.title) return;
     this.render();
-    let offered = p.text;
+    // A refused answer leaves the value as it was: the box offers it again.
     for (;;) {
-      const answer = await this.inputBox(p.prompt, p.title, offered);
+      const answer = await this.inputBox(p.prompt, p.title, p.text);
       const r = this.win.answerPrompt(name, answer);
+      this.answers = (this.answers || 0) + 1;
       this.render();
       if (r.beep) beep();
       if (r.done) return;
-      offered = this.win.promptFor(name).text;
-      this.render();
-      $("Label2").textContent = r.message;
-      $("Label2").classList.remove("hidden");
     }
   }
 

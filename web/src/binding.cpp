@@ -45,8 +45,8 @@ const PromptSpec* promptOf(const std::string& button) {
                                       PromptParameter::RugLength};
     static const PromptSpec picks{"PICKS PER INCH", &DesignRecord::PicksPerInch,
                                   PromptParameter::PicksPerInch};
-    static const PromptSpec unwoven{"WIDTH OF UNWOVEN STRIPS (inches)",
-                                    &DesignRecord::UnwovenWidth, PromptParameter::UnwovenWidth};
+    static const PromptSpec unwoven{"WIDTH OF UNWOVEN STRIPS (inches)", &DesignRecord::UnwovenWidth,
+                                    PromptParameter::UnwovenWidth};
     static const PromptSpec ratio{"REPEAT/RUG WIDTH RATIO", &DesignRecord::RepeatRatio,
                                   PromptParameter::RepeatRatio};
     static const PromptSpec shwoosh{"SHWOOSH", &DesignRecord::ShwooshIncrement,
@@ -220,8 +220,8 @@ class WebWindow {
     // The .dmd bytes of the design, as the desktop's Save file writes them.
     val designBytes() {
         bytes_ = designFileText(state_.design, state_.labels);
-        return val(emscripten::typed_memory_view(bytes_.size(),
-                                                 reinterpret_cast<const unsigned char*>(bytes_.data())));
+        return val(emscripten::typed_memory_view(
+            bytes_.size(), reinterpret_cast<const unsigned char*>(bytes_.data())));
     }
 
     // Reads a file's bytes as Get file does: the design changes only when the whole file is

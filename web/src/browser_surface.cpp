@@ -1,8 +1,8 @@
 #include "web/src/browser_surface.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <emscripten.h>
 #include <map>
 #include <utility>
@@ -55,21 +55,20 @@ void BrowserSurface::dropTaken() {
 void BrowserSurface::clear() {
     // Everything before a clear is gone: the page need not play it.
     dropTaken();
-    ops_.insert(ops_.end(), {static_cast<double>(Op::Clear), static_cast<double>(background_.r),
-                             static_cast<double>(background_.g),
-                             static_cast<double>(background_.b)});
+    ops_.insert(ops_.end(),
+                {static_cast<double>(Op::Clear), static_cast<double>(background_.r),
+                 static_cast<double>(background_.g), static_cast<double>(background_.b)});
     moveTo(0, 0);
 }
 
 std::string BrowserSurface::cssFont() const {
     const std::string& name = fontName();
-    const std::string family = name == "Times New Roman" ? "\"Times New Roman\", serif"
-                                                         : "\"" + name + "\", sans-serif";
+    const std::string family =
+        name == "Times New Roman" ? "\"Times New Roman\", serif" : "\"" + name + "\", sans-serif";
     const double points = fontSize() > 0 ? fontSize() : 8.25;
     char size[32];
     std::snprintf(size, sizeof size, "%.3fpx ", points * unitsPerPoint_);
-    return std::string(fontItalic() ? "italic " : "") + (fontBold() ? "bold " : "") + size +
-           family;
+    return std::string(fontItalic() ? "italic " : "") + (fontBold() ? "bold " : "") + size + family;
 }
 
 int BrowserSurface::fontIndex() {
@@ -90,9 +89,9 @@ double BrowserSurface::lineHeight() const {
 void BrowserSurface::rect(int c0, int c1, int r0, int r1, Rgb colour) {
     if (c0 >= c1 || r0 >= r1)
         return;
-    ops_.insert(ops_.end(), {static_cast<double>(Op::Rect), static_cast<double>(c0),
-                             static_cast<double>(r0), static_cast<double>(c1 - c0),
-                             static_cast<double>(r1 - r0), packed(colour)});
+    ops_.insert(ops_.end(),
+                {static_cast<double>(Op::Rect), static_cast<double>(c0), static_cast<double>(r0),
+                 static_cast<double>(c1 - c0), static_cast<double>(r1 - r0), packed(colour)});
 }
 
 void BrowserSurface::drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
@@ -117,9 +116,8 @@ void BrowserSurface::drawBox(double x1, double y1, double x2, double y2) {
             return;
         }
     }
-    ops_.insert(ops_.end(),
-                {static_cast<double>(Op::StrokeBox), x1, y1, x2, y2, packed(foreColor()),
-                 static_cast<double>(std::max(drawWidth(), 1))});
+    ops_.insert(ops_.end(), {static_cast<double>(Op::StrokeBox), x1, y1, x2, y2,
+                             packed(foreColor()), static_cast<double>(std::max(drawWidth(), 1))});
 }
 
 void BrowserSurface::drawLine(double x1, double y1, double x2, double y2) {
@@ -174,19 +172,18 @@ void BrowserSurface::drawText(double x, double y, const std::string& text) {
 RunRaster* BrowserSurface::beginRunRaster(double x1, double y1, double x2, double y2) {
     // Whole device pixels around the area, held within the canvas; runs beyond the area are
     // held at its edges as the desktop holds them at the canvas's.
-    const int c0 = std::clamp(static_cast<int>(std::floor(std::min(x1, x2) * ratio_)), 0,
-                              deviceWidth_);
-    const int c1 = std::clamp(static_cast<int>(std::ceil(std::max(x1, x2) * ratio_)) + 1, 0,
-                              deviceWidth_);
-    const int r0 = std::clamp(static_cast<int>(std::floor(std::min(y1, y2) * ratio_)), 0,
-                              deviceHeight_);
-    const int r1 = std::clamp(static_cast<int>(std::ceil(std::max(y1, y2) * ratio_)) + 1, 0,
-                              deviceHeight_);
+    const int c0 =
+        std::clamp(static_cast<int>(std::floor(std::min(x1, x2) * ratio_)), 0, deviceWidth_);
+    const int c1 =
+        std::clamp(static_cast<int>(std::ceil(std::max(x1, x2) * ratio_)) + 1, 0, deviceWidth_);
+    const int r0 =
+        std::clamp(static_cast<int>(std::floor(std::min(y1, y2) * ratio_)), 0, deviceHeight_);
+    const int r1 =
+        std::clamp(static_cast<int>(std::ceil(std::max(y1, y2) * ratio_)) + 1, 0, deviceHeight_);
     if (!(std::isfinite(x1) && std::isfinite(x2) && std::isfinite(y1) && std::isfinite(y2)) ||
         c0 >= c1 || r0 >= r1)
         return nullptr;
-    images_.emplace_back(static_cast<std::size_t>(c1 - c0) * static_cast<std::size_t>(r1 - r0),
-                         0u);
+    images_.emplace_back(static_cast<std::size_t>(c1 - c0) * static_cast<std::size_t>(r1 - r0), 0u);
     raster_ = RunRaster{};
     raster_.pixels = images_.back().data();
     raster_.width = c1 - c0;

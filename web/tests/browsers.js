@@ -58,6 +58,7 @@ export async function launch(name) {
   const b = kBrowsers[name];
   return puppeteer.launch({
     browser: b.browser,
+    product: b.browser, // the same choice for puppeteer-core before 23
     executablePath: b.executablePath,
     protocol: b.protocol,
     headless: true,
