@@ -276,6 +276,7 @@ class Page {
     const r = this.win.readDesign(name, bytes);
     this.render();
     if (!r.ok) beep();
+    else this.onRead?.(name, bytes);
     return r;
   }
 
@@ -300,6 +301,7 @@ class Page {
     setTimeout(() => URL.revokeObjectURL(a.href), 10000);
     this.win.savedAs(name);
     this.render();
+    this.onRead?.(name, this.designBytes());
   }
 
   // The printed page (the plan while shown, else the rug sheet) as a picture of the paper.
@@ -326,6 +328,10 @@ async function start() {
   window.weftora = page;
   window.weftoraFirstPaint = performance.now();
   installExtras(page);
+  if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("sw.js").catch(() => {
+      // Without a service worker the page still works; it is only not kept for offline use.
+    });
 }
 
 start();

@@ -4,12 +4,17 @@
 // here), so nothing blocks the page. The desktop's window/ layer can take this file's command
 // logic over when it is free of Qt.
 #include "io/design_file.h"
+#include "model/colour_check.h"
+#include "model/cutting_list.h"
 #include "model/defaults.h"
+#include "model/design_history.h"
+#include "model/drift.h"
 #include "model/list_reading.h"
 #include "model/prompt_checks.h"
 #include "model/screen_layout.h"
 #include "render/fabric_plan.h"
 #include "render/palette_chart.h"
+#include "render/pick_card.h"
 #include "render/rug_image.h"
 #include "render/summary.h"
 #include "render/window_view.h"
@@ -87,6 +92,7 @@ class WebWindow {
         canvas_.setFontBold(false);
         setStartupValues(state_);
         redraw();
+        history_ = std::make_unique<DesignHistory>(takeSnapshot(state_));
         editButtons_ = true;
         welcome_ = true;
     }
@@ -253,7 +259,7 @@ class WebWindow {
         state_.file.DesignName = designNameOf(name);
         state_.view.FabricShown = 0;
         canvas_.clear();
-        redraw();
+        changed("Get file");
         o.set("ok", true);
         return o;
     }
@@ -389,7 +395,88 @@ class WebWindow {
         message_.clear();
     }
 
+    // ---- beyond the designed window ----
+    val history() const {
+        val o = val::object();
+        o.set("canUndo", history_->canUndo());
+        o.set("canRedo", history_->canRedo());
+        o.set("undoName", history_->undoName());
+        o.set("redoName", history_->redoName());
+        return o;
+    }
+
+    void undo() {
+        if (history_->canUndo())
+            takeBack(history_->undo());
+    }
+    void redo() {
+        if (history_->canRedo())
+            takeBack(history_->redo());
+    }
+
+    std::string cuttingList(bool centimetres) {
+        CuttingOptions options;
+        options.units = centimetres ? Units::Centimetres : Units::Inches;
+        return cuttingListText(
+            weftora::cuttingList(state_.design, state_.derived, state_.file.DesignName, options));
+    }
+
+    std::string drift(double percent, bool centimetres) {
+        const Units units = centimetres ? Units::Centimetres : Units::Inches;
+        const DriftFigures f = driftFigures(state_.design, state_.derived, percent);
+        return driftSideText(percent, -1, f.minus, units) + "\n" +
+               driftSideText(percent, 1, f.plus, units);
+    }
+
+    std::string colourCheck() const {
+        std::string out;
+        for (const std::string& line :
+             colourCheckLines(checkColours(state_.design, state_.palette)))
+            out += line + "\n";
+        return out;
+    }
+
+    double picks() const { return static_cast<double>(rugPicks(state_.design)); }
+
+    std::string pickCardText(double pick, bool centimetres) const {
+        std::string out;
+        for (const std::string& line :
+             pickCardLines(pickCard(state_, static_cast<std::int64_t>(pick)),
+                           centimetres ? Units::Centimetres : Units::Inches))
+            out += line + "\n";
+        return out;
+    }
+
+    // The view drawn afresh on a surface of its own at one device pixel to the pixel: an
+    // exported picture's drawing.
+    std::unique_ptr<BrowserSurface> viewSurface() {
+        auto s = std::make_unique<BrowserSurface>(
+            static_cast<int>(canvas_.deviceWidth() / canvas_.ratio()),
+            static_cast<int>(canvas_.deviceHeight() / canvas_.ratio()), 1.0, kWindowBackground);
+        s->setFontName(canvas_.fontName());
+        s->setFontSize(canvas_.fontSize());
+        s->setFontBold(canvas_.fontBold());
+        s->setFontItalic(canvas_.fontItalic());
+        s->setForeColor(canvas_.foreColor());
+        State copy = state_;
+        drawWindowView(copy, *s, state_.view.FabricShown == 1 ? WindowView::Plan : WindowView::Rug);
+        return s;
+    }
+
   private:
+    void takeBack(const DesignSnapshot& snapshot) {
+        cancelEditor();
+        putSnapshot(state_, snapshot);
+        welcome_ = false;
+        message_.clear();
+        if (state_.view.FabricShown == 1) {
+            canvas_.clear();
+            drawWindowView(state_, canvas_, WindowView::Plan);
+        } else {
+            redraw();
+        }
+    }
+
     static ListEditor editorOf(const std::string& which) {
         return which == "sizes"     ? ListEditor::Sizes
                : which == "colours" ? ListEditor::Colors
@@ -426,8 +513,13 @@ class WebWindow {
         }
     }
 
-    // A design change the window shows: the redraw every change ends with.
-    void changed() { redraw(); }
+    // A design change the window shows: the redraw every change ends with, and one undo step.
+    void changed(const char* what = "Change") {
+        redraw();
+        const DesignSnapshot now = takeSnapshot(state_);
+        if (!(history_->current() == now))
+            history_->push(what, now);
+    }
 
     static bool enoughPixels(State& trial) {
         ComputePixelsPerPick(trial);
@@ -470,6 +562,7 @@ class WebWindow {
     bool editButtons_ = false;
     bool welcome_ = false;
     bool refusedShwoosh_ = false;
+    std::unique_ptr<DesignHistory> history_;
 };
 
 namespace {
@@ -530,7 +623,16 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("openEditor", &WebWindow::openEditor)
         .function("editText", &WebWindow::editText)
         .function("editorOk", &WebWindow::editorOk)
-        .function("cancelEditor", &WebWindow::cancelEditor);
+        .function("cancelEditor", &WebWindow::cancelEditor)
+        .function("history", &WebWindow::history)
+        .function("undo", &WebWindow::undo)
+        .function("redo", &WebWindow::redo)
+        .function("cuttingList", &WebWindow::cuttingList)
+        .function("drift", &WebWindow::drift)
+        .function("colourCheck", &WebWindow::colourCheck)
+        .function("picks", &WebWindow::picks)
+        .function("pickCardText", &WebWindow::pickCardText)
+        .function("viewSurface", &WebWindow::viewSurface);
 }
 
 } // namespace weftora::web

@@ -170,6 +170,46 @@ for (const name of browsers) {
       await page.close();
     });
 
+    test("a second visit works with the network off", async () => {
+      const page = await openPage(browser, server.url);
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        // Kept once the worker has installed: the page, the script and the core.
+        for (let i = 0; i < 100 && !(await caches.match("app/core/weftora.wasm")); ++i)
+          await new Promise((r) => setTimeout(r, 50));
+      });
+      server.offline();
+      try {
+        await page.reload({ waitUntil: "load" });
+        await page.waitForFunction(() => window.weftora !== undefined, { timeout: 20000 });
+        assert.equal((await rugDifferences(page, await exported("startup.dmd", 1024, 768))).count, 0);
+      } finally {
+        server.online();
+      }
+      await page.close();
+    });
+
+    test("undo takes a change back; after a reload the unsaved design is offered back", async () => {
+      const page = await openPage(browser, server.url);
+      await page.click("#menu8");
+      const zigzag = await page.evaluate(() => [...window.weftora.designBytes()]);
+      await page.keyboard.down("Control");
+      await page.keyboard.press("z");
+      await page.keyboard.up("Control");
+      const undone = await page.evaluate(() => [...window.weftora.designBytes()]);
+      assert.notDeepEqual(undone, zigzag);
+      await page.evaluate(() => window.weftora.win.redo());
+      assert.deepEqual(await page.evaluate(() => [...window.weftora.designBytes()]), zigzag);
+      // Kept after the change; give the storage its moment, then reload.
+      await page.evaluate(() => { window.weftora.render(); return new Promise((r) => setTimeout(r, 300)); });
+      await page.reload({ waitUntil: "load" });
+      await page.waitForSelector("#recoverYes", { timeout: 10000 });
+      await page.click("#recoverYes");
+      await page.waitForFunction(() => window.weftora.win.controls().designName !== "");
+      assert.deepEqual(await page.evaluate(() => [...window.weftora.designBytes()]), zigzag);
+      await page.close();
+    });
+
     test("the Fabric plan replaces the rug and hides the parameter buttons", async () => {
       const page = await openPage(browser, server.url);
       await page.click("#menu9");
