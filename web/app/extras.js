@@ -25,6 +25,7 @@ function escape(text) {
 function viewSvg(page) {
   const s = page.win.viewSurface();
   const ops = Float64Array.from(s.ops());
+  const texts = s.texts().split("\u0000");
   const w = s.deviceWidth(), h = s.deviceHeight();
   const hex = (c) => "#" + (c | 0).toString(16).padStart(6, "0");
   const out = [`<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}">`];
@@ -50,7 +51,7 @@ function viewSvg(page) {
       }
       case 5: {
         const font = s.font(ops[i + 5]);
-        out.push(`<text x="${ops[i + 1]}" y="${ops[i + 2]}" dominant-baseline="text-before-edge" style='font: ${escape(font)}' fill="${hex(ops[i + 3])}" xml:space="preserve">${escape(s.text(ops[i + 4]))}</text>`);
+        out.push(`<text x="${ops[i + 1]}" y="${ops[i + 2]}" dominant-baseline="text-before-edge" style='font: ${escape(font)}' fill="${hex(ops[i + 3])}" xml:space="preserve">${escape(texts[ops[i + 4]])}</text>`);
         i += 6;
         break;
       }

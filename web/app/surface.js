@@ -55,17 +55,31 @@ export function play(core, surface, canvas, ratio) {
   const ctx = canvas.getContext("2d");
   // Texts and fonts are fetched from the core, which may move its memory: copy the list first.
   const ops = Float64Array.from(surface.ops());
+  let texts = null;
+  // Setting a font or a colour parses its text: set each only when it changes, and the
+  // transform only between device pixels and logical ones.
+  let fill = -1, font = -1, scaled = null, fontName = "", ascent = 0;
+  const device = () => {
+    if (scaled !== false) ctx.setTransform(1, 0, 0, 1, 0, 0), (scaled = false);
+  };
+  const logical = () => {
+    if (scaled !== true) ctx.setTransform(ratio, 0, 0, ratio, 0, 0), (scaled = true);
+  };
+  const fillWith = (colour) => {
+    if (colour !== fill) (ctx.fillStyle = css(colour)), (fill = colour);
+  };
+  ctx.textBaseline = "alphabetic";
   for (let i = 0; i < ops.length; ) {
     switch (ops[i]) {
       case Op.Clear:
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.fillStyle = `rgb(${ops[i + 1]},${ops[i + 2]},${ops[i + 3]})`;
+        device();
+        fillWith((ops[i + 1] << 16) | (ops[i + 2] << 8) | ops[i + 3]);
         ctx.fillRect(0, 0, w, h);
         i += 4;
         break;
       case Op.Rect:
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.fillStyle = css(ops[i + 5]);
+        device();
+        fillWith(ops[i + 5]);
         ctx.fillRect(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4]);
         i += 6;
         break;
@@ -74,7 +88,7 @@ export function play(core, surface, canvas, ratio) {
         const width = ops[i + 6] * Math.max(ratio, 1);
         // A line of odd device width lies on the pixel centres, so it is crisp.
         const off = Math.round(width) % 2 === 1 ? 0.5 : 0;
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        device();
         ctx.strokeStyle = css(ops[i + 5]);
         ctx.lineWidth = width;
         const x1 = Math.floor(ops[i + 1] * ratio) + off, y1 = Math.floor(ops[i + 2] * ratio) + off;
@@ -91,12 +105,15 @@ export function play(core, surface, canvas, ratio) {
         break;
       }
       case Op.Text: {
-        const font = surface.font(ops[i + 5]);
-        ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-        ctx.font = font;
-        ctx.textBaseline = "alphabetic";
-        ctx.fillStyle = css(ops[i + 3]);
-        ctx.fillText(surface.text(ops[i + 4]), ops[i + 1], ops[i + 2] + fontMetrics(font).ascent);
+        if (ops[i + 5] !== font) {
+          font = ops[i + 5];
+          ctx.font = fontName = surface.font(font);
+          ascent = fontMetrics(fontName).ascent;
+        }
+        logical();
+        fillWith(ops[i + 3]);
+        texts = texts || surface.texts().split("\u0000");
+        ctx.fillText(texts[ops[i + 4]], ops[i + 1], ops[i + 2] + ascent);
         i += 6;
         break;
       }
@@ -106,8 +123,8 @@ export function play(core, surface, canvas, ratio) {
         if (scratch.width < iw) scratch.width = iw;
         if (scratch.height < ih) scratch.height = ih;
         scratchContext.clearRect(0, 0, iw, ih);
-        scratchContext.putImageData(new ImageData(new Uint8ClampedArray(bytes), iw, ih), 0, 0);
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        scratchContext.putImageData(new ImageData(bytes, iw, ih), 0, 0);
+        device();
         // Pixels no run wrote are transparent and leave what lies below.
         ctx.drawImage(scratch, 0, 0, iw, ih, x, y, iw, ih);
         i += 6;

@@ -98,8 +98,9 @@ class WebWindow {
     }
 
     // ---- drawing ----
-    BrowserSurface& canvas() { return canvas_; }
-    BrowserSurface& picture() { return picture_; }
+    // The surfaces themselves, not copies: the page plays and empties them.
+    BrowserSurface* canvas() { return &canvas_; }
+    BrowserSurface* picture() { return &picture_; }
     int canvasDeviceWidth() const { return canvas_.deviceWidth(); }
     int canvasDeviceHeight() const { return canvas_.deviceHeight(); }
     double canvasFontSize() const { return canvas_.fontSize(); }
@@ -571,8 +572,17 @@ namespace {
 val surfaceOps(BrowserSurface& s) {
     return val(emscripten::typed_memory_view(s.ops().size(), s.ops().data()));
 }
-std::string surfaceText(BrowserSurface& s, int i) {
-    return s.texts().at(static_cast<std::size_t>(i));
+// Every text of the list in one string, each ended by a NUL: one crossing instead of one a text.
+std::string surfaceTexts(BrowserSurface& s) {
+    std::string all;
+    for (const std::string& t : s.texts()) {
+        // A NUL inside a text (a label can hold any byte) would split it: it shows as a blank.
+        const std::size_t from = all.size();
+        all.append(t);
+        std::replace(all.begin() + static_cast<std::ptrdiff_t>(from), all.end(), '\0', ' ');
+        all.push_back('\0');
+    }
+    return all;
 }
 std::string surfaceFont(BrowserSurface& s, int i) {
     return s.fonts().at(static_cast<std::size_t>(i));
@@ -598,7 +608,7 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("deviceWidth", &BrowserSurface::deviceWidth)
         .function("deviceHeight", &BrowserSurface::deviceHeight)
         .function("ops", &surfaceOps)
-        .function("text", &surfaceText)
+        .function("texts", &surfaceTexts)
         .function("font", &surfaceFont)
         .function("played", &surfacePlayed);
     function("makePaper", &makePaper);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <emscripten.h>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 // clang-format off
@@ -18,12 +18,28 @@ EM_JS(double, weftora_line_height, (const char* font), {
 
 namespace weftora::web {
 
+// Measures are kept on this side too: a summary of 400 segments measures some thousand items,
+// and each crossing to the page costs more than the lookup.
 double measureText(const std::string& font, const std::string& text) {
-    return weftora_measure_text(font.c_str(), text.c_str());
+    static std::unordered_map<std::string, double> widths;
+    std::string key;
+    key.reserve(font.size() + text.size() + 1);
+    key.append(font).push_back('\0');
+    key.append(text);
+    if (const auto it = widths.find(key); it != widths.end())
+        return it->second;
+    if (widths.size() > 50000)
+        widths.clear();
+    const double w = weftora_measure_text(font.c_str(), text.c_str());
+    widths.emplace(std::move(key), w);
+    return w;
 }
 
 double fontLineHeight(const std::string& font) {
-    return weftora_line_height(font.c_str());
+    static std::unordered_map<std::string, double> heights;
+    if (const auto it = heights.find(font); it != heights.end())
+        return it->second;
+    return heights.emplace(font, weftora_line_height(font.c_str())).first->second;
 }
 
 namespace {
@@ -61,7 +77,26 @@ void BrowserSurface::clear() {
     moveTo(0, 0);
 }
 
+void BrowserSurface::setFontName(const std::string& name) {
+    Surface::setFontName(name);
+    css_.clear();
+}
+void BrowserSurface::setFontSize(double points) {
+    Surface::setFontSize(points);
+    css_.clear();
+}
+void BrowserSurface::setFontBold(bool on) {
+    Surface::setFontBold(on);
+    css_.clear();
+}
+void BrowserSurface::setFontItalic(bool on) {
+    Surface::setFontItalic(on);
+    css_.clear();
+}
+
 std::string BrowserSurface::cssFont() const {
+    if (!css_.empty())
+        return css_;
     const std::string& name = fontName();
     const std::string family =
         name == "Times New Roman" ? "\"Times New Roman\", serif" : "\"" + name + "\", sans-serif";

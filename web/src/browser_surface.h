@@ -34,6 +34,10 @@ class BrowserSurface : public Surface {
     double ratio() const { return ratio_; }
 
     void clear() override;
+    void setFontName(const std::string& name) override;
+    void setFontSize(double points) override;
+    void setFontBold(bool on) override;
+    void setFontItalic(bool on) override;
     double textWidth(const std::string& text) const override;
     double lineHeight() const override;
 
@@ -51,7 +55,10 @@ class BrowserSurface : public Surface {
     // The CSS font of the current font settings, its size in the surface's units: pixels at 96
     // to the inch, as Qt's screen, unless set (20 on paper measured in twips).
     std::string cssFont() const;
-    void setUnitsPerPoint(double units) { unitsPerPoint_ = units; }
+    void setUnitsPerPoint(double units) {
+        unitsPerPoint_ = units;
+        css_.clear();
+    }
 
   protected:
     void drawLine(double x1, double y1, double x2, double y2) override;
@@ -71,6 +78,8 @@ class BrowserSurface : public Surface {
     RunRaster grid_;
     bool outline_ = false;
     double unitsPerPoint_ = 96.0 / 72.0;
+    // cssFont() of the current settings, made again after a change.
+    mutable std::string css_;
     std::vector<double> ops_;
     std::vector<std::string> texts_;
     std::vector<std::string> fonts_;
