@@ -10,7 +10,7 @@ namespace weftora {
 void viewAs(Form1& f, Vision vision) {
     f.seenAs = vision;
     State& s = f.state();
-    if (s.view.FabricShown == 1) {
+    if (s.view.FabricShown) {
         // The plan as the Fabric command draws it; a redraw would bring the rug back.
         drawFabricPlanOnWindow(f);
     } else {
