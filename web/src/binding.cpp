@@ -4,6 +4,7 @@
 // here), so nothing blocks the page. The desktop's window/ layer can take this file's command
 // logic over when it is free of Qt.
 #include "io/design_file.h"
+#include "model/calculations.h"
 #include "model/colour_check.h"
 #include "model/cutting_list.h"
 #include "model/defaults.h"
@@ -107,9 +108,10 @@ class WebWindow {
     double scaleX() const { return state_.layout.ScaleX; }
     double scaleY() const { return state_.layout.ScaleY; }
 
+    // The redraw every change ends with: the figures settled, then the summary and the rug.
     void redraw() {
-        if (state_.view.FabricShown == 1)
-            state_.view.FabricShown = 0;
+        state_.view.FabricShown = false;
+        prepareRedraw(state_);
         drawWindowView(state_, canvas_, WindowView::Rug);
     }
 
@@ -126,12 +128,12 @@ class WebWindow {
     // ---- what the page shows ----
     val controls() const {
         val o = val::object();
-        const int kind = state_.design.PatternKind;
-        o.set("editButtons", editButtons_ && state_.view.FabricShown != 1);
+        const Pattern kind = state_.design.PatternKind;
+        o.set("editButtons", editButtons_ && !state_.view.FabricShown);
         o.set("shwoosh", kind == kShwoosh);
         o.set("zigzag", kind == kZigZag);
-        o.set("fabricEnabled", state_.view.FabricShown != 1);
-        o.set("fabricShown", state_.view.FabricShown == 1);
+        o.set("fabricEnabled", !state_.view.FabricShown);
+        o.set("fabricShown", state_.view.FabricShown);
         o.set("message", message_);
         o.set("welcome", welcome_);
         o.set("editor", editor_);
@@ -209,15 +211,15 @@ class WebWindow {
 
     // ---- the menu bar ----
     void choosePattern(int kind) {
-        state_.view.FabricShown = 0;
+        state_.view.FabricShown = false;
         welcome_ = false;
         message_.clear();
-        state_.design.PatternKind = kind;
+        state_.design.PatternKind = kPatterns.at(static_cast<std::size_t>(std::clamp(kind, 0, 2)));
         changed();
     }
 
     void showFabric() {
-        state_.view.FabricShown = 1;
+        state_.view.FabricShown = true;
         welcome_ = false;
         message_.clear();
         canvas_.clear();
@@ -246,7 +248,7 @@ class WebWindow {
         }
         if (!read.file) {
             message_ = readErrorMessage(name, read.error);
-            state_.file.FileChosen = 0;
+            state_.file.FileChosen = false;
             state_.file.DesignName.clear();
             o.set("ok", false);
             o.set("message", message_);
@@ -255,10 +257,10 @@ class WebWindow {
         cancelEditor();
         state_.design = read.file->design;
         state_.labels = read.file->labels;
-        state_.file.FileChosen = 1;
+        state_.file.FileChosen = true;
         state_.file.DesignPath = name;
         state_.file.DesignName = designNameOf(name);
-        state_.view.FabricShown = 0;
+        state_.view.FabricShown = false;
         canvas_.clear();
         changed("Get file");
         o.set("ok", true);
@@ -269,10 +271,10 @@ class WebWindow {
     void savedAs(const std::string& name) {
         state_.file.DesignPath = name;
         state_.file.DesignName = designNameOf(name);
-        state_.file.FileChosen = 1;
+        state_.file.FileChosen = true;
         message_.clear();
         welcome_ = false;
-        if (state_.view.FabricShown != 1)
+        if (!state_.view.FabricShown)
             redraw();
         else
             showFabric();
@@ -280,13 +282,15 @@ class WebWindow {
 
     // The printed page on a surface of paper-sized pixels: the plan while shown, else the sheet.
     void printPage(BrowserSurface& paper) {
-        const bool plan = state_.view.FabricShown == 1;
-        state_.view.ToPrinter = 1;
+        const bool plan = state_.view.FabricShown;
+        state_.view.ToPrinter = true;
         if (plan)
             drawFabricPlan(state_, paper, paperPlanTarget());
-        else
+        else {
+            prepareRedraw(state_);
             RedrawDesign(state_, canvas_, &paper);
-        state_.view.ToPrinter = 0;
+        }
+        state_.view.ToPrinter = false;
     }
 
     // ---- the list editors ----
@@ -296,7 +300,7 @@ class WebWindow {
         welcome_ = false;
         message_.clear();
         editor_ = which;
-        state_.view.InputRejected = 0;
+        state_.view.InputRejected = false;
         const DesignRecord& d = state_.design;
         EditorCopies& c = state_.saved;
         const int n = std::clamp(d.SegmentCount, 0, kMaxSegments);
@@ -330,7 +334,7 @@ class WebWindow {
     bool editText(const std::string& which, const std::string& text) {
         const ListEditor editor = editorOf(which);
         message_.clear();
-        state_.view.InputRejected = 0;
+        state_.view.InputRejected = false;
         ListReading r;
         switch (editor) {
         case ListEditor::Sizes:
@@ -346,7 +350,7 @@ class WebWindow {
         applyReading(editor, r, state_.design);
         message_ = readingMessage(editor, r.outcome, state_.messages);
         if (rejectsInput(r.outcome))
-            state_.view.InputRejected = 1;
+            state_.view.InputRejected = true;
         return !message_.empty();
     }
 
@@ -354,7 +358,7 @@ class WebWindow {
     bool editorOk() {
         State& s = state_;
         if (editor_ == "sizes") {
-            if (s.view.InputRejected == 1)
+            if (s.view.InputRejected)
                 return false;
             editor_.clear();
             if (sizesTotalHundred(s.design)) {
@@ -367,7 +371,7 @@ class WebWindow {
         }
         if (editor_ == "colours") {
             bool beep = false;
-            if (s.view.InputRejected != 1) {
+            if (!s.view.InputRejected) {
                 editor_.clear();
                 if (s.design.SegmentCount != s.saved.SavedSegmentCount) {
                     message_ = s.messages.MsgColorCount;
@@ -381,7 +385,7 @@ class WebWindow {
             return beep;
         }
         if (editor_ == "reversals") {
-            if (s.view.InputRejected == 1)
+            if (s.view.InputRejected)
                 return false;
             editor_.clear();
             changed();
@@ -460,7 +464,7 @@ class WebWindow {
         s->setFontItalic(canvas_.fontItalic());
         s->setForeColor(canvas_.foreColor());
         State copy = state_;
-        drawWindowView(copy, *s, state_.view.FabricShown == 1 ? WindowView::Plan : WindowView::Rug);
+        drawWindowView(copy, *s, state_.view.FabricShown ? WindowView::Plan : WindowView::Rug);
         return s;
     }
 
@@ -470,7 +474,7 @@ class WebWindow {
         putSnapshot(state_, snapshot);
         welcome_ = false;
         message_.clear();
-        if (state_.view.FabricShown == 1) {
+        if (state_.view.FabricShown) {
             canvas_.clear();
             drawWindowView(state_, canvas_, WindowView::Plan);
         } else {
