@@ -2,7 +2,7 @@
 // click on the background) and with the same shortcuts: undo and redo, pictures, the cutting
 // list, the drift figures, the colour check, the weaving guide and the recent designs.
 import * as storage from "./storage.js";
-import { play } from "./surface.js";
+import { svgOf } from "./surface.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -20,59 +20,13 @@ function escape(text) {
   return text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
 }
 
-// The view as an SVG drawing: the same operations the canvas plays, as vectors (the rug's runs
-// as one embedded picture of its pixels).
+
+// The view as an SVG drawing: the same operations the canvas plays, as vectors.
 function viewSvg(page) {
   const s = page.win.viewSurface();
-  const ops = Float64Array.from(s.ops());
-  const texts = s.texts().split("\u0000");
-  const w = s.deviceWidth(), h = s.deviceHeight();
-  const hex = (c) => "#" + (c | 0).toString(16).padStart(6, "0");
-  const out = [`<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}">`];
-  for (let i = 0; i < ops.length; ) {
-    switch (ops[i]) {
-      case 1:
-        out.push(`<rect width="${w}" height="${h}" fill="rgb(${ops[i + 1]},${ops[i + 2]},${ops[i + 3]})"/>`);
-        i += 4;
-        break;
-      case 2:
-        out.push(`<rect x="${ops[i + 1]}" y="${ops[i + 2]}" width="${ops[i + 3]}" height="${ops[i + 4]}" fill="${hex(ops[i + 5])}"/>`);
-        i += 6;
-        break;
-      case 3:
-        out.push(`<line x1="${ops[i + 1]}" y1="${ops[i + 2]}" x2="${ops[i + 3]}" y2="${ops[i + 4]}" stroke="${hex(ops[i + 5])}" stroke-width="${ops[i + 6]}"/>`);
-        i += 7;
-        break;
-      case 4: {
-        const x = Math.min(ops[i + 1], ops[i + 3]), y = Math.min(ops[i + 2], ops[i + 4]);
-        out.push(`<rect x="${x}" y="${y}" width="${Math.abs(ops[i + 3] - ops[i + 1])}" height="${Math.abs(ops[i + 4] - ops[i + 2])}" fill="none" stroke="${hex(ops[i + 5])}" stroke-width="${ops[i + 6]}"/>`);
-        i += 7;
-        break;
-      }
-      case 5: {
-        const font = s.font(ops[i + 5]);
-        out.push(`<text x="${ops[i + 1]}" y="${ops[i + 2]}" dominant-baseline="text-before-edge" style='font: ${escape(font)}' fill="${hex(ops[i + 3])}" xml:space="preserve">${escape(texts[ops[i + 4]])}</text>`);
-        i += 6;
-        break;
-      }
-      case 6: {
-        const iw = ops[i + 4], ih = ops[i + 5];
-        const c = document.createElement("canvas");
-        c.width = iw;
-        c.height = ih;
-        const bytes = new Uint8ClampedArray(page.core.HEAPU8.buffer, ops[i + 1], iw * ih * 4);
-        c.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(bytes), iw, ih), 0, 0);
-        out.push(`<image x="${ops[i + 2]}" y="${ops[i + 3]}" width="${iw}" height="${ih}" style="image-rendering: pixelated" href="${c.toDataURL("image/png")}"/>`);
-        i += 6;
-        break;
-      }
-      default:
-        throw new Error("unknown drawing operation");
-    }
-  }
-  out.push("</svg>");
+  const svg = svgOf(page.core, s, 1);
   s.delete();
-  return out.join("\n");
+  return svg;
 }
 
 // A tool window of its own: a dialog with a title, a body and Close; Escape closes it too.

@@ -1,7 +1,7 @@
 // The page: the designed window over the core (web/src/binding.cpp). It places the controls in
 // twips as the desktop does, shows what the core's controls() says, and passes clicks, typed
 // text and files on; every figure, message and pixel of the drawings comes from the core.
-import { measureText, lineHeight, play } from "./surface.js";
+import { measureText, lineHeight, play, svgOf } from "./surface.js";
 import { beep } from "./beep.js";
 import { installExtras } from "./extras.js";
 
@@ -304,19 +304,19 @@ class Page {
     this.onRead?.(name, this.designBytes());
   }
 
-  // The printed page (the plan while shown, else the rug sheet) as a picture of the paper.
+  // The printed page (the plan while shown, else the rug sheet) as a drawing of the paper, the
+  // same vectors the desktop prints, on a US Letter page.
   print() {
-    const inch = 1440, ratio = 150 / inch; // 150 dots to the inch
+    const inch = 1440, ratio = 150 / inch; // the runs of the rug at 150 dots to the inch
     const paper = this.core.makePaper(8.5 * inch, 11 * inch, ratio, "Times New Roman", 10);
     this.win.printPage(paper);
-    const sheet = document.createElement("canvas");
-    play(this.core, paper, sheet, ratio);
+    const svg = svgOf(this.core, paper, ratio);
     paper.delete();
     this.render();
     const page = $("printPage");
     page.replaceChildren();
     const img = new Image();
-    img.src = sheet.toDataURL("image/png");
+    img.src = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
     page.appendChild(img);
     img.decode().then(() => window.print());
   }

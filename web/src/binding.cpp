@@ -282,15 +282,10 @@ class WebWindow {
 
     // The printed page on a surface of paper-sized pixels: the plan while shown, else the sheet.
     void printPage(BrowserSurface& paper) {
-        const bool plan = state_.view.FabricShown;
-        state_.view.ToPrinter = true;
-        if (plan)
-            drawFabricPlan(state_, paper, paperPlanTarget());
-        else {
+        // The rug sheet draws the rug on the window too: the figures settled as for a redraw.
+        if (!state_.view.FabricShown)
             prepareRedraw(state_);
-            RedrawDesign(state_, canvas_, &paper);
-        }
-        state_.view.ToPrinter = false;
+        weftora::printPage(state_, canvas_, paper);
     }
 
     // ---- the list editors ----
