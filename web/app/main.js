@@ -325,9 +325,12 @@ class Page {
 async function start() {
   const core = await window.createWeftora({ weftoraMeasure: measureText, weftoraLineHeight: lineHeight });
   const page = new Page(core);
-  window.weftora = page;
+  // From the start of the navigation to the frame that shows the first drawing.
+  await new Promise((r) => requestAnimationFrame(r));
   window.weftoraFirstPaint = performance.now();
+  window.weftora = page;
   installExtras(page);
+  if (location.hash === "#bench") import("./bench.js").then((b) => b.runBenchmark(page));
   if ("serviceWorker" in navigator)
     navigator.serviceWorker.register("sw.js").catch(() => {
       // Without a service worker the page still works; it is only not kept for offline use.
