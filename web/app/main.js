@@ -288,6 +288,7 @@ class Page {
   async saveFile() {
     const c = this.win.controls();
     let name = await this.inputBox("File name for this design:", "Save file", (c.designName || "design") + ".dmd");
+    this.answers = (this.answers || 0) + 1;
     if (!name) return;
     name = name.replace(/^.*[\\/]/, "");
     if (!name.toLowerCase().endsWith(".dmd")) name += ".dmd";

@@ -145,7 +145,21 @@ for (const name of browsers) {
       s = await state(page);
       assert.equal(s.editor, "");
       assert.equal(s.message, "");
-      const bytes = Buffer.from(await page.evaluate(() => [...window.weftora.designBytes()]));
+      // Save file: the name asked, then the download's bytes (caught as the page hands them over).
+      await page.evaluate(() => {
+        const make = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+          window.savedBlob = blob;
+          return make(blob);
+        };
+        HTMLAnchorElement.prototype.click = function () { window.savedName = this.download; };
+      });
+      await page.click("#menu13");
+      await answer(page, "wide rug");
+      await page.waitForFunction(() => window.savedName !== undefined);
+      assert.equal(await page.evaluate(() => window.savedName), "wide rug.dmd");
+      const bytes = Buffer.from(await page.evaluate(async () => [...new Uint8Array(await window.savedBlob.arrayBuffer())]));
+      assert.equal(await page.title(), "Weftora - wide rug");
       // The desktop's file of the same design: the start-up file with the same edits, the typed
       // width as typed (the desktop keeps a typed number's text) and the sizes as listed.
       const expected = (await readFile(join(fixtures, "startup.dmd"))).toString("latin1")
