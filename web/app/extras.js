@@ -2,7 +2,7 @@
 // click on the background) and with the same shortcuts: undo and redo, pictures, the cutting
 // list, the drift figures, the colour check, the weaving guide and the recent designs.
 import * as storage from "./storage.js";
-import { svgOf } from "./surface.js";
+import { play, svgOf } from "./surface.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -30,6 +30,7 @@ function viewSvg(page) {
 }
 
 // A tool window of its own: a dialog with a title, a body and Close; Escape closes it too.
+const opened = [];
 function toolWindow(id, title, fill) {
   let d = $(id);
   if (!d) {
@@ -44,6 +45,11 @@ function toolWindow(id, title, fill) {
   body.replaceChildren();
   fill(body);
   if (!d.open) d.show();
+  // The last one opened stands in front, and Escape closes it first.
+  d.style.zIndex = String(++toolWindow.front);
+  const at = opened.indexOf(d);
+  if (at >= 0) opened.splice(at, 1);
+  opened.push(d);
   return d;
 }
 
@@ -101,7 +107,11 @@ export function installExtras(page) {
     if (!menu.contains(e.target)) hide();
   });
   document.addEventListener("keydown", (e) => {
-    if (e.key === "Escape") hide();
+    if (e.key === "Escape") {
+      hide();
+      const front = opened.filter((d) => d.open).pop();
+      if (front) front.close();
+    }
     if (document.querySelector("dialog#inputBox[open]")) return;
     const key = (e.ctrlKey ? "Ctrl+" : "") + (e.shiftKey ? "Shift+" : "") + (e.key.length === 1 ? e.key.toUpperCase() : e.key);
     const c = commands.find((c) => c && c[1] === key) || (key === "Ctrl+Shift+Z" ? commands[1] : null);
@@ -125,11 +135,24 @@ function showCuttingList(page) {
 function showDrift(page) {
   toolWindow("drift", "Drift preview", (body) => {
     const slider = Object.assign(document.createElement("input"), { type: "range", min: 0.5, max: 10, step: 0.5, value: 2 });
+    const row = document.createElement("div");
+    row.className = "rugs";
+    const canvases = [0, 1, 2].map(() => row.appendChild(document.createElement("canvas")));
     const text = pre("");
-    const update = () => (text.textContent = `${slider.value} percent\n` + page.win.drift(Number(slider.value), false));
+    const update = () => {
+      const percent = Number(slider.value);
+      canvases.forEach((c, i) => {
+        const s = page.win.driftRug(i, percent);
+        play(page.core, s, c, page.ratio);
+        c.style.width = c.width / page.ratio + "px";
+        c.style.height = c.height / page.ratio + "px";
+        s.delete();
+      });
+      text.textContent = `${percent} percent\n` + page.win.drift(percent, false);
+    };
     slider.addEventListener("input", update);
     update();
-    body.append(slider, text);
+    body.append(slider, row, text);
   });
 }
 
@@ -213,3 +236,5 @@ async function keepDesigns(page) {
     storage.dropUnsaved().catch(() => {});
   };
 }
+
+toolWindow.front = 5;

@@ -17,6 +17,7 @@
 #include "render/palette_chart.h"
 #include "render/pick_card.h"
 #include "render/rug_image.h"
+#include "render/rug_views.h"
 #include "render/summary.h"
 #include "render/window_view.h"
 #include "web/src/browser_surface.h"
@@ -447,6 +448,20 @@ class WebWindow {
         return out;
     }
 
+    // One of the drift preview's three rugs (0: the strip `percent` short, 1: as designed, 2:
+    // long), drawn by the window's own DrawRug on a surface of the rug's size.
+    std::unique_ptr<BrowserSurface> driftRug(int which, double percent) {
+        const bool marks = drawsReversalMarks(state_.design);
+        const RugBounds b = RugPixelBounds(state_, marks);
+        auto s = std::make_unique<BrowserSurface>(std::max(1, static_cast<int>(b.width)),
+                                                  std::max(1, static_cast<int>(b.height)),
+                                                  canvas_.ratio(), kViewBackground);
+        const double factor = 1 + (which - 1) * percent / 100;
+        State drifted = driftedState(state_, factor);
+        DrawRugAt(drifted, *s, 0, 0, marks);
+        return s;
+    }
+
     // The view drawn afresh on a surface of its own at one device pixel to the pixel: an
     // exported picture's drawing.
     std::unique_ptr<BrowserSurface> viewSurface() {
@@ -641,7 +656,8 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("colourCheck", &WebWindow::colourCheck)
         .function("picks", &WebWindow::picks)
         .function("pickCardText", &WebWindow::pickCardText)
-        .function("viewSurface", &WebWindow::viewSurface);
+        .function("viewSurface", &WebWindow::viewSurface)
+        .function("driftRug", &WebWindow::driftRug);
 }
 
 } // namespace weftora::web
