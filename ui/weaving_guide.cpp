@@ -4,6 +4,7 @@
 
 #include "io/weaving_progress_file.h"
 #include "model/drift.h"
+#include "model/figures.h"
 #include "model/prompt_checks.h"
 #include "model/units.h"
 #include "render/pick_card.h"
@@ -296,8 +297,8 @@ void WeavingGuide::showPick() {
     const State& s = f_.state();
     const PickCard card = pickCard(s, progress_.pick);
     pickLabel_->setText(QStringLiteral("pick %1 of %2").arg(card.pick).arg(card.picks));
-    heightLabel_->setText(QString::fromStdString(truncatedHundredths(inUnits(card.height, units_)) +
-                                                 " " + unitName(units_) + " woven"));
+    heightLabel_->setText(QString::fromStdString(scriptFigure(inUnits(card.height, units_)) + " " +
+                                                 unitName(units_) + " woven"));
     measuredUnits_->setText(QStringLiteral("really lands at (%1 from the selvedge)")
                                 .arg(units_ == Units::Centimetres ? "cm" : "inches"));
     QString text = lines(pickCardLines(card, units_), 1);
