@@ -4,6 +4,7 @@
 #include "model/colour_vision.h"
 #include "render/qt/window_picture.h"
 #include "ui/form1.h"
+#include "ui/vision_view.h"
 
 #include <QTemporaryDir>
 #include <cctype>
@@ -110,7 +111,8 @@ void exportWithDialog(Form1& f) {
     f.Label2->hide();
     if (exportPicture(f, path, chosen->kind)) {
         platform.setSetting(kFolderKey, folderOf(path));
-        f.showMessage("The picture was saved as " + path);
+        const std::string note = simulatedColoursNote(f.seenAs);
+        f.showMessage("The picture was saved as " + path + (note.empty() ? "" : ". " + note));
     } else {
         platform.beep();
         f.showMessage("The picture could not be saved as " + path);

@@ -5,6 +5,7 @@
 #include "render/window_view.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
+#include "ui/vision_view.h"
 
 #include <new>
 
@@ -72,14 +73,20 @@ void onMenu14Click(Form1& f) {
         f.Command11->hide();
 
     const PrintOutcome outcome = platform.lastPrintOutcome();
+    // A page in simulated colours says so, printed or kept.
+    const std::string note = simulatedColoursNote(f.seenAs);
     switch (outcome.kind) {
     case PrintOutcome::Kind::Printed:
-        break;
+        if (!note.empty())
+            f.showMessage("The page was printed. " + note);
+        return;
     case PrintOutcome::Kind::SavedNoPrinter:
-        f.showMessage("No printer found. The page was saved as " + outcome.destination);
+        f.showMessage("No printer found. The page was saved as " + outcome.destination +
+                      (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::SavedRefused:
-        f.showMessage("The printer did not take the page. It was saved as " + outcome.destination);
+        f.showMessage("The printer did not take the page. It was saved as " + outcome.destination +
+                      (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::NotSaved:
         f.showMessage("No printer took the page, and it could not be saved as " +
