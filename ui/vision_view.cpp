@@ -121,7 +121,7 @@ void viewAs(Form1& f, Vision vision) {
         f.menuBar()->update();
     }
     State& s = f.state();
-    if (s.view.FabricShown == 1) {
+    if (s.view.FabricShown) {
         // The plan as the Fabric command draws it; a redraw would bring the rug back.
         drawFabricPlanOnWindow(f);
     } else {

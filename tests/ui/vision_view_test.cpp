@@ -114,7 +114,7 @@ TEST(ViewAs, ThePlanStaysThePlan) {
     const QImage plan = f.canvas().image().copy();
 
     viewAs(f, Vision::Tritan);
-    EXPECT_EQ(f.state().view.FabricShown, 1);
+    EXPECT_TRUE(f.state().view.FabricShown);
     EXPECT_FALSE(f.menu9->isEnabled());
     EXPECT_TRUE(f.Command1->isHidden());
     // Every pixel of a panel in blue, green or yellow has the colour the simulation gives (red
