@@ -321,14 +321,14 @@ TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     EXPECT_TRUE(command(f, "Restore")->isEnabled());
     EXPECT_NE(message(f).find("Another unsaved design"), std::string::npos) << message(f);
     ASSERT_EQ(keptFiles().size(), 2u) << "each restored design stays until it is saved";
-    std::vector<int> kinds;
+    std::vector<Pattern> kinds;
     for (const std::string& file : keptFiles()) {
         const DesignReadResult read = readDesignFile(file);
         ASSERT_TRUE(read.file);
         kinds.push_back(read.file->design.PatternKind);
     }
     std::sort(kinds.begin(), kinds.end());
-    EXPECT_EQ(kinds, (std::vector<int>{kShwoosh, kZigZag}));
+    EXPECT_EQ(kinds, (std::vector<Pattern>{kShwoosh, kZigZag}));
 
     undoDesignStep(f);
     EXPECT_EQ(f.state().design.PatternKind, kZigZag);
