@@ -464,7 +464,6 @@ void WeavingGuide::showPick() {
     const int changes = std::max<int>(0, static_cast<int>(card.changes.size()) - 1);
     change_->setRange(changes > 0 ? 1 : 0, changes);
     change_->setEnabled(changes > 0);
-    measured_->setEnabled(changes > 0);
     showBand();
 }
 
