@@ -182,6 +182,9 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     centreButton->setObjectName("centre");
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName("close");
+    centreButton->setAccessibleDescription(
+        QStringLiteral("Builds the row anew with the design's ratio in its middle"));
+    close->setAccessibleDescription(QStringLiteral("Closes the ratio explorer"));
     connect(centreButton, &QPushButton::clicked, this, [this] { centre(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     top->addLayout(buttonRow({centreButton}, close));

@@ -232,6 +232,12 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     });
     connect(correctionKind_, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
     connect(adopt_, &QPushButton::clicked, this, [this] { adoptCorrection(); });
+    // What a screen reader hears of the controls beyond the card.
+    remove_->setAccessibleDescription(QStringLiteral("Forgets the measurement chosen in the list"));
+    clear_->setAccessibleDescription(QStringLiteral("Forgets every measurement of this design"));
+    measurements_->setAccessibleDescription(
+        QStringLiteral("Each measurement taken: the pick, the change and where it landed"));
+    message_->setAccessibleName(QStringLiteral("Guide message"));
     connect(remove_, &QPushButton::clicked, this,
             [this] { removeMeasurement(measurements_->currentRow()); });
     connect(clear_, &QPushButton::clicked, this, [this] { clearMeasurements(); });
