@@ -9,7 +9,8 @@
 
 namespace weftora {
 
-struct SaveResult {
+// Never dropped: a save that failed must be said, and its names left as they were.
+struct [[nodiscard]] SaveResult {
     bool ok = false;
     std::string reason; // the system's reason when not ok
 };

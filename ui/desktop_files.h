@@ -1,12 +1,12 @@
-// Files the desktop way, beside Get file and Save file: Open... with the desktop's dialog, the
-// last ten designs opened or saved, and Save as... under any name ending in .dmd.
+// Files the desktop way on the desktop: the context menu's Open..., Open recent and Save as...
+// over the window layer's commands (window/desktop_files.h).
 #pragma once
 
+#include "window/desktop_files.h"
 // The list of recent designs itself is the window layer's.
 #include "window/recent_designs.h"
 
 #include <string>
-#include <vector>
 
 namespace weftora {
 
@@ -20,6 +20,6 @@ void openWithDialog(Form1& f);
 void saveAsWithDialog(Form1& f);
 // Reads the design at path as Get file and Display would; true when it was read. An opened
 // design is an undoable step and, as with Get file, heads the recent designs.
-bool openDesignFile(Form1& f, const std::string& path);
+[[nodiscard]] bool openDesignFile(Form1& f, const std::string& path);
 
 } // namespace weftora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "io/atomic_save.h"
+#include "window/export_command.h"
 
 #include <string>
 
@@ -13,11 +14,10 @@ class Form1;
 // Adds "Export picture..." (Ctrl+E) to the context menu.
 void installExportCommands(Form1& f);
 
-// Asks for the file with the desktop's dialog (which starts in the folder of the last export)
-// and writes it.
+// Export picture... as the window layer runs it (window/export_command.h), with the pictures
+// made here.
 void exportWithDialog(Form1& f);
 
-enum class PictureKind { Png, Png2x, Svg, Pdf };
 // Writes the picture of what the window shows now, whole or not at all, through the atomic save
 // (atomic_save.h): a failure leaves an earlier file as it was and says why.
 SaveResult exportPicture(Form1& f, const std::string& path, PictureKind kind);

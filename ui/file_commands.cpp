@@ -1,10 +1,11 @@
 // Get file, Display and Save file on the desktop: the picker, and the window layer's commands
-// (window/file_commands.h) with the undo step of an opened design.
+// (window/file_commands.h, window/desktop_files.h for a design opened by its path).
 #include "ui/file_commands.h"
 
 #include "ui/form1.h"
 #include "ui/form3.h"
 #include "ui/undo.h"
+#include "window/desktop_files.h"
 #include "window/file_commands.h"
 
 #include <QString>
@@ -17,7 +18,8 @@ void onMenu12Click(Form1& f) {
 }
 
 void onCommand12Click(Form1& f) {
-    displayPickedFile(f.window());
+    // A refused file has been said on the message line and withdrawn as the pick.
+    (void)displayPickedFile(f.window());
 }
 
 void onMenu13Click(Form1& f) {
@@ -27,11 +29,7 @@ void onMenu13Click(Form1& f) {
 }
 
 bool openDesignAtStart(Form1& f, const std::string& path) {
-    if (!openDesignPath(f.window(), path))
-        return false;
-    // Not through the Display button, so its step is marked here.
-    recordDesignStep(f, "Open " + f.state().file.DesignName);
-    return true;
+    return openDesignFile(f.window(), designKeeperOf(f), path);
 }
 
 } // namespace weftora

@@ -1,8 +1,7 @@
-// Output names: the extension, the unasked replacement and the name's bytes.
+// Output names: the name's bytes as the dialog showed them.
 #include "ui/output_names.h"
 
 #include <QString>
-#include <cctype>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
@@ -50,23 +49,6 @@ std::string entryShownAs(const std::string& folder, const std::string& step) {
 }
 
 } // namespace
-
-std::string withExtension(const std::string& answer, const std::string& ext) {
-    if (answer.size() >= ext.size()) {
-        std::string end = answer.substr(answer.size() - ext.size());
-        for (char& c : end)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (end == ext)
-            return answer;
-    }
-    return answer + ext;
-}
-
-std::string replacesUnasked(const std::string& answer, const std::string& final) {
-    if (final == answer || !present(final))
-        return {};
-    return final + " is there already. To replace it, give its whole name.";
-}
 
 std::string systemBytesOf(const std::string& shownPath, const std::string& proposed) {
     // Without U+FFFD nothing was changed for showing.

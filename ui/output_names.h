@@ -1,18 +1,13 @@
 // The name a window output is written under: the dialog's answer with the system's bytes put
-// back, its extension added, and a check that adding it replaces no file the dialog did not ask
-// about. Shared by Save as, Export picture and the cutting list's CSV.
+// back (which needs Qt's reading of a name as text); the extension and the check that adding it
+// replaces no file are the window layer's (window/output_names.h).
 #pragma once
+
+#include "window/output_names.h"
 
 #include <string>
 
 namespace weftora {
-
-// The answer with ext (".dmd") added unless it ends in it, in any case of letters.
-std::string withExtension(const std::string& answer, const std::string& ext);
-
-// Empty when the output may be written to final; else the message that refuses it: final is
-// not the name the dialog asked about (answer), and a file of that name is there already.
-std::string replacesUnasked(const std::string& answer, const std::string& final);
 
 // A path as a dialog gives it back, shown with U+FFFD for each byte that is not UTF-8, with the
 // system's bytes put back: each leading step that reads as the proposed path's step shows is

@@ -125,6 +125,11 @@ void UndoKeeper::updateCommands() {
 
 } // namespace
 
+DesignKeeper* designKeeperOf(Form1& f) {
+    UndoKeeper* keeper = keeperOf(f);
+    return keeper ? &keeper->keeper() : nullptr;
+}
+
 void recordDesignStep(Form1& f, const std::string& what) {
     if (UndoKeeper* keeper = keeperOf(f))
         keeper->keeper().record(what);

@@ -8,7 +8,11 @@
 
 namespace weftora {
 
+class DesignKeeper;
 class Form1;
+
+// The window's undo history, once installUndoCommands has made it; null before.
+DesignKeeper* designKeeperOf(Form1& f);
 
 // The design as it now stands becomes one undoable step, named for the menu ("Undo <what>").
 // Call it once per change, after the change has been applied; a refused answer or a Cancel

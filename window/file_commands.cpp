@@ -216,10 +216,9 @@ bool openDesignPath(MainWindow& w, const std::string& path) {
     const std::string name = designNameOfPath(s.file.DesignPath);
     s.file.DesignName = name;
     w.setText(Control::DisplayFileButton, "Display " + name);
-    displayPickedFile(w);
     // A refused file never becomes the design's: the design on show keeps the names it had,
     // and no later look at "its" file opens the refused one (a FIFO would block it).
-    if (!s.file.FileChosen) {
+    if (!displayPickedFile(w)) {
         s.file = before;
         return false;
     }
