@@ -1,5 +1,6 @@
 // The pattern menu driven through the real menu bar: the parameter buttons each kind shows, the
-// way back from the Fabric plan, and Exit.
+// way back from the Fabric plan, and Exit. That a kind changes no parameter is the window
+// layer's (tests/window/main_window_test.cpp).
 #include "tests/ui/form1_test_support.h"
 #include "ui/form3.h"
 
@@ -89,26 +90,6 @@ TEST(PatternMenu, BringsBackTheRugViewFromTheFabricPlan) {
             if (QColor(image.pixel(x, y)).lightness() < 80)
                 ++dark;
     EXPECT_GT(dark, 20);
-}
-
-TEST(PatternMenu, ChangesNoParameterAndKeepsAShortenedReversalList) {
-    ShownWindow w;
-    Form1& f = *w.form;
-    DesignRecord& d = f.state().design;
-    d.RugLength = Value::whole(30); // about 60 repeats: the point 75 lies beyond the rug
-    clickMenu(f, f.menuItem(Control::DiamondItem));
-    const int lowered = d.ReversalCount;
-    EXPECT_LT(lowered, 5);
-    EXPECT_GT(lowered, 0);
-
-    DesignRecord before = d;
-    for (QAction* item : {f.menuItem(Control::ShwooshItem), f.menuItem(Control::ZigZagItem)}) {
-        clickMenu(f, item);
-        before.PatternKind = d.PatternKind;
-        EXPECT_EQ(d, before) << item->text().toStdString();
-    }
-    EXPECT_EQ(d.ReversalCount, lowered);
-    EXPECT_EQ(d.ReversalPoints[5], 0.0f);
 }
 
 // Runs the event loop until Exit ends it, or fails after a few seconds.

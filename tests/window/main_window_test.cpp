@@ -65,14 +65,40 @@ TEST_F(MainWindowState, EachPatternShowsItsButtonsAndLeavesTheMessageBehind) {
     for (const auto& step : steps) {
         SCOPED_TRACE(static_cast<int>(step.kind));
         w().showMessage("a message");
+        s().derived.RepeatCount = -1; // a redraw puts it back
         const int before = redraws;
         step.choose(w());
         EXPECT_EQ(s().design.PatternKind, step.kind);
         EXPECT_EQ(shownButtons(), step.shown);
         EXPECT_FALSE(w().messageShown());
         EXPECT_FALSE(w().shown(Control::WelcomeLine));
+        EXPECT_TRUE(w().control(Control::FabricItem).enabled);
         EXPECT_EQ(redraws, before + 1);
+        EXPECT_DOUBLE_EQ(s().derived.RepeatCount, 122);
+        // The Shwoosh increment's and the reversal points' buttons share one place and are never
+        // shown together.
+        EXPECT_FALSE(w().shown(Control::ShwooshButton) && w().shown(Control::ReversalsButton));
+        EXPECT_EQ(w().control(Control::ShwooshButton).geometry,
+                  w().control(Control::ReversalsButton).geometry);
     }
+}
+
+TEST_F(MainWindowState, APatternChangesNoParameterAndKeepsAShortenedReversalList) {
+    DesignRecord& d = s().design;
+    d.RugLength = Value::whole(30); // about 60 repeats: the point 75 lies beyond the rug
+    onDiamondClicked(w());
+    const int lowered = d.ReversalCount;
+    EXPECT_LT(lowered, 5);
+    EXPECT_GT(lowered, 0);
+
+    DesignRecord before = d;
+    for (void (*choose)(MainWindow&) : {onShwooshClicked, onZigZagClicked}) {
+        choose(w());
+        before.PatternKind = d.PatternKind;
+        EXPECT_EQ(d, before);
+    }
+    EXPECT_EQ(d.ReversalCount, lowered);
+    EXPECT_EQ(d.ReversalPoints[5], 0.0f);
 }
 
 TEST_F(MainWindowState, FabricHidesTheButtonsUntilAPatternBringsTheRugBack) {
