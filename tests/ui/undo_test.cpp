@@ -1,6 +1,7 @@
 // Undo and redo through the real window: every kind of edit taken back to the start-up design
 // and brought again, with the canvas pixels, the design, its labels, file name and view equal
-// at every step; refused answers and Cancels take no step; the context menu's entries.
+// at every step; refused answers and Cancels take no step; the context menu's entries. The
+// keeper's own rules (depth, a feature's step) are tested in tests/window/design_keeper_test.cpp.
 #include "file_test_support.h"
 
 #include "io/design_file.h"
@@ -35,12 +36,9 @@ struct Shown {
 class Undo : public FileTest {
   protected:
     void SetUp() override {
-        if (keeping)
-            platform.setStateFolder(QFile::encodeName(tmp.path()).toStdString() + "/state/weftora");
+        platform.setStateFolder(QFile::encodeName(tmp.path()).toStdString() + "/state/weftora");
         FileTest::SetUp();
     }
-    // Whether unsaved designs are kept, as they are by the program.
-    bool keeping = true;
 
     QAction* command(const QString& startsWith) {
         for (QAction* a : f().contextCommands())
@@ -198,24 +196,6 @@ TEST_F(Undo, AnEditorOpenWhenUndoingClosesAndTheNewStepEndsRedo) {
     EXPECT_EQ(undo()->text(), "Undo ZigZag");
 }
 
-// Many steps, without a flushed write of the kept design after each.
-class UndoDepth : public Undo {
-  protected:
-    UndoDepth() { keeping = false; }
-};
-
-TEST_F(UndoDepth, TwoHundredStepsAreKept) {
-    for (int i = 0; i < 205; ++i)
-        answer(f().button(Control::RugWidthButton), std::to_string(20 + i % 2));
-    int undone = 0;
-    while (undo()->isEnabled() && undone < 1000) {
-        undo()->trigger();
-        ++undone;
-    }
-    EXPECT_EQ(undone, 200);
-    EXPECT_EQ(s().design.RugWidth, Value::text("20"));
-}
-
 TEST_F(Undo, TheContextMenuStartsWithUndoAndRedoWithTheirShortcuts) {
     const std::unique_ptr<QMenu> menu = f().makeContextMenu();
     const QList<QAction*> entries = menu->actions();
@@ -250,17 +230,6 @@ TEST_F(Undo, TheShortcutsWorkFromTheKeyboard) {
     EXPECT_EQ(s().design.PatternKind, kZigZag);
     QTest::keyClick(&f(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(s().design.PatternKind, kShwoosh);
-}
-
-TEST_F(Undo, AStepRecordedByAFeatureIsOneStepAndNothingChangedIsNone) {
-    s().design.RepeatRatio = Value::text("2.5");
-    f().RedrawDesign();
-    recordDesignStep(f(), "ratio from the explorer");
-    recordDesignStep(f(), "again");
-    EXPECT_EQ(undo()->text(), "Undo ratio from the explorer");
-    undo()->trigger();
-    EXPECT_EQ(s().design.RepeatRatio, startupDesign().RepeatRatio);
-    EXPECT_FALSE(undo()->isEnabled());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Undo, redo and the kept unsaved design in the window layer, with no widgets.
 #include "window_test_support.h"
 
+#include "io/design_file.h"
 #include "model/defaults.h"
 #include "window/design_keeper.h"
 #include "window/list_editors.h"
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <tuple>
 
 namespace weftora::test {
 namespace {
@@ -105,6 +107,103 @@ TEST_F(WindowKeeper, AChangedDesignIsKeptAndOfferedToTheNextStart) {
     // Back to the start-up design: nothing is left to keep.
     next.undo();
     EXPECT_EQ(keptFiles(), 0u);
+}
+
+// As the view hands each command to the keeper once it is over.
+void run(DesignKeeper& k, void (*command)(MainWindow&), MainWindow& w, const std::string& what) {
+    command(w);
+    k.afterCommand(what, false);
+}
+
+TEST_F(WindowKeeper, RefusedAnswersAndCancelsTakeNoStep) {
+    DesignKeeper& k = start();
+    platform.queueAnswer("40");
+    run(k, onRugWidthClicked, w(), "rug width");
+    const DesignSnapshot after = takeSnapshot(s());
+    // Refused answers, then a cancelled box.
+    for (const char* refused : {"4O", "0", "-3"})
+        platform.queueAnswer(refused);
+    platform.queueAnswer("");
+    run(k, onRugWidthClicked, w(), "rug width");
+    ASSERT_EQ(platform.answersLeft(), 0u);
+    // A width whose rug needs less than a pixel a pick is refused too.
+    platform.queueAnswer("100000");
+    run(k, onPicksPerInchClicked, w(), "picks per inch");
+    // Editors: Cancel, a refused OK, an OK of the list as it was.
+    onSizesClicked(w());
+    w().typed(Control::SizeBox, "10 10");
+    run(k, onSizesCancelClicked, w(), "segment sizes");
+    onSizesClicked(w());
+    w().typed(Control::SizeBox, "10 10");
+    run(k, onSizesOkClicked, w(), "segment sizes");
+    onColoursClicked(w());
+    w().typed(Control::ColourBox, "1 2");
+    run(k, onColoursOkClicked, w(), "segment colors");
+    run(k, onColoursCancelClicked, w(), "segment colors");
+    onSizesClicked(w()); // the list as it was: the box is not typed in
+    run(k, onSizesOkClicked, w(), "segment sizes");
+    // The lists an editor read again hold the same numbers, as typed text: compared as the file
+    // holds them.
+    const DesignSnapshot now = takeSnapshot(s());
+    EXPECT_EQ(designFileText(now.design, now.labels), designFileText(after.design, after.labels));
+    EXPECT_EQ(std::tie(now.DesignName, now.DesignPath, now.FileChosen, now.FabricShown),
+              std::tie(after.DesignName, after.DesignPath, after.FileChosen, after.FabricShown));
+    EXPECT_EQ(k.undoText(), "Undo rug width");
+    k.undo();
+    EXPECT_FALSE(k.canUndo()) << "one step only";
+    EXPECT_EQ(s().design, startupDesign());
+}
+
+TEST_F(WindowKeeper, AnEditorOpenWhenUndoingClosesAndTheNewStepEndsRedo) {
+    DesignKeeper& k = start();
+    platform.queueAnswer("40");
+    run(k, onRugWidthClicked, w(), "rug width");
+    platform.queueAnswer("80");
+    run(k, onRugLengthClicked, w(), "rug length");
+    onSizesClicked(w());
+    w().typed(Control::SizeBox, "50 50");
+    k.undo();
+    EXPECT_FALSE(w().shown(Control::SizeBox));
+    EXPECT_FALSE(w().shown(Control::SizeFrame));
+    EXPECT_FALSE(w().editorOpen());
+    EXPECT_EQ(s().design.RugWidth, Value::text("40"));
+    EXPECT_EQ(s().design.RugLength, startupDesign().RugLength);
+    EXPECT_EQ(s().design.SegmentCount, 4);
+    EXPECT_TRUE(k.canRedo());
+    run(k, onZigZagClicked, w(), "ZigZag");
+    EXPECT_FALSE(k.canRedo());
+    EXPECT_EQ(k.undoText(), "Undo ZigZag");
+}
+
+// Many steps, without a flushed write of the kept design after each: no state folder.
+using KeeperDepth = WindowTest;
+
+TEST_F(KeeperDepth, TwoHundredStepsAreKept) {
+    DesignKeeper k(w());
+    k.start();
+    for (int i = 0; i < 205; ++i) {
+        platform.queueAnswer(std::to_string(20 + i % 2));
+        run(k, onRugWidthClicked, w(), "rug width");
+    }
+    int undone = 0;
+    while (k.canUndo() && undone < 1000) {
+        k.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, 200);
+    EXPECT_EQ(s().design.RugWidth, Value::text("20"));
+}
+
+TEST_F(WindowKeeper, AStepRecordedByAFeatureIsOneStepAndNothingChangedIsNone) {
+    DesignKeeper& k = start();
+    s().design.RepeatRatio = Value::text("2.5");
+    w().RedrawDesign();
+    k.record("ratio from the explorer");
+    k.record("again");
+    EXPECT_EQ(k.undoText(), "Undo ratio from the explorer");
+    k.undo();
+    EXPECT_EQ(s().design.RepeatRatio, startupDesign().RepeatRatio);
+    EXPECT_FALSE(k.canUndo());
 }
 
 } // namespace
