@@ -4,7 +4,6 @@
 #include "editing_test_support.h"
 #include "support/pixel_check.h"
 
-
 #include <QTest>
 
 namespace weftora::test {
