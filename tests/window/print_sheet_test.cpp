@@ -1,8 +1,12 @@
-// The Print command on the scripted platform, whose printer records every call: the set-up,
-// the rug sheet with the rug on paper, the printed fabric plan of each pattern kind, and one
-// document per Print.
-#include "form1_test_support.h"
+// The Print command on the window layer and the scripted platform, whose printer records every
+// call: the set-up, the rug sheet with the rug on paper, the printed fabric plan of each pattern
+// kind, and one document per Print. No widgets.
 #include "render/recording_surface.h"
+#include "support/scripted_window_platform.h"
+#include "window/fabric_command.h"
+#include "window/main_window.h"
+#include "window/pattern_menu.h"
+#include "window/print_command.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +15,25 @@
 namespace weftora {
 namespace {
 
-using test::Window;
+// A main window on a 1024 x 768 scripted desktop, its canvas and chart recording.
+struct Window {
+    ScriptedWindowPlatform platform;
+    RecordingSurface canvas;
+    RecordingSurface chart;
+    std::unique_ptr<MainWindow> window;
+    MainWindow& open() {
+        platform.setScreen(1024, 768);
+        window = std::make_unique<MainWindow>(platform, canvas, chart);
+        window->loadSequence();
+        return *window;
+    }
+};
 using Kind = RecordedOp::Kind;
 constexpr Rgb kRed{255, 0, 0};
 
-std::vector<RecordedOp> print(Form1& f, RecordingSurface& paper) {
+std::vector<RecordedOp> print(MainWindow& f, RecordingSurface& paper) {
     paper.reset();
-    f.menuItem(Control::PrintItem)->trigger();
+    onPrintClicked(f);
     return paper.ops();
 }
 
@@ -54,18 +70,16 @@ const RecordedOp* findText(const std::vector<RecordedOp>& ops, const std::string
 
 TEST(PrintCommand, SetUpThenOneDocumentEndedLast) {
     Window w;
-    Form1& f = w.open();
+    MainWindow& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
     paper.setFontName("Arial");
     f.canvas().setFontName("Arial");
-    f.window().show(Control::MessageLine);
-    ASSERT_TRUE(f.label(Control::WelcomeLine)->isVisible() ||
-                !f.label(Control::WelcomeLine)->isHidden());
+    f.show(Control::MessageLine);
+    ASSERT_TRUE(f.shown(Control::WelcomeLine) || !!f.shown(Control::WelcomeLine));
 
     const auto ops = print(f, paper);
-    EXPECT_TRUE(f.label(Control::WelcomeLine)->isHidden());
-    EXPECT_TRUE(f.label(Control::MessageLine)->isHidden())
-        << "a printer takes the page: no message";
+    EXPECT_TRUE(!f.shown(Control::WelcomeLine));
+    EXPECT_TRUE(!f.shown(Control::MessageLine)) << "a printer takes the page: no message";
     EXPECT_FALSE(f.state().view.ToPrinter);
 
     // Fonts are set before anything is drawn: Times New Roman at 8 points, bold as it was.
@@ -97,7 +111,7 @@ TEST(PrintCommand, FontsFoundOnlyByTheirExactName) {
     Window w;
     w.platform.setPrinterFonts({"times new roman", "Times New Roman Bold"});
     w.platform.setScreenFonts({"Arial"});
-    Form1& f = w.open();
+    MainWindow& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
     paper.setFontName("Courier New");
     const std::string windowFont = f.canvas().fontName();
@@ -109,7 +123,7 @@ TEST(PrintCommand, FontsFoundOnlyByTheirExactName) {
 
 TEST(PrintCommand, RugSheetPutsTheRugAboveTheSummary) {
     Window w;
-    Form1& f = w.open();
+    MainWindow& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
     const auto doc = documents(print(f, paper)).at(0);
 
@@ -143,10 +157,10 @@ TEST(PrintCommand, RugSheetPutsTheRugAboveTheSummary) {
 
 TEST(PrintCommand, ZigZagMarksReversalsOnPaperAndHidesTheButtonWithoutThem) {
     Window w;
-    Form1& f = w.open();
+    MainWindow& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menuItem(Control::ZigZagItem)->trigger();
-    ASSERT_FALSE(f.button(Control::ReversalsButton)->isHidden());
+    onZigZagClicked(f);
+    ASSERT_FALSE(!f.shown(Control::ReversalsButton));
 
     auto doc = documents(print(f, paper)).at(0);
     int marks = 0;
@@ -154,13 +168,13 @@ TEST(PrintCommand, ZigZagMarksReversalsOnPaperAndHidesTheButtonWithoutThem) {
         if (o.kind == Kind::Line && o.colour == kRed && o.width == 4)
             ++marks;
     EXPECT_EQ(marks, 3 * 5) << "an arrow of three lines per reversal";
-    EXPECT_FALSE(f.button(Control::ReversalsButton)->isHidden());
+    EXPECT_FALSE(!f.shown(Control::ReversalsButton));
     EXPECT_NE(findText(doc, "Reversals at: "), nullptr);
 
     f.state().design.ReversalCount = 0;
     f.RedrawDesign();
     doc = documents(print(f, paper)).at(0);
-    EXPECT_TRUE(f.button(Control::ReversalsButton)->isHidden());
+    EXPECT_TRUE(!f.shown(Control::ReversalsButton));
     const RecordedOp* none = findText(doc, "No reversals requested");
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->x1, 600);
@@ -174,16 +188,15 @@ TEST(PrintCommand, TwoPrintsInARowGiveTwoIdenticalDocuments) {
             SCOPED_TRACE("kind " + std::string(patternKindName(kind)) +
                          (fabric ? ", fabric plan" : ", rug"));
             Window w;
-            Form1& f = w.open();
+            MainWindow& f = w.open();
             RecordingSurface& paper = w.platform.recordingPrinter();
-            QAction* menu[] = {f.menuItem(Control::DiamondItem), f.menuItem(Control::ShwooshItem),
-                               f.menuItem(Control::ZigZagItem)};
-            menu[k]->trigger();
+            void (*menu[])(MainWindow&) = {onDiamondClicked, onShwooshClicked, onZigZagClicked};
+            menu[k](f);
             if (fabric)
-                f.menuItem(Control::FabricItem)->trigger();
+                onFabricClicked(f);
             paper.reset();
-            f.menuItem(Control::PrintItem)->trigger();
-            f.menuItem(Control::PrintItem)->trigger();
+            onPrintClicked(f);
+            onPrintClicked(f);
             // What reaches the paper: the drawing, each item with its pen, pen width and font.
             auto docs = documents(paper.ops());
             ASSERT_EQ(docs.size(), 2u);
@@ -219,9 +232,9 @@ Extent boxExtent(const std::vector<RecordedOp>& doc) {
 
 TEST(PrintCommand, FabricPlanOfTheStartUpDiamondFillsThePrintedHeight) {
     Window w;
-    Form1& f = w.open();
+    MainWindow& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menuItem(Control::FabricItem)->trigger();
+    onFabricClicked(f);
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1);
     EXPECT_EQ(ops.back().kind, Kind::EndDoc);
@@ -255,12 +268,12 @@ TEST(PrintCommand, FabricPlanOfTheStartUpDiamondFillsThePrintedHeight) {
 
 TEST(PrintCommand, FabricPlanOfAZigZagWithoutReversals) {
     Window w;
-    Form1& f = w.open();
+    MainWindow& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menuItem(Control::ZigZagItem)->trigger();
+    onZigZagClicked(f);
     f.state().design.ReversalCount = 0;
     f.RedrawDesign();
-    f.menuItem(Control::FabricItem)->trigger();
+    onFabricClicked(f);
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1) << "the document ends on this path too";
     const auto doc = documents(ops).at(0);
@@ -277,9 +290,9 @@ TEST(PrintCommand, FabricPlanOfAZigZagWithoutReversals) {
 
 TEST(PrintCommand, ZigZagPairFillsThePrintedWidthFromARatioOf08) {
     Window w;
-    Form1& f = w.open();
+    MainWindow& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menuItem(Control::ZigZagItem)->trigger();
+    onZigZagClicked(f);
     // Longer banners: the pair's width over its length falls between 0.8 and 1.2.
     f.state().design.UnwovenWidth = Value::dbl(1.6);
     f.RedrawDesign();
@@ -288,7 +301,7 @@ TEST(PrintCommand, ZigZagPairFillsThePrintedWidthFromARatioOf08) {
                          std::max(r.LeftBannerLength, r.RightBannerLength);
     ASSERT_GT(ratio, 0.8);
     ASSERT_LT(ratio, 1.2);
-    f.menuItem(Control::FabricItem)->trigger();
+    onFabricClicked(f);
     const auto doc = documents(print(f, paper)).at(0);
     const Extent e = boxExtent(doc);
     EXPECT_DOUBLE_EQ(e.left, 4000);
@@ -299,10 +312,10 @@ TEST(PrintCommand, ZigZagPairFillsThePrintedWidthFromARatioOf08) {
 
 TEST(PrintCommand, ShwooshPlanIsPrintedAndEnded) {
     Window w;
-    Form1& f = w.open();
+    MainWindow& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menuItem(Control::ShwooshItem)->trigger();
-    f.menuItem(Control::FabricItem)->trigger();
+    onShwooshClicked(f);
+    onFabricClicked(f);
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1);
     const auto doc = documents(ops).at(0);
@@ -339,15 +352,15 @@ TEST(PrintOutcome, EachOutcomeHasItsMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Window w;
-        Form1& f = w.open();
+        MainWindow& f = w.open();
         f.state().file.DesignPath = "/d/RUG1.dmd";
         f.state().file.DesignName = "RUG1";
         w.platform.setPrintOutcome(c.outcome);
-        f.menuItem(Control::PrintItem)->trigger();
+        onPrintClicked(f);
         EXPECT_EQ(w.platform.printFallbackPdf(), "/d/RUG1-rug.pdf");
-        EXPECT_EQ(f.label(Control::MessageLine)->isHidden(), std::string(c.message).empty());
-        if (!f.label(Control::MessageLine)->isHidden()) {
-            EXPECT_EQ(f.label(Control::MessageLine)->text().toStdString(), c.message);
+        EXPECT_EQ(!f.shown(Control::MessageLine), std::string(c.message).empty());
+        if (!!f.shown(Control::MessageLine)) {
+            EXPECT_EQ(f.control(Control::MessageLine).text, c.message);
         }
     }
 }
