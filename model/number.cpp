@@ -18,7 +18,9 @@ std::string significantDigits(double x, int precision) {
     std::string s(buf, res.ptr);
     std::string expo;
     if (const std::size_t e = s.find('e'); e != std::string::npos) {
-        expo = "E" + s.substr(e + 1);
+        // Appended: "E" + s.substr() trips GCC 12's false -Wrestrict at -O3 (GCC bug 105329).
+        expo = "E";
+        expo.append(s, e + 1);
         s.resize(e);
     }
     // Drop trailing zeros of the mantissa, also in an exponent form.
