@@ -192,7 +192,7 @@ bool readAll(Reader& r, DesignFile& f) {
             return r.fail(DesignFileFault::ZeroNotAllowed, r.lastLine(), {});
         if (i < 3 && x < 0)
             return r.fail(DesignFileFault::BelowZero, r.lastLine(), numberDigits(x));
-        if (scalars[i] == &DesignRecord::RepeatRatio && !(x > 0.5))
+        if (scalars[i] == &DesignRecord::RepeatRatio && !ratioAboveFloor(x))
             return r.fail(DesignFileFault::RatioTooLow, r.lastLine(), numberDigits(x));
         d.*scalars[i] = readValue(x);
     }
