@@ -1,5 +1,5 @@
 // Reader of the ".dmd" design file: checks every line before the design is handed over.
-#include "io/design_file.h"
+#include "io/design_reader.h"
 
 #include "model/number.h"
 
