@@ -2,66 +2,114 @@
 
 #include "app/cli.h"
 #include "app/cli_common.h"
+#include "app/cli_export.h"
+#include "app/cli_options.h"
+#include "io/atomic_save.h"
 #include "model/cutting_list.h"
 #include "model/value.h"
+#include "render/qt/cutting_sheet_picture.h"
 
-#include <cmath>
 #include <ostream>
+#include <sstream>
 
 namespace weftora::cli {
 
-const char* const kPlanUsage = "plan DESIGN.dmd [--units in|cm] [--fabric-width W] [--seam S] "
-                               "[--format text|csv|json]";
+const CommandSpec kPlanCommand{
+    "plan",
+    "DESIGN.dmd",
+    1,
+    "Prints the cutting and sewing plan of a design: the panels of each banner and, for each "
+    "colour, the pieces to cut laid out on its fabric and the length to buy, as the Cutting "
+    "list window shows it.",
+    {
+        {"--units", "in|cm", "the units of the figures", "in"},
+        {"--fabric-width", "F", "the width of the fabric, selvedge to selvedge, in the units", "",
+         "44 in or 112 cm"},
+        {"--selvedge", "T", "the trim cut off each selvedge, in the units", "", "1/2 in or 1 cm"},
+        {"--seam", "S", "the seam allowance on each sewn edge of a panel, in the units", "",
+         "1/4 in or 0.6 cm"},
+        {"--join", "J", "the allowance on each end of a piece joined to another, in the units", "",
+         "the seam allowance"},
+        {"--extra", "E", "percent added to each length for shrinking and straightening", "0"},
+        {"--step", "P", "the shop sells multiples of this length, in the units", "",
+         "4.5 in (1/8 yd) or 10 cm"},
+        {"--format", "text|csv|json", "the form of the plan", "text"},
+        {"--diagram", "OUT", "also writes the cutting diagrams as a picture, OUT.svg or OUT.png",
+         "", "no picture"},
+        {"--output", "FILE", "where the plan goes: a file, or - for standard output", "-"},
+    }};
 
 namespace {
 
-// A finite number, at least `least` (and above it when `strictly`), or nothing.
-std::optional<double> figure(const std::string& text, double least, bool strictly) {
-    const std::optional<double> v = parseNumber(text);
-    if (!v || !std::isfinite(*v) || *v < least || (strictly && *v == least))
-        return std::nullopt;
-    return v;
-}
+// No fabric or allowance is wider than this in either unit; beyond it a figure is a typing slip.
+constexpr double kWidest = 10000;
 
 } // namespace
 
 int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto words =
-        splitWords(args, {"--units", "--fabric-width", "--seam", "--format"}, 1, kPlanUsage, err);
-    if (!words)
-        return kUsage;
-    const auto& o = words->options;
+    const ReadWords read = readWords(kPlanCommand, args, out, err);
+    if (!read.words)
+        return read.status;
+    const Words& words = *read.words;
+    if (const int refused = checkTextOutput(words, kPlanCommand, err))
+        return refused;
     CuttingOptions options;
-    const std::optional<Units> units = unitsOption(*words, kPlanUsage, err);
-    if (!units)
-        return kUsage;
-    options.units = *units;
-    if (auto w = o.find("--fabric-width"); w != o.end()) {
-        options.fabricWidth = figure(w->second, 0, true);
-        if (!options.fabricWidth)
-            return badOption("--fabric-width must be a number above 0, not '" + w->second + "'",
-                             kPlanUsage, err);
+    options.units = words.get("--units") == "cm" ? Units::Centimetres : Units::Inches;
+    const struct {
+        const char* name;
+        std::optional<double> CuttingOptions::*field;
+        Bounds bounds;
+    } figures[] = {
+        {"--fabric-width", &CuttingOptions::fabricWidth, {0, kWidest, true}},
+        {"--selvedge", &CuttingOptions::selvedge, {0, kWidest}},
+        {"--seam", &CuttingOptions::seam, {0, kWidest}},
+        {"--join", &CuttingOptions::join, {0, kWidest}},
+        {"--extra", &CuttingOptions::extra, {0, 1000}},
+        {"--step", &CuttingOptions::step, {0, kWidest, true}},
+    };
+    for (const auto& f : figures) {
+        if (!words.given(f.name))
+            continue;
+        options.*f.field = numberOption(words, f.name, f.bounds, kPlanCommand, err);
+        if (!(options.*f.field))
+            return kUsage;
     }
-    if (auto s = o.find("--seam"); s != o.end()) {
-        options.seam = figure(s->second, 0, false);
-        if (!options.seam)
-            return badOption("--seam must be a number of 0 or more, not '" + s->second + "'",
-                             kPlanUsage, err);
-    }
-    const std::optional<std::string> formatGiven =
-        formatOption(*words, {"text", "csv", "json"}, kPlanUsage, err);
-    if (!formatGiven)
-        return kUsage;
-    const std::string format = *formatGiven;
+    if (const std::string problem = cuttingOptionsProblem(options); !problem.empty())
+        return badOption(problem, kPlanCommand, err);
+    const std::string diagram = words.get("--diagram");
+    const std::string ext = diagram.size() >= 4 ? diagram.substr(diagram.size() - 4) : "";
+    if (words.given("--diagram") && ext != ".svg" && ext != ".png")
+        return badOption("the diagram must end in .svg or .png: '" + diagram + "'", kPlanCommand,
+                         err);
+    const std::string& format = words.get("--format");
 
-    const std::optional<State> s = readDesignState(words->files.front(), err);
+    const std::optional<State> s = readDesignState(words.files.front(), err);
     if (!s)
         return kBadFile;
-    const CuttingList list = cuttingList(s->design, s->derived, s->file.DesignName, options);
-    out << (format == "json"  ? cuttingListJson(list)
-            : format == "csv" ? cuttingListCsv(list)
-                              : cuttingListText(list));
-    return kOk;
+    const CuttingList list = cuttingList(*s, options);
+    // A list with a hole in it is no list: refused as an unreadable design is.
+    if (!list.computable) {
+        err << "weftora: Cannot plan " << s->file.DesignName
+            << ": a length of the design is too large to cut from fabric.\n";
+        return kBadFile;
+    }
+    if (words.given("--diagram")) {
+        const auto app = guiForDrawing();
+        // Made whole, then put in place: a failed write leaves what was there.
+        const std::string picture = ext == ".svg" ? cuttingSheetSvg(list) : cuttingSheetPng(list);
+        const SaveResult saved = picture.empty()
+                                     ? SaveResult{false, "the picture could not be made"}
+                                     : saveFileAtomically(diagram, picture);
+        if (!saved.ok) {
+            err << "weftora: could not write " << diagram << ": " << saved.reason << "\n";
+            return kWriteFailed;
+        }
+    }
+    return writeOutput(words.get("--output"),
+                       format == "json"  ? cuttingListJson(list)
+                       : format == "csv" ? cuttingListCsv(list)
+                                         : cuttingListText(list),
+                       out, err);
 }
 
 } // namespace weftora::cli

@@ -8,7 +8,16 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev 
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
-               desktop-file-utils appstream shared-mime-info dpkg-dev file locales qt6ct)
+               desktop-file-utils appstream shared-mime-info dpkg-dev file locales qt6ct
+               lintian appstream-util man-db bash zsh fish)
+fi
+
+# The browser edition: emscripten to build it, the system's browsers to test it in, and node with
+# npm for the test driver when the machine has none.
+if [[ "${1:-}" == "--web" ]]; then
+    packages=(cmake ninja-build emscripten chromium firefox-esr fonts-liberation python3)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

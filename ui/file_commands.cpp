@@ -209,20 +209,27 @@ void onMenu13Click(Form1& f) {
     }
 }
 
-void openDesignAtStart(Form1& f, const std::string& path) {
+bool openDesignAtStart(Form1& f, const std::string& path) {
     if (path.empty())
-        return;
+        return false;
     State& s = f.state();
     prepareForPick(f);
+    const FileState before = s.file;
     s.file.DesignPath = path.front() == '/' ? path : f.platform().currentFolder() + "/" + path;
     s.file.FileChosen = true;
     const std::string name = designNameOfPath(s.file.DesignPath);
     s.file.DesignName = name;
     f.Command12->setText(QString::fromStdString("Display " + name));
     onCommand12Click(f);
-    // Not through the Display button, so its step is marked here; a refused file leaves none.
-    if (s.file.FileChosen)
-        recordDesignStep(f, "Open " + name);
+    // A refused file never becomes the design's: the design on show keeps the names it had,
+    // and no later look at "its" file opens the refused one (a FIFO would block it).
+    if (!s.file.FileChosen) {
+        s.file = before;
+        return false;
+    }
+    // Not through the Display button, so its step is marked here.
+    recordDesignStep(f, "Open " + name);
+    return true;
 }
 
 } // namespace weftora

@@ -1,5 +1,7 @@
 #include "ui/qt_platform.h"
 
+#include "ui/output_names.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -9,11 +11,13 @@
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStorageInfo>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -156,19 +160,59 @@ QString joinedFilters(const std::vector<std::string>& filters) {
 
 std::string QtPlatform::openFileDialog(const std::string& title, const std::string& folder,
                                        const std::vector<std::string>& filters) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
-                                        QString::fromStdString(folder), joinedFilters(filters))
-        .toStdString();
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                     QString::fromStdString(folder), joinedFilters(filters));
+    return path.isEmpty() ? std::string() : systemBytesOf(path.toStdString(), folder);
 }
+
+namespace {
+// The extension a filter names first ("png" of "PNG picture (*.png)"), empty when none.
+QString suffixOf(const QString& filter) {
+    const qsizetype star = filter.indexOf(QLatin1String("*."));
+    if (star < 0)
+        return {};
+    qsizetype end = star + 2;
+    while (end < filter.size() && filter[end].isLetterOrNumber())
+        ++end;
+    return filter.mid(star + 2, end - star - 2);
+}
+} // namespace
 
 Platform::FileAnswer QtPlatform::saveFileDialog(const std::string& title,
                                                 const std::string& proposed,
                                                 const std::vector<std::string>& filters) {
-    QString chosen = filters.empty() ? QString() : QString::fromStdString(filters.front());
-    const QString path = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QString::fromStdString(title),
-        QString::fromStdString(proposed), joinedFilters(filters), &chosen);
-    return {path.toStdString(), chosen.toStdString()};
+    const QFileInfo start(QString::fromStdString(proposed));
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                       start.absolutePath(), joinedFilters(filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setObjectName(QStringLiteral("saveFileDialog"));
+    // The dialog adds the chosen filter's extension itself, so that the question whether to
+    // replace a file is asked of the name that will be written, not of the name as typed.
+    const auto followFilter = [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(suffixOf(filter));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    if (!filters.empty()) {
+        dialog.selectNameFilter(QString::fromStdString(filters.front()));
+        followFilter(QString::fromStdString(filters.front()));
+    }
+    dialog.selectFile(start.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString shown = dialog.selectedFiles().front();
+    const std::string path = systemBytesOf(shown.toStdString(), proposed);
+    // A name that is not UTF-8 is no file to the dialog, which so never asked about replacing it.
+    struct stat st {};
+    if (path != shown.toStdString() && ::lstat(path.c_str(), &st) == 0 &&
+        QMessageBox::question(QApplication::activeWindow(), dialog.windowTitle(),
+                              QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QFileInfo(shown).fileName()),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return {};
+    return {path, dialog.selectedNameFilter().toStdString()};
 }
 
 } // namespace weftora

@@ -3,6 +3,7 @@
 // step when the design changed, so that no command needs to know about the history.
 #include "ui/undo.h"
 
+#include "io/bounded_read.h"
 #include "io/design_file.h"
 #include "io/recovery_file.h"
 #include "model/calculations.h"
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <deque>
-#include <fstream>
 
 namespace weftora {
 
@@ -50,6 +50,7 @@ class UndoKeeper : public QObject {
     void show(const DesignSnapshot& snapshot);
     void keepOrDiscard();
     bool inItsFile(const std::string& text) const;
+    void addToMessage(const std::string& text);
     void offerKeptDesigns(std::string& message);
     void updateCommands();
     void watch(QAction* action, std::string what, bool readsFile = false);
@@ -64,6 +65,7 @@ class UndoKeeper : public QObject {
     QAction* redo_ = nullptr;
     QAction* restore_ = nullptr;
     bool showing_ = false;
+    bool keeping_ = true; // the last keeping worked, or none was needed yet
 };
 
 UndoKeeper* keeperOf(Form1& f) {
@@ -268,14 +270,11 @@ bool UndoKeeper::inItsFile(const std::string& text) const {
     const State& s = f_.state();
     if (s.file.DesignPath.empty())
         return false;
-    std::ifstream in(s.file.DesignPath, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size < 0 || size > static_cast<std::streamoff>(kMaxDesignFileBytes))
+    // Looked at after every change: a FIFO or a device by the design's name must not block it.
+    const BoundedRead file = readRegularFile(s.file.DesignPath, kMaxDesignFileBytes);
+    if (!file.bytes)
         return false;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const std::string& bytes = *file.bytes;
     if (bytes == text)
         return true;
     // A file written by another program reads into the same design without the same bytes.
@@ -299,13 +298,28 @@ void UndoKeeper::keepOrDiscard() {
         recovery_.discard();
         return;
     }
-    // A state folder that cannot be made keeps nothing; the window works on as before.
-    if (f_.platform().makeStateFolder())
-        recovery_.keep(s.design, s.labels, fileNote(s.file));
+    // A state folder that cannot be written keeps nothing; the window works on as before, and
+    // says so once, and once more when keeping works again.
+    const SaveResult kept = f_.platform().makeStateFolder()
+                                ? recovery_.keep(s.design, s.labels, fileNote(s.file))
+                                : SaveResult{false, "the folder cannot be made"};
+    if (kept.ok == keeping_ || !f_.platform().keepsState())
+        return;
+    keeping_ = kept.ok;
+    addToMessage(kept.ok ? std::string("Unsaved changes are being kept again.")
+                         : "Unsaved changes are not being kept: " + f_.platform().stateFolder() +
+                               ": " + kept.reason + ".");
+}
+
+void UndoKeeper::addToMessage(const std::string& text) {
+    // After the command's own message, which must not go.
+    const std::string shown = f_.Label2->isHidden() ? "" : f_.Label2->text().toStdString();
+    f_.showMessage(shown.empty() ? text : shown + "  " + text);
 }
 
 void UndoKeeper::offerKeptDesigns(std::string& message) {
     const std::string folder = f_.platform().stateFolder();
+    std::string damaged;
     for (const KeptDesign& kept : findKeptDesigns(folder)) {
         const DesignReadResult read = readDesignFile(kept.path);
         if (read.file) {
@@ -313,17 +327,17 @@ void UndoKeeper::offerKeptDesigns(std::string& message) {
             continue;
         }
         const std::string aside = setAsideKeptDesign(kept.path);
-        if (!message.empty())
-            message += "  ";
-        message += "A kept unsaved design is damaged: " + readErrorMessage(kept.path, read.error);
-        message +=
+        if (!damaged.empty())
+            damaged += "  ";
+        damaged += "A kept unsaved design is damaged: " + readErrorMessage(kept.path, read.error);
+        damaged +=
             aside.empty() ? " It was removed." : " It was set aside as " + fileName(aside) + ".";
     }
-    if (!offered_.empty()) {
-        if (!message.empty())
-            message += "  ";
-        message += offerText(offered_.front(), false);
-    }
+    // The offer first: the message line is cut off where it ends, and the offer is what counts.
+    if (!offered_.empty())
+        message = offerText(offered_.front(), false);
+    if (!damaged.empty())
+        message += (message.empty() ? "" : "  ") + damaged;
 }
 
 void UndoKeeper::restore() {
@@ -340,6 +354,11 @@ void UndoKeeper::restore() {
                        readErrorMessage(kept.path, read.error);
             continue;
         }
+        // The design on show, when it is in no file, stays on disk as a kept design of its own
+        // and is offered again, so that restoring one never loses another.
+        const KeptDesign let = recovery_.release();
+        if (!let.path.empty())
+            offered_.push_back(let);
         DesignSnapshot restored = history_.current();
         restored.design = read.file->design;
         restored.labels = read.file->labels;

@@ -4,6 +4,7 @@
 
 #include "io/weaving_progress_file.h"
 #include "model/drift.h"
+#include "model/figures.h"
 #include "model/prompt_checks.h"
 #include "model/units.h"
 #include "render/pick_card.h"
@@ -35,6 +36,10 @@ constexpr int kBandReach = 8;
 constexpr int kBandWidth = 800;
 // Each pick of the band at least this high on the screen.
 constexpr int kBandPickHeight = 12;
+// The strip as measured runs between these times as long as designed, or the measurement is
+// not taken.
+constexpr double kLeastFactor = 0.5;
+constexpr double kGreatestFactor = 2;
 
 // The card's lines from `from` on; the changes (from line 2) numbered as the measurement's
 // "Change" field counts them, 0 being the colour at the selvedge.
@@ -119,14 +124,24 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     adopt_->setFocusPolicy(Qt::NoFocus);
     controls->addWidget(adopt_, 3, 3);
     top->addLayout(controls);
+    message_ = new QLabel;
+    message_->setObjectName(QStringLiteral("guideMessage"));
+    message_->setWordWrap(true);
+    message_->hide();
+    top->addWidget(message_);
     // The window never narrower than its layout needs: the figures that a measurement lengthens
     // must not squeeze the heading or the adopt button.
     top->setSizeConstraint(QLayout::SetMinimumSize);
 
     connect(goTo_, &QLineEdit::returnPressed, this, [this] {
         const std::optional<double> n = parseNumber(goTo_->text().toStdString());
-        if (n && *n == std::floor(*n) && *n >= 1 && *n < 1e15)
+        const std::int64_t picks = rugPicks(f_.state().design);
+        if (n && *n == std::floor(*n) && *n >= 1 && *n <= static_cast<double>(picks)) {
             setPick(static_cast<std::int64_t>(*n));
+        } else {
+            showMessage("The pick to go to is a whole number from 1 to " + std::to_string(picks) +
+                        ".");
+        }
         goTo_->clear();
         setFocus();
     });
@@ -134,9 +149,11 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
             [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
     connect(measured_, &QLineEdit::returnPressed, this, [this] {
         const std::optional<double> at = parseNumber(measured_->text().toStdString());
-        const double inches = at ? inchesFrom(*at, units_) : 0;
-        if (at && measure(change_->value(), inches))
+        if (!at || !std::isfinite(*at)) {
+            showMessage(measurementRange());
+        } else if (measure(change_->value(), inchesFrom(*at, units_))) {
             measured_->clear();
+        }
         setFocus();
     });
     connect(correctionKind_, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
@@ -156,9 +173,22 @@ std::string WeavingGuide::progressPath() const {
     return f_.platform().stateFolder() + "/" + kProgressFileName;
 }
 
+void WeavingGuide::showMessage(const std::string& text) {
+    message_->setText(QString::fromStdString(text));
+    message_->setVisible(!text.empty());
+}
+
+std::string WeavingGuide::measurementRange() const {
+    const double width = f_.state().design.RugWidth.number();
+    return "A measurement is the distance from the selvedge, from 0 to " +
+           truncatedHundredths(inUnits(width, units_)) + " " + unitName(units_) + ".";
+}
+
 void WeavingGuide::load() {
     key_ = key();
-    const ProgressBook book = readProgressFile(progressPath());
+    const ProgressFileRead read = readProgressFileChecked(progressPath());
+    showMessage(read.problem);
+    const ProgressBook& book = read.book;
     const auto it = book.find(key_);
     progress_ = it == book.end() ? WeavingProgress{} : it->second;
     progress_.pick = std::clamp<std::int64_t>(progress_.pick, 1, rugPicks(f_.state().design));
@@ -168,10 +198,17 @@ void WeavingGuide::load() {
 }
 
 void WeavingGuide::save() {
-    ProgressBook book = readProgressFile(progressPath());
+    const ProgressFileRead read = readProgressFileChecked(progressPath());
+    ProgressBook book = read.book;
     book[key_] = progress_;
-    // A state folder that cannot be written leaves the guide working, only forgetful.
-    writeProgressFile(progressPath(), book);
+    // A state folder that cannot be written leaves the guide working, only forgetful, and says so.
+    const SaveResult saved = saveProgressFile(progressPath(), book);
+    if (!saved.ok)
+        showMessage(read.problem.empty() ? "The progress could not be kept in " + progressPath() +
+                                               ": " + saved.reason
+                                         : read.problem);
+    else if (!read.problem.empty())
+        showMessage(read.problem);
 }
 
 void WeavingGuide::setUnits(Units units) {
@@ -195,10 +232,19 @@ void WeavingGuide::setPick(std::int64_t pick) {
 }
 
 bool WeavingGuide::measure(int change, double at) {
+    if (!std::isfinite(at) || at < 0 || at > f_.state().design.RugWidth.number()) {
+        showMessage(measurementRange());
+        return false;
+    }
     const Measurement m{progress_.pick, change, at};
     const std::optional<double> factor = measuredFactor(f_.state(), m);
-    if (!factor)
+    // A strip that ran half or twice as long as designed is a measurement taken amiss.
+    if (!factor || !(*factor > kLeastFactor && *factor < kGreatestFactor)) {
+        showMessage("That measurement does not fit change " + std::to_string(change) +
+                    " of this pick.");
         return false;
+    }
+    showMessage({});
     progress_.measurements.push_back(m);
     factor_ = factor;
     save();
@@ -251,8 +297,8 @@ void WeavingGuide::showPick() {
     const State& s = f_.state();
     const PickCard card = pickCard(s, progress_.pick);
     pickLabel_->setText(QStringLiteral("pick %1 of %2").arg(card.pick).arg(card.picks));
-    heightLabel_->setText(QString::fromStdString(truncatedHundredths(inUnits(card.height, units_)) +
-                                                 " " + unitName(units_) + " woven"));
+    heightLabel_->setText(QString::fromStdString(scriptFigure(inUnits(card.height, units_)) + " " +
+                                                 unitName(units_) + " woven"));
     measuredUnits_->setText(QStringLiteral("really lands at (%1 from the selvedge)")
                                 .arg(units_ == Units::Centimetres ? "cm" : "inches"));
     QString text = lines(pickCardLines(card, units_), 1);

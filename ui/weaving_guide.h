@@ -65,6 +65,8 @@ class WeavingGuide : public QWidget {
     QSpinBox* changeField() const { return change_; }
     QComboBox* correctionKind() const { return correctionKind_; }
     QComboBox* unitsField() const { return units_box_; }
+    // What the guide says of a refused entry or a progress file it cannot use; hidden when empty.
+    QLabel* messageLabel() const { return message_; }
     // The rug the band is cut from: the design, or as it will come out after a measurement.
     const QImage& bandSource() const { return rugImage_; }
 
@@ -74,6 +76,8 @@ class WeavingGuide : public QWidget {
   private:
     void load();
     void save();
+    void showMessage(const std::string& text);
+    std::string measurementRange() const;
     void redrawRug();
     void showPick();
     void showPlan();
@@ -99,6 +103,7 @@ class WeavingGuide : public QWidget {
     QPushButton* adopt_ = nullptr;
     QComboBox* units_box_ = nullptr;
     QLabel* measuredUnits_ = nullptr;
+    QLabel* message_ = nullptr;
 };
 
 // Opens the guide, or brings it to the front, resuming at the kept pick.

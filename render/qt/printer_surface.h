@@ -39,6 +39,7 @@ class PrinterSurface : public Surface {
     // A printer has nothing to erase.
     void clear() override {}
     void endDoc() override;
+    void newPage() override;
 
     double textWidth(const std::string& text) const override;
     double lineHeight() const override;
