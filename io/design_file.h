@@ -77,7 +77,8 @@ struct DesignFileError {
     std::string detail; // the offending text or the limit passed, or the system's reason
 };
 
-struct DesignReadResult {
+// A read that nobody looks at is a design that is never taken, or an error never shown.
+struct [[nodiscard]] DesignReadResult {
     std::optional<DesignFile> file; // set only when the whole file is sound
     DesignFileError error;          // what was wrong, when file is not set
 };

@@ -109,7 +109,7 @@ std::string printedExactNumber(double x, bool single) {
 
 std::string plainNumber(double x, bool single) {
     const std::string d = numberDigits(x, single);
-    if (d.rfind(".", 0) == 0)
+    if (d.rfind('.', 0) == 0)
         return "0" + d;
     if (d.rfind("-.", 0) == 0)
         return "-0" + d.substr(1);

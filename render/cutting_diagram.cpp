@@ -68,7 +68,8 @@ CuttingSheet cuttingSheet(const CuttingList& list, Surface& metrics, double widt
     sheet.scale = std::max(0.0, width - 2 * sheet.margin) / list.fabricWidth;
     if (longest * sheet.scale > tallestDiagram && longest > 0)
         sheet.scale = tallestDiagram / longest;
-    sheet.headingHeight = sheet.margin + 2 * sheet.line + list.notes.size() * sheet.line;
+    sheet.headingHeight =
+        sheet.margin + 2 * sheet.line + static_cast<double>(list.notes.size()) * sheet.line;
     sheet.height = sheet.headingHeight;
     for (const FabricToBuy& f : list.fabric) {
         const double h = textLines(sheet.line) + f.lengthNeeded * sheet.scale + sheet.margin;

@@ -275,7 +275,7 @@ void Form3::unload() {
     close();
     // The main window gives up the picker; it goes once the click that closed it is over.
     if (owner_.form3.get() == this) {
-        owner_.form3.release();
+        static_cast<void>(owner_.form3.release()); // deleteLater() frees it
         deleteLater();
     }
 }

@@ -199,7 +199,7 @@ void PrinterSurface::endDoc() {
     } catch (const std::bad_alloc&) {
         outOfMemory_ = true;
         ok = false;
-        painter_.release(); // half-ended: leaked rather than ended a second time
+        static_cast<void>(painter_.release()); // half-ended: leaked rather than ended twice
     }
     began_ = false;
     documentEnded(ok);

@@ -36,7 +36,7 @@ SvgSurface::SvgSurface(const std::string& path, int width, int height, Rgb backg
     generator_->setResolution(metrics_.logicalDpiX());
     generator_->setTitle(toQString(title));
     updateFont();
-    clear();
+    SvgSurface::clear();
 }
 
 SvgSurface::~SvgSurface() {
