@@ -7,6 +7,7 @@
 #include "ui/form1.h"
 #include "ui/output_names.h"
 #include "ui/table_font.h"
+#include "ui/tool_window.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -50,6 +51,7 @@ std::string folderOf(const std::string& path) {
 CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) {
     setObjectName(QStringLiteral("cuttingList"));
     setWindowTitle(QStringLiteral("Cutting list"));
+    frameToolWindow(*this, form);
     units = new QComboBox(this);
     units->setObjectName(QStringLiteral("units"));
     units->addItems({QStringLiteral("inches"), QStringLiteral("centimetres")});
@@ -131,6 +133,8 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     split->addWidget(text);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    // The sheet first: the text's own size would otherwise take most of the room.
+    split->setSizes({3000, 1000});
     named(split, "Sheet and list", "The cutting diagrams above the list as text");
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -308,14 +312,15 @@ CuttingListWindow& showCuttingList(Form1& f) {
     if (!window)
         window = new CuttingListWindow(f);
     window->refresh();
-    window->show();
-    window->raise();
+    showToolWindow(*window, f);
     return *window;
 }
 
 void installCuttingListCommand(Form1& f) {
+    // Named, so that scripts/screenshots.sh can picture the window.
     f.addContextCommand(QStringLiteral("Cutting list..."), {QKeySequence(QStringLiteral("Ctrl+L"))},
-                        [&f] { showCuttingList(f); });
+                        [&f] { showCuttingList(f); })
+        ->setObjectName(QStringLiteral("cuttingListCommand"));
 }
 
 } // namespace weftora

@@ -7,12 +7,19 @@
 #include "render/recording_surface.h"
 #include "render/window_view.h"
 #include "tests/ui/form1_test_support.h"
+#include "tests/ui/window_walker.h"
 #include "ui/accessibility.h"
-#include "ui/commands.h"
+#include "ui/export_command.h"
+#include "ui/vision_view.h"
+#include "window/fabric_command.h"
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -92,7 +99,7 @@ TEST(ViewAs, RedrawsTheRugThroughTheSimulationAndLeavesTheDesign) {
     EXPECT_EQ(told->entries, startupPalette().entries);
 
     // A command that redraws keeps the view; normal vision brings the same picture back.
-    f.menu6->trigger();
+    f.menuItem(Control::DiamondItem)->trigger();
     EXPECT_EQ(f.canvas().image(), deutan);
     viewAs(f, Vision::Normal);
     EXPECT_EQ(f.canvas().image(), normal);
@@ -102,14 +109,14 @@ TEST(ViewAs, RedrawsTheRugThroughTheSimulationAndLeavesTheDesign) {
 TEST(ViewAs, ThePlanStaysThePlan) {
     test::Window w;
     Form1& f = w.open();
-    onMenu9Click(f);
+    onFabricClicked(f.window());
     const State before = f.state();
     const QImage plan = f.canvas().image().copy();
 
     viewAs(f, Vision::Tritan);
     EXPECT_TRUE(f.state().view.FabricShown);
-    EXPECT_FALSE(f.menu9->isEnabled());
-    EXPECT_TRUE(f.Command1->isHidden());
+    EXPECT_FALSE(f.menuItem(Control::FabricItem)->isEnabled());
+    EXPECT_TRUE(f.button(Control::RugWidthButton)->isHidden());
     // Every pixel of a panel in blue, green or yellow has the colour the simulation gives (red
     // is left out: the title is red too and stays so).
     const QImage tritan = f.canvas().image().copy();
@@ -136,8 +143,8 @@ TEST(ViewAs, ThePlanStaysThePlan) {
     EXPECT_EQ(f.state().design, before.design);
 
     // The plan drawn by the Fabric command itself under the view is the same picture.
-    f.menu6->trigger();
-    onMenu9Click(f);
+    f.menuItem(Control::DiamondItem)->trigger();
+    onFabricClicked(f.window());
     EXPECT_EQ(f.canvas().image(), tritan);
     viewAs(f, Vision::Normal);
     EXPECT_EQ(f.canvas().image(), plan);
@@ -150,7 +157,7 @@ TEST(ViewAs, PrintPrintsWhatTheWindowShows) {
     RecordingSurface& paper = w.platform.recordingPrinter();
     viewAs(f, Vision::Protan);
     paper.reset();
-    f.menu14->trigger();
+    f.menuItem(Control::PrintItem)->trigger();
     int seenRed = 0, trueRed = 0;
     for (const RecordedOp& o : paper.filledBoxes()) {
         seenRed += o.colour == simulateVision({255, 0, 0}, Vision::Protan);
@@ -175,9 +182,89 @@ TEST(ViewAs, TheContextMenuOffersTheFourAndTicksTheOneShown) {
     EXPECT_EQ(titles, (QStringList{"Normal vision", "Protanopia", "Deuteranopia", "Tritanopia"}));
     EXPECT_TRUE(choices->actions()[0]->isChecked());
     choices->actions()[2]->trigger();
-    EXPECT_EQ(f.seenAs, Vision::Deutan);
+    EXPECT_EQ(f.window().seenAs, Vision::Deutan);
     EXPECT_TRUE(choices->actions()[2]->isChecked());
     EXPECT_FALSE(choices->actions()[0]->isChecked());
+}
+
+// While a simulated vision is on, a line at the menu bar's right says so, away from every
+// designed control; back to normal vision the window is pixel for pixel as it was.
+TEST(ViewAs, ALineSaysSoWhileOnAndLeavesTheWindowAsItWas) {
+    test::Window w;
+    Form1& f = w.open();
+    f.show();
+    f.resize(1024, 738); // the designed window on its 1024 x 768 screen
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    const QImage before = f.grab().toImage();
+    EXPECT_EQ(seenAsLabel(f), nullptr);
+    struct Case {
+        Vision vision;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{Vision::Deutan, "Seen as deuteranopia: Ctrl+Alt+0 for normal vision"},
+          Case{Vision::Protan, "Seen as protanopia: Ctrl+Alt+0 for normal vision"},
+          Case{Vision::Tritan, "Seen as tritanopia: Ctrl+Alt+0 for normal vision"}}) {
+        viewAs(f, c.vision);
+        QCoreApplication::processEvents();
+        QLabel* line = seenAsLabel(f);
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text().toStdString(), c.line);
+        std::string clipped;
+        EXPECT_FALSE(test::labelClipped(line, clipped)) << clipped;
+        const QRect at(line->mapTo(&f, QPoint()), line->size());
+        for (QAction* a : f.menuBar()->actions())
+            EXPECT_FALSE(at.intersects(f.menuBar()->actionGeometry(a))) << a->text().toStdString();
+        for (QWidget* designed : f.clientWidget()->findChildren<QWidget*>())
+            if (designed->isVisible()) {
+                EXPECT_FALSE(at.intersects(QRect(designed->mapTo(&f, QPoint()), designed->size())))
+                    << designed->objectName().toStdString();
+            }
+    }
+    // A window too narrow for the line keeps its first words, clear of the commands.
+    f.resize(700, 738);
+    QCoreApplication::processEvents();
+    QLabel* line = seenAsLabel(f);
+    EXPECT_EQ(line->text().toStdString(), "Seen as tritanopia");
+    for (QAction* a : f.menuBar()->actions())
+        EXPECT_FALSE(QRect(line->pos(), line->size()).intersects(f.menuBar()->actionGeometry(a)));
+    f.resize(1024, 738);
+    viewAs(f, Vision::Normal);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(f.grab().toImage(), before);
+}
+
+// Print and Export say the page they wrote is in simulated colours, and only then.
+TEST(ViewAs, PrintAndExportSayThePageShowsSimulatedColours) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    test::Window w;
+    Form1& f = w.open();
+    f.menuItem(Control::PrintItem)->trigger();
+    EXPECT_TRUE(f.label(Control::MessageLine)->isHidden() ||
+                !f.label(Control::MessageLine)->text().contains("simulated"));
+    viewAs(f, Vision::Deutan);
+    f.menuItem(Control::PrintItem)->trigger();
+    EXPECT_FALSE(f.label(Control::MessageLine)->isHidden());
+    EXPECT_TRUE(f.label(Control::MessageLine)
+                    ->text()
+                    .contains("simulated colours, as deuteranopia sees them"))
+        << f.label(Control::MessageLine)->text().toStdString();
+    w.platform.queueFileAnswer(dir.filePath("rug.png").toStdString(), "PNG picture (*.png)");
+    exportWithDialog(f);
+    EXPECT_TRUE(f.label(Control::MessageLine)->text().startsWith("The picture was saved as "));
+    EXPECT_TRUE(f.label(Control::MessageLine)
+                    ->text()
+                    .contains("simulated colours, as deuteranopia sees them"))
+        << f.label(Control::MessageLine)->text().toStdString();
+    viewAs(f, Vision::Normal);
+    w.platform.queueFileAnswer(dir.filePath("rug2.png").toStdString(), "PNG picture (*.png)");
+    exportWithDialog(f);
+    EXPECT_FALSE(f.label(Control::MessageLine)->text().contains("simulated"))
+        << f.label(Control::MessageLine)->text().toStdString();
 }
 
 } // namespace
