@@ -96,8 +96,14 @@ TEST_F(WindowKeeper, AChangedDesignIsKeptAndOfferedToTheNextStart) {
     EXPECT_TRUE(std::regex_match(next.note(), offer)) << next.note();
     EXPECT_FALSE(w().messageShown()) << "the designed message line is free";
     EXPECT_EQ(s().design, startupDesign()) << "nothing comes back unasked";
+    // Said while it can be taken, also after other work.
+    onZigZagClicked(w());
+    next.afterCommand("ZigZag", false);
+    EXPECT_TRUE(std::regex_match(next.note(), offer)) << next.note();
+    next.undo();
 
     next.restore();
+    EXPECT_EQ(next.note(), "") << "nothing more is offered";
     EXPECT_EQ(s().design.PatternKind, kShwoosh);
     EXPECT_TRUE(w().shown(Control::ShwooshButton));
     EXPECT_FALSE(next.canRestore());
