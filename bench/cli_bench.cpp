@@ -47,7 +47,7 @@ std::string writeWorstDesign(const QTemporaryDir& dir) {
         d.SegmentColors[i] = Value::whole(1 + (i * 7) % 90);
     }
     const std::string path = dir.filePath("worst.dmd").toStdString();
-    // A design not written would time the command's refusal of a missing file instead.
+    // An unwritten design would time the program's refusal instead: no path then.
     if (!saveDesignFile(path, d, s.labels).ok)
         return {};
     return path;
@@ -110,7 +110,7 @@ void BM_ExportWorstPng(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string design = writeWorstDesign(dir);
     if (design.empty()) {
-        state.SkipWithError("the design could not be written");
+        state.SkipWithError("could not write the design to time");
         return;
     }
     runProgram(state, {"export", design, dir.filePath("worst.png").toStdString()});
@@ -121,7 +121,7 @@ void BM_PlanWorst(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string design = writeWorstDesign(dir);
     if (design.empty()) {
-        state.SkipWithError("the design could not be written");
+        state.SkipWithError("could not write the design to time");
         return;
     }
     runProgram(state, {"plan", design, "--format", "json"});

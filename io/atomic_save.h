@@ -9,7 +9,7 @@
 
 namespace weftora {
 
-// Never dropped: a save that failed must be said, and its names left as they were.
+// Every save's outcome: dropping one would lose a failed save without a word.
 struct [[nodiscard]] SaveResult {
     bool ok = false;
     std::string reason; // the system's reason when not ok

@@ -66,20 +66,7 @@ void CanvasSurface::setDevicePixelRatio(double ratio) {
     changed();
 }
 
-void CanvasSurface::setFontName(const std::string& name) {
-    Surface::setFontName(name);
-    updateFont();
-}
-void CanvasSurface::setFontSize(double points) {
-    Surface::setFontSize(points);
-    updateFont();
-}
-void CanvasSurface::setFontBold(bool on) {
-    Surface::setFontBold(on);
-    updateFont();
-}
-void CanvasSurface::setFontItalic(bool on) {
-    Surface::setFontItalic(on);
+void CanvasSurface::fontChanged(FontSetting) {
     updateFont();
 }
 

@@ -487,8 +487,7 @@ class WebWindow {
         s->setFontBold(canvas_.fontBold());
         s->setFontItalic(canvas_.fontItalic());
         s->setForeColor(canvas_.foreColor());
-        State copy = state_;
-        drawWindowView(copy, *s, state_.view.FabricShown ? WindowView::Plan : WindowView::Rug);
+        drawWindowView(state_, *s, state_.view.FabricShown ? WindowView::Plan : WindowView::Rug);
         return s;
     }
 
