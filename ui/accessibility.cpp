@@ -10,6 +10,7 @@
 #include "ui/form3.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -86,7 +87,8 @@ void describeTypedColours(Form1& f) {
             typed << QString::fromStdString(
                 describePaletteColour(static_cast<int>(n), s.palette.colour(n)));
         }
-        d += QStringLiteral(" Typed: ") + typed.join(QStringLiteral("; ")) + '.';
+        d += QCoreApplication::translate("Accessibility", " Typed: ") +
+             typed.join(QStringLiteral("; ")) + '.';
     }
     f.ColorText->setAccessibleDescription(d);
 }
@@ -133,51 +135,68 @@ void installAccessibility(Form1& f) {
     }
 
     // Command12's caption names the picked file, so it stays the button's name.
-    describe(f.Command12, {}, QStringLiteral("Reads the design file picked with Get file"));
-    describe(f.Command6, QStringLiteral("Accept colour numbers"),
-             QStringLiteral("Takes the colour numbers and redraws the rug"));
-    describe(f.Command16, QStringLiteral("Cancel colour numbers"),
-             QStringLiteral("Puts back the colour numbers as they were"));
-    describe(f.Command10, QStringLiteral("Accept segment sizes"),
-             QStringLiteral("Takes the segment sizes and redraws the rug"));
-    describe(f.Command15, QStringLiteral("Cancel segment sizes"),
-             QStringLiteral("Puts back the segment sizes as they were"));
-    describe(f.Command13, QStringLiteral("Accept reversal points"),
-             QStringLiteral("Takes the reversal points and redraws the rug"));
-    describe(f.Command14, QStringLiteral("Cancel reversal points"),
-             QStringLiteral("Puts back the reversal points as they were"));
+    describe(
+        f.Command12, {},
+        QCoreApplication::translate("Accessibility", "Reads the design file picked with Get file"));
+    describe(f.Command6, QCoreApplication::translate("Accessibility", "Accept colour numbers"),
+             QCoreApplication::translate("Accessibility",
+                                         "Takes the colour numbers and redraws the rug"));
+    describe(
+        f.Command16, QCoreApplication::translate("Accessibility", "Cancel colour numbers"),
+        QCoreApplication::translate("Accessibility", "Puts back the colour numbers as they were"));
+    describe(f.Command10, QCoreApplication::translate("Accessibility", "Accept segment sizes"),
+             QCoreApplication::translate("Accessibility",
+                                         "Takes the segment sizes and redraws the rug"));
+    describe(
+        f.Command15, QCoreApplication::translate("Accessibility", "Cancel segment sizes"),
+        QCoreApplication::translate("Accessibility", "Puts back the segment sizes as they were"));
+    describe(f.Command13, QCoreApplication::translate("Accessibility", "Accept reversal points"),
+             QCoreApplication::translate("Accessibility",
+                                         "Takes the reversal points and redraws the rug"));
+    describe(
+        f.Command14, QCoreApplication::translate("Accessibility", "Cancel reversal points"),
+        QCoreApplication::translate("Accessibility", "Puts back the reversal points as they were"));
 
-    describe(f.ColorText, QStringLiteral("Colour numbers"), kColourTextDescription);
+    describe(f.ColorText, QCoreApplication::translate("Accessibility", "Colour numbers"),
+             kColourTextDescription);
     QObject::connect(f.ColorText, &QLineEdit::textChanged, &f, [&f] { describeTypedColours(f); });
-    describe(f.SizeText, QStringLiteral("Segment sizes"),
+    describe(f.SizeText, QCoreApplication::translate("Accessibility", "Segment sizes"),
              QStringLiteral("The size of each segment in percent of the repeat, separated by "
                             "blanks; they must total 100"));
-    describe(f.RevText, QStringLiteral("Reversal points"),
-             QStringLiteral("The repeats after which the ZigZag reverses, separated by blanks"));
+    describe(
+        f.RevText, QCoreApplication::translate("Accessibility", "Reversal points"),
+        QCoreApplication::translate(
+            "Accessibility", "The repeats after which the ZigZag reverses, separated by blanks"));
 
-    describe(f.Label1, {}, QStringLiteral("Welcome text"));
-    describe(f.Label2, {}, QStringLiteral("Message"));
-    describe(f.Label3, QStringLiteral("Reversal points editor"),
-             QStringLiteral("Frame of the reversal points editor"));
-    describe(f.Label5, QStringLiteral("Segment sizes editor"),
-             QStringLiteral("Frame of the segment sizes editor"));
-    describe(f.Label7, QStringLiteral("Colour numbers editor"),
-             QStringLiteral("Frame of the colour numbers editor"));
-    describe(f.Label4, {}, QStringLiteral("Prompt of the reversal points editor"));
-    describe(f.Label6, {}, QStringLiteral("Prompt of the segment sizes editor"));
-    describe(f.Label8, {}, QStringLiteral("Prompt of the colour numbers editor"));
+    describe(f.Label1, {}, QCoreApplication::translate("Accessibility", "Welcome text"));
+    describe(f.Label2, {}, QCoreApplication::translate("Accessibility", "Message"));
+    describe(f.Label3, QCoreApplication::translate("Accessibility", "Reversal points editor"),
+             QCoreApplication::translate("Accessibility", "Frame of the reversal points editor"));
+    describe(f.Label5, QCoreApplication::translate("Accessibility", "Segment sizes editor"),
+             QCoreApplication::translate("Accessibility", "Frame of the segment sizes editor"));
+    describe(f.Label7, QCoreApplication::translate("Accessibility", "Colour numbers editor"),
+             QCoreApplication::translate("Accessibility", "Frame of the colour numbers editor"));
+    describe(f.Label4, {},
+             QCoreApplication::translate("Accessibility", "Prompt of the reversal points editor"));
+    describe(f.Label6, {},
+             QCoreApplication::translate("Accessibility", "Prompt of the segment sizes editor"));
+    describe(f.Label8, {},
+             QCoreApplication::translate("Accessibility", "Prompt of the colour numbers editor"));
     // Each prompt labels its text box for a screen reader (no mnemonic: the texts have no "&").
     f.Label4->setBuddy(f.RevText);
     f.Label6->setBuddy(f.SizeText);
     f.Label8->setBuddy(f.ColorText);
 
-    describe(f.Picture1, QStringLiteral("Colour chart"), kChartSummary);
+    describe(f.Picture1, QCoreApplication::translate("Accessibility", "Colour chart"),
+             kChartSummary);
     f.Picture1->installEventFilter(new ChartTooltips(f));
-    describe(f.scroller, QStringLiteral("Window area"),
-             QStringLiteral("Scrolls when the window is smaller than its layout"));
-    describe(f.client, QStringLiteral("Design"),
-             QStringLiteral("The design summary and the woven rug, or the Fabric plan"));
-    describe(f.menuBar(), QStringLiteral("Menu bar"),
+    describe(f.scroller, QCoreApplication::translate("Accessibility", "Window area"),
+             QCoreApplication::translate("Accessibility",
+                                         "Scrolls when the window is smaller than its layout"));
+    describe(f.client, QCoreApplication::translate("Accessibility", "Design"),
+             QCoreApplication::translate(
+                 "Accessibility", "The design summary and the woven rug, or the Fabric plan"));
+    describe(f.menuBar(), QCoreApplication::translate("Accessibility", "Menu bar"),
              QStringLiteral("Exit, the three pattern kinds, Fabric, Get file, Save file and "
                             "Print"));
 
@@ -201,18 +220,21 @@ void installAccessibility(Form1& f) {
 }
 
 void nameControls(Form3& picker) {
-    picker.setAccessibleDescription(QStringLiteral("Pick a design file to open"));
-    describe(picker.Drive1, QStringLiteral("Drive"),
-             QStringLiteral("The mounted file system to look in"));
-    describe(picker.Dir1, QStringLiteral("Folders"),
+    picker.setAccessibleDescription(
+        QCoreApplication::translate("Accessibility", "Pick a design file to open"));
+    describe(picker.Drive1, QCoreApplication::translate("Accessibility", "Drive"),
+             QCoreApplication::translate("Accessibility", "The mounted file system to look in"));
+    describe(picker.Dir1, QCoreApplication::translate("Accessibility", "Folders"),
              QStringLiteral("The way down to the open folder and the folders in it; "
                             "double-click one to open it"));
-    describe(picker.File1, QStringLiteral("Design files"),
-             QStringLiteral("The design files of the open folder; click one to pick it"));
-    describe(picker.Command1, QStringLiteral("Cancel picking a file"),
-             QStringLiteral("Closes the picker without picking a file"));
+    describe(picker.File1, QCoreApplication::translate("Accessibility", "Design files"),
+             QCoreApplication::translate(
+                 "Accessibility", "The design files of the open folder; click one to pick it"));
+    describe(
+        picker.Command1, QCoreApplication::translate("Accessibility", "Cancel picking a file"),
+        QCoreApplication::translate("Accessibility", "Closes the picker without picking a file"));
     for (QLabel* l : {picker.Label1, picker.Label2, picker.Label3})
-        describe(l, {}, QStringLiteral("Instructions"));
+        describe(l, {}, QCoreApplication::translate("Accessibility", "Instructions"));
     // On Linux a drop-down list is named by its current entry and labelled by its label.
     picker.Label3->setBuddy(picker.Drive1);
     picker.Label2->setBuddy(picker.Dir1);

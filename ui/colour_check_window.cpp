@@ -7,6 +7,7 @@
 #include "ui/form1.h"
 #include "ui/table_font.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,9 +23,9 @@ class ColourCheckWindow : public QWidget {
   public:
     explicit ColourCheckWindow(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         setObjectName("colourCheckWindow");
-        setWindowTitle(QStringLiteral("Colour check"));
-        setAccessibleDescription(
-            QStringLiteral("How far apart the colours of neighbouring segments are (CIEDE2000)"));
+        setWindowTitle(QCoreApplication::translate("ColourCheck", "Colour check"));
+        setAccessibleDescription(QCoreApplication::translate(
+            "ColourCheck", "How far apart the colours of neighbouring segments are (CIEDE2000)"));
 
         auto* intro = new QLabel(
             QStringLiteral("How far apart the colours of neighbouring segments are (CIEDE2000), "
@@ -34,7 +35,8 @@ class ColourCheckWindow : public QWidget {
             this);
         intro->setObjectName("intro");
         intro->setWordWrap(true);
-        intro->setAccessibleDescription(QStringLiteral("What the table shows"));
+        intro->setAccessibleDescription(
+            QCoreApplication::translate("ColourCheck", "What the table shows"));
 
         const QFont fixed = tableFont();
         table_ = new QPlainTextEdit(this);
@@ -42,23 +44,26 @@ class ColourCheckWindow : public QWidget {
         table_->setReadOnly(true);
         table_->setFont(fixed);
         table_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        table_->setAccessibleName(QStringLiteral("Neighbouring pairs"));
-        table_->setAccessibleDescription(
-            QStringLiteral("One line for each pair of neighbouring segments"));
+        table_->setAccessibleName(QCoreApplication::translate("ColourCheck", "Neighbouring pairs"));
+        table_->setAccessibleDescription(QCoreApplication::translate(
+            "ColourCheck", "One line for each pair of neighbouring segments"));
         segments_ = new QPlainTextEdit(this);
         segments_->setObjectName("segments");
         segments_->setReadOnly(true);
         segments_->setFont(fixed);
-        segments_->setAccessibleName(QStringLiteral("Segment colours"));
-        segments_->setAccessibleDescription(
-            QStringLiteral("Each segment's colour number, colour name and RGB"));
+        segments_->setAccessibleName(QCoreApplication::translate("ColourCheck", "Segment colours"));
+        segments_->setAccessibleDescription(QCoreApplication::translate(
+            "ColourCheck", "Each segment's colour number, colour name and RGB"));
 
-        auto* again = new QPushButton(QStringLiteral("Check again"), this);
+        auto* again =
+            new QPushButton(QCoreApplication::translate("ColourCheck", "Check again"), this);
         again->setObjectName("checkAgain");
-        again->setAccessibleDescription(QStringLiteral("Checks the design as it now stands"));
-        auto* close = new QPushButton(QStringLiteral("Close"), this);
+        again->setAccessibleDescription(
+            QCoreApplication::translate("ColourCheck", "Checks the design as it now stands"));
+        auto* close = new QPushButton(QCoreApplication::translate("ColourCheck", "Close"), this);
         close->setObjectName("close");
-        close->setAccessibleDescription(QStringLiteral("Closes the colour check"));
+        close->setAccessibleDescription(
+            QCoreApplication::translate("ColourCheck", "Closes the colour check"));
         connect(again, &QPushButton::clicked, this, [this] { check(); });
         connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -86,7 +91,7 @@ class ColourCheckWindow : public QWidget {
         for (int i = 1; i <= n; ++i) {
             const double number = s.design.SegmentColors[i].number();
             const Rgb rgb = s.palette.colour(number);
-            colours << QStringLiteral("Segment %1: %2")
+            colours << QCoreApplication::translate("ColourCheck", "Segment %1: %2")
                            .arg(i)
                            .arg(QString::fromStdString(
                                describePaletteColour(static_cast<int>(number), rgb)));

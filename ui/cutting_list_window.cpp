@@ -1,13 +1,16 @@
 #include "ui/cutting_list_window.h"
 
 #include "io/atomic_save.h"
+#include "model/translation.h"
 #include "model/value.h"
 #include "ui/form1.h"
 #include "ui/output_names.h"
 #include "ui/table_font.h"
+#include "ui/units_choice.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -35,48 +38,65 @@ QString figureText(double x) {
 
 CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) {
     setObjectName(QStringLiteral("cuttingList"));
-    setWindowTitle(QStringLiteral("Cutting list"));
+    setWindowTitle(QCoreApplication::translate("CuttingList", "Cutting list"));
     units = new QComboBox(this);
     units->setObjectName(QStringLiteral("units"));
-    units->addItems({QStringLiteral("inches"), QStringLiteral("centimetres")});
-    fabricWidth = new QLineEdit(figureText(defaultFabricWidth(Units::Inches)), this);
+    units->addItems({QCoreApplication::translate("CuttingList", "inches"),
+                     QCoreApplication::translate("CuttingList", "centimetres")});
+    const Units starting = startingUnits(form.platform());
+    units->setCurrentIndex(starting == Units::Centimetres ? 1 : 0);
+    fabricWidth = new QLineEdit(figureText(defaultFabricWidth(starting)), this);
     fabricWidth->setObjectName(QStringLiteral("fabricWidth"));
-    seam = new QLineEdit(figureText(defaultSeam(Units::Inches)), this);
+    seam = new QLineEdit(figureText(defaultSeam(starting)), this);
     seam->setObjectName(QStringLiteral("seam"));
     text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("text"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(tableFont());
-    copy = new QPushButton(QStringLiteral("Copy"), this);
+    copy = new QPushButton(QCoreApplication::translate("CuttingList", "Copy"), this);
     copy->setObjectName(QStringLiteral("copy"));
-    save = new QPushButton(QStringLiteral("Save as CSV..."), this);
+    save = new QPushButton(QCoreApplication::translate("CuttingList", "Save as CSV..."), this);
     save->setObjectName(QStringLiteral("saveCsv"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("CuttingList", "Close"), this);
 
     // What a screen reader hears of each control.
     const auto named = [](QWidget* w, const char* name, const char* description) {
-        w->setAccessibleName(QString::fromUtf8(name));
-        w->setAccessibleDescription(QString::fromUtf8(description));
+        w->setAccessibleName(QCoreApplication::translate("CuttingList", name));
+        w->setAccessibleDescription(QCoreApplication::translate("CuttingList", description));
     };
-    named(this, "Cutting list", "The banners to sew, their panels and the fabric to buy");
-    named(units, "Units", "Inches or centimetres for every length of the list");
-    named(fabricWidth, "Fabric width", "The width of the fabric you buy, in the chosen units");
-    named(seam, "Seam allowance", "The allowance on each sewn edge, in the chosen units");
-    named(text, "The cutting list", "Every panel's width and the length of fabric to buy");
-    named(copy, "Copy", "Copies the list as text");
-    named(save, "Save as CSV", "Saves the list as a CSV file");
-    named(close, "Close", "Closes the cutting list");
+    named(this, WEFTORA_TRANSLATE_NOOP("CuttingList", "Cutting list"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "The banners to sew, their panels and the fabric to buy"));
+    named(units, WEFTORA_TRANSLATE_NOOP("CuttingList", "Units"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "Inches or centimetres for every length of the list"));
+    named(fabricWidth, WEFTORA_TRANSLATE_NOOP("CuttingList", "Fabric width"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "The width of the fabric you buy, in the chosen units"));
+    named(seam, WEFTORA_TRANSLATE_NOOP("CuttingList", "Seam allowance"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "The allowance on each sewn edge, in the chosen units"));
+    named(text, WEFTORA_TRANSLATE_NOOP("CuttingList", "The cutting list"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "Every panel's width and the length of fabric to buy"));
+    named(copy, WEFTORA_TRANSLATE_NOOP("CuttingList", "Copy"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "Copies the list as text"));
+    named(save, WEFTORA_TRANSLATE_NOOP("CuttingList", "Save as CSV"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "Saves the list as a CSV file"));
+    named(close, WEFTORA_TRANSLATE_NOOP("CuttingList", "Close"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "Closes the cutting list"));
     auto* fields = new QFormLayout;
     const auto row = [&](const char* caption, QWidget* field) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        auto* label = new QLabel(QCoreApplication::translate("CuttingList", caption), this);
         label->setBuddy(field);
-        named(label, caption, field->accessibleDescription().toUtf8().constData());
+        label->setAccessibleName(label->text());
+        label->setAccessibleDescription(field->accessibleDescription());
         fields->addRow(label, field);
     };
-    row("Units", units);
-    row("Fabric width", fabricWidth);
-    row("Seam allowance (each sewn edge)", seam);
+    row(WEFTORA_TRANSLATE_NOOP("CuttingList", "Units"), units);
+    row(WEFTORA_TRANSLATE_NOOP("CuttingList", "Fabric width"), fabricWidth);
+    row(WEFTORA_TRANSLATE_NOOP("CuttingList", "Seam allowance (each sewn edge)"), seam);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy);
     buttons->addWidget(save);
@@ -100,6 +120,7 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
 // A new unit brings its own default width and seam.
 void CuttingListWindow::unitsChanged() {
     const Units u = unitsOf(units);
+    rememberUnits(form_.platform(), u);
     {
         const QSignalBlocker a(fabricWidth), b(seam);
         fabricWidth->setText(figureText(defaultFabricWidth(u)));
@@ -126,8 +147,9 @@ void CuttingListWindow::refresh() {
     const std::optional<CuttingOptions> o = options();
     if (!o) {
         list_.reset();
-        text->setPlainText(QStringLiteral("The fabric width must be a number above 0 and the seam "
-                                          "allowance a number of 0 or more."));
+        text->setPlainText(QCoreApplication::translate(
+            "CuttingList", "The fabric width must be a number above 0 and the seam "
+                           "allowance a number of 0 or more."));
     } else {
         const State& s = form_.state();
         list_ = cuttingList(s.design, s.derived, s.file.DesignName, *o);
@@ -176,8 +198,9 @@ bool CuttingListWindow::saveCsv() {
         why = saved.reason;
     }
     form_.platform().beep();
-    text->appendPlainText(QStringLiteral("\nThe list could not be saved as ") +
-                          QString::fromStdString(path + ": " + why));
+    text->appendPlainText(
+        QCoreApplication::translate("CuttingList", "\nThe list could not be saved as ") +
+        QString::fromStdString(path + ": " + why));
     return false;
 }
 
@@ -193,8 +216,8 @@ CuttingListWindow& showCuttingList(Form1& f) {
 }
 
 void installCuttingListCommand(Form1& f) {
-    f.addContextCommand(QStringLiteral("Cutting list..."), {QKeySequence(QStringLiteral("Ctrl+L"))},
-                        [&f] { showCuttingList(f); });
+    f.addContextCommand(QCoreApplication::translate("CuttingList", "Cutting list..."),
+                        {QKeySequence(QStringLiteral("Ctrl+L"))}, [&f] { showCuttingList(f); });
 }
 
 } // namespace weftora

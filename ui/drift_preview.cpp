@@ -6,8 +6,10 @@
 #include "model/prompt_checks.h"
 #include "ui/form1.h"
 #include "ui/undo.h"
+#include "ui/units_choice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -54,10 +56,10 @@ template <class Window> Window& showWindow(Form1& f) {
 
 DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("DriftPreview");
-    setWindowTitle(QStringLiteral("Drift preview"));
+    setWindowTitle(QCoreApplication::translate("DriftPreview", "Drift preview"));
     auto* top = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(QStringLiteral("Strip off by")));
+    controls->addWidget(new QLabel(QCoreApplication::translate("DriftPreview", "Strip off by")));
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setRange(static_cast<int>(kLeastPercent * 10), static_cast<int>(kMostPercent * 10));
     slider_->setValue(static_cast<int>(percent_ * 10));
@@ -68,7 +70,7 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     spin_->setSuffix(QStringLiteral(" %"));
     spin_->setValue(percent_);
     units_box_ = new QComboBox;
-    units_box_->addItem(QStringLiteral("inches"));
+    units_box_->addItem(QCoreApplication::translate("DriftPreview", "inches"));
     units_box_->addItem(QStringLiteral("cm"));
     controls->addWidget(slider_, 1);
     controls->addWidget(spin_);
@@ -91,12 +93,15 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addLayout(grid);
     connect(slider_, &QSlider::valueChanged, this, [this](int v) { setPercent(v / 10.0); });
     connect(spin_, &QDoubleSpinBox::valueChanged, this, [this](double v) { setPercent(v); });
-    connect(units_box_, &QComboBox::currentIndexChanged, this,
-            [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
+    connect(units_box_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        setUnits(i == 1 ? Units::Centimetres : Units::Inches);
+        rememberUnits(f_.platform(), units_);
+    });
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
     });
+    setUnits(startingUnits(f.platform()));
 }
 
 void DriftPreview::setPercent(double percent) {
@@ -136,15 +141,16 @@ void DriftPreview::refresh() {
     }
     const DriftFigures d = driftFigures(s.design, s.derived, percent_);
     figures_[0]->setText(QString::fromStdString(driftSideText(percent_, -1, d.minus, units_)));
-    figures_[1]->setText(QStringLiteral("As designed"));
+    figures_[1]->setText(QCoreApplication::translate("DriftPreview", "As designed"));
     figures_[2]->setText(QString::fromStdString(driftSideText(percent_, +1, d.plus, units_)));
 }
 
 RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("RatioExplorer");
-    setWindowTitle(QStringLiteral("Explore ratios"));
+    setWindowTitle(QCoreApplication::translate("DriftPreview", "Explore ratios"));
     auto* top = new QVBoxLayout(this);
-    top->addWidget(new QLabel(QStringLiteral("Click a rug to take its ratio.")));
+    top->addWidget(
+        new QLabel(QCoreApplication::translate("DriftPreview", "Click a rug to take its ratio.")));
     row_ = new CanvasWidget(1, 1, kViewBackground);
     row_->installEventFilter(this);
     row_->setCursor(Qt::PointingHandCursor);
@@ -214,10 +220,10 @@ RatioExplorer& showRatioExplorer(Form1& f) {
 }
 
 void installDriftCommands(Form1& f) {
-    f.addContextCommand(QStringLiteral("Drift preview..."), {}, [&f] {
+    f.addContextCommand(QCoreApplication::translate("DriftPreview", "Drift preview..."), {}, [&f] {
          showDriftPreview(f);
      })->setObjectName("driftPreview");
-    f.addContextCommand(QStringLiteral("Explore ratios..."), {}, [&f] {
+    f.addContextCommand(QCoreApplication::translate("DriftPreview", "Explore ratios..."), {}, [&f] {
          showRatioExplorer(f);
      })->setObjectName("exploreRatios");
 }

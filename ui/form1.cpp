@@ -5,6 +5,7 @@
 #include "model/calculations.h"
 #include "model/defaults.h"
 #include "model/screen_layout.h"
+#include "model/translation.h"
 #include "render/palette_chart.h"
 #include "render/reference_layout.h"
 #include "render/summary.h"
@@ -290,7 +291,7 @@ void CanvasWidget::resizeEvent(QResizeEvent*) {
 
 Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral(" Weftora version of March 1, 2004 "));
+    setWindowTitle(QCoreApplication::translate("Form1", " Weftora version of March 1, 2004 "));
     setWindowIcon(weftoraIcon());
     createControls();
     connectCommands();
@@ -325,7 +326,7 @@ void Form1::createControls() {
 
     auto button = [this](QPushButton*& b, const char* name, const char* caption, double left,
                          double top, double width, double height) {
-        b = new QPushButton(QString::fromUtf8(caption), client);
+        b = new QPushButton(QCoreApplication::translate("Form1", caption), client);
         b->setObjectName(name);
         b->setFont(controlFont());
         placeTwips(b, left, top, width, height);
@@ -340,13 +341,14 @@ void Form1::createControls() {
     button(Command8, "Command8", " ", 150, 4936, 301, 262);
     button(Command9, "Command9", " ", 150, 6040, 301, 262);
     button(Command4, "Command4", " ", 150, 6720, 301, 262);
-    button(Command12, "Command12", "Read and diplay this file", 3600, 120, 3735, 495);
-    button(Command6, "Command6", "OK", 5760, 2160, 495, 375);
-    button(Command16, "Command16", "Cancel", 7800, 2160, 975, 375);
-    button(Command10, "Command10", "OK", 5760, 2640, 495, 375);
-    button(Command15, "Command15", "Cancel", 7800, 2640, 975, 375);
-    button(Command13, "Command13", "OK", 1200, 2760, 495, 375);
-    button(Command14, "Command14", "Cancel", 3360, 2760, 975, 375);
+    button(Command12, "Command12", WEFTORA_TRANSLATE_NOOP("Form1", "Read and diplay this file"),
+           3600, 120, 3735, 495);
+    button(Command6, "Command6", WEFTORA_TRANSLATE_NOOP("Form1", "OK"), 5760, 2160, 495, 375);
+    button(Command16, "Command16", WEFTORA_TRANSLATE_NOOP("Form1", "Cancel"), 7800, 2160, 975, 375);
+    button(Command10, "Command10", WEFTORA_TRANSLATE_NOOP("Form1", "OK"), 5760, 2640, 495, 375);
+    button(Command15, "Command15", WEFTORA_TRANSLATE_NOOP("Form1", "Cancel"), 7800, 2640, 975, 375);
+    button(Command13, "Command13", WEFTORA_TRANSLATE_NOOP("Form1", "OK"), 1200, 2760, 495, 375);
+    button(Command14, "Command14", WEFTORA_TRANSLATE_NOOP("Form1", "Cancel"), 3360, 2760, 975, 375);
     setButtonFace(Command1, kRed);
     setButtonFace(Command3, kRed);
     setButtonFace(Command12, {0, 255, 255});
@@ -366,7 +368,7 @@ void Form1::createControls() {
 
     auto label = [this](QLabel*& l, const char* name, const char* caption, double left, double top,
                         double width, double height, Rgb background, bool border) {
-        l = new QLabel(QString::fromUtf8(caption), client);
+        l = new QLabel(QCoreApplication::translate("Form1", caption), client);
         l->setObjectName(name);
         l->setFont(controlFont());
         l->setWordWrap(true);
@@ -378,14 +380,18 @@ void Form1::createControls() {
         setBackground(l, background, QPalette::Window);
         placeTwips(l, left, top, width, height);
     };
-    label(Label1, "Label1", "no label", 5160, 120, 4815, 2175, kWindowColour, false);
+    label(Label1, "Label1", WEFTORA_TRANSLATE_NOOP("Form1", "no label"), 5160, 120, 4815, 2175,
+          kWindowColour, false);
     label(Label2, "Label2", " ", 1080, 360, 2775, 2265, kWindowColour, false);
     label(Label3, "Label3", " ", 840, 1680, 3975, 1575, kPanelColour, true);
-    label(Label4, "Label4", "Enter numbers", 960, 1920, 1815, 615, kPanelColour, false);
+    label(Label4, "Label4", WEFTORA_TRANSLATE_NOOP("Form1", "Enter numbers"), 960, 1920, 1815, 615,
+          kPanelColour, false);
     label(Label5, "Label5", " ", 5160, 1560, 4215, 1695, kPanelColour, true);
-    label(Label6, "Label6", "enter data", 5250, 1680, 1575, 855, kPanelColour, false);
+    label(Label6, "Label6", WEFTORA_TRANSLATE_NOOP("Form1", "enter data"), 5250, 1680, 1575, 855,
+          kPanelColour, false);
     label(Label7, "Label7", " ", 5160, 1200, 4215, 1575, kPanelColour, true);
-    label(Label8, "Label8", "Label8", 5400, 1440, 1575, 615, kPanelColour, false);
+    label(Label8, "Label8", WEFTORA_TRANSLATE_NOOP("Form1", "Label8"), 5400, 1440, 1575, 615,
+          kPanelColour, false);
     setForeground(Label1, kRed);
     setForeground(Label2, kRed);
     Label1->setFont(controlFont(18));
@@ -424,17 +430,17 @@ void Form1::createControls() {
 
     // Top-level items that act when clicked; no drop-down menus.
     auto menu = [this](QAction*& a, const char* name, const char* caption) {
-        a = menuBar()->addAction(QString::fromUtf8(caption));
+        a = menuBar()->addAction(QCoreApplication::translate("Form1", caption));
         a->setObjectName(name);
     };
-    menu(menu5, "menu5", "Exit");
-    menu(menu6, "menu6", "  Diamond   ");
-    menu(menu7, "menu7", "Shwoosh");
-    menu(menu8, "menu8", "ZigZag");
-    menu(menu9, "menu9", "Fabric");
-    menu(menu12, "menu12", "Get file");
-    menu(menu13, "menu13", "Save file");
-    menu(menu14, "menu14", "Print");
+    menu(menu5, "menu5", WEFTORA_TRANSLATE_NOOP("Form1", "Exit"));
+    menu(menu6, "menu6", WEFTORA_TRANSLATE_NOOP("Form1", "  Diamond   "));
+    menu(menu7, "menu7", WEFTORA_TRANSLATE_NOOP("Form1", "Shwoosh"));
+    menu(menu8, "menu8", WEFTORA_TRANSLATE_NOOP("Form1", "ZigZag"));
+    menu(menu9, "menu9", WEFTORA_TRANSLATE_NOOP("Form1", "Fabric"));
+    menu(menu12, "menu12", WEFTORA_TRANSLATE_NOOP("Form1", "Get file"));
+    menu(menu13, "menu13", WEFTORA_TRANSLATE_NOOP("Form1", "Save file"));
+    menu(menu14, "menu14", WEFTORA_TRANSLATE_NOOP("Form1", "Print"));
 
     // Enter anywhere in the window reaches the default button.
     installEventFilter(this);
@@ -546,11 +552,11 @@ void Form1::loadSequence() {
     welcomeFont.setPointSizeF(canvas().fontSize() + 3);
     Label1->setFont(welcomeFont);
 
-    QString welcome = QStringLiteral("Welcome!    ");
-    welcome += QStringLiteral("Use buttons on left to edit this design Or ");
-    welcome += QStringLiteral("Use any available item from menu");
-    welcome += QStringLiteral(" along top of screen");
-    Label1->setText(welcome);
+    Label1->setText(QCoreApplication::translate("Form1",
+                                                "Welcome!    "
+                                                "Use buttons on left to edit this design Or "
+                                                "Use any available item from menu"
+                                                " along top of screen"));
 
     Label1->show();
     client->setMinimumSize(layoutSize());
@@ -640,7 +646,8 @@ void Form1::SizeEditButtons() {
 }
 
 void Form1::showMessage(const std::string& text) {
-    Label2->setText(QString::fromUtf8(text.c_str()));
+    // Messages are kept in English and translated as they are shown.
+    Label2->setText(QCoreApplication::translate("Messages", text.c_str()));
     Label2->show();
 }
 

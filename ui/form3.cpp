@@ -7,6 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/form1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPalette>
@@ -84,7 +85,7 @@ int driveOf(const QStringList& drives, const QString& folder) {
 Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     setObjectName("Form3");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Select Weaving File"));
+    setWindowTitle(QCoreApplication::translate("Form3", "Select Weaving File"));
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(128, 255, 255));
     owner_.placeTwips(this, 1110, 870, 5400, 4410);
@@ -101,13 +102,15 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         owner_.placeTwips(l, left, top, width, height);
     };
-    label(Label3, "Label3", QStringLiteral("Drive"), 360, 480, 1212, 372);
+    label(Label3, "Label3", QCoreApplication::translate("Form3", "Drive"), 360, 480, 1212, 372);
     // The example names this system's root where the original named a drive letter.
     label(Label2, "Label2",
-          QStringLiteral("Double-click on drive letter (e.g., /) to choose new folder.    Then "
-                         "double-click on folder name."),
+          QCoreApplication::translate("Form3",
+                                      "Double-click on drive letter (e.g., /) to choose new "
+                                      "folder.    Then double-click on folder name."),
           360, 840, 1335, 1335);
-    label(Label1, "Label1", QStringLiteral("Single-click on a file name"), 360, 2880, 1322, 972);
+    label(Label1, "Label1", QCoreApplication::translate("Form3", "Single-click on a file name"),
+          360, 2880, 1322, 972);
 
     Drive1 = new QComboBox(this);
     Drive1->setObjectName("Drive1");
@@ -125,7 +128,7 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     setColour(File1, QPalette::Base, Qt::white);
     owner_.placeTwips(File1, 2333, 2600, 2535, 1590);
 
-    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("Form3", "Cancel"), this);
     Command1->setObjectName("Command1");
     owner_.placeTwips(Command1, 360, 4080, 855, 255);
 
@@ -261,7 +264,8 @@ void Form3::onFile1Click(QListWidgetItem* item) {
     file.DesignPath = filePath_ + "/" + name;
     file.FileChosen = true;
     file.DesignName = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
-    owner_.Command12->setText("Display " + fromBytes(file.DesignName));
+    owner_.Command12->setText(
+        QCoreApplication::translate("Form1", "Display %1").arg(fromBytes(file.DesignName)));
     owner_.Command12->show();
     unload();
 }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,7 +38,8 @@ std::vector<ShortcutEntry> keyboardShortcuts(const Form1& f) {
     std::vector<ShortcutEntry> list;
     for (const QAction* a : f.menuBar()->actions())
         addEntry(list, plainCaption(a->text()), a);
-    list.push_back({QStringLiteral("Context menu"), {QKeySequence(Qt::SHIFT | Qt::Key_F10)}});
+    list.push_back({QCoreApplication::translate("Shortcuts", "Context menu"),
+                    {QKeySequence(Qt::SHIFT | Qt::Key_F10)}});
     for (const QAction* a : f.contextCommands()) {
         if (!a)
             continue;
@@ -60,22 +62,25 @@ void showKeyboardShortcuts(Form1& f) {
     if (!window) {
         window = new QWidget(&f, Qt::Window);
         window->setObjectName("keyboardShortcutsWindow");
-        window->setWindowTitle(QStringLiteral("Keyboard shortcuts"));
-        window->setAccessibleDescription(
-            QStringLiteral("Every command of the menu bar and the context menu with its keys"));
+        window->setWindowTitle(QCoreApplication::translate("Shortcuts", "Keyboard shortcuts"));
+        window->setAccessibleDescription(QCoreApplication::translate(
+            "Shortcuts", "Every command of the menu bar and the context menu with its keys"));
         table = new QTableWidget(window);
         table->setObjectName("shortcuts");
         table->setColumnCount(2);
-        table->setHorizontalHeaderLabels({QStringLiteral("Command"), QStringLiteral("Keys")});
+        table->setHorizontalHeaderLabels({QCoreApplication::translate("Shortcuts", "Command"),
+                                          QCoreApplication::translate("Shortcuts", "Keys")});
         table->horizontalHeader()->setStretchLastSection(true);
         table->verticalHeader()->hide();
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
-        table->setAccessibleDescription(QStringLiteral("One row for each command"));
-        auto* close = new QPushButton(QStringLiteral("Close"), window);
+        table->setAccessibleName(QCoreApplication::translate("Shortcuts", "Keyboard shortcuts"));
+        table->setAccessibleDescription(
+            QCoreApplication::translate("Shortcuts", "One row for each command"));
+        auto* close = new QPushButton(QCoreApplication::translate("Shortcuts", "Close"), window);
         close->setObjectName("close");
-        close->setAccessibleDescription(QStringLiteral("Closes the list of shortcuts"));
+        close->setAccessibleDescription(
+            QCoreApplication::translate("Shortcuts", "Closes the list of shortcuts"));
         QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
         auto* layout = new QVBoxLayout(window);
         layout->addWidget(table);
@@ -95,7 +100,8 @@ void showKeyboardShortcuts(Form1& f) {
         table->setItem(row, 0, new QTableWidgetItem(e.command));
         table->setItem(row, 1,
                        new QTableWidgetItem(keys.isEmpty()
-                                                ? QStringLiteral("Shift+F10, then the arrow keys")
+                                                ? QCoreApplication::translate(
+                                                      "Shortcuts", "Shift+F10, then the arrow keys")
                                                 : keys.join(QStringLiteral(", "))));
     }
     table->resizeColumnToContents(0);
@@ -107,16 +113,17 @@ void showKeyboardShortcuts(Form1& f) {
 
 void installAccessibilityCommands(Form1& f) {
     f.addContextSeparator();
-    f.addContextCommand(QStringLiteral("Colour check..."), {QKeySequence(Qt::Key_F7)},
-                        [&f] { showColourCheck(f); });
+    f.addContextCommand(QCoreApplication::translate("Shortcuts", "Colour check..."),
+                        {QKeySequence(Qt::Key_F7)}, [&f] { showColourCheck(f); });
 
-    QAction* viewAsEntry = f.addContextCommand(QStringLiteral("View as"), {}, [] {});
+    QAction* viewAsEntry =
+        f.addContextCommand(QCoreApplication::translate("Shortcuts", "View as"), {}, [] {});
     auto* choices = new QMenu(&f);
     choices->setObjectName("viewAsMenu");
-    choices->setTitle(QStringLiteral("View as"));
-    choices->setAccessibleName(QStringLiteral("View as"));
-    choices->setAccessibleDescription(
-        QStringLiteral("Draws the rug and the plan as a colour-blind eye would see them"));
+    choices->setTitle(QCoreApplication::translate("Shortcuts", "View as"));
+    choices->setAccessibleName(QCoreApplication::translate("Shortcuts", "View as"));
+    choices->setAccessibleDescription(QCoreApplication::translate(
+        "Shortcuts", "Draws the rug and the plan as a colour-blind eye would see them"));
     auto* group = new QActionGroup(choices);
     group->setExclusive(true);
     const Qt::Key keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3};
@@ -134,11 +141,11 @@ void installAccessibilityCommands(Form1& f) {
     }
     viewAsEntry->setMenu(choices);
 
-    f.addContextCommand(QStringLiteral("Keyboard shortcuts"), {QKeySequence(Qt::Key_F1)},
-                        [&f] { showKeyboardShortcuts(f); });
+    f.addContextCommand(QCoreApplication::translate("Shortcuts", "Keyboard shortcuts"),
+                        {QKeySequence(Qt::Key_F1)}, [&f] { showKeyboardShortcuts(f); });
 
     // The context menu from the keyboard, where the focus is or at the window's corner.
-    auto* open = new QAction(QStringLiteral("Context menu"), &f);
+    auto* open = new QAction(QCoreApplication::translate("Shortcuts", "Context menu"), &f);
     open->setObjectName("openContextMenu");
     open->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     open->setShortcutContext(Qt::WindowShortcut);

@@ -6,6 +6,7 @@
 #include "ui/commands.h"
 #include "ui/form1.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace weftora {
@@ -108,7 +109,8 @@ void onCommand8Click(Form1& f) {
 
     f.Label1->hide();
     f.Label2->hide();
-    f.Label6->setText(QStringLiteral("Enter segment sizes in percents   (must total 100)"));
+    f.Label6->setText(
+        QCoreApplication::translate("Form1", "Enter segment sizes in percents   (must total 100)"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{f.Label5, f.Label6, f.SizeText, f.Command10, f.Command15})
         w->show();
@@ -130,7 +132,7 @@ void onCommand9Click(Form1& f) {
 
     f.Label1->hide();
     f.Label2->hide();
-    f.Label8->setText(QStringLiteral("Enter color numbers"));
+    f.Label8->setText(QCoreApplication::translate("Form1", "Enter color numbers"));
     for (QWidget* w : std::initializer_list<QWidget*>{f.Command6, f.Command16, f.Label7, f.Label8})
         w->show();
 
@@ -156,7 +158,7 @@ void onCommand11Click(Form1& f) {
     f.setDefaultButton(f.Command13);
 
     f.Label2->hide();
-    f.Label4->setText(QStringLiteral("Enter reversal points (in repeats) "));
+    f.Label4->setText(QCoreApplication::translate("Form1", "Enter reversal points (in repeats) "));
     f.Label1->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{f.Command13, f.Command14, f.Label3, f.Label4})
         w->show();

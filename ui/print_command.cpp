@@ -1,6 +1,7 @@
 // The Print command: the set-up of fonts and labels, then the rug sheet or, while the fabric
 // plan is shown, the printed plan, as one document on the default printer. Without a printer
 // the page is saved as a PDF beside the design and Label2 says where.
+#include "model/translation.h"
 #include "render/rug_sheet.h"
 #include "render/window_view.h"
 #include "ui/commands.h"
@@ -65,7 +66,7 @@ void onMenu14Click(Form1& f) {
         // Memory that runs out is a message, never an abort; the page is ended as it stands.
         s.view.ToPrinter = false;
         paper.endDoc();
-        f.showMessage("There was not enough memory to print the page.");
+        f.showMessage(translate("Messages", "There was not enough memory to print the page."));
         return;
     }
     if (sheet && RugSheetHidesReversalButton(s.design))
@@ -76,18 +77,23 @@ void onMenu14Click(Form1& f) {
     case PrintOutcome::Kind::Printed:
         break;
     case PrintOutcome::Kind::SavedNoPrinter:
-        f.showMessage("No printer found. The page was saved as " + outcome.destination);
+        f.showMessage(withArgs(translate("Messages", "No printer found. The page was saved as %1"),
+                               {outcome.destination}));
         break;
     case PrintOutcome::Kind::SavedRefused:
-        f.showMessage("The printer did not take the page. It was saved as " + outcome.destination);
+        f.showMessage(
+            withArgs(translate("Messages", "The printer did not take the page. It was saved as %1"),
+                     {outcome.destination}));
         break;
     case PrintOutcome::Kind::NotSaved:
-        f.showMessage("No printer took the page, and it could not be saved as " +
-                      outcome.destination);
+        f.showMessage(withArgs(
+            translate("Messages", "No printer took the page, and it could not be saved as %1"),
+            {outcome.destination}));
         break;
     case PrintOutcome::Kind::OutOfMemory:
-        f.showMessage("There was not enough memory for the whole page. It is incomplete: " +
-                      outcome.destination);
+        f.showMessage(withArgs(translate("Messages", "There was not enough memory for the whole "
+                                                     "page. It is incomplete: %1"),
+                               {outcome.destination}));
         break;
     }
 }

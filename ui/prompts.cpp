@@ -1,6 +1,7 @@
 // The six numeric prompts behind the parameter buttons: the input box, the checks of the answer,
 // the loop back to the box on a refused answer, and the redraw of the accepted design.
 #include "model/prompt_checks.h"
+#include "model/translation.h"
 #include "render/rug_image.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
@@ -9,7 +10,7 @@ namespace weftora {
 
 namespace {
 
-constexpr const char* kPromptText = "HIT ENTER for no change";
+constexpr const char* kPromptText = WEFTORA_TRANSLATE_NOOP("Prompts", "HIT ENTER for no change");
 constexpr int kBoxTwips = 4000; // from the screen's left and top
 
 std::string ask(Form1& f, const char* title, const Value& current) {
@@ -78,18 +79,18 @@ void pixelCheckedPrompt(Form1& f, const char* title, Value DesignRecord::*parame
 } // namespace
 
 void onCommand1Click(Form1& f) {
-    pixelCheckedPrompt(f, "RUG WIDTH (inches)", &DesignRecord::RugWidth, PromptParameter::RugWidth,
-                       OnEmpty::Ends);
+    pixelCheckedPrompt(f, WEFTORA_TRANSLATE_NOOP("Prompts", "RUG WIDTH (inches)"),
+                       &DesignRecord::RugWidth, PromptParameter::RugWidth, OnEmpty::Ends);
 }
 
 void onCommand2Click(Form1& f) {
-    pixelCheckedPrompt(f, "RUG LENGTH (inches)", &DesignRecord::RugLength,
-                       PromptParameter::RugLength, OnEmpty::Redraws);
+    pixelCheckedPrompt(f, WEFTORA_TRANSLATE_NOOP("Prompts", "RUG LENGTH (inches)"),
+                       &DesignRecord::RugLength, PromptParameter::RugLength, OnEmpty::Redraws);
 }
 
 void onCommand3Click(Form1& f) {
-    pixelCheckedPrompt(f, "PICKS PER INCH", &DesignRecord::PicksPerInch,
-                       PromptParameter::PicksPerInch, OnEmpty::Ends);
+    pixelCheckedPrompt(f, WEFTORA_TRANSLATE_NOOP("Prompts", "PICKS PER INCH"),
+                       &DesignRecord::PicksPerInch, PromptParameter::PicksPerInch, OnEmpty::Ends);
 }
 
 void onCommand4Click(Form1& f) {
@@ -98,7 +99,8 @@ void onCommand4Click(Form1& f) {
     f.Label2->hide();
     for (;;) {
         const std::string answer =
-            ask(f, "WIDTH OF UNWOVEN STRIPS (inches)", s.design.UnwovenWidth);
+            ask(f, WEFTORA_TRANSLATE_NOOP("Prompts", "WIDTH OF UNWOVEN STRIPS (inches)"),
+                s.design.UnwovenWidth);
         if (answer.empty())
             return;
         const AnswerVerdict verdict = checkAnswer(PromptParameter::UnwovenWidth, answer);
@@ -118,7 +120,8 @@ void onCommand5Click(Form1& f) {
     f.Label1->hide();
     f.Label2->hide();
     for (;;) {
-        const std::string answer = ask(f, "REPEAT/RUG WIDTH RATIO", s.design.RepeatRatio);
+        const std::string answer = ask(
+            f, WEFTORA_TRANSLATE_NOOP("Prompts", "REPEAT/RUG WIDTH RATIO"), s.design.RepeatRatio);
         if (answer.empty())
             break;
         const AnswerVerdict verdict = checkAnswer(PromptParameter::RepeatRatio, answer);
@@ -139,7 +142,8 @@ void onCommand7Click(Form1& f) {
     f.Label1->hide();
     bool refused = false;
     for (;;) {
-        const std::string answer = ask(f, "SHWOOSH", s.design.ShwooshIncrement);
+        const std::string answer =
+            ask(f, WEFTORA_TRANSLATE_NOOP("Prompts", "SHWOOSH"), s.design.ShwooshIncrement);
         if (answer.empty())
             return;
         const AnswerVerdict verdict = checkAnswer(PromptParameter::ShwooshIncrement, answer);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QActionEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <deque>
@@ -85,7 +86,8 @@ std::string fileName(const std::string& path) {
 
 std::string dateAndTime(std::int64_t seconds) {
     return QLocale::c()
-        .toString(QDateTime::fromSecsSinceEpoch(seconds), QStringLiteral("d MMMM yyyy, HH:mm"))
+        .toString(QDateTime::fromSecsSinceEpoch(seconds),
+                  QCoreApplication::translate("Undo", "d MMMM yyyy, HH:mm"))
         .toStdString();
 }
 
@@ -117,13 +119,13 @@ std::string offerText(const KeptDesign& kept, bool another) {
 }
 
 void UndoKeeper::install() {
-    undo_ = f_.addContextCommand(QStringLiteral("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                                 [this] { undo(); });
+    undo_ = f_.addContextCommand(QCoreApplication::translate("Undo", "Undo"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undo(); });
     redo_ = f_.addContextCommand(
-        QStringLiteral("Redo"),
+        QCoreApplication::translate("Undo", "Redo"),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
         [this] { redo(); });
-    restore_ = f_.addContextCommand(QStringLiteral("Restore unsaved design"),
+    restore_ = f_.addContextCommand(QCoreApplication::translate("Undo", "Restore unsaved design"),
                                     {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] { restore(); });
     f_.beforeContextMenu([this] { updateCommands(); });
 

@@ -11,8 +11,10 @@
 #include "render/rug_views.h"
 #include "ui/form1.h"
 #include "ui/undo.h"
+#include "ui/units_choice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -65,7 +67,7 @@ std::string ratioText(double ratio) {
 
 WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("WeavingGuide");
-    setWindowTitle(QStringLiteral("Weaving guide"));
+    setWindowTitle(QCoreApplication::translate("WeavingGuide", "Weaving guide"));
     setFocusPolicy(Qt::StrongFocus);
     auto* top = new QVBoxLayout(this);
 
@@ -75,7 +77,7 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     heightLabel_ = new QLabel;
     heightLabel_->setFont(sized(font(), kGuideLargePoints, false));
     units_box_ = new QComboBox;
-    units_box_->addItem(QStringLiteral("inches"));
+    units_box_->addItem(QCoreApplication::translate("WeavingGuide", "inches"));
     units_box_->addItem(QStringLiteral("cm"));
     units_box_->setFocusPolicy(Qt::NoFocus);
     // A fixed gap, not the style's spacing alone: large type with no room between reads as one
@@ -97,10 +99,11 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addWidget(card_, 1);
 
     auto* controls = new QGridLayout;
-    controls->addWidget(new QLabel(QStringLiteral("Go to pick")), 0, 0);
+    controls->addWidget(new QLabel(QCoreApplication::translate("WeavingGuide", "Go to pick")), 0,
+                        0);
     goTo_ = new QLineEdit;
     controls->addWidget(goTo_, 0, 1);
-    controls->addWidget(new QLabel(QStringLiteral("Change")), 1, 0);
+    controls->addWidget(new QLabel(QCoreApplication::translate("WeavingGuide", "Change")), 1, 0);
     change_ = new QSpinBox;
     controls->addWidget(change_, 1, 1);
     measuredUnits_ = new QLabel;
@@ -111,15 +114,17 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     drift_->setFont(sized(font(), 16, true));
     controls->addWidget(drift_, 2, 0, 1, 4);
     correctionKind_ = new QComboBox;
-    correctionKind_->addItem(QStringLiteral("at the next selvedge"));
-    correctionKind_->addItem(QStringLiteral("in the strip length per repeat"));
+    correctionKind_->addItem(QCoreApplication::translate("WeavingGuide", "at the next selvedge"));
+    correctionKind_->addItem(
+        QCoreApplication::translate("WeavingGuide", "in the strip length per repeat"));
     correctionKind_->setFocusPolicy(Qt::NoFocus);
-    controls->addWidget(new QLabel(QStringLiteral("Correct")), 3, 0);
+    controls->addWidget(new QLabel(QCoreApplication::translate("WeavingGuide", "Correct")), 3, 0);
     controls->addWidget(correctionKind_, 3, 1);
     correction_ = new QLabel;
     correction_->setFont(sized(font(), 16, false));
     controls->addWidget(correction_, 3, 2);
-    adopt_ = new QPushButton(QStringLiteral("Adopt the corrected ratio"));
+    adopt_ =
+        new QPushButton(QCoreApplication::translate("WeavingGuide", "Adopt the corrected ratio"));
     adopt_->setFocusPolicy(Qt::NoFocus);
     controls->addWidget(adopt_, 3, 3);
     top->addLayout(controls);
@@ -144,8 +149,10 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         goTo_->clear();
         setFocus();
     });
-    connect(units_box_, &QComboBox::currentIndexChanged, this,
-            [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
+    connect(units_box_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        setUnits(i == 1 ? Units::Centimetres : Units::Inches);
+        rememberUnits(f_.platform(), units_);
+    });
     connect(measured_, &QLineEdit::returnPressed, this, [this] {
         const std::optional<double> at = parseNumber(measured_->text().toStdString());
         if (!at || !std::isfinite(*at)) {
@@ -161,6 +168,8 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         if (isVisible())
             refresh();
     });
+    units_ = startingUnits(f.platform());
+    units_box_->setCurrentIndex(units_ == Units::Centimetres ? 1 : 0);
     load();
 }
 
@@ -295,15 +304,18 @@ void WeavingGuide::redrawRug() {
 void WeavingGuide::showPick() {
     const State& s = f_.state();
     const PickCard card = pickCard(s, progress_.pick);
-    pickLabel_->setText(QStringLiteral("pick %1 of %2").arg(card.pick).arg(card.picks));
+    pickLabel_->setText(QCoreApplication::translate("WeavingGuide", "pick %1 of %2")
+                            .arg(card.pick)
+                            .arg(card.picks));
     heightLabel_->setText(QString::fromStdString(truncatedHundredths(inUnits(card.height, units_)) +
                                                  " " + unitName(units_) + " woven"));
-    measuredUnits_->setText(QStringLiteral("really lands at (%1 from the selvedge)")
-                                .arg(units_ == Units::Centimetres ? "cm" : "inches"));
+    measuredUnits_->setText(
+        QCoreApplication::translate("WeavingGuide", "really lands at (%1 from the selvedge)")
+            .arg(units_ == Units::Centimetres ? "cm" : "inches"));
     QString text = lines(pickCardLines(card, units_), 1);
     if (factor_) {
         const PickCard predicted = pickCard(driftedState(s, *factor_), progress_.pick);
-        text += QStringLiteral("\n\nas it will come out:\n") +
+        text += QCoreApplication::translate("WeavingGuide", "\n\nas it will come out:\n") +
                 lines(pickCardLines(predicted, units_), 2);
     }
     card_->setText(text);
@@ -351,7 +363,8 @@ void WeavingGuide::showPick() {
 void WeavingGuide::showPlan() {
     adopt_->setEnabled(false);
     if (!factor_) {
-        drift_->setText(QStringLiteral("No measurement yet: the picks come out as designed."));
+        drift_->setText(QCoreApplication::translate(
+            "WeavingGuide", "No measurement yet: the picks come out as designed."));
         correction_->clear();
         return;
     }
@@ -410,9 +423,9 @@ WeavingGuide& showWeavingGuide(Form1& f) {
 }
 
 void installGuideCommands(Form1& f) {
-    f.addContextCommand(QStringLiteral("Weaving guide..."), {QKeySequence(Qt::Key_F5)}, [&f] {
-         showWeavingGuide(f);
-     })->setObjectName("weavingGuide");
+    f.addContextCommand(QCoreApplication::translate("WeavingGuide", "Weaving guide..."),
+                        {QKeySequence(Qt::Key_F5)}, [&f] { showWeavingGuide(f); })
+        ->setObjectName("weavingGuide");
 }
 
 } // namespace weftora
