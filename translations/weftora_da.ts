@@ -5,619 +5,628 @@
     <name>Accessibility</name>
     <message>
         <source> Typed: </source>
-        <translation type="unfinished"></translation>
+        <translation> Indtastet: </translation>
     </message>
     <message>
         <source>Reads the design file picked with Get file</source>
-        <translation type="unfinished"></translation>
+        <translation>Læser mønsterfilen, der er valgt med Hent fil</translation>
     </message>
     <message>
         <source>Accept colour numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkend farvenumrene</translation>
     </message>
     <message>
         <source>Takes the colour numbers and redraws the rug</source>
-        <translation type="unfinished"></translation>
+        <translation>Tager farvenumrene og tegner tæppet igen</translation>
     </message>
     <message>
         <source>Cancel colour numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller farvenumrene</translation>
     </message>
     <message>
         <source>Puts back the colour numbers as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Sætter farvenumrene tilbage, som de var</translation>
     </message>
     <message>
         <source>Accept segment sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkend feltstørrelserne</translation>
     </message>
     <message>
         <source>Takes the segment sizes and redraws the rug</source>
-        <translation type="unfinished"></translation>
+        <translation>Tager feltstørrelserne og tegner tæppet igen</translation>
     </message>
     <message>
         <source>Cancel segment sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller feltstørrelserne</translation>
     </message>
     <message>
         <source>Puts back the segment sizes as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Sætter feltstørrelserne tilbage, som de var</translation>
     </message>
     <message>
         <source>Accept reversal points</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkend vendepunkterne</translation>
     </message>
     <message>
         <source>Takes the reversal points and redraws the rug</source>
-        <translation type="unfinished"></translation>
+        <translation>Tager vendepunkterne og tegner tæppet igen</translation>
     </message>
     <message>
         <source>Cancel reversal points</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller vendepunkterne</translation>
     </message>
     <message>
         <source>Puts back the reversal points as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Sætter vendepunkterne tilbage, som de var</translation>
     </message>
     <message>
         <source>Colour numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Farvenumre</translation>
     </message>
     <message>
         <source>Segment sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltstørrelser</translation>
     </message>
     <message>
         <source>Reversal points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendepunkter</translation>
     </message>
     <message>
         <source>The repeats after which the ZigZag reverses, separated by blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporterne, hvorefter zigzaggen vender, adskilt af mellemrum</translation>
     </message>
     <message>
         <source>Welcome text</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkomsttekst</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelelse</translation>
     </message>
     <message>
         <source>Reversal points editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigering af vendepunkter</translation>
     </message>
     <message>
         <source>Frame of the reversal points editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramme om vendepunkterne</translation>
     </message>
     <message>
         <source>Segment sizes editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigering af feltstørrelser</translation>
     </message>
     <message>
         <source>Frame of the segment sizes editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramme om feltstørrelserne</translation>
     </message>
     <message>
         <source>Colour numbers editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigering af farvenumre</translation>
     </message>
     <message>
         <source>Frame of the colour numbers editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramme om farvenumrene</translation>
     </message>
     <message>
         <source>Prompt of the reversal points editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vejledning til vendepunkterne</translation>
     </message>
     <message>
         <source>Prompt of the segment sizes editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vejledning til feltstørrelserne</translation>
     </message>
     <message>
         <source>Prompt of the colour numbers editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vejledning til farvenumrene</translation>
     </message>
     <message>
         <source>Colour chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Farvekort</translation>
     </message>
     <message>
         <source>Window area</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinduets flade</translation>
     </message>
     <message>
         <source>Scrolls when the window is smaller than its layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruller, når vinduet er mindre end dets layout</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønster</translation>
     </message>
     <message>
         <source>The design summary and the woven rug, or the Fabric plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstrets oversigt og det vævede tæppe, eller stofplanen</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menulinje</translation>
     </message>
     <message>
         <source>Pick a design file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en mønsterfil, der skal åbnes</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Drev</translation>
     </message>
     <message>
         <source>The mounted file system to look in</source>
-        <translation type="unfinished"></translation>
+        <translation>Det monterede filsystem, der søges i</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapper</translation>
     </message>
     <message>
         <source>Design files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsterfiler</translation>
     </message>
     <message>
         <source>The design files of the open folder; click one to pick it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsterfilerne i den åbne mappe; klik på en for at vælge den</translation>
     </message>
     <message>
         <source>Cancel picking a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller valg af fil</translation>
     </message>
     <message>
         <source>Closes the picker without picking a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker vælgeren uden at vælge en fil</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vejledning</translation>
     </message>
 </context>
 <context>
     <name>ColourCheck</name>
     <message>
         <source>Colour check</source>
-        <translation type="unfinished"></translation>
+        <translation>Farvekontrol</translation>
     </message>
     <message>
         <source>How far apart the colours of neighbouring segments are (CIEDE2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor langt fra hinanden nabofelternes farver ligger (CIEDE2000)</translation>
     </message>
     <message>
         <source>What the table shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvad tabellen viser</translation>
     </message>
     <message>
         <source>Neighbouring pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabopar</translation>
     </message>
     <message>
         <source>One line for each pair of neighbouring segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Én linje for hvert par nabofelter</translation>
     </message>
     <message>
         <source>Segment colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Felternes farver</translation>
     </message>
     <message>
         <source>Each segment&apos;s colour number, colour name and RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvert felts farvenummer, farvenavn og RGB</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér igen</translation>
     </message>
     <message>
         <source>Checks the design as it now stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer mønstret, som det står nu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Closes the colour check</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker farvekontrollen</translation>
     </message>
     <message>
         <source>Segment %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Felt %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CuttingList</name>
     <message>
         <source>Cutting list</source>
-        <translation type="unfinished"></translation>
+        <translation>Klippeliste</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>tommer</translation>
     </message>
     <message>
         <source>centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>centimeter</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som CSV...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>The banners to sew, their panels and the fabric to buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Banerne, der skal sys, deres dele og stoffet, der skal købes</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheder</translation>
     </message>
     <message>
         <source>Inches or centimetres for every length of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Tommer eller centimeter for hver længde på listen</translation>
     </message>
     <message>
         <source>Fabric width</source>
-        <translation type="unfinished"></translation>
+        <translation>Stofbredde</translation>
     </message>
     <message>
         <source>The width of the fabric you buy, in the chosen units</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredden på stoffet, du køber, i den valgte enhed</translation>
     </message>
     <message>
         <source>Seam allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sømrum</translation>
     </message>
     <message>
         <source>The allowance on each sewn edge, in the chosen units</source>
-        <translation type="unfinished"></translation>
+        <translation>Sømrummet på hver syet kant, i den valgte enhed</translation>
     </message>
     <message>
         <source>The cutting list</source>
-        <translation type="unfinished"></translation>
+        <translation>Klippelisten</translation>
     </message>
     <message>
         <source>Every panel&apos;s width and the length of fabric to buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Hver dels bredde og længden af stoffet, der skal købes</translation>
     </message>
     <message>
         <source>Copies the list as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierer listen som tekst</translation>
     </message>
     <message>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som CSV</translation>
     </message>
     <message>
         <source>Saves the list as a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmer listen som en CSV-fil</translation>
     </message>
     <message>
         <source>Closes the cutting list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker klippelisten</translation>
     </message>
     <message>
         <source>Seam allowance (each sewn edge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sømrum (hver syet kant)</translation>
     </message>
     <message>
         <source>The fabric width must be a number above 0 and the seam allowance a number of 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stofbredden skal være et tal over 0 og sømrummet et tal på 0 eller mere.</translation>
     </message>
     <message>
         <source>
 The list could not be saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Listen kunne ikke gemmes som </translation>
+    </message>
+    <message>
+        <source>Cutting list...</source>
+        <translation>Klippeliste...</translation>
     </message>
 </context>
 <context>
     <name>DriftPreview</name>
     <message>
         <source>Drift preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning af forskydning</translation>
     </message>
     <message>
         <source>Strip off by</source>
-        <translation type="unfinished"></translation>
+        <translation>Strimlen afviger med</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>tommer</translation>
     </message>
     <message>
         <source>As designed</source>
-        <translation type="unfinished"></translation>
+        <translation>Som tegnet</translation>
     </message>
     <message>
         <source>Explore ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Udforsk forhold</translation>
     </message>
     <message>
         <source>Click a rug to take its ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik på et tæppe for at tage dets forhold.</translation>
     </message>
     <message>
         <source>Drift preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning af forskydning...</translation>
     </message>
     <message>
         <source>Explore ratios...</source>
-        <translation type="unfinished"></translation>
+        <translation>Udforsk forhold...</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>Export picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér billede...</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn seneste</translation>
     </message>
     <message>
         <source>The last ten designs opened or saved</source>
-        <translation type="unfinished"></translation>
+        <translation>De ti senest åbnede eller gemte mønstre</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Åbn...</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis %1</translation>
     </message>
     <message>
         <source> Weftora version of March 1, 2004 </source>
-        <translation type="unfinished"></translation>
+        <translation> Weftora version fra 1. marts 2004 </translation>
     </message>
     <message>
         <source>Read and diplay this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Læs og vis denne fil</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>no label</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen etiket</translation>
     </message>
     <message>
         <source>Enter numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv tal</translation>
     </message>
     <message>
         <source>enter data</source>
-        <translation type="unfinished"></translation>
+        <translation>skriv værdier</translation>
     </message>
     <message>
         <source>Label8</source>
-        <translation type="unfinished"></translation>
+        <translation>Label8</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>  Diamond   </source>
-        <translation type="unfinished"></translation>
+        <translation>  Diamant   </translation>
     </message>
     <message>
         <source>Shwoosh</source>
-        <translation type="unfinished"></translation>
+        <translation>Shwoosh</translation>
     </message>
     <message>
         <source>ZigZag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigzag</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Stof</translation>
     </message>
     <message>
         <source>Get file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent fil</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem fil</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv</translation>
     </message>
     <message>
         <source>Welcome!    Use buttons on left to edit this design Or Use any available item from menu along top of screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkommen!    Ret mønstret med knapperne til venstre, eller vælg noget i menuen øverst</translation>
     </message>
     <message>
         <source>Enter segment sizes in percents   (must total 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv feltstørrelser i procent   (i alt 100)</translation>
     </message>
     <message>
         <source>Enter color numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv farvenumre</translation>
     </message>
     <message>
         <source>Enter reversal points (in repeats) </source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv vendepunkter (i rapporter) </translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Select Weaving File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg vævefil</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Drev</translation>
     </message>
     <message>
         <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbeltklik på et drev (f.eks. /) for at vælge ny mappe.    Dobbeltklik så på mappens navn.</translation>
     </message>
     <message>
         <source>Single-click on a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik én gang på et filnavn</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Too many or too few color numbers:           Re-enter values       </source>
-        <translation type="unfinished"></translation>
+        <translation>For mange eller for få farvenumre:           Skriv værdierne igen       </translation>
     </message>
     <message>
         <source>Color number is outside 1-90 range           Re-enter values         </source>
-        <translation type="unfinished"></translation>
+        <translation>Farvenummeret er uden for 1-90           Skriv værdierne igen         </translation>
     </message>
     <message>
         <source>Segments do not sum to 100.  Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felterne giver ikke 100 tilsammen.  Prøv igen.</translation>
     </message>
     <message>
         <source>Add file name or press CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj filnavn, eller tryk ANNULLER</translation>
     </message>
     <message>
         <source>SORRY!  Ratios at or below 0.5 cause can cause trouble.  Try a higher value.</source>
-        <translation type="unfinished"></translation>
+        <translation>DESVÆRRE!  Forhold på 0.5 eller derunder kan give problemer.  Prøv en højere værdi.</translation>
     </message>
     <message>
         <source>Letters or decimals not allowed.  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogstaver eller decimaler er ikke tilladt.  Prøv igen</translation>
     </message>
     <message>
         <source>SORRY!  Your screen does not have enough pixels to print an image of this rug.  Reduce WIDTH, LENGTH, or PICKS/INCH</source>
-        <translation type="unfinished"></translation>
+        <translation>DESVÆRRE!  Skærmen har for få pixel til et billede af dette tæppe.  Mindsk BREDDE, LÆNGDE eller SKUD/TOMME</translation>
     </message>
     <message>
         <source>File name too long (LIMIT OF 8 CHARACTERS).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavnet er for langt (HØJST 8 TEGN).  Prøv igen</translation>
     </message>
     <message>
         <source>Non-numeric characters not allowed (but decimals are OK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun cifre er tilladt (decimaler er i orden)</translation>
     </message>
     <message>
         <source>Too many segment sizes (at most 400).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>For mange feltstørrelser (højst 400).  Prøv igen</translation>
     </message>
     <message>
         <source>Too many color numbers (at most 400).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>For mange farvenumre (højst 400).  Prøv igen</translation>
     </message>
     <message>
         <source>Too many reversal points (at most 50).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>For mange vendepunkter (højst 50).  Prøv igen</translation>
     </message>
     <message>
         <source>Segment size is too large.  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet er for stort.  Prøv igen</translation>
     </message>
     <message>
         <source>Zero is not allowed here.  Enter a number greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nul er ikke tilladt her.  Skriv et tal større end 0.</translation>
     </message>
     <message>
         <source>No drive given.   Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet drev angivet.   Prøv igen.</translation>
     </message>
     <message>
         <source>Bad file name.       Press &apos;Save file&apos; again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt filnavn.       Tryk &apos;Gem fil&apos; igen</translation>
     </message>
     <message>
         <source>There was not enough memory to print the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsen slog ikke til for at udskrive siden.</translation>
     </message>
     <message>
         <source>No printer found. The page was saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen printer fundet. Siden blev gemt som %1</translation>
     </message>
     <message>
         <source>The printer did not take the page. It was saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Printeren tog ikke imod siden. Den blev gemt som %1</translation>
     </message>
     <message>
         <source>No printer took the page, and it could not be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen printer tog imod siden, og den kunne ikke gemmes som %1</translation>
     </message>
     <message>
         <source>There was not enough memory for the whole page. It is incomplete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsen slog ikke til hele siden. Den er ufuldstændig: %1</translation>
     </message>
 </context>
 <context>
     <name>Prompts</name>
     <message>
         <source>FILE SAVING</source>
-        <translation type="unfinished"></translation>
+        <translation>GEM FIL</translation>
     </message>
     <message>
         <source>Write new file name (8-character limit -- NO SPACES)                            or HIT ENTER for no change</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv nyt filnavn (højst 8 tegn -- INGEN MELLEMRUM)                            eller TRYK ENTER for ingen ændring</translation>
     </message>
     <message>
         <source>Write new file name                                             No DMD extension needed                  8-character limit             -- NO SPACES --</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv nyt filnavn                                             Ingen DMD-endelse nødvendig                  Højst 8 tegn             -- INGEN MELLEMRUM --</translation>
     </message>
     <message>
         <source>HIT ENTER for no change</source>
-        <translation type="unfinished"></translation>
+        <translation>TRYK ENTER for ingen ændring</translation>
     </message>
     <message>
         <source>RUG WIDTH (inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>TÆPPETS BREDDE (tommer)</translation>
     </message>
     <message>
         <source>RUG LENGTH (inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>TÆPPETS LÆNGDE (tommer)</translation>
     </message>
     <message>
         <source>PICKS PER INCH</source>
-        <translation type="unfinished"></translation>
+        <translation>SKUD PR. TOMME</translation>
     </message>
     <message>
         <source>WIDTH OF UNWOVEN STRIPS (inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>BREDDE AF UVÆVEDE STRIMLER (tommer)</translation>
     </message>
     <message>
         <source>REPEAT/RUG WIDTH RATIO</source>
-        <translation type="unfinished"></translation>
+        <translation>FORHOLD RAPPORT/TÆPPEBREDDE</translation>
     </message>
     <message>
         <source>SHWOOSH</source>
-        <translation type="unfinished"></translation>
+        <translation>SHWOOSH</translation>
     </message>
 </context>
 <context>
@@ -625,135 +634,139 @@ The list could not be saved as </source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 findes allerede.
+Vil du erstatte den?</translation>
     </message>
 </context>
 <context>
     <name>Shortcuts</name>
     <message>
         <source>Context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvejsmenu</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturgenveje</translation>
     </message>
     <message>
         <source>Every command of the menu bar and the context menu with its keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Hver kommando i menulinjen og genvejsmenuen med dens taster</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommando</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Taster</translation>
     </message>
     <message>
         <source>One row for each command</source>
-        <translation type="unfinished"></translation>
+        <translation>Én række for hver kommando</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Closes the list of shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker listen over genveje</translation>
     </message>
     <message>
         <source>Shift+F10, then the arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift+F10, derefter piletasterne</translation>
     </message>
     <message>
         <source>Colour check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farvekontrol...</translation>
     </message>
     <message>
         <source>View as</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis som</translation>
     </message>
     <message>
         <source>Draws the rug and the plan as a colour-blind eye would see them</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegner tæppet og planen, som et farveblindt øje ville se dem</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>d MMMM yyyy, HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>d. MMMM yyyy, HH:mm</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller fortryd</translation>
     </message>
     <message>
         <source>Restore unsaved design</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan ikke-gemt mønster</translation>
     </message>
 </context>
 <context>
     <name>WeavingGuide</name>
     <message>
         <source>Weaving guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vævevejledning</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>tommer</translation>
     </message>
     <message>
         <source>Go to pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå til skud</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift</translation>
     </message>
     <message>
         <source>at the next selvedge</source>
-        <translation type="unfinished"></translation>
+        <translation>ved næste ægkant</translation>
     </message>
     <message>
         <source>in the strip length per repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>i strimlens længde pr. rapport</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ret</translation>
     </message>
     <message>
         <source>Adopt the corrected ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug det rettede forhold</translation>
     </message>
     <message>
         <source>pick %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>skud %1 af %2</translation>
     </message>
     <message>
         <source>really lands at (%1 from the selvedge)</source>
-        <translation type="unfinished"></translation>
+        <translation>lander egentlig ved (%1 fra ægkanten)</translation>
     </message>
     <message>
         <source>
 
 as it will come out:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+som det vil blive:
+</translation>
     </message>
     <message>
         <source>No measurement yet: the picks come out as designed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen måling endnu: skuddene bliver som tegnet.</translation>
     </message>
     <message>
         <source>Weaving guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vævevejledning...</translation>
     </message>
 </context>
 </TS>

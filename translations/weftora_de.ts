@@ -5,619 +5,628 @@
     <name>Accessibility</name>
     <message>
         <source> Typed: </source>
-        <translation type="unfinished"></translation>
+        <translation> Eingegeben: </translation>
     </message>
     <message>
         <source>Reads the design file picked with Get file</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die mit „Datei holen“ gewählte Musterdatei</translation>
     </message>
     <message>
         <source>Accept colour numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbnummern übernehmen</translation>
     </message>
     <message>
         <source>Takes the colour numbers and redraws the rug</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Farbnummern und zeichnet den Teppich neu</translation>
     </message>
     <message>
         <source>Cancel colour numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbnummern verwerfen</translation>
     </message>
     <message>
         <source>Puts back the colour numbers as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Farbnummern wieder her, wie sie waren</translation>
     </message>
     <message>
         <source>Accept segment sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsgrößen übernehmen</translation>
     </message>
     <message>
         <source>Takes the segment sizes and redraws the rug</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Abschnittsgrößen und zeichnet den Teppich neu</translation>
     </message>
     <message>
         <source>Cancel segment sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsgrößen verwerfen</translation>
     </message>
     <message>
         <source>Puts back the segment sizes as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Abschnittsgrößen wieder her, wie sie waren</translation>
     </message>
     <message>
         <source>Accept reversal points</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendepunkte übernehmen</translation>
     </message>
     <message>
         <source>Takes the reversal points and redraws the rug</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Wendepunkte und zeichnet den Teppich neu</translation>
     </message>
     <message>
         <source>Cancel reversal points</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendepunkte verwerfen</translation>
     </message>
     <message>
         <source>Puts back the reversal points as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Wendepunkte wieder her, wie sie waren</translation>
     </message>
     <message>
         <source>Colour numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbnummern</translation>
     </message>
     <message>
         <source>Segment sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsgrößen</translation>
     </message>
     <message>
         <source>Reversal points</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendepunkte</translation>
     </message>
     <message>
         <source>The repeats after which the ZigZag reverses, separated by blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rapporte, nach denen der Zickzack wendet, durch Leerzeichen getrennt</translation>
     </message>
     <message>
         <source>Welcome text</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrüßungstext</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Reversal points editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendepunkte bearbeiten</translation>
     </message>
     <message>
         <source>Frame of the reversal points editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen der Wendepunkte</translation>
     </message>
     <message>
         <source>Segment sizes editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsgrößen bearbeiten</translation>
     </message>
     <message>
         <source>Frame of the segment sizes editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen der Abschnittsgrößen</translation>
     </message>
     <message>
         <source>Colour numbers editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbnummern bearbeiten</translation>
     </message>
     <message>
         <source>Frame of the colour numbers editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen der Farbnummern</translation>
     </message>
     <message>
         <source>Prompt of the reversal points editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zu den Wendepunkten</translation>
     </message>
     <message>
         <source>Prompt of the segment sizes editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zu den Abschnittsgrößen</translation>
     </message>
     <message>
         <source>Prompt of the colour numbers editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zu den Farbnummern</translation>
     </message>
     <message>
         <source>Colour chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkarte</translation>
     </message>
     <message>
         <source>Window area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterfläche</translation>
     </message>
     <message>
         <source>Scrolls when the window is smaller than its layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollt, wenn das Fenster kleiner ist als seine Anordnung</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>The design summary and the woven rug, or the Fabric plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersicht des Musters und der gewebte Teppich, oder der Stoffplan</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>Pick a design file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Musterdatei zum Öffnen wählen</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
     <message>
         <source>The mounted file system to look in</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingehängte Dateisystem, in dem gesucht wird</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Design files</source>
-        <translation type="unfinished"></translation>
+        <translation>Musterdateien</translation>
     </message>
     <message>
         <source>The design files of the open folder; click one to pick it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Musterdateien des offenen Ordners; zum Wählen eine anklicken</translation>
     </message>
     <message>
         <source>Cancel picking a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiwahl abbrechen</translation>
     </message>
     <message>
         <source>Closes the picker without picking a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Auswahl, ohne eine Datei zu wählen</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
 </context>
 <context>
     <name>ColourCheck</name>
     <message>
         <source>Colour check</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbprüfung</translation>
     </message>
     <message>
         <source>How far apart the colours of neighbouring segments are (CIEDE2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Farben benachbarter Abschnitte auseinanderliegen (CIEDE2000)</translation>
     </message>
     <message>
         <source>What the table shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Tabelle zeigt</translation>
     </message>
     <message>
         <source>Neighbouring pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachbarte Paare</translation>
     </message>
     <message>
         <source>One line for each pair of neighbouring segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile für jedes Paar benachbarter Abschnitte</translation>
     </message>
     <message>
         <source>Segment colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben der Abschnitte</translation>
     </message>
     <message>
         <source>Each segment&apos;s colour number, colour name and RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbnummer, Farbname und RGB jedes Abschnitts</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <source>Checks the design as it now stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft das Muster, wie es jetzt ist</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Closes the colour check</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Farbprüfung</translation>
     </message>
     <message>
         <source>Segment %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CuttingList</name>
     <message>
         <source>Cutting list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnittliste</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV speichern...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The banners to sew, their panels and the fabric to buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu nähenden Bahnen, ihre Teile und der zu kaufende Stoff</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Inches or centimetres for every length of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll oder Zentimeter für jede Länge der Liste</translation>
     </message>
     <message>
         <source>Fabric width</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffbreite</translation>
     </message>
     <message>
         <source>The width of the fabric you buy, in the chosen units</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite des gekauften Stoffs in der gewählten Einheit</translation>
     </message>
     <message>
         <source>Seam allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahtzugabe</translation>
     </message>
     <message>
         <source>The allowance on each sewn edge, in the chosen units</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zugabe an jeder genähten Kante in der gewählten Einheit</translation>
     </message>
     <message>
         <source>The cutting list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zuschnittliste</translation>
     </message>
     <message>
         <source>Every panel&apos;s width and the length of fabric to buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite jedes Teils und die Länge des zu kaufenden Stoffs</translation>
     </message>
     <message>
         <source>Copies the list as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Liste als Text</translation>
     </message>
     <message>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV speichern</translation>
     </message>
     <message>
         <source>Saves the list as a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Liste als CSV-Datei</translation>
     </message>
     <message>
         <source>Closes the cutting list</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Zuschnittliste</translation>
     </message>
     <message>
         <source>Seam allowance (each sewn edge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahtzugabe (jede genähte Kante)</translation>
     </message>
     <message>
         <source>The fabric width must be a number above 0 and the seam allowance a number of 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stoffbreite muss eine Zahl über 0 sein und die Nahtzugabe eine Zahl von 0 oder mehr.</translation>
     </message>
     <message>
         <source>
 The list could not be saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Liste konnte nicht gespeichert werden als </translation>
+    </message>
+    <message>
+        <source>Cutting list...</source>
+        <translation>Zuschnittliste...</translation>
     </message>
 </context>
 <context>
     <name>DriftPreview</name>
     <message>
         <source>Drift preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Verschiebung</translation>
     </message>
     <message>
         <source>Strip off by</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen weicht ab um</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>As designed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie entworfen</translation>
     </message>
     <message>
         <source>Explore ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnisse erkunden</translation>
     </message>
     <message>
         <source>Click a rug to take its ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Teppich anklicken, um sein Verhältnis zu übernehmen.</translation>
     </message>
     <message>
         <source>Drift preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Verschiebung...</translation>
     </message>
     <message>
         <source>Explore ratios...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnisse erkunden...</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>Export picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild exportieren...</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>The last ten designs opened or saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zehn zuletzt geöffneten oder gespeicherten Muster</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigen</translation>
     </message>
     <message>
         <source> Weftora version of March 1, 2004 </source>
-        <translation type="unfinished"></translation>
+        <translation> Weftora, Version vom 1. März 2004 </translation>
     </message>
     <message>
         <source>Read and diplay this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei lesen und zeigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>no label</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschriftung</translation>
     </message>
     <message>
         <source>Enter numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen eingeben</translation>
     </message>
     <message>
         <source>enter data</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte eingeben</translation>
     </message>
     <message>
         <source>Label8</source>
-        <translation type="unfinished"></translation>
+        <translation>Label8</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>  Diamond   </source>
-        <translation type="unfinished"></translation>
+        <translation>  Raute   </translation>
     </message>
     <message>
         <source>Shwoosh</source>
-        <translation type="unfinished"></translation>
+        <translation>Shwoosh</translation>
     </message>
     <message>
         <source>ZigZag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zickzack</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoff</translation>
     </message>
     <message>
         <source>Get file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei holen</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Welcome!    Use buttons on left to edit this design Or Use any available item from menu along top of screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen!    Das Muster mit den Knöpfen links ändern oder etwas im Menü oben wählen</translation>
     </message>
     <message>
         <source>Enter segment sizes in percents   (must total 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsgrößen in Prozent   (Summe 100)</translation>
     </message>
     <message>
         <source>Enter color numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbnummern eingeben</translation>
     </message>
     <message>
         <source>Enter reversal points (in repeats) </source>
-        <translation type="unfinished"></translation>
+        <translation>Wendepunkte (in Rapporten) </translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Select Weaving File</source>
-        <translation type="unfinished"></translation>
+        <translation>Webdatei wählen</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
     <message>
         <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk (z. B. /) doppelt anklicken, um einen Ordner zu wählen.    Dann den Ordnernamen doppelt anklicken.</translation>
     </message>
     <message>
         <source>Single-click on a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal auf einen Dateinamen klicken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Too many or too few color numbers:           Re-enter values       </source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele oder zu wenige Farbnummern:           Werte neu eingeben       </translation>
     </message>
     <message>
         <source>Color number is outside 1-90 range           Re-enter values         </source>
-        <translation type="unfinished"></translation>
+        <translation>Farbnummer liegt nicht in 1-90           Werte neu eingeben         </translation>
     </message>
     <message>
         <source>Segments do not sum to 100.  Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte ergeben nicht 100.  Bitte erneut.</translation>
     </message>
     <message>
         <source>Add file name or press CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen angeben oder ABBRUCH drücken</translation>
     </message>
     <message>
         <source>SORRY!  Ratios at or below 0.5 cause can cause trouble.  Try a higher value.</source>
-        <translation type="unfinished"></translation>
+        <translation>LEIDER!  Verhältnisse bis 0.5 können Ärger machen.  Einen höheren Wert versuchen.</translation>
     </message>
     <message>
         <source>Letters or decimals not allowed.  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben oder Dezimalstellen sind nicht erlaubt.  Bitte erneut</translation>
     </message>
     <message>
         <source>SORRY!  Your screen does not have enough pixels to print an image of this rug.  Reduce WIDTH, LENGTH, or PICKS/INCH</source>
-        <translation type="unfinished"></translation>
+        <translation>LEIDER!  Der Bildschirm hat zu wenige Pixel für ein Bild dieses Teppichs.  BREITE, LÄNGE oder SCHUSS/ZOLL verringern</translation>
     </message>
     <message>
         <source>File name too long (LIMIT OF 8 CHARACTERS).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname zu lang (HÖCHSTENS 8 ZEICHEN).  Bitte erneut</translation>
     </message>
     <message>
         <source>Non-numeric characters not allowed (but decimals are OK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ziffern erlaubt (Dezimalstellen sind in Ordnung)</translation>
     </message>
     <message>
         <source>Too many segment sizes (at most 400).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Abschnittsgrößen (höchstens 400).  Bitte erneut</translation>
     </message>
     <message>
         <source>Too many color numbers (at most 400).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Farbnummern (höchstens 400).  Bitte erneut</translation>
     </message>
     <message>
         <source>Too many reversal points (at most 50).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Wendepunkte (höchstens 50).  Bitte erneut</translation>
     </message>
     <message>
         <source>Segment size is too large.  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt ist zu groß.  Bitte erneut</translation>
     </message>
     <message>
         <source>Zero is not allowed here.  Enter a number greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Null ist hier nicht erlaubt.  Eine Zahl über 0 eingeben.</translation>
     </message>
     <message>
         <source>No drive given.   Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Laufwerk angegeben.   Bitte erneut.</translation>
     </message>
     <message>
         <source>Bad file name.       Press &apos;Save file&apos; again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname.       &apos;Speichern&apos; erneut drücken</translation>
     </message>
     <message>
         <source>There was not enough memory to print the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher reichte nicht, um die Seite zu drucken.</translation>
     </message>
     <message>
         <source>No printer found. The page was saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker gefunden. Die Seite wurde gespeichert als %1</translation>
     </message>
     <message>
         <source>The printer did not take the page. It was saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker nahm die Seite nicht an. Sie wurde gespeichert als %1</translation>
     </message>
     <message>
         <source>No printer took the page, and it could not be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker nahm die Seite an, und sie konnte nicht gespeichert werden als %1</translation>
     </message>
     <message>
         <source>There was not enough memory for the whole page. It is incomplete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher reichte nicht für die ganze Seite. Sie ist unvollständig: %1</translation>
     </message>
 </context>
 <context>
     <name>Prompts</name>
     <message>
         <source>FILE SAVING</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI SPEICHERN</translation>
     </message>
     <message>
         <source>Write new file name (8-character limit -- NO SPACES)                            or HIT ENTER for no change</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Dateinamen schreiben (höchstens 8 Zeichen -- KEINE LEERZEICHEN)                            oder ENTER für keine Änderung</translation>
     </message>
     <message>
         <source>Write new file name                                             No DMD extension needed                  8-character limit             -- NO SPACES --</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Dateinamen schreiben                                             Keine DMD-Endung nötig                  Höchstens 8 Zeichen             -- KEINE LEERZEICHEN --</translation>
     </message>
     <message>
         <source>HIT ENTER for no change</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTER für keine Änderung</translation>
     </message>
     <message>
         <source>RUG WIDTH (inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>TEPPICHBREITE (Zoll)</translation>
     </message>
     <message>
         <source>RUG LENGTH (inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>TEPPICHLÄNGE (Zoll)</translation>
     </message>
     <message>
         <source>PICKS PER INCH</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHÜSSE PRO ZOLL</translation>
     </message>
     <message>
         <source>WIDTH OF UNWOVEN STRIPS (inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>BREITE DER UNGEWEBTEN STREIFEN (Zoll)</translation>
     </message>
     <message>
         <source>REPEAT/RUG WIDTH RATIO</source>
-        <translation type="unfinished"></translation>
+        <translation>VERHÄLTNIS RAPPORT/TEPPICHBREITE</translation>
     </message>
     <message>
         <source>SHWOOSH</source>
-        <translation type="unfinished"></translation>
+        <translation>SHWOOSH</translation>
     </message>
 </context>
 <context>
@@ -625,135 +634,139 @@ The list could not be saved as </source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Soll sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
     <name>Shortcuts</name>
     <message>
         <source>Context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextmenü</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Every command of the menu bar and the context menu with its keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Befehl der Menüleiste und des Kontextmenüs mit seinen Tasten</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>One row for each command</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile für jeden Befehl</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Closes the list of shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Liste der Tastenkürzel</translation>
     </message>
     <message>
         <source>Shift+F10, then the arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt+F10, dann die Pfeiltasten</translation>
     </message>
     <message>
         <source>Colour check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbprüfung...</translation>
     </message>
     <message>
         <source>View as</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht als</translation>
     </message>
     <message>
         <source>Draws the rug and the plan as a colour-blind eye would see them</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet Teppich und Plan, wie ein farbenblindes Auge sie sähe</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>d MMMM yyyy, HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>d. MMMM yyyy, HH:mm</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Restore unsaved design</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeichertes Muster wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>WeavingGuide</name>
     <message>
         <source>Weaving guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Webanleitung</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Go to pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Schuss</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel</translation>
     </message>
     <message>
         <source>at the next selvedge</source>
-        <translation type="unfinished"></translation>
+        <translation>an der nächsten Webkante</translation>
     </message>
     <message>
         <source>in the strip length per repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>in der Streifenlänge je Rapport</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigieren</translation>
     </message>
     <message>
         <source>Adopt the corrected ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Das korrigierte Verhältnis übernehmen</translation>
     </message>
     <message>
         <source>pick %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss %1 von %2</translation>
     </message>
     <message>
         <source>really lands at (%1 from the selvedge)</source>
-        <translation type="unfinished"></translation>
+        <translation>landet wirklich bei (%1 von der Webkante)</translation>
     </message>
     <message>
         <source>
 
 as it will come out:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+wie es herauskommen wird:
+</translation>
     </message>
     <message>
         <source>No measurement yet: the picks come out as designed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Messung: die Schüsse kommen wie entworfen.</translation>
     </message>
     <message>
         <source>Weaving guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Webanleitung...</translation>
     </message>
 </context>
 </TS>

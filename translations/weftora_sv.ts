@@ -5,619 +5,628 @@
     <name>Accessibility</name>
     <message>
         <source> Typed: </source>
-        <translation type="unfinished"></translation>
+        <translation> Inskrivet: </translation>
     </message>
     <message>
         <source>Reads the design file picked with Get file</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser mönsterfilen som valts med Hämta fil</translation>
     </message>
     <message>
         <source>Accept colour numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Godta färgnumren</translation>
     </message>
     <message>
         <source>Takes the colour numbers and redraws the rug</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar färgnumren och ritar om mattan</translation>
     </message>
     <message>
         <source>Cancel colour numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt färgnumren</translation>
     </message>
     <message>
         <source>Puts back the colour numbers as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställer färgnumren som de var</translation>
     </message>
     <message>
         <source>Accept segment sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Godta avsnittens storlekar</translation>
     </message>
     <message>
         <source>Takes the segment sizes and redraws the rug</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar avsnittens storlekar och ritar om mattan</translation>
     </message>
     <message>
         <source>Cancel segment sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt avsnittens storlekar</translation>
     </message>
     <message>
         <source>Puts back the segment sizes as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställer avsnittens storlekar som de var</translation>
     </message>
     <message>
         <source>Accept reversal points</source>
-        <translation type="unfinished"></translation>
+        <translation>Godta vändpunkterna</translation>
     </message>
     <message>
         <source>Takes the reversal points and redraws the rug</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar vändpunkterna och ritar om mattan</translation>
     </message>
     <message>
         <source>Cancel reversal points</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt vändpunkterna</translation>
     </message>
     <message>
         <source>Puts back the reversal points as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställer vändpunkterna som de var</translation>
     </message>
     <message>
         <source>Colour numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgnummer</translation>
     </message>
     <message>
         <source>Segment sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsnittens storlekar</translation>
     </message>
     <message>
         <source>Reversal points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vändpunkter</translation>
     </message>
     <message>
         <source>The repeats after which the ZigZag reverses, separated by blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporterna efter vilka sicksacken vänder, åtskilda av blanksteg</translation>
     </message>
     <message>
         <source>Welcome text</source>
-        <translation type="unfinished"></translation>
+        <translation>Välkomsttext</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelande</translation>
     </message>
     <message>
         <source>Reversal points editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vändpunkter att redigera</translation>
     </message>
     <message>
         <source>Frame of the reversal points editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ram kring vändpunkterna</translation>
     </message>
     <message>
         <source>Segment sizes editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsnittens storlekar att redigera</translation>
     </message>
     <message>
         <source>Frame of the segment sizes editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ram kring avsnittens storlekar</translation>
     </message>
     <message>
         <source>Colour numbers editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgnummer att redigera</translation>
     </message>
     <message>
         <source>Frame of the colour numbers editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ram kring färgnumren</translation>
     </message>
     <message>
         <source>Prompt of the reversal points editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppmaning för vändpunkterna</translation>
     </message>
     <message>
         <source>Prompt of the segment sizes editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppmaning för avsnittens storlekar</translation>
     </message>
     <message>
         <source>Prompt of the colour numbers editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppmaning för färgnumren</translation>
     </message>
     <message>
         <source>Colour chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgkarta</translation>
     </message>
     <message>
         <source>Window area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönstrets yta</translation>
     </message>
     <message>
         <source>Scrolls when the window is smaller than its layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Rullar när fönstret är mindre än sin layout</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönster</translation>
     </message>
     <message>
         <source>The design summary and the woven rug, or the Fabric plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönstrets sammanfattning och den vävda mattan, eller tygplanen</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menyrad</translation>
     </message>
     <message>
         <source>Pick a design file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en mönsterfil att öppna</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>The mounted file system to look in</source>
-        <translation type="unfinished"></translation>
+        <translation>Det monterade filsystemet att leta i</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappar</translation>
     </message>
     <message>
         <source>Design files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsterfiler</translation>
     </message>
     <message>
         <source>The design files of the open folder; click one to pick it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsterfilerna i den öppna mappen; klicka på en för att välja den</translation>
     </message>
     <message>
         <source>Cancel picking a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt filvalet</translation>
     </message>
     <message>
         <source>Closes the picker without picking a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Stänger väljaren utan att välja någon fil</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvisningar</translation>
     </message>
 </context>
 <context>
     <name>ColourCheck</name>
     <message>
         <source>Colour check</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgkontroll</translation>
     </message>
     <message>
         <source>How far apart the colours of neighbouring segments are (CIEDE2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur långt isär grannavsnittens färger ligger (CIEDE2000)</translation>
     </message>
     <message>
         <source>What the table shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad tabellen visar</translation>
     </message>
     <message>
         <source>Neighbouring pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grannpar</translation>
     </message>
     <message>
         <source>One line for each pair of neighbouring segments</source>
-        <translation type="unfinished"></translation>
+        <translation>En rad för varje par av grannavsnitt</translation>
     </message>
     <message>
         <source>Segment colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsnittens färger</translation>
     </message>
     <message>
         <source>Each segment&apos;s colour number, colour name and RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje avsnitts färgnummer, färgnamn och RGB</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera igen</translation>
     </message>
     <message>
         <source>Checks the design as it now stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar mönstret som det nu ser ut</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Closes the colour check</source>
-        <translation type="unfinished"></translation>
+        <translation>Stänger färgkontrollen</translation>
     </message>
     <message>
         <source>Segment %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsnitt %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CuttingList</name>
     <message>
         <source>Cutting list</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipplista</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>tum</translation>
     </message>
     <message>
         <source>centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>centimeter</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som CSV...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>The banners to sew, their panels and the fabric to buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Våderna att sy, deras delar och tyget att köpa</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheter</translation>
     </message>
     <message>
         <source>Inches or centimetres for every length of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Tum eller centimeter för varje längd i listan</translation>
     </message>
     <message>
         <source>Fabric width</source>
-        <translation type="unfinished"></translation>
+        <translation>Tygbredd</translation>
     </message>
     <message>
         <source>The width of the fabric you buy, in the chosen units</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredden på tyget du köper, i vald enhet</translation>
     </message>
     <message>
         <source>Seam allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sömsmån</translation>
     </message>
     <message>
         <source>The allowance on each sewn edge, in the chosen units</source>
-        <translation type="unfinished"></translation>
+        <translation>Sömsmånen på varje sydd kant, i vald enhet</translation>
     </message>
     <message>
         <source>The cutting list</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipplistan</translation>
     </message>
     <message>
         <source>Every panel&apos;s width and the length of fabric to buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje dels bredd och hur mycket tyg som ska köpas</translation>
     </message>
     <message>
         <source>Copies the list as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar listan som text</translation>
     </message>
     <message>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som CSV</translation>
     </message>
     <message>
         <source>Saves the list as a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparar listan som en CSV-fil</translation>
     </message>
     <message>
         <source>Closes the cutting list</source>
-        <translation type="unfinished"></translation>
+        <translation>Stänger klipplistan</translation>
     </message>
     <message>
         <source>Seam allowance (each sewn edge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sömsmån (varje sydd kant)</translation>
     </message>
     <message>
         <source>The fabric width must be a number above 0 and the seam allowance a number of 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tygbredden måste vara ett tal över 0 och sömsmånen ett tal från 0 och uppåt.</translation>
     </message>
     <message>
         <source>
 The list could not be saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Listan kunde inte sparas som </translation>
+    </message>
+    <message>
+        <source>Cutting list...</source>
+        <translation>Klipplista...</translation>
     </message>
 </context>
 <context>
     <name>DriftPreview</name>
     <message>
         <source>Drift preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning av förskjutning</translation>
     </message>
     <message>
         <source>Strip off by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasremsan avviker med</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>tum</translation>
     </message>
     <message>
         <source>As designed</source>
-        <translation type="unfinished"></translation>
+        <translation>Som mönstrat</translation>
     </message>
     <message>
         <source>Explore ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Utforska förhållanden</translation>
     </message>
     <message>
         <source>Click a rug to take its ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på en matta för att ta dess förhållande.</translation>
     </message>
     <message>
         <source>Drift preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning av förskjutning...</translation>
     </message>
     <message>
         <source>Explore ratios...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utforska förhållanden...</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>Export picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera bild...</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna senaste</translation>
     </message>
     <message>
         <source>The last ten designs opened or saved</source>
-        <translation type="unfinished"></translation>
+        <translation>De tio senast öppnade eller sparade mönstren</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öppna...</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa %1</translation>
     </message>
     <message>
         <source> Weftora version of March 1, 2004 </source>
-        <translation type="unfinished"></translation>
+        <translation> Weftora version från 1 mars 2004 </translation>
     </message>
     <message>
         <source>Read and diplay this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs och visa denna fil</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>no label</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen etikett</translation>
     </message>
     <message>
         <source>Enter numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv tal</translation>
     </message>
     <message>
         <source>enter data</source>
-        <translation type="unfinished"></translation>
+        <translation>skriv värden</translation>
     </message>
     <message>
         <source>Label8</source>
-        <translation type="unfinished"></translation>
+        <translation>Label8</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>  Diamond   </source>
-        <translation type="unfinished"></translation>
+        <translation>  Diamant   </translation>
     </message>
     <message>
         <source>Shwoosh</source>
-        <translation type="unfinished"></translation>
+        <translation>Shwoosh</translation>
     </message>
     <message>
         <source>ZigZag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicksack</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyg</translation>
     </message>
     <message>
         <source>Get file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta fil</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara fil</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <source>Welcome!    Use buttons on left to edit this design Or Use any available item from menu along top of screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Välkommen!    Ändra mönstret med knapparna till vänster eller välj något i menyn överst</translation>
     </message>
     <message>
         <source>Enter segment sizes in percents   (must total 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv avsnittens storlek i procent   (summa 100)</translation>
     </message>
     <message>
         <source>Enter color numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv färgnummer</translation>
     </message>
     <message>
         <source>Enter reversal points (in repeats) </source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv vändpunkter (i rapporter) </translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Select Weaving File</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vävfil</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklicka på en enhet (t.ex. /) för att välja ny mapp.    Dubbelklicka sedan på mappens namn.</translation>
     </message>
     <message>
         <source>Single-click on a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka en gång på ett filnamn</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Too many or too few color numbers:           Re-enter values       </source>
-        <translation type="unfinished"></translation>
+        <translation>För många eller för få färgnummer:           Skriv om värdena       </translation>
     </message>
     <message>
         <source>Color number is outside 1-90 range           Re-enter values         </source>
-        <translation type="unfinished"></translation>
+        <translation>Färgnumret ligger utanför 1-90           Skriv om värdena         </translation>
     </message>
     <message>
         <source>Segments do not sum to 100.  Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsnitten blir inte 100 tillsammans.  Försök igen.</translation>
     </message>
     <message>
         <source>Add file name or press CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till filnamn eller tryck AVBRYT</translation>
     </message>
     <message>
         <source>SORRY!  Ratios at or below 0.5 cause can cause trouble.  Try a higher value.</source>
-        <translation type="unfinished"></translation>
+        <translation>TYVÄRR!  Förhållanden på 0.5 eller lägre kan ställa till besvär.  Försök med ett högre värde.</translation>
     </message>
     <message>
         <source>Letters or decimals not allowed.  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokstäver eller decimaler är inte tillåtna.  Försök igen</translation>
     </message>
     <message>
         <source>SORRY!  Your screen does not have enough pixels to print an image of this rug.  Reduce WIDTH, LENGTH, or PICKS/INCH</source>
-        <translation type="unfinished"></translation>
+        <translation>TYVÄRR!  Skärmen har för få bildpunkter för en bild av denna matta.  Minska BREDD, LÄNGD eller INSLAG/TUM</translation>
     </message>
     <message>
         <source>File name too long (LIMIT OF 8 CHARACTERS).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnet är för långt (HÖGST 8 TECKEN).  Försök igen</translation>
     </message>
     <message>
         <source>Non-numeric characters not allowed (but decimals are OK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bara siffror är tillåtna (decimaler går bra)</translation>
     </message>
     <message>
         <source>Too many segment sizes (at most 400).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>För många avsnittsstorlekar (högst 400).  Försök igen</translation>
     </message>
     <message>
         <source>Too many color numbers (at most 400).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>För många färgnummer (högst 400).  Försök igen</translation>
     </message>
     <message>
         <source>Too many reversal points (at most 50).  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>För många vändpunkter (högst 50).  Försök igen</translation>
     </message>
     <message>
         <source>Segment size is too large.  Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsnittet är för stort.  Försök igen</translation>
     </message>
     <message>
         <source>Zero is not allowed here.  Enter a number greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noll går inte här.  Skriv ett tal större än 0.</translation>
     </message>
     <message>
         <source>No drive given.   Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen enhet angiven.   Försök igen.</translation>
     </message>
     <message>
         <source>Bad file name.       Press &apos;Save file&apos; again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt filnamn.       Tryck &apos;Spara fil&apos; igen</translation>
     </message>
     <message>
         <source>There was not enough memory to print the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minnet räckte inte för att skriva ut sidan.</translation>
     </message>
     <message>
         <source>No printer found. The page was saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen skrivare hittades. Sidan sparades som %1</translation>
     </message>
     <message>
         <source>The printer did not take the page. It was saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivaren tog inte emot sidan. Den sparades som %1</translation>
     </message>
     <message>
         <source>No printer took the page, and it could not be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen skrivare tog emot sidan, och den kunde inte sparas som %1</translation>
     </message>
     <message>
         <source>There was not enough memory for the whole page. It is incomplete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minnet räckte inte till hela sidan. Den är ofullständig: %1</translation>
     </message>
 </context>
 <context>
     <name>Prompts</name>
     <message>
         <source>FILE SAVING</source>
-        <translation type="unfinished"></translation>
+        <translation>SPARA FIL</translation>
     </message>
     <message>
         <source>Write new file name (8-character limit -- NO SPACES)                            or HIT ENTER for no change</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv nytt filnamn (högst 8 tecken -- INGA MELLANSLAG)                            eller TRYCK ENTER för ingen ändring</translation>
     </message>
     <message>
         <source>Write new file name                                             No DMD extension needed                  8-character limit             -- NO SPACES --</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv nytt filnamn                                             Ingen DMD-ändelse behövs                  Högst 8 tecken             -- INGA MELLANSLAG --</translation>
     </message>
     <message>
         <source>HIT ENTER for no change</source>
-        <translation type="unfinished"></translation>
+        <translation>TRYCK ENTER för ingen ändring</translation>
     </message>
     <message>
         <source>RUG WIDTH (inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>MATTANS BREDD (tum)</translation>
     </message>
     <message>
         <source>RUG LENGTH (inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>MATTANS LÄNGD (tum)</translation>
     </message>
     <message>
         <source>PICKS PER INCH</source>
-        <translation type="unfinished"></translation>
+        <translation>INSLAG PER TUM</translation>
     </message>
     <message>
         <source>WIDTH OF UNWOVEN STRIPS (inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>BREDD PÅ OVÄVDA REMSOR (tum)</translation>
     </message>
     <message>
         <source>REPEAT/RUG WIDTH RATIO</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPORT/MATTBREDD-FÖRHÅLLANDE</translation>
     </message>
     <message>
         <source>SHWOOSH</source>
-        <translation type="unfinished"></translation>
+        <translation>SHWOOSH</translation>
     </message>
 </context>
 <context>
@@ -625,135 +634,139 @@ The list could not be saved as </source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finns redan.
+Vill du ersätta den?</translation>
     </message>
 </context>
 <context>
     <name>Shortcuts</name>
     <message>
         <source>Context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Snabbmeny</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommandon</translation>
     </message>
     <message>
         <source>Every command of the menu bar and the context menu with its keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje kommando i menyraden och snabbmenyn med sina tangenter</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommando</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangenter</translation>
     </message>
     <message>
         <source>One row for each command</source>
-        <translation type="unfinished"></translation>
+        <translation>En rad för varje kommando</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Closes the list of shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Stänger listan över kortkommandon</translation>
     </message>
     <message>
         <source>Shift+F10, then the arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift+F10, sedan piltangenterna</translation>
     </message>
     <message>
         <source>Colour check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgkontroll...</translation>
     </message>
     <message>
         <source>View as</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa som</translation>
     </message>
     <message>
         <source>Draws the rug and the plan as a colour-blind eye would see them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritar mattan och planen som ett färgblint öga skulle se dem</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>d MMMM yyyy, HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy, HH:mm</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör om</translation>
     </message>
     <message>
         <source>Restore unsaved design</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ osparat mönster</translation>
     </message>
 </context>
 <context>
     <name>WeavingGuide</name>
     <message>
         <source>Weaving guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vävguide</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>tum</translation>
     </message>
     <message>
         <source>Go to pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till inslag</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>at the next selvedge</source>
-        <translation type="unfinished"></translation>
+        <translation>vid nästa stadkant</translation>
     </message>
     <message>
         <source>in the strip length per repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>i remsans längd per rapport</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätta</translation>
     </message>
     <message>
         <source>Adopt the corrected ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta det rättade förhållandet</translation>
     </message>
     <message>
         <source>pick %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>inslag %1 av %2</translation>
     </message>
     <message>
         <source>really lands at (%1 from the selvedge)</source>
-        <translation type="unfinished"></translation>
+        <translation>hamnar egentligen vid (%1 från stadkanten)</translation>
     </message>
     <message>
         <source>
 
 as it will come out:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+som det kommer att bli:
+</translation>
     </message>
     <message>
         <source>No measurement yet: the picks come out as designed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen mätning ännu: inslagen blir som mönstrat.</translation>
     </message>
     <message>
         <source>Weaving guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vävguide...</translation>
     </message>
 </context>
 </TS>
