@@ -2,6 +2,7 @@
 #include "render/pick_card.h"
 
 #include "model/drift.h"
+#include "model/figures.h"
 #include "model/units.h"
 #include "render/rug_image.h"
 
@@ -45,10 +46,10 @@ PickCard pickCard(const State& state, std::int64_t pick) {
 std::string pickCardJson(const PickCard& c, Units units) {
     std::ostringstream out;
     out << "{\"pick\": " << c.pick << ", \"picks\": " << c.picks
-        << ", \"height\": " << roundedDecimal(inUnits(c.height, units), 4) << ", \"from\": \""
+        << ", \"height\": " << scriptFigure(inUnits(c.height, units)) << ", \"from\": \""
         << (c.fromLeft ? "left" : "right") << "\", \"changes\": [";
     for (std::size_t i = 0; i < c.changes.size(); ++i)
-        out << (i ? ", " : "") << "{\"at\": " << roundedDecimal(inUnits(c.changes[i].at, units), 4)
+        out << (i ? ", " : "") << "{\"at\": " << scriptFigure(inUnits(c.changes[i].at, units))
             << ", \"colour\": " << roundedDecimal(c.changes[i].colour, 4) << "}";
     out << "], \"units\": \"" << unitName(units) << "\"}\n";
     return out.str();
@@ -57,12 +58,11 @@ std::string pickCardJson(const PickCard& c, Units units) {
 std::vector<std::string> pickCardLines(const PickCard& c, Units units) {
     std::vector<std::string> lines;
     lines.push_back("pick " + std::to_string(c.pick) + " of " + std::to_string(c.picks) + ", " +
-                    truncatedHundredths(inUnits(c.height, units)) + " " + unitName(units) +
-                    " woven");
+                    scriptFigure(inUnits(c.height, units)) + " " + unitName(units) + " woven");
     lines.push_back(std::string("from the ") + (c.fromLeft ? "left" : "right") + " selvedge");
     for (const PickChange& ch : c.changes)
         lines.push_back("colour " + colourText(ch.colour) + " at " +
-                        truncatedHundredths(inUnits(ch.at, units)) + " " + unitName(units));
+                        scriptFigure(inUnits(ch.at, units)) + " " + unitName(units));
     return lines;
 }
 

@@ -4,6 +4,7 @@
 
 #include "io/weaving_progress_file.h"
 #include "model/drift.h"
+#include "model/figures.h"
 #include "model/prompt_checks.h"
 #include "model/units.h"
 #include "render/pick_card.h"
@@ -307,8 +308,8 @@ void WeavingGuide::showPick() {
     pickLabel_->setText(QCoreApplication::translate("WeavingGuide", "pick %1 of %2")
                             .arg(card.pick)
                             .arg(card.picks));
-    heightLabel_->setText(QString::fromStdString(truncatedHundredths(inUnits(card.height, units_)) +
-                                                 " " + unitName(units_) + " woven"));
+    heightLabel_->setText(QString::fromStdString(scriptFigure(inUnits(card.height, units_)) + " " +
+                                                 unitName(units_) + " woven"));
     measuredUnits_->setText(
         QCoreApplication::translate("WeavingGuide", "really lands at (%1 from the selvedge)")
             .arg(units_ == Units::Centimetres ? "cm" : "inches"));

@@ -66,11 +66,11 @@ TEST_F(GuideTest, OpensOnF5InLargeType) {
     EXPECT_GE(g->pickLabel()->font().pointSizeF(), 36);
     EXPECT_GE(g->heightLabel()->font().pointSizeF(), 36);
     EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\n0  colour 46 at 0 in\n"
-                                      "1  colour 39 at 14.77 in");
+                                      "1  colour 39 at 14.78 in");
     g->unitsField()->setCurrentIndex(1);
-    EXPECT_EQ(g->heightLabel()->text(), "0.63 cm woven");
+    EXPECT_EQ(g->heightLabel()->text(), "0.64 cm woven");
     EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\n0  colour 46 at 0 cm\n"
-                                      "1  colour 39 at 37.52 cm");
+                                      "1  colour 39 at 37.53 cm");
 }
 
 TEST_F(GuideTest, KeysStepThroughThePicks) {
