@@ -258,10 +258,6 @@
         <translation>Luk</translation>
     </message>
     <message>
-        <source>The banners to sew, their panels and the fabric to buy</source>
-        <translation>Banerne, der skal sys, deres dele og stoffet, der skal købes</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Enheder</translation>
     </message>
@@ -274,16 +270,8 @@
         <translation>Stofbredde</translation>
     </message>
     <message>
-        <source>The width of the fabric you buy, in the chosen units</source>
-        <translation>Bredden på stoffet, du køber, i den valgte enhed</translation>
-    </message>
-    <message>
         <source>Seam allowance</source>
         <translation>Sømrum</translation>
-    </message>
-    <message>
-        <source>The allowance on each sewn edge, in the chosen units</source>
-        <translation>Sømrummet på hver syet kant, i den valgte enhed</translation>
     </message>
     <message>
         <source>The cutting list</source>
@@ -314,10 +302,6 @@
         <translation>Sømrum (hver syet kant)</translation>
     </message>
     <message>
-        <source>The fabric width must be a number above 0 and the seam allowance a number of 0 or more.</source>
-        <translation>Stofbredden skal være et tal over 0 og sømrummet et tal på 0 eller mere.</translation>
-    </message>
-    <message>
         <source>
 The list could not be saved as </source>
         <translation>
@@ -326,6 +310,130 @@ Listen kunne ikke gemmes som </translation>
     <message>
         <source>Cutting list...</source>
         <translation>Klippeliste...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>For each colour the length to buy and how to cut it</source>
+        <translation>For hver farve længden, der skal købes, og hvordan den klippes</translation>
+    </message>
+    <message>
+        <source>The width of the fabric, selvedge to selvedge</source>
+        <translation>Stoffets bredde, fra ægkant til ægkant</translation>
+    </message>
+    <message>
+        <source>Selvedge trim</source>
+        <translation>Ægkant, der skæres af</translation>
+    </message>
+    <message>
+        <source>What is cut off each selvedge before cutting</source>
+        <translation>Det, der skæres af hver ægkant før klipningen</translation>
+    </message>
+    <message>
+        <source>The allowance on each sewn edge of a panel</source>
+        <translation>Sømrummet på hver syet kant af en del</translation>
+    </message>
+    <message>
+        <source>Join allowance</source>
+        <translation>Samlingsrum</translation>
+    </message>
+    <message>
+        <source>The allowance on each end of a piece joined to another</source>
+        <translation>Rum på hver ende af et stykke, der samles med et andet</translation>
+    </message>
+    <message>
+        <source>Extra percent</source>
+        <translation>Ekstra procent</translation>
+    </message>
+    <message>
+        <source>Added to each length for shrinking and straightening</source>
+        <translation>Lægges til hver længde for krympning og udretning</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelelse</translation>
+    </message>
+    <message>
+        <source>What is wrong with a field, or where the print went</source>
+        <translation>Hvad der er galt i et felt, eller hvor udskriften blev af</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams</source>
+        <translation>Klippeskitser</translation>
+    </message>
+    <message>
+        <source>Each colour&apos;s swatch, length to buy and cutting diagram</source>
+        <translation>Hver farves prøvestykke, længde, der skal købes, og klippeskitse</translation>
+    </message>
+    <message>
+        <source>Scrolls through the cutting diagrams</source>
+        <translation>Ruller gennem klippeskitserne</translation>
+    </message>
+    <message>
+        <source>Prints the list and the cutting diagrams</source>
+        <translation>Udskriver listen og klippeskitserne</translation>
+    </message>
+    <message>
+        <source>Selvedge trim (each side)</source>
+        <translation>Ægkant af (hver side)</translation>
+    </message>
+    <message>
+        <source>Join allowance (each joined end)</source>
+        <translation>Samlingsrum (hver samlet ende)</translation>
+    </message>
+    <message>
+        <source>Extra (percent)</source>
+        <translation>Ekstra (procent)</translation>
+    </message>
+    <message>
+        <source>Sheet and list</source>
+        <translation>Skitse og liste</translation>
+    </message>
+    <message>
+        <source>The cutting diagrams above the list as text</source>
+        <translation>Klippeskitserne over listen som tekst</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number, not &apos;%1&apos;.</source>
+        <translation>Stofbredden skal være et tal, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number, not &apos;%1&apos;.</source>
+        <translation>Ægkanten, der skæres af, skal være et tal, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Sømrummet skal være et tal, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Samlingsrummet skal være et tal, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The extra must be a number, not &apos;%1&apos;.</source>
+        <translation>Ekstra skal være et tal, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The cutting list was printed.</source>
+        <translation>Klippelisten blev udskrevet.</translation>
+    </message>
+    <message>
+        <source>No printer found. The cutting list was saved as %1</source>
+        <translation>Ingen printer fundet. Klippelisten blev gemt som %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the cutting list. It was saved as %1</source>
+        <translation>Printeren tog ikke imod klippelisten. Den blev gemt som %1</translation>
+    </message>
+    <message>
+        <source>No printer took the cutting list, and it could not be saved as %1</source>
+        <translation>Ingen printer tog imod klippelisten, og den kunne ikke gemmes som %1</translation>
+    </message>
+    <message>
+        <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
+        <translation>Hukommelsen slog ikke til hele klippelisten. Den er ufuldstændig: %1</translation>
     </message>
 </context>
 <context>

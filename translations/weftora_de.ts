@@ -258,10 +258,6 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>The banners to sew, their panels and the fabric to buy</source>
-        <translation>Die zu nähenden Bahnen, ihre Teile und der zu kaufende Stoff</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Einheiten</translation>
     </message>
@@ -274,16 +270,8 @@
         <translation>Stoffbreite</translation>
     </message>
     <message>
-        <source>The width of the fabric you buy, in the chosen units</source>
-        <translation>Die Breite des gekauften Stoffs in der gewählten Einheit</translation>
-    </message>
-    <message>
         <source>Seam allowance</source>
         <translation>Nahtzugabe</translation>
-    </message>
-    <message>
-        <source>The allowance on each sewn edge, in the chosen units</source>
-        <translation>Die Zugabe an jeder genähten Kante in der gewählten Einheit</translation>
     </message>
     <message>
         <source>The cutting list</source>
@@ -314,10 +302,6 @@
         <translation>Nahtzugabe (jede genähte Kante)</translation>
     </message>
     <message>
-        <source>The fabric width must be a number above 0 and the seam allowance a number of 0 or more.</source>
-        <translation>Die Stoffbreite muss eine Zahl über 0 sein und die Nahtzugabe eine Zahl von 0 oder mehr.</translation>
-    </message>
-    <message>
         <source>
 The list could not be saved as </source>
         <translation>
@@ -326,6 +310,130 @@ Die Liste konnte nicht gespeichert werden als </translation>
     <message>
         <source>Cutting list...</source>
         <translation>Zuschnittliste...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>For each colour the length to buy and how to cut it</source>
+        <translation>Für jede Farbe die zu kaufende Länge und wie sie zugeschnitten wird</translation>
+    </message>
+    <message>
+        <source>The width of the fabric, selvedge to selvedge</source>
+        <translation>Die Breite des Stoffs von Webkante zu Webkante</translation>
+    </message>
+    <message>
+        <source>Selvedge trim</source>
+        <translation>Webkantenbeschnitt</translation>
+    </message>
+    <message>
+        <source>What is cut off each selvedge before cutting</source>
+        <translation>Was vor dem Zuschneiden von jeder Webkante abgeschnitten wird</translation>
+    </message>
+    <message>
+        <source>The allowance on each sewn edge of a panel</source>
+        <translation>Die Zugabe an jeder genähten Kante eines Teils</translation>
+    </message>
+    <message>
+        <source>Join allowance</source>
+        <translation>Zugabe für Anstückungen</translation>
+    </message>
+    <message>
+        <source>The allowance on each end of a piece joined to another</source>
+        <translation>Die Zugabe an jedem Ende eines angestückten Teils</translation>
+    </message>
+    <message>
+        <source>Extra percent</source>
+        <translation>Zugabe in Prozent</translation>
+    </message>
+    <message>
+        <source>Added to each length for shrinking and straightening</source>
+        <translation>Wird jeder Länge für Einlaufen und Geradeziehen zugegeben</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>What is wrong with a field, or where the print went</source>
+        <translation>Was an einem Feld falsch ist oder wohin der Druck ging</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams</source>
+        <translation>Zuschnittpläne</translation>
+    </message>
+    <message>
+        <source>Each colour&apos;s swatch, length to buy and cutting diagram</source>
+        <translation>Das Muster jeder Farbe, die zu kaufende Länge und der Zuschnittplan</translation>
+    </message>
+    <message>
+        <source>Scrolls through the cutting diagrams</source>
+        <translation>Blättert durch die Zuschnittpläne</translation>
+    </message>
+    <message>
+        <source>Prints the list and the cutting diagrams</source>
+        <translation>Druckt die Liste und die Zuschnittpläne</translation>
+    </message>
+    <message>
+        <source>Selvedge trim (each side)</source>
+        <translation>Webkante ab (jede Seite)</translation>
+    </message>
+    <message>
+        <source>Join allowance (each joined end)</source>
+        <translation>Anstückzugabe (jedes angesetzte Ende)</translation>
+    </message>
+    <message>
+        <source>Extra (percent)</source>
+        <translation>Zugabe (Prozent)</translation>
+    </message>
+    <message>
+        <source>Sheet and list</source>
+        <translation>Plan und Liste</translation>
+    </message>
+    <message>
+        <source>The cutting diagrams above the list as text</source>
+        <translation>Die Zuschnittpläne über der Liste als Text</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number, not &apos;%1&apos;.</source>
+        <translation>Die Stoffbreite muss eine Zahl sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number, not &apos;%1&apos;.</source>
+        <translation>Der Webkantenbeschnitt muss eine Zahl sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Die Nahtzugabe muss eine Zahl sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Die Anstückzugabe muss eine Zahl sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The extra must be a number, not &apos;%1&apos;.</source>
+        <translation>Die Zugabe muss eine Zahl sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The cutting list was printed.</source>
+        <translation>Die Zuschnittliste wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>No printer found. The cutting list was saved as %1</source>
+        <translation>Kein Drucker gefunden. Die Zuschnittliste wurde gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the cutting list. It was saved as %1</source>
+        <translation>Der Drucker nahm die Zuschnittliste nicht an. Sie wurde gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>No printer took the cutting list, and it could not be saved as %1</source>
+        <translation>Kein Drucker nahm die Zuschnittliste an, und sie konnte nicht gespeichert werden als %1</translation>
+    </message>
+    <message>
+        <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
+        <translation>Der Speicher reichte nicht für die ganze Zuschnittliste. Sie ist unvollständig: %1</translation>
     </message>
 </context>
 <context>

@@ -258,10 +258,6 @@
         <translation>Sulje</translation>
     </message>
     <message>
-        <source>The banners to sew, their panels and the fabric to buy</source>
-        <translation>Ommeltavat kaitaleet, niiden palat ja ostettava kangas</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Yksiköt</translation>
     </message>
@@ -274,16 +270,8 @@
         <translation>Kankaan leveys</translation>
     </message>
     <message>
-        <source>The width of the fabric you buy, in the chosen units</source>
-        <translation>Ostamasi kankaan leveys valituissa yksiköissä</translation>
-    </message>
-    <message>
         <source>Seam allowance</source>
         <translation>Saumanvara</translation>
-    </message>
-    <message>
-        <source>The allowance on each sewn edge, in the chosen units</source>
-        <translation>Saumanvara kussakin ommellussa reunassa valituissa yksiköissä</translation>
     </message>
     <message>
         <source>The cutting list</source>
@@ -314,10 +302,6 @@
         <translation>Saumanvara (kukin ommeltu reuna)</translation>
     </message>
     <message>
-        <source>The fabric width must be a number above 0 and the seam allowance a number of 0 or more.</source>
-        <translation>Kankaan leveyden on oltava yli 0 ja saumanvaran vähintään 0.</translation>
-    </message>
-    <message>
         <source>
 The list could not be saved as </source>
         <translation>
@@ -326,6 +310,130 @@ Listaa ei voitu tallentaa nimellä </translation>
     <message>
         <source>Cutting list...</source>
         <translation>Leikkuulista...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tulosta</translation>
+    </message>
+    <message>
+        <source>For each colour the length to buy and how to cut it</source>
+        <translation>Kunkin värin ostettava pituus ja miten se leikataan</translation>
+    </message>
+    <message>
+        <source>The width of the fabric, selvedge to selvedge</source>
+        <translation>Kankaan leveys hulpiosta hulpioon</translation>
+    </message>
+    <message>
+        <source>Selvedge trim</source>
+        <translation>Hulpion leikkuuvara</translation>
+    </message>
+    <message>
+        <source>What is cut off each selvedge before cutting</source>
+        <translation>Mitä kummastakin hulpiosta leikataan pois ennen leikkaamista</translation>
+    </message>
+    <message>
+        <source>The allowance on each sewn edge of a panel</source>
+        <translation>Saumanvara palan kussakin ommellussa reunassa</translation>
+    </message>
+    <message>
+        <source>Join allowance</source>
+        <translation>Jatkosvara</translation>
+    </message>
+    <message>
+        <source>The allowance on each end of a piece joined to another</source>
+        <translation>Vara kunkin toiseen jatkettavan palan päässä</translation>
+    </message>
+    <message>
+        <source>Extra percent</source>
+        <translation>Lisäprosentti</translation>
+    </message>
+    <message>
+        <source>Added to each length for shrinking and straightening</source>
+        <translation>Lisätään kuhunkin pituuteen kutistumista ja oikaisua varten</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Viesti</translation>
+    </message>
+    <message>
+        <source>What is wrong with a field, or where the print went</source>
+        <translation>Mikä kentässä on vialla tai minne tuloste meni</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams</source>
+        <translation>Leikkuukaaviot</translation>
+    </message>
+    <message>
+        <source>Each colour&apos;s swatch, length to buy and cutting diagram</source>
+        <translation>Kunkin värin näyte, ostettava pituus ja leikkuukaavio</translation>
+    </message>
+    <message>
+        <source>Scrolls through the cutting diagrams</source>
+        <translation>Vierittää leikkuukaavioita</translation>
+    </message>
+    <message>
+        <source>Prints the list and the cutting diagrams</source>
+        <translation>Tulostaa listan ja leikkuukaaviot</translation>
+    </message>
+    <message>
+        <source>Selvedge trim (each side)</source>
+        <translation>Hulpion leikkuuvara (kumpikin puoli)</translation>
+    </message>
+    <message>
+        <source>Join allowance (each joined end)</source>
+        <translation>Jatkosvara (kukin jatkettu pää)</translation>
+    </message>
+    <message>
+        <source>Extra (percent)</source>
+        <translation>Lisää (prosenttia)</translation>
+    </message>
+    <message>
+        <source>Sheet and list</source>
+        <translation>Kaavio ja lista</translation>
+    </message>
+    <message>
+        <source>The cutting diagrams above the list as text</source>
+        <translation>Leikkuukaaviot listan yläpuolella tekstinä</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number, not &apos;%1&apos;.</source>
+        <translation>Kankaan leveyden on oltava luku, ei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number, not &apos;%1&apos;.</source>
+        <translation>Hulpion leikkuuvaran on oltava luku, ei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Saumanvaran on oltava luku, ei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Jatkosvaran on oltava luku, ei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The extra must be a number, not &apos;%1&apos;.</source>
+        <translation>Lisän on oltava luku, ei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The cutting list was printed.</source>
+        <translation>Leikkuulista tulostettiin.</translation>
+    </message>
+    <message>
+        <source>No printer found. The cutting list was saved as %1</source>
+        <translation>Tulostinta ei löytynyt. Leikkuulista tallennettiin nimellä %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the cutting list. It was saved as %1</source>
+        <translation>Tulostin ei ottanut leikkuulistaa vastaan. Se tallennettiin nimellä %1</translation>
+    </message>
+    <message>
+        <source>No printer took the cutting list, and it could not be saved as %1</source>
+        <translation>Mikään tulostin ei ottanut leikkuulistaa, eikä sitä voitu tallentaa nimellä %1</translation>
+    </message>
+    <message>
+        <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
+        <translation>Muisti ei riittänyt koko leikkuulistalle. Se on vajaa: %1</translation>
     </message>
 </context>
 <context>

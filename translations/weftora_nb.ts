@@ -258,10 +258,6 @@
         <translation>Lukk</translation>
     </message>
     <message>
-        <source>The banners to sew, their panels and the fabric to buy</source>
-        <translation>Banene som skal sys, delene deres og stoffet som skal kjøpes</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Enheter</translation>
     </message>
@@ -274,16 +270,8 @@
         <translation>Stoffbredde</translation>
     </message>
     <message>
-        <source>The width of the fabric you buy, in the chosen units</source>
-        <translation>Bredden på stoffet du kjøper, i valgt enhet</translation>
-    </message>
-    <message>
         <source>Seam allowance</source>
         <translation>Sømmemonn</translation>
-    </message>
-    <message>
-        <source>The allowance on each sewn edge, in the chosen units</source>
-        <translation>Sømmemonnet på hver sydd kant, i valgt enhet</translation>
     </message>
     <message>
         <source>The cutting list</source>
@@ -314,10 +302,6 @@
         <translation>Sømmemonn (hver sydd kant)</translation>
     </message>
     <message>
-        <source>The fabric width must be a number above 0 and the seam allowance a number of 0 or more.</source>
-        <translation>Stoffbredden må være et tall over 0 og sømmemonnet et tall fra 0 og oppover.</translation>
-    </message>
-    <message>
         <source>
 The list could not be saved as </source>
         <translation>
@@ -326,6 +310,130 @@ Listen kunne ikke lagres som </translation>
     <message>
         <source>Cutting list...</source>
         <translation>Klippeliste...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>For each colour the length to buy and how to cut it</source>
+        <translation>For hver farge lengden som skal kjøpes og hvordan den klippes</translation>
+    </message>
+    <message>
+        <source>The width of the fabric, selvedge to selvedge</source>
+        <translation>Stoffets bredde, fra jarekant til jarekant</translation>
+    </message>
+    <message>
+        <source>Selvedge trim</source>
+        <translation>Jarekant som skjæres bort</translation>
+    </message>
+    <message>
+        <source>What is cut off each selvedge before cutting</source>
+        <translation>Det som skjæres bort av hver jarekant før klippingen</translation>
+    </message>
+    <message>
+        <source>The allowance on each sewn edge of a panel</source>
+        <translation>Sømmemonnet på hver sydd kant av en del</translation>
+    </message>
+    <message>
+        <source>Join allowance</source>
+        <translation>Skjøtemonn</translation>
+    </message>
+    <message>
+        <source>The allowance on each end of a piece joined to another</source>
+        <translation>Monn på hver ende av en bit som skjøtes til en annen</translation>
+    </message>
+    <message>
+        <source>Extra percent</source>
+        <translation>Ekstra prosent</translation>
+    </message>
+    <message>
+        <source>Added to each length for shrinking and straightening</source>
+        <translation>Legges til hver lengde for krymping og retting</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>What is wrong with a field, or where the print went</source>
+        <translation>Hva som er galt i et felt, eller hvor utskriften ble av</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams</source>
+        <translation>Klippeskisser</translation>
+    </message>
+    <message>
+        <source>Each colour&apos;s swatch, length to buy and cutting diagram</source>
+        <translation>Hver farges prøvelapp, lengde som skal kjøpes og klippeskisse</translation>
+    </message>
+    <message>
+        <source>Scrolls through the cutting diagrams</source>
+        <translation>Ruller gjennom klippeskissene</translation>
+    </message>
+    <message>
+        <source>Prints the list and the cutting diagrams</source>
+        <translation>Skriver ut listen og klippeskissene</translation>
+    </message>
+    <message>
+        <source>Selvedge trim (each side)</source>
+        <translation>Jarekant bort (hver side)</translation>
+    </message>
+    <message>
+        <source>Join allowance (each joined end)</source>
+        <translation>Skjøtemonn (hver skjøtt ende)</translation>
+    </message>
+    <message>
+        <source>Extra (percent)</source>
+        <translation>Ekstra (prosent)</translation>
+    </message>
+    <message>
+        <source>Sheet and list</source>
+        <translation>Skisse og liste</translation>
+    </message>
+    <message>
+        <source>The cutting diagrams above the list as text</source>
+        <translation>Klippeskissene over listen som tekst</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number, not &apos;%1&apos;.</source>
+        <translation>Stoffbredden må være et tall, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number, not &apos;%1&apos;.</source>
+        <translation>Jarekanten som skjæres bort må være et tall, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Sømmemonnet må være et tall, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Skjøtemonnet må være et tall, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The extra must be a number, not &apos;%1&apos;.</source>
+        <translation>Ekstra må være et tall, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The cutting list was printed.</source>
+        <translation>Klippelisten ble skrevet ut.</translation>
+    </message>
+    <message>
+        <source>No printer found. The cutting list was saved as %1</source>
+        <translation>Fant ingen skriver. Klippelisten ble lagret som %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the cutting list. It was saved as %1</source>
+        <translation>Skriveren tok ikke imot klippelisten. Den ble lagret som %1</translation>
+    </message>
+    <message>
+        <source>No printer took the cutting list, and it could not be saved as %1</source>
+        <translation>Ingen skriver tok imot klippelisten, og den kunne ikke lagres som %1</translation>
+    </message>
+    <message>
+        <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
+        <translation>Minnet strakk ikke til hele klippelisten. Den er ufullstendig: %1</translation>
     </message>
 </context>
 <context>

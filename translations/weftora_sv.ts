@@ -258,10 +258,6 @@
         <translation>Stäng</translation>
     </message>
     <message>
-        <source>The banners to sew, their panels and the fabric to buy</source>
-        <translation>Våderna att sy, deras delar och tyget att köpa</translation>
-    </message>
-    <message>
         <source>Units</source>
         <translation>Enheter</translation>
     </message>
@@ -274,16 +270,8 @@
         <translation>Tygbredd</translation>
     </message>
     <message>
-        <source>The width of the fabric you buy, in the chosen units</source>
-        <translation>Bredden på tyget du köper, i vald enhet</translation>
-    </message>
-    <message>
         <source>Seam allowance</source>
         <translation>Sömsmån</translation>
-    </message>
-    <message>
-        <source>The allowance on each sewn edge, in the chosen units</source>
-        <translation>Sömsmånen på varje sydd kant, i vald enhet</translation>
     </message>
     <message>
         <source>The cutting list</source>
@@ -314,10 +302,6 @@
         <translation>Sömsmån (varje sydd kant)</translation>
     </message>
     <message>
-        <source>The fabric width must be a number above 0 and the seam allowance a number of 0 or more.</source>
-        <translation>Tygbredden måste vara ett tal över 0 och sömsmånen ett tal från 0 och uppåt.</translation>
-    </message>
-    <message>
         <source>
 The list could not be saved as </source>
         <translation>
@@ -326,6 +310,130 @@ Listan kunde inte sparas som </translation>
     <message>
         <source>Cutting list...</source>
         <translation>Klipplista...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>For each colour the length to buy and how to cut it</source>
+        <translation>För varje färg längden att köpa och hur den klipps</translation>
+    </message>
+    <message>
+        <source>The width of the fabric, selvedge to selvedge</source>
+        <translation>Tygets bredd, från stadkant till stadkant</translation>
+    </message>
+    <message>
+        <source>Selvedge trim</source>
+        <translation>Stadkantsrensning</translation>
+    </message>
+    <message>
+        <source>What is cut off each selvedge before cutting</source>
+        <translation>Det som klipps bort från varje stadkant före klippningen</translation>
+    </message>
+    <message>
+        <source>The allowance on each sewn edge of a panel</source>
+        <translation>Sömsmånen på varje sydd kant av en del</translation>
+    </message>
+    <message>
+        <source>Join allowance</source>
+        <translation>Skarvmån</translation>
+    </message>
+    <message>
+        <source>The allowance on each end of a piece joined to another</source>
+        <translation>Mån på varje ände av en bit som skarvas till en annan</translation>
+    </message>
+    <message>
+        <source>Extra percent</source>
+        <translation>Extra procent</translation>
+    </message>
+    <message>
+        <source>Added to each length for shrinking and straightening</source>
+        <translation>Läggs till varje längd för krympning och rätning</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>What is wrong with a field, or where the print went</source>
+        <translation>Vad som är fel i ett fält, eller vart utskriften tog vägen</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams</source>
+        <translation>Klippskisser</translation>
+    </message>
+    <message>
+        <source>Each colour&apos;s swatch, length to buy and cutting diagram</source>
+        <translation>Varje färgs provbit, längd att köpa och klippskiss</translation>
+    </message>
+    <message>
+        <source>Scrolls through the cutting diagrams</source>
+        <translation>Rullar genom klippskisserna</translation>
+    </message>
+    <message>
+        <source>Prints the list and the cutting diagrams</source>
+        <translation>Skriver ut listan och klippskisserna</translation>
+    </message>
+    <message>
+        <source>Selvedge trim (each side)</source>
+        <translation>Stadkant bort (varje sida)</translation>
+    </message>
+    <message>
+        <source>Join allowance (each joined end)</source>
+        <translation>Skarvmån (varje skarvad ände)</translation>
+    </message>
+    <message>
+        <source>Extra (percent)</source>
+        <translation>Extra (procent)</translation>
+    </message>
+    <message>
+        <source>Sheet and list</source>
+        <translation>Skiss och lista</translation>
+    </message>
+    <message>
+        <source>The cutting diagrams above the list as text</source>
+        <translation>Klippskisserna ovanför listan som text</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number, not &apos;%1&apos;.</source>
+        <translation>Tygbredden måste vara ett tal, inte &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number, not &apos;%1&apos;.</source>
+        <translation>Stadkanten som klipps bort måste vara ett tal, inte &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Sömsmånen måste vara ett tal, inte &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Skarvmånen måste vara ett tal, inte &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The extra must be a number, not &apos;%1&apos;.</source>
+        <translation>Extra måste vara ett tal, inte &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The cutting list was printed.</source>
+        <translation>Klipplistan skrevs ut.</translation>
+    </message>
+    <message>
+        <source>No printer found. The cutting list was saved as %1</source>
+        <translation>Ingen skrivare hittades. Klipplistan sparades som %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the cutting list. It was saved as %1</source>
+        <translation>Skrivaren tog inte emot klipplistan. Den sparades som %1</translation>
+    </message>
+    <message>
+        <source>No printer took the cutting list, and it could not be saved as %1</source>
+        <translation>Ingen skrivare tog emot klipplistan, och den kunde inte sparas som %1</translation>
+    </message>
+    <message>
+        <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
+        <translation>Minnet räckte inte till hela klipplistan. Den är ofullständig: %1</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace weftora {
 
@@ -106,6 +108,13 @@ void showKeyboardShortcuts(Form1& f) {
     }
     table->resizeColumnToContents(0);
     table->resizeRowsToContents();
+    // Wide enough for both columns: a translation's keys may be longer than the English ones.
+    table->resizeColumnToContents(1);
+    const int needed = table->columnWidth(0) + table->columnWidth(1) +
+                       table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth() +
+                       window->layout()->contentsMargins().left() +
+                       window->layout()->contentsMargins().right();
+    window->resize(std::max(window->width(), needed), window->height());
     window->show();
     window->raise();
     window->activateWindow();
