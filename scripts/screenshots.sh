@@ -53,6 +53,15 @@ shoot() { # shoot OUTPUT [MENU-COMMAND]
 shoot docs/main-window.png
 shoot docs/fabric-plan.png menu9
 shoot docs/drift-preview.png driftPreview
+# The same in Swedish, metric as a Swedish desktop starts it.
+shoot_sv() { # shoot_sv OUTPUT [MENU-COMMAND]
+    (cd "$work" && "${platform[@]}" WEFTORA_LANGUAGE=sv LC_ALL=sv_SE.UTF-8 LANG=sv_SE.UTF-8 \
+        WEFTORA_SCREENSHOT="$root/$1" WEFTORA_SCREENSHOT_ACTION="${2:-}" timeout 60 "$program" "$file")
+    echo "wrote $1"
+}
+shoot_sv docs/main-window-sv.png
+shoot_sv docs/fabric-plan-sv.png menu9
+shoot_sv docs/cutting-list-sv.png cuttingListCommand
 
 # The command line's own picture, cutting diagrams and cutting list of the same design, with no
 # display at all; the list goes into the README between its markers.

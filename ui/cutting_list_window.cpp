@@ -363,7 +363,8 @@ CuttingListWindow& showCuttingList(Form1& f) {
 
 void installCuttingListCommand(Form1& f) {
     f.addContextCommand(QCoreApplication::translate("CuttingList", "Cutting list..."),
-                        {QKeySequence(QStringLiteral("Ctrl+L"))}, [&f] { showCuttingList(f); });
+                        {QKeySequence(QStringLiteral("Ctrl+L"))}, [&f] { showCuttingList(f); })
+        ->setObjectName("cuttingListCommand");
 }
 
 } // namespace weftora
