@@ -479,6 +479,193 @@ Listen kunne ikke gemmes som </translation>
     </message>
 </context>
 <context>
+    <name>FabricPlan</name>
+    <message>
+        <source>PANEL WIDTHS (from left) </source>
+        <translation>STYKKEBREDDER (fra venstre) </translation>
+    </message>
+    <message>
+        <source>  (without seam allowances)</source>
+        <translation>  (uden sømrum)</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft = </source>
+        <translation>Uvævet islæt, bredde = </translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> tommer</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Bredde i tommer</translation>
+    </message>
+    <message>
+        <source>Length in inches</source>
+        <translation>Længde i tommer</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>skud/tomme</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Forhold mellem</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>første rapport og bredde</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapporter</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>tomme</translation>
+    </message>
+    <message>
+        <source>BANNER WITH </source>
+        <translation>BANE MED </translation>
+    </message>
+    <message>
+        <source> PANELS</source>
+        <translation> STYKKER</translation>
+    </message>
+    <message>
+        <source>uniform width =</source>
+        <translation>ensartet bredde =</translation>
+    </message>
+    <message>
+        <source> plus seam allowances</source>
+        <translation> plus sømrum</translation>
+    </message>
+    <message>
+        <source>length =</source>
+        <translation>længde =</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>No shwoosh requested</source>
+        <translation>Ingen shwoosh ønsket</translation>
+    </message>
+    <message>
+        <source>NOTE:  All tapering is done </source>
+        <translation>BEMÆRK:  Al indsnævring sker </translation>
+    </message>
+    <message>
+        <source>TAPERED BANNER WITH </source>
+        <translation>INDSNÆVRET BANE MED </translation>
+    </message>
+    <message>
+        <source>NON-TAPERED BANNER WITH </source>
+        <translation>LIGE BANE MED </translation>
+    </message>
+    <message>
+        <source>top width =</source>
+        <translation>bredde øverst =</translation>
+    </message>
+    <message>
+        <source>banner length =</source>
+        <translation>banens længde =</translation>
+    </message>
+    <message>
+        <source>bottom width =</source>
+        <translation>bredde nederst =</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Ingen vendinger ønsket</translation>
+    </message>
+    <message>
+        <source>repeats for left panel</source>
+        <translation>rapporter til venstre stykke</translation>
+    </message>
+    <message>
+        <source>repeats for right panel</source>
+        <translation>rapporter til højre stykke</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> tomme</translation>
+    </message>
+    <message>
+        <source>TWO NON-TAPERED BANNERS WITH </source>
+        <translation>TO LIGE BANER MED </translation>
+    </message>
+    <message>
+        <source> PANELS EACH</source>
+        <translation> STYKKER HVER</translation>
+    </message>
+    <message>
+        <source>Right banner:    width =</source>
+        <translation>Højre bane:    bredde =</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>nederst</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>øverst</translation>
+    </message>
+    <message>
+        <source>  on left-hand panel (#1)</source>
+        <translation>  på venstre stykke (#1)</translation>
+    </message>
+    <message>
+        <source> inches     </source>
+        <translation> tommer     </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Vending ved: </translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Vendinger ved: </translation>
+    </message>
+    <message>
+        <source>          left      right</source>
+        <translation>          venstre   højre</translation>
+    </message>
+    <message>
+        <source>Left banner:      width =</source>
+        <translation>Venstre bane:      bredde =</translation>
+    </message>
+    <message>
+        <source>       on left-hand panel (#1)</source>
+        <translation>       på venstre stykke (#1)</translation>
+    </message>
+    <message>
+        <source> inches    </source>
+        <translation> tommer    </translation>
+    </message>
+    <message>
+        <source> Reversal at </source>
+        <translation> Vending ved </translation>
+    </message>
+    <message>
+        <source> Reversals at </source>
+        <translation> Vendinger ved </translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>venstre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>højre</translation>
+    </message>
+    <message>
+        <source>Left banner:     width =</source>
+        <translation>Venstre bane:     bredde =</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Open recent</source>
@@ -795,6 +982,145 @@ Vil du erstatte den?</translation>
     <message>
         <source>Draws the rug and the plan as a colour-blind eye would see them</source>
         <translation>Tegner tæppet og planen, som et farveblindt øje ville se dem</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Length in inches</source>
+        <translation>Længde i tommer</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>skud/tomme</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Forhold mellem</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>første rapport og bredde</translation>
+    </message>
+    <message>
+        <source>Colored segments</source>
+        <translation>Farvede felter</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>Reversals</source>
+        <translation>Vendinger</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Ingen vendinger ønsket</translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Vendinger ved: </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Vending ved: </translation>
+    </message>
+    <message>
+        <source>Segment sizes (percent)</source>
+        <translation>Feltstørrelser (procent)</translation>
+    </message>
+    <message>
+        <source>Color numbers</source>
+        <translation>Farvenumre</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapporter</translation>
+    </message>
+    <message>
+        <source>repeats for second ratio</source>
+        <translation>rapporter til andet forhold</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Bredde i tommer</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft</source>
+        <translation>Bredde af uvævet islæt</translation>
+    </message>
+    <message>
+        <source>Starting at </source>
+        <translation>Fra </translation>
+    </message>
+    <message>
+        <source>, ratio goes to </source>
+        <translation>, forholdet bliver </translation>
+    </message>
+    <message>
+        <source>at first </source>
+        <translation>ved første </translation>
+    </message>
+    <message>
+        <source>reversal point and back to</source>
+        <translation>vendepunkt og tilbage til</translation>
+    </message>
+    <message>
+        <source> at next reversal</source>
+        <translation> ved næste vending</translation>
+    </message>
+    <message>
+        <source>Width of rug in inches</source>
+        <translation>Tæppets bredde i tommer</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft (inches) =</source>
+        <translation>Bredde af uvævet islæt (tommer) =</translation>
+    </message>
+    <message>
+        <source>  Starting at </source>
+        <translation>  Fra </translation>
+    </message>
+    <message>
+        <source>,  ratio goes to </source>
+        <translation>,  forholdet bliver </translation>
+    </message>
+    <message>
+        <source>reversal point, back to </source>
+        <translation>vendepunkt, tilbage til </translation>
+    </message>
+    <message>
+        <source> at next reversal, etc.</source>
+        <translation> ved næste vending osv.</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:</source>
+        <translation>DIAMANTtæppe:</translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:</source>
+        <translation>SHWOOSHtæppe:</translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:</source>
+        <translation>ZIGZAGtæppe:</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:    </source>
+        <translation>DIAMANTtæppe:    </translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:    </source>
+        <translation>SHWOOSHtæppe:    </translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:     </source>
+        <translation>ZIGZAGtæppe:     </translation>
+    </message>
+    <message>
+        <source>FILE NAME IS: </source>
+        <translation>FILNAVN: </translation>
     </message>
 </context>
 <context>

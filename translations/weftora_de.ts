@@ -479,6 +479,193 @@ Die Liste konnte nicht gespeichert werden als </translation>
     </message>
 </context>
 <context>
+    <name>FabricPlan</name>
+    <message>
+        <source>PANEL WIDTHS (from left) </source>
+        <translation>TEILBREITEN (von links) </translation>
+    </message>
+    <message>
+        <source>  (without seam allowances)</source>
+        <translation>  (ohne Nahtzugaben)</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft = </source>
+        <translation>Breite des ungewebten Schusses = </translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Breite in Zoll</translation>
+    </message>
+    <message>
+        <source>Length in inches</source>
+        <translation>Länge in Zoll</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>Schüsse/Zoll</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>erster Rapport zu Breite</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>Rapporte</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>BANNER WITH </source>
+        <translation>BAHN MIT </translation>
+    </message>
+    <message>
+        <source> PANELS</source>
+        <translation> TEILEN</translation>
+    </message>
+    <message>
+        <source>uniform width =</source>
+        <translation>gleiche Breite =</translation>
+    </message>
+    <message>
+        <source> plus seam allowances</source>
+        <translation> plus Nahtzugaben</translation>
+    </message>
+    <message>
+        <source>length =</source>
+        <translation>Länge =</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>No shwoosh requested</source>
+        <translation>Kein Shwoosh verlangt</translation>
+    </message>
+    <message>
+        <source>NOTE:  All tapering is done </source>
+        <translation>HINWEIS:  Alle Verjüngung erfolgt </translation>
+    </message>
+    <message>
+        <source>TAPERED BANNER WITH </source>
+        <translation>VERJÜNGTE BAHN MIT </translation>
+    </message>
+    <message>
+        <source>NON-TAPERED BANNER WITH </source>
+        <translation>GERADE BAHN MIT </translation>
+    </message>
+    <message>
+        <source>top width =</source>
+        <translation>Breite oben =</translation>
+    </message>
+    <message>
+        <source>banner length =</source>
+        <translation>Bahnlänge =</translation>
+    </message>
+    <message>
+        <source>bottom width =</source>
+        <translation>Breite unten =</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Keine Wenden verlangt</translation>
+    </message>
+    <message>
+        <source>repeats for left panel</source>
+        <translation>Rapporte für den linken Teil</translation>
+    </message>
+    <message>
+        <source>repeats for right panel</source>
+        <translation>Rapporte für den rechten Teil</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <source>TWO NON-TAPERED BANNERS WITH </source>
+        <translation>ZWEI GERADE BAHNEN MIT </translation>
+    </message>
+    <message>
+        <source> PANELS EACH</source>
+        <translation> TEILEN JE</translation>
+    </message>
+    <message>
+        <source>Right banner:    width =</source>
+        <translation>Rechte Bahn:    Breite =</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>  on left-hand panel (#1)</source>
+        <translation>  am linken Teil (#1)</translation>
+    </message>
+    <message>
+        <source> inches     </source>
+        <translation> Zoll     </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Wende bei: </translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Wenden bei: </translation>
+    </message>
+    <message>
+        <source>          left      right</source>
+        <translation>          links     rechts</translation>
+    </message>
+    <message>
+        <source>Left banner:      width =</source>
+        <translation>Linke Bahn:      Breite =</translation>
+    </message>
+    <message>
+        <source>       on left-hand panel (#1)</source>
+        <translation>       am linken Teil (#1)</translation>
+    </message>
+    <message>
+        <source> inches    </source>
+        <translation> Zoll    </translation>
+    </message>
+    <message>
+        <source> Reversal at </source>
+        <translation> Wende bei </translation>
+    </message>
+    <message>
+        <source> Reversals at </source>
+        <translation> Wenden bei </translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Left banner:     width =</source>
+        <translation>Linke Bahn:     Breite =</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Open recent</source>
@@ -795,6 +982,145 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>Draws the rug and the plan as a colour-blind eye would see them</source>
         <translation>Zeichnet Teppich und Plan, wie ein farbenblindes Auge sie sähe</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Length in inches</source>
+        <translation>Länge in Zoll</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>Schüsse/Zoll</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>erster Rapport zu Breite</translation>
+    </message>
+    <message>
+        <source>Colored segments</source>
+        <translation>Farbige Abschnitte</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>Reversals</source>
+        <translation>Wenden</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Keine Wenden verlangt</translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Wenden bei: </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Wende bei: </translation>
+    </message>
+    <message>
+        <source>Segment sizes (percent)</source>
+        <translation>Abschnittsgrößen (Prozent)</translation>
+    </message>
+    <message>
+        <source>Color numbers</source>
+        <translation>Farbnummern</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>Rapporte</translation>
+    </message>
+    <message>
+        <source>repeats for second ratio</source>
+        <translation>Rapporte für das zweite Verhältnis</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Breite in Zoll</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft</source>
+        <translation>Breite des ungewebten Schusses</translation>
+    </message>
+    <message>
+        <source>Starting at </source>
+        <translation>Ab </translation>
+    </message>
+    <message>
+        <source>, ratio goes to </source>
+        <translation>, Verhältnis wird </translation>
+    </message>
+    <message>
+        <source>at first </source>
+        <translation>beim ersten </translation>
+    </message>
+    <message>
+        <source>reversal point and back to</source>
+        <translation>Wendepunkt und zurück zu</translation>
+    </message>
+    <message>
+        <source> at next reversal</source>
+        <translation> bei der nächsten Wende</translation>
+    </message>
+    <message>
+        <source>Width of rug in inches</source>
+        <translation>Teppichbreite in Zoll</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft (inches) =</source>
+        <translation>Breite des ungewebten Schusses (Zoll) =</translation>
+    </message>
+    <message>
+        <source>  Starting at </source>
+        <translation>  Ab </translation>
+    </message>
+    <message>
+        <source>,  ratio goes to </source>
+        <translation>,  Verhältnis wird </translation>
+    </message>
+    <message>
+        <source>reversal point, back to </source>
+        <translation>Wendepunkt, zurück zu </translation>
+    </message>
+    <message>
+        <source> at next reversal, etc.</source>
+        <translation> bei der nächsten Wende usw.</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:</source>
+        <translation>RAUTENteppich:</translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:</source>
+        <translation>SHWOOSHteppich:</translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:</source>
+        <translation>ZICKZACKteppich:</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:    </source>
+        <translation>RAUTENteppich:    </translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:    </source>
+        <translation>SHWOOSHteppich:    </translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:     </source>
+        <translation>ZICKZACKteppich:     </translation>
+    </message>
+    <message>
+        <source>FILE NAME IS: </source>
+        <translation>DATEINAME: </translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,193 @@ Listaa ei voitu tallentaa nimellä </translation>
     </message>
 </context>
 <context>
+    <name>FabricPlan</name>
+    <message>
+        <source>PANEL WIDTHS (from left) </source>
+        <translation>KAITOJEN LEVEYDET (vasemmalta) </translation>
+    </message>
+    <message>
+        <source>  (without seam allowances)</source>
+        <translation>  (ilman saumanvaroja)</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft = </source>
+        <translation>Kutomattoman kuteen leveys = </translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> tuumaa</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Leveys tuumina</translation>
+    </message>
+    <message>
+        <source>Length in inches</source>
+        <translation>Pituus tuumina</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>kuteita/tuuma</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Ensimmäisen</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>raportin suhde leveyteen</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>raporttia</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>tuuma</translation>
+    </message>
+    <message>
+        <source>BANNER WITH </source>
+        <translation>KAISTA, JOSSA </translation>
+    </message>
+    <message>
+        <source> PANELS</source>
+        <translation> KAITAA</translation>
+    </message>
+    <message>
+        <source>uniform width =</source>
+        <translation>tasainen leveys =</translation>
+    </message>
+    <message>
+        <source> plus seam allowances</source>
+        <translation> sekä saumanvarat</translation>
+    </message>
+    <message>
+        <source>length =</source>
+        <translation>pituus =</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>No shwoosh requested</source>
+        <translation>Ei shwooshia</translation>
+    </message>
+    <message>
+        <source>NOTE:  All tapering is done </source>
+        <translation>HUOM:  Kaikki kavennus tehdään </translation>
+    </message>
+    <message>
+        <source>TAPERED BANNER WITH </source>
+        <translation>KAPENEVA KAISTA, JOSSA </translation>
+    </message>
+    <message>
+        <source>NON-TAPERED BANNER WITH </source>
+        <translation>SUORA KAISTA, JOSSA </translation>
+    </message>
+    <message>
+        <source>top width =</source>
+        <translation>leveys ylhäällä =</translation>
+    </message>
+    <message>
+        <source>banner length =</source>
+        <translation>kaistan pituus =</translation>
+    </message>
+    <message>
+        <source>bottom width =</source>
+        <translation>leveys alhaalla =</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Ei kääntöjä</translation>
+    </message>
+    <message>
+        <source>repeats for left panel</source>
+        <translation>raporttia vasemmalle kaidalle</translation>
+    </message>
+    <message>
+        <source>repeats for right panel</source>
+        <translation>raporttia oikealle kaidalle</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> tuuma</translation>
+    </message>
+    <message>
+        <source>TWO NON-TAPERED BANNERS WITH </source>
+        <translation>KAKSI SUORAA KAISTAA, JOISSA </translation>
+    </message>
+    <message>
+        <source> PANELS EACH</source>
+        <translation> KAITAA KUMMASSAKIN</translation>
+    </message>
+    <message>
+        <source>Right banner:    width =</source>
+        <translation>Oikea kaista:    leveys =</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>alhaalla</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>ylhäällä</translation>
+    </message>
+    <message>
+        <source>  on left-hand panel (#1)</source>
+        <translation>  vasemmassa kaidassa (#1)</translation>
+    </message>
+    <message>
+        <source> inches     </source>
+        <translation> tuumaa     </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Kääntö kohdassa: </translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Käännöt kohdissa: </translation>
+    </message>
+    <message>
+        <source>          left      right</source>
+        <translation>          vasen     oikea</translation>
+    </message>
+    <message>
+        <source>Left banner:      width =</source>
+        <translation>Vasen kaista:      leveys =</translation>
+    </message>
+    <message>
+        <source>       on left-hand panel (#1)</source>
+        <translation>       vasemmassa kaidassa (#1)</translation>
+    </message>
+    <message>
+        <source> inches    </source>
+        <translation> tuumaa    </translation>
+    </message>
+    <message>
+        <source> Reversal at </source>
+        <translation> Kääntö kohdassa </translation>
+    </message>
+    <message>
+        <source> Reversals at </source>
+        <translation> Käännöt kohdissa </translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vasen</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>oikea</translation>
+    </message>
+    <message>
+        <source>Left banner:     width =</source>
+        <translation>Vasen kaista:     leveys =</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Open recent</source>
@@ -795,6 +982,145 @@ Haluatko korvata sen?</translation>
     <message>
         <source>Draws the rug and the plan as a colour-blind eye would see them</source>
         <translation>Piirtää maton ja suunnitelman niin kuin värisokea silmä ne näkisi</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Length in inches</source>
+        <translation>Pituus tuumina</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>kuteita/tuuma</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Ensimmäisen</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>raportin suhde leveyteen</translation>
+    </message>
+    <message>
+        <source>Colored segments</source>
+        <translation>Väritetyt jaksot</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>Reversals</source>
+        <translation>Käännöt</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Ei kääntöjä</translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Käännöt kohdissa: </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Kääntö kohdassa: </translation>
+    </message>
+    <message>
+        <source>Segment sizes (percent)</source>
+        <translation>Jaksojen koot (prosenttia)</translation>
+    </message>
+    <message>
+        <source>Color numbers</source>
+        <translation>Värinumerot</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>raporttia</translation>
+    </message>
+    <message>
+        <source>repeats for second ratio</source>
+        <translation>raporttia toiselle suhteelle</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Leveys tuumina</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft</source>
+        <translation>Kutomattoman kuteen leveys</translation>
+    </message>
+    <message>
+        <source>Starting at </source>
+        <translation>Alkaen </translation>
+    </message>
+    <message>
+        <source>, ratio goes to </source>
+        <translation>, suhde muuttuu </translation>
+    </message>
+    <message>
+        <source>at first </source>
+        <translation>ensimmäisessä </translation>
+    </message>
+    <message>
+        <source>reversal point and back to</source>
+        <translation>kääntökohdassa ja takaisin</translation>
+    </message>
+    <message>
+        <source> at next reversal</source>
+        <translation> seuraavassa käännössä</translation>
+    </message>
+    <message>
+        <source>Width of rug in inches</source>
+        <translation>Maton leveys tuumina</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft (inches) =</source>
+        <translation>Kutomattoman kuteen leveys (tuumaa) =</translation>
+    </message>
+    <message>
+        <source>  Starting at </source>
+        <translation>  Alkaen </translation>
+    </message>
+    <message>
+        <source>,  ratio goes to </source>
+        <translation>,  suhde muuttuu </translation>
+    </message>
+    <message>
+        <source>reversal point, back to </source>
+        <translation>kääntökohdassa, takaisin </translation>
+    </message>
+    <message>
+        <source> at next reversal, etc.</source>
+        <translation> seuraavassa käännössä jne.</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:</source>
+        <translation>TIMANTTImatto:</translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:</source>
+        <translation>SHWOOSHmatto:</translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:</source>
+        <translation>SIKSAKmatto:</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:    </source>
+        <translation>TIMANTTImatto:    </translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:    </source>
+        <translation>SHWOOSHmatto:    </translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:     </source>
+        <translation>SIKSAKmatto:     </translation>
+    </message>
+    <message>
+        <source>FILE NAME IS: </source>
+        <translation>TIEDOSTO: </translation>
     </message>
 </context>
 <context>

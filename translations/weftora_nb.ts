@@ -479,6 +479,193 @@ Listen kunne ikke lagres som </translation>
     </message>
 </context>
 <context>
+    <name>FabricPlan</name>
+    <message>
+        <source>PANEL WIDTHS (from left) </source>
+        <translation>STYKKEBREDDER (fra venstre) </translation>
+    </message>
+    <message>
+        <source>  (without seam allowances)</source>
+        <translation>  (uten sømmemonn)</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft = </source>
+        <translation>Uvevd innslag, bredde = </translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> tommer</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Bredde i tommer</translation>
+    </message>
+    <message>
+        <source>Length in inches</source>
+        <translation>Lengde i tommer</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>innslag/tomme</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Forhold mellom</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>første rapport og bredde</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapporter</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>tomme</translation>
+    </message>
+    <message>
+        <source>BANNER WITH </source>
+        <translation>BANE MED </translation>
+    </message>
+    <message>
+        <source> PANELS</source>
+        <translation> STYKKER</translation>
+    </message>
+    <message>
+        <source>uniform width =</source>
+        <translation>jevn bredde =</translation>
+    </message>
+    <message>
+        <source> plus seam allowances</source>
+        <translation> pluss sømmemonn</translation>
+    </message>
+    <message>
+        <source>length =</source>
+        <translation>lengde =</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>No shwoosh requested</source>
+        <translation>Ingen shwoosh ønsket</translation>
+    </message>
+    <message>
+        <source>NOTE:  All tapering is done </source>
+        <translation>MERK:  All innsnevring gjøres </translation>
+    </message>
+    <message>
+        <source>TAPERED BANNER WITH </source>
+        <translation>INNSNEVRET BANE MED </translation>
+    </message>
+    <message>
+        <source>NON-TAPERED BANNER WITH </source>
+        <translation>RETT BANE MED </translation>
+    </message>
+    <message>
+        <source>top width =</source>
+        <translation>bredde øverst =</translation>
+    </message>
+    <message>
+        <source>banner length =</source>
+        <translation>banens lengde =</translation>
+    </message>
+    <message>
+        <source>bottom width =</source>
+        <translation>bredde nederst =</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Ingen vendinger ønsket</translation>
+    </message>
+    <message>
+        <source>repeats for left panel</source>
+        <translation>rapporter for venstre stykke</translation>
+    </message>
+    <message>
+        <source>repeats for right panel</source>
+        <translation>rapporter for høyre stykke</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> tomme</translation>
+    </message>
+    <message>
+        <source>TWO NON-TAPERED BANNERS WITH </source>
+        <translation>TO RETTE BANER MED </translation>
+    </message>
+    <message>
+        <source> PANELS EACH</source>
+        <translation> STYKKER HVER</translation>
+    </message>
+    <message>
+        <source>Right banner:    width =</source>
+        <translation>Høyre bane:    bredde =</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>nederst</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>øverst</translation>
+    </message>
+    <message>
+        <source>  on left-hand panel (#1)</source>
+        <translation>  på venstre stykke (#1)</translation>
+    </message>
+    <message>
+        <source> inches     </source>
+        <translation> tommer     </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Vending ved: </translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Vendinger ved: </translation>
+    </message>
+    <message>
+        <source>          left      right</source>
+        <translation>          venstre   høyre</translation>
+    </message>
+    <message>
+        <source>Left banner:      width =</source>
+        <translation>Venstre bane:      bredde =</translation>
+    </message>
+    <message>
+        <source>       on left-hand panel (#1)</source>
+        <translation>       på venstre stykke (#1)</translation>
+    </message>
+    <message>
+        <source> inches    </source>
+        <translation> tommer    </translation>
+    </message>
+    <message>
+        <source> Reversal at </source>
+        <translation> Vending ved </translation>
+    </message>
+    <message>
+        <source> Reversals at </source>
+        <translation> Vendinger ved </translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>venstre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>høyre</translation>
+    </message>
+    <message>
+        <source>Left banner:     width =</source>
+        <translation>Venstre bane:     bredde =</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Open recent</source>
@@ -795,6 +982,145 @@ Vil du erstatte den?</translation>
     <message>
         <source>Draws the rug and the plan as a colour-blind eye would see them</source>
         <translation>Tegner teppet og planen slik et fargeblindt øye ville se dem</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Length in inches</source>
+        <translation>Lengde i tommer</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>innslag/tomme</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Forhold mellom</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>første rapport og bredde</translation>
+    </message>
+    <message>
+        <source>Colored segments</source>
+        <translation>Fargede felt</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>Reversals</source>
+        <translation>Vendinger</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Ingen vendinger ønsket</translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Vendinger ved: </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Vending ved: </translation>
+    </message>
+    <message>
+        <source>Segment sizes (percent)</source>
+        <translation>Feltstørrelser (prosent)</translation>
+    </message>
+    <message>
+        <source>Color numbers</source>
+        <translation>Fargenumre</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapporter</translation>
+    </message>
+    <message>
+        <source>repeats for second ratio</source>
+        <translation>rapporter for andre forhold</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Bredde i tommer</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft</source>
+        <translation>Bredde på uvevd innslag</translation>
+    </message>
+    <message>
+        <source>Starting at </source>
+        <translation>Fra </translation>
+    </message>
+    <message>
+        <source>, ratio goes to </source>
+        <translation>, forholdet blir </translation>
+    </message>
+    <message>
+        <source>at first </source>
+        <translation>ved første </translation>
+    </message>
+    <message>
+        <source>reversal point and back to</source>
+        <translation>vendepunkt og tilbake til</translation>
+    </message>
+    <message>
+        <source> at next reversal</source>
+        <translation> ved neste vending</translation>
+    </message>
+    <message>
+        <source>Width of rug in inches</source>
+        <translation>Teppets bredde i tommer</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft (inches) =</source>
+        <translation>Bredde på uvevd innslag (tommer) =</translation>
+    </message>
+    <message>
+        <source>  Starting at </source>
+        <translation>  Fra </translation>
+    </message>
+    <message>
+        <source>,  ratio goes to </source>
+        <translation>,  forholdet blir </translation>
+    </message>
+    <message>
+        <source>reversal point, back to </source>
+        <translation>vendepunkt, tilbake til </translation>
+    </message>
+    <message>
+        <source> at next reversal, etc.</source>
+        <translation> ved neste vending osv.</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:</source>
+        <translation>DIAMANTteppe:</translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:</source>
+        <translation>SHWOOSHteppe:</translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:</source>
+        <translation>SIKKSAKKteppe:</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:    </source>
+        <translation>DIAMANTteppe:    </translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:    </source>
+        <translation>SHWOOSHteppe:    </translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:     </source>
+        <translation>SIKKSAKKteppe:     </translation>
+    </message>
+    <message>
+        <source>FILE NAME IS: </source>
+        <translation>FILNAVN: </translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,193 @@ Listan kunde inte sparas som </translation>
     </message>
 </context>
 <context>
+    <name>FabricPlan</name>
+    <message>
+        <source>PANEL WIDTHS (from left) </source>
+        <translation>VÅDBREDDER (från vänster) </translation>
+    </message>
+    <message>
+        <source>  (without seam allowances)</source>
+        <translation>  (utan sömsmån)</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft = </source>
+        <translation>Ovävt inslag, bredd = </translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> tum</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Bredd i tum</translation>
+    </message>
+    <message>
+        <source>Length in inches</source>
+        <translation>Längd i tum</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>inslag/tum</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Förhållande</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>första rapport mot bredd</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapporter</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>tum</translation>
+    </message>
+    <message>
+        <source>BANNER WITH </source>
+        <translation>BANA MED </translation>
+    </message>
+    <message>
+        <source> PANELS</source>
+        <translation> VÅDER</translation>
+    </message>
+    <message>
+        <source>uniform width =</source>
+        <translation>jämn bredd =</translation>
+    </message>
+    <message>
+        <source> plus seam allowances</source>
+        <translation> plus sömsmån</translation>
+    </message>
+    <message>
+        <source>length =</source>
+        <translation>längd =</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>No shwoosh requested</source>
+        <translation>Ingen shwoosh begärd</translation>
+    </message>
+    <message>
+        <source>NOTE:  All tapering is done </source>
+        <translation>OBS:  All avsmalning görs </translation>
+    </message>
+    <message>
+        <source>TAPERED BANNER WITH </source>
+        <translation>AVSMALNANDE BANA MED </translation>
+    </message>
+    <message>
+        <source>NON-TAPERED BANNER WITH </source>
+        <translation>RAK BANA MED </translation>
+    </message>
+    <message>
+        <source>top width =</source>
+        <translation>bredd överst =</translation>
+    </message>
+    <message>
+        <source>banner length =</source>
+        <translation>banans längd =</translation>
+    </message>
+    <message>
+        <source>bottom width =</source>
+        <translation>bredd nederst =</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Inga vändningar begärda</translation>
+    </message>
+    <message>
+        <source>repeats for left panel</source>
+        <translation>rapporter för vänster våd</translation>
+    </message>
+    <message>
+        <source>repeats for right panel</source>
+        <translation>rapporter för höger våd</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> tum</translation>
+    </message>
+    <message>
+        <source>TWO NON-TAPERED BANNERS WITH </source>
+        <translation>TVÅ RAKA BANOR MED </translation>
+    </message>
+    <message>
+        <source> PANELS EACH</source>
+        <translation> VÅDER VARDERA</translation>
+    </message>
+    <message>
+        <source>Right banner:    width =</source>
+        <translation>Höger bana:    bredd =</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>nederst</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>överst</translation>
+    </message>
+    <message>
+        <source>  on left-hand panel (#1)</source>
+        <translation>  på vänstra våden (#1)</translation>
+    </message>
+    <message>
+        <source> inches     </source>
+        <translation> tum     </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Vändning vid: </translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Vändningar vid: </translation>
+    </message>
+    <message>
+        <source>          left      right</source>
+        <translation>          vänster   höger</translation>
+    </message>
+    <message>
+        <source>Left banner:      width =</source>
+        <translation>Vänster bana:      bredd =</translation>
+    </message>
+    <message>
+        <source>       on left-hand panel (#1)</source>
+        <translation>       på vänstra våden (#1)</translation>
+    </message>
+    <message>
+        <source> inches    </source>
+        <translation> tum    </translation>
+    </message>
+    <message>
+        <source> Reversal at </source>
+        <translation> Vändning vid </translation>
+    </message>
+    <message>
+        <source> Reversals at </source>
+        <translation> Vändningar vid </translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vänster</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>höger</translation>
+    </message>
+    <message>
+        <source>Left banner:     width =</source>
+        <translation>Vänster bana:     bredd =</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Open recent</source>
@@ -795,6 +982,145 @@ Vill du ersätta den?</translation>
     <message>
         <source>Draws the rug and the plan as a colour-blind eye would see them</source>
         <translation>Ritar mattan och planen som ett färgblint öga skulle se dem</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Length in inches</source>
+        <translation>Längd i tum</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>inslag/tum</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Förhållande</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>första rapport mot bredd</translation>
+    </message>
+    <message>
+        <source>Colored segments</source>
+        <translation>Färgade avsnitt</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>Reversals</source>
+        <translation>Vändningar</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Inga vändningar begärda</translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Vändningar vid: </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Vändning vid: </translation>
+    </message>
+    <message>
+        <source>Segment sizes (percent)</source>
+        <translation>Avsnittens storlek (procent)</translation>
+    </message>
+    <message>
+        <source>Color numbers</source>
+        <translation>Färgnummer</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapporter</translation>
+    </message>
+    <message>
+        <source>repeats for second ratio</source>
+        <translation>rapporter för andra förhållandet</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Bredd i tum</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft</source>
+        <translation>Bredd på ovävt inslag</translation>
+    </message>
+    <message>
+        <source>Starting at </source>
+        <translation>Från </translation>
+    </message>
+    <message>
+        <source>, ratio goes to </source>
+        <translation>, förhållandet blir </translation>
+    </message>
+    <message>
+        <source>at first </source>
+        <translation>vid första </translation>
+    </message>
+    <message>
+        <source>reversal point and back to</source>
+        <translation>vändpunkten och tillbaka till</translation>
+    </message>
+    <message>
+        <source> at next reversal</source>
+        <translation> vid nästa vändning</translation>
+    </message>
+    <message>
+        <source>Width of rug in inches</source>
+        <translation>Mattans bredd i tum</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft (inches) =</source>
+        <translation>Bredd på ovävt inslag (tum) =</translation>
+    </message>
+    <message>
+        <source>  Starting at </source>
+        <translation>  Från </translation>
+    </message>
+    <message>
+        <source>,  ratio goes to </source>
+        <translation>,  förhållandet blir </translation>
+    </message>
+    <message>
+        <source>reversal point, back to </source>
+        <translation>vändpunkten, tillbaka till </translation>
+    </message>
+    <message>
+        <source> at next reversal, etc.</source>
+        <translation> vid nästa vändning osv.</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:</source>
+        <translation>DIAMANTmatta:</translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:</source>
+        <translation>SHWOOSHmatta:</translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:</source>
+        <translation>SICKSACKmatta:</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:    </source>
+        <translation>DIAMANTmatta:    </translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:    </source>
+        <translation>SHWOOSHmatta:    </translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:     </source>
+        <translation>SICKSACKmatta:     </translation>
+    </message>
+    <message>
+        <source>FILE NAME IS: </source>
+        <translation>FILNAMN: </translation>
     </message>
 </context>
 <context>
