@@ -2,6 +2,8 @@
 // and ZigZag reversals at the end of a repeat), without the picks.
 #include "model/drift.h"
 
+#include "model/translation.h"
+
 #include "model/units.h"
 
 #include <algorithm>
@@ -127,12 +129,21 @@ DriftFigures driftFigures(const DesignRecord& design, const Derived& derived, do
 
 std::string driftSideText(double percent, int sign, const std::optional<DriftPoint>& point,
                           Units units) {
-    std::string text =
-        "Strip " + truncatedHundredths(percent) + " percent " + (sign < 0 ? "short" : "long");
+    const std::string figure = localeDecimals(truncatedHundredths(percent));
     if (!point)
-        return text + ": the colours hold to the end of the rug";
-    return text + ": the colours stand away at pick " + std::to_string(point->pick) + ", " +
-           truncatedHundredths(inUnits(point->height, units)) + " " + unitName(units) + " woven";
+        return withArgs(
+            sign < 0 ? translate("Drift",
+                                 "Strip %1 percent short: the colours hold to the end of the rug")
+                     : translate("Drift",
+                                 "Strip %1 percent long: the colours hold to the end of the rug"),
+            {figure});
+    return withArgs(sign < 0 ? translate("Drift", "Strip %1 percent short: the colours stand away "
+                                                  "at pick %2, %3 %4 woven")
+                             : translate("Drift", "Strip %1 percent long: the colours stand away "
+                                                  "at pick %2, %3 %4 woven"),
+                    {figure, std::to_string(point->pick),
+                     localeDecimals(truncatedHundredths(inUnits(point->height, units))),
+                     unitName(units)});
 }
 
 std::string driftJson(const DriftFigures& f, Units units) {

@@ -8,7 +8,25 @@ namespace weftora {
 
 namespace {
 std::atomic<TranslateFunction> installed{nullptr};
+std::string& separator() {
+    static std::string s = ".";
+    return s;
+}
 } // namespace
+
+void setDecimalSeparator(std::string s) {
+    separator() = s.empty() ? "." : std::move(s);
+}
+
+std::string localeDecimals(std::string figure) {
+    const std::string& sep = separator();
+    if (sep == ".")
+        return figure;
+    const std::size_t point = figure.find('.');
+    if (point != std::string::npos)
+        figure.replace(point, 1, sep);
+    return figure;
+}
 
 void setTranslateFunction(TranslateFunction function) {
     installed.store(function);

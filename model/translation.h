@@ -22,6 +22,13 @@ std::string translate(const char* context, const char* text);
 // may put a figure or a name where its language wants it.
 std::string withArgs(std::string text, std::initializer_list<std::string> values);
 
+// The decimal separator of the reader's locale for figures in texts a person reads (the command
+// line's text output, the tool windows); the window installs it with the translator. Files, JSON
+// and the designed window keep their point and never ask.
+void setDecimalSeparator(std::string separator);
+// The figure, written with a point, with the installed separator in its place.
+std::string localeDecimals(std::string figure);
+
 } // namespace weftora
 
 // Marks a text in a table for the translation tools; whoever shows it passes it to translate()

@@ -1,6 +1,8 @@
 // The pick card from the runs of the rug walk, and the re-planning figures.
 #include "render/pick_card.h"
 
+#include "model/translation.h"
+
 #include "model/drift.h"
 #include "model/figures.h"
 #include "model/units.h"
@@ -57,12 +59,17 @@ std::string pickCardJson(const PickCard& c, Units units) {
 
 std::vector<std::string> pickCardLines(const PickCard& c, Units units) {
     std::vector<std::string> lines;
-    lines.push_back("pick " + std::to_string(c.pick) + " of " + std::to_string(c.picks) + ", " +
-                    scriptFigure(inUnits(c.height, units)) + " " + unitName(units) + " woven");
-    lines.push_back(std::string("from the ") + (c.fromLeft ? "left" : "right") + " selvedge");
+    lines.push_back(
+        withArgs(translate("PickCard", "pick %1 of %2, %3 %4 woven"),
+                 {std::to_string(c.pick), std::to_string(c.picks),
+                  localeDecimals(scriptFigure(inUnits(c.height, units))), unitName(units)}));
+    lines.push_back(c.fromLeft ? translate("PickCard", "from the left selvedge")
+                               : translate("PickCard", "from the right selvedge"));
     for (const PickChange& ch : c.changes)
-        lines.push_back("colour " + colourText(ch.colour) + " at " +
-                        scriptFigure(inUnits(ch.at, units)) + " " + unitName(units));
+        lines.push_back(
+            withArgs(translate("PickCard", "colour %1 at %2 %3"),
+                     {colourText(ch.colour), localeDecimals(scriptFigure(inUnits(ch.at, units))),
+                      unitName(units)}));
     return lines;
 }
 
@@ -95,8 +102,10 @@ std::string driftWords(double factor) {
     const double percent = (factor - 1) * 100;
     const std::string figure = truncatedHundredths(std::fabs(percent) + 1e-9);
     if (figure == "0")
-        return "the strip runs as designed";
-    return "the strip runs " + figure + " percent " + (percent > 0 ? "long" : "short");
+        return translate("PickCard", "the strip runs as designed");
+    return withArgs(percent > 0 ? translate("PickCard", "the strip runs %1 percent long")
+                                : translate("PickCard", "the strip runs %1 percent short"),
+                    {localeDecimals(figure)});
 }
 
 } // namespace weftora

@@ -437,6 +437,25 @@ Listen kunne ikke gemmes som </translation>
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <source>Strip %1 percent short: the colours hold to the end of the rug</source>
+        <translation>Strimlen %1 procent for kort: farverne holder tæppet ud</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours hold to the end of the rug</source>
+        <translation>Strimlen %1 procent for lang: farverne holder tæppet ud</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 %4 woven</source>
+        <translation>Strimlen %1 procent for kort: farverne glider fra hinanden ved skud %2, %3 %4 vævet</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 %4 woven</source>
+        <translation>Strimlen %1 procent for lang: farverne glider fra hinanden ved skud %2, %3 %4 vævet</translation>
+    </message>
+</context>
+<context>
     <name>DriftPreview</name>
     <message>
         <source>Drift preview</source>
@@ -882,6 +901,37 @@ Listen kunne ikke gemmes som </translation>
     </message>
 </context>
 <context>
+    <name>PickCard</name>
+    <message>
+        <source>pick %1 of %2, %3 %4 woven</source>
+        <translation>skud %1 af %2, %3 %4 vævet</translation>
+    </message>
+    <message>
+        <source>from the left selvedge</source>
+        <translation>fra venstre ægkant</translation>
+    </message>
+    <message>
+        <source>from the right selvedge</source>
+        <translation>fra højre ægkant</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2 %3</source>
+        <translation>farve %1 ved %2 %3</translation>
+    </message>
+    <message>
+        <source>the strip runs as designed</source>
+        <translation>strimlen bliver som tegnet</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent long</source>
+        <translation>strimlen bliver %1 procent for lang</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent short</source>
+        <translation>strimlen bliver %1 procent for kort</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>FILE SAVING</source>
@@ -1201,6 +1251,42 @@ som det vil blive:
     <message>
         <source>Weaving guide...</source>
         <translation>Vævevejledning...</translation>
+    </message>
+    <message>
+        <source>The pick to go to is a whole number from 1 to %1.</source>
+        <translation>Skuddet, der skal gås til, er et heltal fra 1 til %1.</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1 %2.</source>
+        <translation>En måling er afstanden fra ægkanten, fra 0 til %1 %2.</translation>
+    </message>
+    <message>
+        <source>That measurement does not fit change %1 of this pick.</source>
+        <translation>Målingen passer ikke til skift %1 i dette skud.</translation>
+    </message>
+    <message>
+        <source>%1 %2 woven</source>
+        <translation>%1 %2 vævet</translation>
+    </message>
+    <message>
+        <source>%1 (measured on pick %2)</source>
+        <translation>%1 (målt ved skud %2)</translation>
+    </message>
+    <message>
+        <source>take up %1 %2 of strip at the end of this pick</source>
+        <translation>tag %1 %2 strimmel op ved slutningen af dette skud</translation>
+    </message>
+    <message>
+        <source>let out %1 %2 of strip at the end of this pick</source>
+        <translation>slip %1 %2 strimmel ud ved slutningen af dette skud</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 %2 shorter: ratio %3</source>
+        <translation>klip hver rapport %1 %2 kortere: forhold %3</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 %2 longer: ratio %3</source>
+        <translation>klip hver rapport %1 %2 længere: forhold %3</translation>
     </message>
 </context>
 </TS>

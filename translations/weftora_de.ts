@@ -437,6 +437,25 @@ Die Liste konnte nicht gespeichert werden als </translation>
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <source>Strip %1 percent short: the colours hold to the end of the rug</source>
+        <translation>Streifen %1 Prozent zu kurz: die Farben halten bis zum Ende des Teppichs</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours hold to the end of the rug</source>
+        <translation>Streifen %1 Prozent zu lang: die Farben halten bis zum Ende des Teppichs</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 %4 woven</source>
+        <translation>Streifen %1 Prozent zu kurz: die Farben laufen bei Schuss %2 auseinander, %3 %4 gewebt</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 %4 woven</source>
+        <translation>Streifen %1 Prozent zu lang: die Farben laufen bei Schuss %2 auseinander, %3 %4 gewebt</translation>
+    </message>
+</context>
+<context>
     <name>DriftPreview</name>
     <message>
         <source>Drift preview</source>
@@ -882,6 +901,37 @@ Die Liste konnte nicht gespeichert werden als </translation>
     </message>
 </context>
 <context>
+    <name>PickCard</name>
+    <message>
+        <source>pick %1 of %2, %3 %4 woven</source>
+        <translation>Schuss %1 von %2, %3 %4 gewebt</translation>
+    </message>
+    <message>
+        <source>from the left selvedge</source>
+        <translation>von der linken Webkante</translation>
+    </message>
+    <message>
+        <source>from the right selvedge</source>
+        <translation>von der rechten Webkante</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2 %3</source>
+        <translation>Farbe %1 bei %2 %3</translation>
+    </message>
+    <message>
+        <source>the strip runs as designed</source>
+        <translation>der Streifen läuft wie entworfen</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent long</source>
+        <translation>der Streifen läuft %1 Prozent zu lang</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent short</source>
+        <translation>der Streifen läuft %1 Prozent zu kurz</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>FILE SAVING</source>
@@ -1201,6 +1251,42 @@ wie es herauskommen wird:
     <message>
         <source>Weaving guide...</source>
         <translation>Webanleitung...</translation>
+    </message>
+    <message>
+        <source>The pick to go to is a whole number from 1 to %1.</source>
+        <translation>Der Schuss, zu dem es geht, ist eine ganze Zahl von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1 %2.</source>
+        <translation>Eine Messung ist der Abstand von der Webkante, von 0 bis %1 %2.</translation>
+    </message>
+    <message>
+        <source>That measurement does not fit change %1 of this pick.</source>
+        <translation>Diese Messung passt nicht zu Wechsel %1 dieses Schusses.</translation>
+    </message>
+    <message>
+        <source>%1 %2 woven</source>
+        <translation>%1 %2 gewebt</translation>
+    </message>
+    <message>
+        <source>%1 (measured on pick %2)</source>
+        <translation>%1 (gemessen bei Schuss %2)</translation>
+    </message>
+    <message>
+        <source>take up %1 %2 of strip at the end of this pick</source>
+        <translation>am Ende dieses Schusses %1 %2 Streifen einholen</translation>
+    </message>
+    <message>
+        <source>let out %1 %2 of strip at the end of this pick</source>
+        <translation>am Ende dieses Schusses %1 %2 Streifen nachgeben</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 %2 shorter: ratio %3</source>
+        <translation>jeden Rapport %1 %2 kürzer schneiden: Verhältnis %3</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 %2 longer: ratio %3</source>
+        <translation>jeden Rapport %1 %2 länger schneiden: Verhältnis %3</translation>
     </message>
 </context>
 </TS>

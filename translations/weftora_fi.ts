@@ -437,6 +437,25 @@ Listaa ei voitu tallentaa nimellä </translation>
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <source>Strip %1 percent short: the colours hold to the end of the rug</source>
+        <translation>Kude %1 prosenttia liian lyhyt: värit pysyvät maton loppuun</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours hold to the end of the rug</source>
+        <translation>Kude %1 prosenttia liian pitkä: värit pysyvät maton loppuun</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 %4 woven</source>
+        <translation>Kude %1 prosenttia liian lyhyt: värit erkanevat kudekerralla %2, %3 %4 kudottu</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 %4 woven</source>
+        <translation>Kude %1 prosenttia liian pitkä: värit erkanevat kudekerralla %2, %3 %4 kudottu</translation>
+    </message>
+</context>
+<context>
     <name>DriftPreview</name>
     <message>
         <source>Drift preview</source>
@@ -882,6 +901,37 @@ Listaa ei voitu tallentaa nimellä </translation>
     </message>
 </context>
 <context>
+    <name>PickCard</name>
+    <message>
+        <source>pick %1 of %2, %3 %4 woven</source>
+        <translation>kudekerta %1/%2, %3 %4 kudottu</translation>
+    </message>
+    <message>
+        <source>from the left selvedge</source>
+        <translation>vasemmasta reunasta</translation>
+    </message>
+    <message>
+        <source>from the right selvedge</source>
+        <translation>oikeasta reunasta</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2 %3</source>
+        <translation>väri %1 kohdassa %2 %3</translation>
+    </message>
+    <message>
+        <source>the strip runs as designed</source>
+        <translation>kude on suunnitelman mukainen</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent long</source>
+        <translation>kude on %1 prosenttia liian pitkä</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent short</source>
+        <translation>kude on %1 prosenttia liian lyhyt</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>FILE SAVING</source>
@@ -1154,7 +1204,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>Go to pick</source>
-        <translation>Siirry kuteeseen</translation>
+        <translation>Siirry kudekertaan</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1178,7 +1228,7 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>pick %1 of %2</source>
-        <translation>kude %1/%2</translation>
+        <translation>kudekerta %1/%2</translation>
     </message>
     <message>
         <source>really lands at (%1 from the selvedge)</source>
@@ -1196,11 +1246,47 @@ sellaisena kuin se tulee:
     </message>
     <message>
         <source>No measurement yet: the picks come out as designed.</source>
-        <translation>Ei vielä mittausta: kuteet tulevat suunnitelman mukaan.</translation>
+        <translation>Ei vielä mittausta: kudekerrat tulevat suunnitelman mukaan.</translation>
     </message>
     <message>
         <source>Weaving guide...</source>
         <translation>Kudontaopas...</translation>
+    </message>
+    <message>
+        <source>The pick to go to is a whole number from 1 to %1.</source>
+        <translation>Kudekerta, johon siirrytään, on kokonaisluku 1–%1.</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1 %2.</source>
+        <translation>Mittaus on etäisyys reunasta, 0–%1 %2.</translation>
+    </message>
+    <message>
+        <source>That measurement does not fit change %1 of this pick.</source>
+        <translation>Mittaus ei sovi tämän kudekerran vaihtoon %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2 woven</source>
+        <translation>%1 %2 kudottu</translation>
+    </message>
+    <message>
+        <source>%1 (measured on pick %2)</source>
+        <translation>%1 (mitattu kudekerralta %2)</translation>
+    </message>
+    <message>
+        <source>take up %1 %2 of strip at the end of this pick</source>
+        <translation>kiristä %1 %2 kudetta tämän kudekerran lopussa</translation>
+    </message>
+    <message>
+        <source>let out %1 %2 of strip at the end of this pick</source>
+        <translation>päästä %1 %2 kudetta löysemmälle tämän kudekerran lopussa</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 %2 shorter: ratio %3</source>
+        <translation>leikkaa jokainen raportti %1 %2 lyhyemmäksi: suhde %3</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 %2 longer: ratio %3</source>
+        <translation>leikkaa jokainen raportti %1 %2 pidemmäksi: suhde %3</translation>
     </message>
 </context>
 </TS>

@@ -437,6 +437,25 @@ Listen kunne ikke lagres som </translation>
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <source>Strip %1 percent short: the colours hold to the end of the rug</source>
+        <translation>Strimmelen %1 prosent for kort: fargene holder teppet ut</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours hold to the end of the rug</source>
+        <translation>Strimmelen %1 prosent for lang: fargene holder teppet ut</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 %4 woven</source>
+        <translation>Strimmelen %1 prosent for kort: fargene glir fra hverandre ved innslag %2, %3 %4 vevd</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 %4 woven</source>
+        <translation>Strimmelen %1 prosent for lang: fargene glir fra hverandre ved innslag %2, %3 %4 vevd</translation>
+    </message>
+</context>
+<context>
     <name>DriftPreview</name>
     <message>
         <source>Drift preview</source>
@@ -882,6 +901,37 @@ Listen kunne ikke lagres som </translation>
     </message>
 </context>
 <context>
+    <name>PickCard</name>
+    <message>
+        <source>pick %1 of %2, %3 %4 woven</source>
+        <translation>innslag %1 av %2, %3 %4 vevd</translation>
+    </message>
+    <message>
+        <source>from the left selvedge</source>
+        <translation>fra venstre jarekant</translation>
+    </message>
+    <message>
+        <source>from the right selvedge</source>
+        <translation>fra høyre jarekant</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2 %3</source>
+        <translation>farge %1 ved %2 %3</translation>
+    </message>
+    <message>
+        <source>the strip runs as designed</source>
+        <translation>strimmelen blir som tegnet</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent long</source>
+        <translation>strimmelen blir %1 prosent for lang</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent short</source>
+        <translation>strimmelen blir %1 prosent for kort</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>FILE SAVING</source>
@@ -1201,6 +1251,42 @@ slik det vil bli:
     <message>
         <source>Weaving guide...</source>
         <translation>Veveveileder...</translation>
+    </message>
+    <message>
+        <source>The pick to go to is a whole number from 1 to %1.</source>
+        <translation>Innslaget det skal gås til er et heltall fra 1 til %1.</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1 %2.</source>
+        <translation>En måling er avstanden fra jarekanten, fra 0 til %1 %2.</translation>
+    </message>
+    <message>
+        <source>That measurement does not fit change %1 of this pick.</source>
+        <translation>Målingen passer ikke til skifte %1 i dette innslaget.</translation>
+    </message>
+    <message>
+        <source>%1 %2 woven</source>
+        <translation>%1 %2 vevd</translation>
+    </message>
+    <message>
+        <source>%1 (measured on pick %2)</source>
+        <translation>%1 (målt ved innslag %2)</translation>
+    </message>
+    <message>
+        <source>take up %1 %2 of strip at the end of this pick</source>
+        <translation>ta opp %1 %2 strimmel på slutten av dette innslaget</translation>
+    </message>
+    <message>
+        <source>let out %1 %2 of strip at the end of this pick</source>
+        <translation>slipp ut %1 %2 strimmel på slutten av dette innslaget</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 %2 shorter: ratio %3</source>
+        <translation>klipp hver rapport %1 %2 kortere: forhold %3</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 %2 longer: ratio %3</source>
+        <translation>klipp hver rapport %1 %2 lengre: forhold %3</translation>
     </message>
 </context>
 </TS>

@@ -437,6 +437,25 @@ Listan kunde inte sparas som </translation>
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <source>Strip %1 percent short: the colours hold to the end of the rug</source>
+        <translation>Remsan %1 procent för kort: färgerna håller mattan ut</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours hold to the end of the rug</source>
+        <translation>Remsan %1 procent för lång: färgerna håller mattan ut</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 %4 woven</source>
+        <translation>Remsan %1 procent för kort: färgerna glider isär vid inslag %2, %3 %4 vävt</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 %4 woven</source>
+        <translation>Remsan %1 procent för lång: färgerna glider isär vid inslag %2, %3 %4 vävt</translation>
+    </message>
+</context>
+<context>
     <name>DriftPreview</name>
     <message>
         <source>Drift preview</source>
@@ -882,6 +901,37 @@ Listan kunde inte sparas som </translation>
     </message>
 </context>
 <context>
+    <name>PickCard</name>
+    <message>
+        <source>pick %1 of %2, %3 %4 woven</source>
+        <translation>inslag %1 av %2, %3 %4 vävt</translation>
+    </message>
+    <message>
+        <source>from the left selvedge</source>
+        <translation>från vänstra stadkanten</translation>
+    </message>
+    <message>
+        <source>from the right selvedge</source>
+        <translation>från högra stadkanten</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2 %3</source>
+        <translation>färg %1 vid %2 %3</translation>
+    </message>
+    <message>
+        <source>the strip runs as designed</source>
+        <translation>remsan blir som mönstrat</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent long</source>
+        <translation>remsan blir %1 procent för lång</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent short</source>
+        <translation>remsan blir %1 procent för kort</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>FILE SAVING</source>
@@ -1201,6 +1251,42 @@ som det kommer att bli:
     <message>
         <source>Weaving guide...</source>
         <translation>Vävguide...</translation>
+    </message>
+    <message>
+        <source>The pick to go to is a whole number from 1 to %1.</source>
+        <translation>Inslaget att gå till är ett heltal från 1 till %1.</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1 %2.</source>
+        <translation>En mätning är avståndet från stadkanten, från 0 till %1 %2.</translation>
+    </message>
+    <message>
+        <source>That measurement does not fit change %1 of this pick.</source>
+        <translation>Mätningen passar inte byte %1 i detta inslag.</translation>
+    </message>
+    <message>
+        <source>%1 %2 woven</source>
+        <translation>%1 %2 vävt</translation>
+    </message>
+    <message>
+        <source>%1 (measured on pick %2)</source>
+        <translation>%1 (mätt vid inslag %2)</translation>
+    </message>
+    <message>
+        <source>take up %1 %2 of strip at the end of this pick</source>
+        <translation>ta upp %1 %2 remsa i slutet av detta inslag</translation>
+    </message>
+    <message>
+        <source>let out %1 %2 of strip at the end of this pick</source>
+        <translation>släpp ut %1 %2 remsa i slutet av detta inslag</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 %2 shorter: ratio %3</source>
+        <translation>klipp varje rapport %1 %2 kortare: förhållande %3</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 %2 longer: ratio %3</source>
+        <translation>klipp varje rapport %1 %2 längre: förhållande %3</translation>
     </message>
 </context>
 </TS>

@@ -56,6 +56,9 @@ bool installTranslations(const QLocale& locale) {
     uninstall(qtTranslator());
     installTranslateHook();
 
+    // Figures in texts follow the desktop's numbers, whatever language the words are in.
+    setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+
     auto program = std::make_unique<QTranslator>();
     const bool found = program->load(locale, QStringLiteral("weftora"), QStringLiteral("_"),
                                      QStringLiteral(":/i18n"));

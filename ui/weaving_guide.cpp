@@ -6,11 +6,13 @@
 #include "model/drift.h"
 #include "model/figures.h"
 #include "model/prompt_checks.h"
+#include "model/translation.h"
 #include "model/units.h"
 #include "render/pick_card.h"
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
 #include "ui/form1.h"
+#include "ui/locale_figures.h"
 #include "ui/undo.h"
 #include "ui/units_choice.h"
 
@@ -139,13 +141,14 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->setSizeConstraint(QLayout::SetMinimumSize);
 
     connect(goTo_, &QLineEdit::returnPressed, this, [this] {
-        const std::optional<double> n = parseNumber(goTo_->text().toStdString());
+        const std::optional<double> n = typedFigure(goTo_->text());
         const std::int64_t picks = rugPicks(f_.state().design);
         if (n && *n == std::floor(*n) && *n >= 1 && *n <= static_cast<double>(picks)) {
             setPick(static_cast<std::int64_t>(*n));
         } else {
-            showMessage("The pick to go to is a whole number from 1 to " + std::to_string(picks) +
-                        ".");
+            showMessage(withArgs(
+                translate("WeavingGuide", "The pick to go to is a whole number from 1 to %1."),
+                {std::to_string(picks)}));
         }
         goTo_->clear();
         setFocus();
@@ -155,7 +158,7 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         rememberUnits(f_.platform(), units_);
     });
     connect(measured_, &QLineEdit::returnPressed, this, [this] {
-        const std::optional<double> at = parseNumber(measured_->text().toStdString());
+        const std::optional<double> at = typedFigure(measured_->text());
         if (!at || !std::isfinite(*at)) {
             showMessage(measurementRange());
         } else if (measure(change_->value(), inchesFrom(*at, units_))) {
@@ -189,8 +192,10 @@ void WeavingGuide::showMessage(const std::string& text) {
 
 std::string WeavingGuide::measurementRange() const {
     const double width = f_.state().design.RugWidth.number();
-    return "A measurement is the distance from the selvedge, from 0 to " +
-           truncatedHundredths(inUnits(width, units_)) + " " + unitName(units_) + ".";
+    return withArgs(translate("WeavingGuide",
+                              "A measurement is the distance from the selvedge, from 0 to %1 %2."),
+                    {localeFigure(truncatedHundredths(inUnits(width, units_))).toStdString(),
+                     unitName(units_)});
 }
 
 void WeavingGuide::load() {
@@ -249,8 +254,9 @@ bool WeavingGuide::measure(int change, double at) {
     const std::optional<double> factor = measuredFactor(f_.state(), m);
     // A strip that ran half or twice as long as designed is a measurement taken amiss.
     if (!factor || !(*factor > kLeastFactor && *factor < kGreatestFactor)) {
-        showMessage("That measurement does not fit change " + std::to_string(change) +
-                    " of this pick.");
+        showMessage(withArgs(
+            translate("WeavingGuide", "That measurement does not fit change %1 of this pick."),
+            {std::to_string(change)}));
         return false;
     }
     showMessage({});
@@ -308,11 +314,14 @@ void WeavingGuide::showPick() {
     pickLabel_->setText(QCoreApplication::translate("WeavingGuide", "pick %1 of %2")
                             .arg(card.pick)
                             .arg(card.picks));
-    heightLabel_->setText(QString::fromStdString(scriptFigure(inUnits(card.height, units_)) + " " +
-                                                 unitName(units_) + " woven"));
+    heightLabel_->setText(QCoreApplication::translate("WeavingGuide", "%1 %2 woven")
+                              .arg(localeFigure(scriptFigure(inUnits(card.height, units_))),
+                                   QString::fromLatin1(unitName(units_))));
     measuredUnits_->setText(
         QCoreApplication::translate("WeavingGuide", "really lands at (%1 from the selvedge)")
-            .arg(units_ == Units::Centimetres ? "cm" : "inches"));
+            .arg(units_ == Units::Centimetres
+                     ? QStringLiteral("cm")
+                     : QCoreApplication::translate("WeavingGuide", "inches")));
     QString text = lines(pickCardLines(card, units_), 1);
     if (factor_) {
         const PickCard predicted = pickCard(driftedState(s, *factor_), progress_.pick);
@@ -370,18 +379,26 @@ void WeavingGuide::showPlan() {
         return;
     }
     const Measurement& m = progress_.measurements.back();
-    drift_->setText(QString::fromStdString(driftWords(*factor_) + " (measured on pick " +
-                                           std::to_string(m.pick) + ")"));
+    drift_->setText(QCoreApplication::translate("WeavingGuide", "%1 (measured on pick %2)")
+                        .arg(QString::fromStdString(driftWords(*factor_)))
+                        .arg(m.pick));
     const Correction c = correctionFor(f_.state(), progress_.pick, *factor_);
     std::string text;
     if (correctionKind_->currentIndex() == 0) {
-        text = (c.atSelvedge >= 0 ? "take up " : "let out ") +
-               truncatedHundredths(inUnits(std::fabs(c.atSelvedge), units_)) + " " +
-               unitName(units_) + " of strip at the end of this pick";
+        text = withArgs(
+            c.atSelvedge >= 0
+                ? translate("WeavingGuide", "take up %1 %2 of strip at the end of this pick")
+                : translate("WeavingGuide", "let out %1 %2 of strip at the end of this pick"),
+            {localeFigure(truncatedHundredths(inUnits(std::fabs(c.atSelvedge), units_)))
+                 .toStdString(),
+             unitName(units_)});
     } else {
-        text = "cut each repeat " + truncatedHundredths(inUnits(std::fabs(c.perRepeat), units_)) +
-               " " + unitName(units_) + " " + (c.perRepeat <= 0 ? "shorter" : "longer") +
-               ": ratio " + ratioText(c.correctedRatio);
+        text = withArgs(c.perRepeat <= 0
+                            ? translate("WeavingGuide", "cut each repeat %1 %2 shorter: ratio %3")
+                            : translate("WeavingGuide", "cut each repeat %1 %2 longer: ratio %3"),
+                        {localeFigure(truncatedHundredths(inUnits(std::fabs(c.perRepeat), units_)))
+                             .toStdString(),
+                         unitName(units_), ratioText(c.correctedRatio)});
         adopt_->setEnabled(true);
     }
     correction_->setText(QString::fromStdString(text));

@@ -26,5 +26,15 @@ TEST(TranslationHook, WithArgsPutsEachValueWhereItsNumberStands) {
     EXPECT_EQ(withArgs("100%", {"a"}), "100%");
 }
 
+TEST(TranslationHook, LocaleDecimalsChangeOnlyTheSeparator) {
+    EXPECT_EQ(localeDecimals("2.54"), "2.54");
+    setDecimalSeparator(",");
+    EXPECT_EQ(localeDecimals("2.54"), "2,54");
+    EXPECT_EQ(localeDecimals("120"), "120");
+    EXPECT_EQ(localeDecimals("-0.5"), "-0,5");
+    setDecimalSeparator("");
+    EXPECT_EQ(localeDecimals("2.54"), "2.54");
+}
+
 } // namespace
 } // namespace weftora
