@@ -685,6 +685,105 @@ Listen kunne ikke gemmes som </translation>
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>den kan ikke åbnes</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>zero is not allowed here</source>
+        <translation>nul er ikke tilladt her</translation>
+    </message>
+    <message>
+        <source>the number is below 0:</source>
+        <translation>tallet er under 0:</translation>
+    </message>
+    <message>
+        <source>a ratio at or below 0.5 cannot be drawn:</source>
+        <translation>et forhold på 0.5 eller derunder kan ikke tegnes:</translation>
+    </message>
+    <message>
+        <source>there are no colored segments</source>
+        <translation>der er ingen farvede felter</translation>
+    </message>
+    <message>
+        <source>the segment widths total 0 or less</source>
+        <translation>feltbredderne giver 0 eller mindre</translation>
+    </message>
+    <message>
+        <source>the screen does not have enough pixels for an image of this rug</source>
+        <translation>skærmen har for få pixel til et billede af dette tæppe</translation>
+    </message>
+    <message>
+        <source>it is too large for a design file</source>
+        <translation>den er for stor til en mønsterfil</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>linjen er for lang</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>filen slutter for tidligt</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>et tal mangler</translation>
+    </message>
+    <message>
+        <source>not a number:</source>
+        <translation>ikke et tal:</translation>
+    </message>
+    <message>
+        <source>number out of range:</source>
+        <translation>tallet er uden for grænserne:</translation>
+    </message>
+    <message>
+        <source>the count is not a whole number</source>
+        <translation>antallet er ikke et heltal</translation>
+    </message>
+    <message>
+        <source>the count is below 0</source>
+        <translation>antallet er under 0</translation>
+    </message>
+    <message>
+        <source>the count is above </source>
+        <translation>antallet er over </translation>
+    </message>
+    <message>
+        <source>color number outside 0 to 101:</source>
+        <translation>farvenummer uden for 0 til 101:</translation>
+    </message>
+    <message>
+        <source>pattern kind must be 0, 1 or 2, not</source>
+        <translation>mønstertypen skal være 0, 1 eller 2, ikke</translation>
+    </message>
+    <message>
+        <source>fewer entries than the count</source>
+        <translation>færre værdier end antallet</translation>
+    </message>
+    <message>
+        <source>more entries than expected:</source>
+        <translation>flere værdier end ventet:</translation>
+    </message>
+    <message>
+        <source>it is not a design file</source>
+        <translation>det er ikke en mønsterfil</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, line %2:  %3.  The design is unchanged.</source>
+        <translation>Kan ikke læse %1, linje %2:  %3.  Mønstret er uændret.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1:  %2.  The design is unchanged.</source>
+        <translation>Kan ikke læse %1:  %2.  Mønstret er uændret.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Open recent</source>

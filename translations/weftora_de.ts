@@ -685,6 +685,105 @@ Die Liste konnte nicht gespeichert werden als </translation>
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>zero is not allowed here</source>
+        <translation>null ist hier nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the number is below 0:</source>
+        <translation>die Zahl ist unter 0:</translation>
+    </message>
+    <message>
+        <source>a ratio at or below 0.5 cannot be drawn:</source>
+        <translation>ein Verhältnis bis 0.5 lässt sich nicht zeichnen:</translation>
+    </message>
+    <message>
+        <source>there are no colored segments</source>
+        <translation>es gibt keine farbigen Abschnitte</translation>
+    </message>
+    <message>
+        <source>the segment widths total 0 or less</source>
+        <translation>die Abschnittsbreiten ergeben 0 oder weniger</translation>
+    </message>
+    <message>
+        <source>the screen does not have enough pixels for an image of this rug</source>
+        <translation>der Bildschirm hat zu wenige Pixel für ein Bild dieses Teppichs</translation>
+    </message>
+    <message>
+        <source>it is too large for a design file</source>
+        <translation>sie ist zu groß für eine Musterdatei</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>die Zeile ist zu lang</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>eine Zahl fehlt</translation>
+    </message>
+    <message>
+        <source>not a number:</source>
+        <translation>keine Zahl:</translation>
+    </message>
+    <message>
+        <source>number out of range:</source>
+        <translation>Zahl außerhalb des Bereichs:</translation>
+    </message>
+    <message>
+        <source>the count is not a whole number</source>
+        <translation>die Anzahl ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the count is below 0</source>
+        <translation>die Anzahl ist unter 0</translation>
+    </message>
+    <message>
+        <source>the count is above </source>
+        <translation>die Anzahl ist über </translation>
+    </message>
+    <message>
+        <source>color number outside 0 to 101:</source>
+        <translation>Farbnummer außerhalb von 0 bis 101:</translation>
+    </message>
+    <message>
+        <source>pattern kind must be 0, 1 or 2, not</source>
+        <translation>die Musterart muss 0, 1 oder 2 sein, nicht</translation>
+    </message>
+    <message>
+        <source>fewer entries than the count</source>
+        <translation>weniger Einträge als die Anzahl</translation>
+    </message>
+    <message>
+        <source>more entries than expected:</source>
+        <translation>mehr Einträge als erwartet:</translation>
+    </message>
+    <message>
+        <source>it is not a design file</source>
+        <translation>sie ist keine Musterdatei</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, line %2:  %3.  The design is unchanged.</source>
+        <translation>%1 kann nicht gelesen werden, Zeile %2:  %3.  Das Muster ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1:  %2.  The design is unchanged.</source>
+        <translation>%1 kann nicht gelesen werden:  %2.  Das Muster ist unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Open recent</source>

@@ -685,6 +685,105 @@ Listaa ei voitu tallentaa nimellä </translation>
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sitä ei voi avata</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>se ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>zero is not allowed here</source>
+        <translation>nolla ei käy tässä</translation>
+    </message>
+    <message>
+        <source>the number is below 0:</source>
+        <translation>luku on alle 0:</translation>
+    </message>
+    <message>
+        <source>a ratio at or below 0.5 cannot be drawn:</source>
+        <translation>suhdetta 0.5 tai alle ei voi piirtää:</translation>
+    </message>
+    <message>
+        <source>there are no colored segments</source>
+        <translation>värillisiä jaksoja ei ole</translation>
+    </message>
+    <message>
+        <source>the segment widths total 0 or less</source>
+        <translation>jaksojen leveyksien summa on 0 tai alle</translation>
+    </message>
+    <message>
+        <source>the screen does not have enough pixels for an image of this rug</source>
+        <translation>näytössä ei ole tarpeeksi pikseleitä tämän maton kuvaan</translation>
+    </message>
+    <message>
+        <source>it is too large for a design file</source>
+        <translation>se on liian suuri mallitiedostoksi</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>rivi on liian pitkä</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>tiedosto loppuu kesken</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>luku puuttuu</translation>
+    </message>
+    <message>
+        <source>not a number:</source>
+        <translation>ei luku:</translation>
+    </message>
+    <message>
+        <source>number out of range:</source>
+        <translation>luku on sallitun alueen ulkopuolella:</translation>
+    </message>
+    <message>
+        <source>the count is not a whole number</source>
+        <translation>lukumäärä ei ole kokonaisluku</translation>
+    </message>
+    <message>
+        <source>the count is below 0</source>
+        <translation>lukumäärä on alle 0</translation>
+    </message>
+    <message>
+        <source>the count is above </source>
+        <translation>lukumäärä on yli </translation>
+    </message>
+    <message>
+        <source>color number outside 0 to 101:</source>
+        <translation>värinumero ei ole välillä 0–101:</translation>
+    </message>
+    <message>
+        <source>pattern kind must be 0, 1 or 2, not</source>
+        <translation>mallin lajin on oltava 0, 1 tai 2, ei</translation>
+    </message>
+    <message>
+        <source>fewer entries than the count</source>
+        <translation>vähemmän arvoja kuin lukumäärä</translation>
+    </message>
+    <message>
+        <source>more entries than expected:</source>
+        <translation>enemmän arvoja kuin odotettiin:</translation>
+    </message>
+    <message>
+        <source>it is not a design file</source>
+        <translation>se ei ole mallitiedosto</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, line %2:  %3.  The design is unchanged.</source>
+        <translation>Tiedostoa %1 ei voi lukea, rivi %2:  %3.  Malli ei muuttunut.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1:  %2.  The design is unchanged.</source>
+        <translation>Tiedostoa %1 ei voi lukea:  %2.  Malli ei muuttunut.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Open recent</source>

@@ -685,6 +685,105 @@ Listen kunne ikke lagres som </translation>
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>den kan ikke åpnes</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>zero is not allowed here</source>
+        <translation>null er ikke tillatt her</translation>
+    </message>
+    <message>
+        <source>the number is below 0:</source>
+        <translation>tallet er under 0:</translation>
+    </message>
+    <message>
+        <source>a ratio at or below 0.5 cannot be drawn:</source>
+        <translation>et forhold på 0.5 eller lavere kan ikke tegnes:</translation>
+    </message>
+    <message>
+        <source>there are no colored segments</source>
+        <translation>det finnes ingen fargede felt</translation>
+    </message>
+    <message>
+        <source>the segment widths total 0 or less</source>
+        <translation>feltbreddene blir 0 eller mindre</translation>
+    </message>
+    <message>
+        <source>the screen does not have enough pixels for an image of this rug</source>
+        <translation>skjermen har for få piksler til et bilde av dette teppet</translation>
+    </message>
+    <message>
+        <source>it is too large for a design file</source>
+        <translation>den er for stor for en mønsterfil</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>linjen er for lang</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>filen slutter for tidlig</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>et tall mangler</translation>
+    </message>
+    <message>
+        <source>not a number:</source>
+        <translation>ikke et tall:</translation>
+    </message>
+    <message>
+        <source>number out of range:</source>
+        <translation>tallet er utenfor grensene:</translation>
+    </message>
+    <message>
+        <source>the count is not a whole number</source>
+        <translation>antallet er ikke et heltall</translation>
+    </message>
+    <message>
+        <source>the count is below 0</source>
+        <translation>antallet er under 0</translation>
+    </message>
+    <message>
+        <source>the count is above </source>
+        <translation>antallet er over </translation>
+    </message>
+    <message>
+        <source>color number outside 0 to 101:</source>
+        <translation>fargenummer utenfor 0 til 101:</translation>
+    </message>
+    <message>
+        <source>pattern kind must be 0, 1 or 2, not</source>
+        <translation>mønstertypen må være 0, 1 eller 2, ikke</translation>
+    </message>
+    <message>
+        <source>fewer entries than the count</source>
+        <translation>færre verdier enn antallet</translation>
+    </message>
+    <message>
+        <source>more entries than expected:</source>
+        <translation>flere verdier enn ventet:</translation>
+    </message>
+    <message>
+        <source>it is not a design file</source>
+        <translation>det er ingen mønsterfil</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, line %2:  %3.  The design is unchanged.</source>
+        <translation>Kan ikke lese %1, linje %2:  %3.  Mønsteret er uendret.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1:  %2.  The design is unchanged.</source>
+        <translation>Kan ikke lese %1:  %2.  Mønsteret er uendret.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Open recent</source>

@@ -685,6 +685,105 @@ Listan kunde inte sparas som </translation>
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>den kan inte öppnas</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det är ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>zero is not allowed here</source>
+        <translation>noll går inte här</translation>
+    </message>
+    <message>
+        <source>the number is below 0:</source>
+        <translation>talet är under 0:</translation>
+    </message>
+    <message>
+        <source>a ratio at or below 0.5 cannot be drawn:</source>
+        <translation>ett förhållande på 0.5 eller lägre kan inte ritas:</translation>
+    </message>
+    <message>
+        <source>there are no colored segments</source>
+        <translation>det finns inga färgade avsnitt</translation>
+    </message>
+    <message>
+        <source>the segment widths total 0 or less</source>
+        <translation>avsnittens bredder blir 0 eller mindre</translation>
+    </message>
+    <message>
+        <source>the screen does not have enough pixels for an image of this rug</source>
+        <translation>skärmen har för få bildpunkter för en bild av denna matta</translation>
+    </message>
+    <message>
+        <source>it is too large for a design file</source>
+        <translation>den är för stor för en mönsterfil</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>raden är för lång</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>filen tar slut för tidigt</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>ett tal saknas</translation>
+    </message>
+    <message>
+        <source>not a number:</source>
+        <translation>inte ett tal:</translation>
+    </message>
+    <message>
+        <source>number out of range:</source>
+        <translation>talet är utanför gränserna:</translation>
+    </message>
+    <message>
+        <source>the count is not a whole number</source>
+        <translation>antalet är inget heltal</translation>
+    </message>
+    <message>
+        <source>the count is below 0</source>
+        <translation>antalet är under 0</translation>
+    </message>
+    <message>
+        <source>the count is above </source>
+        <translation>antalet är över </translation>
+    </message>
+    <message>
+        <source>color number outside 0 to 101:</source>
+        <translation>färgnummer utanför 0 till 101:</translation>
+    </message>
+    <message>
+        <source>pattern kind must be 0, 1 or 2, not</source>
+        <translation>mönstertypen måste vara 0, 1 eller 2, inte</translation>
+    </message>
+    <message>
+        <source>fewer entries than the count</source>
+        <translation>färre värden än antalet</translation>
+    </message>
+    <message>
+        <source>more entries than expected:</source>
+        <translation>fler värden än väntat:</translation>
+    </message>
+    <message>
+        <source>it is not a design file</source>
+        <translation>det är ingen mönsterfil</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, line %2:  %3.  The design is unchanged.</source>
+        <translation>Kan inte läsa %1, rad %2:  %3.  Mönstret är oförändrat.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1:  %2.  The design is unchanged.</source>
+        <translation>Kan inte läsa %1:  %2.  Mönstret är oförändrat.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Open recent</source>
