@@ -435,6 +435,10 @@ Listen kunne ikke gemmes som </translation>
         <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
         <translation>Hukommelsen slog ikke til hele klippelisten. Den er ufuldstændig: %1</translation>
     </message>
+    <message>
+        <source>A length of the design is too large to cut from fabric.</source>
+        <translation>En længde i mønstret er for stor til at klippe af stof.</translation>
+    </message>
 </context>
 <context>
     <name>Drift</name>
@@ -495,6 +499,18 @@ Listen kunne ikke gemmes som </translation>
     <message>
         <source>Export picture...</source>
         <translation>Eksportér billede...</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>Billedet blev ikke gemt: %1</translation>
+    </message>
+    <message>
+        <source>The picture was saved as %1</source>
+        <translation>Billedet blev gemt som %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2</source>
+        <translation>Billedet kunne ikke gemmes som %1: %2</translation>
     </message>
 </context>
 <context>
@@ -800,6 +816,14 @@ Listen kunne ikke gemmes som </translation>
     <message>
         <source>Open...</source>
         <translation>Åbn...</translation>
+    </message>
+    <message>
+        <source>The design was not saved: %1</source>
+        <translation>Mønstret blev ikke gemt: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved as %1: %2</source>
+        <translation>Mønstret kunne ikke gemmes som %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1313,14 @@ Vil du erstatte den?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Gendan ikke-gemt mønster</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Et gemt, ikke-gemt mønster er beskadiget: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Et gemt, ikke-gemt mønster kunne ikke læses: %1</translation>
     </message>
 </context>
 <context>

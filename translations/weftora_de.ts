@@ -435,6 +435,10 @@ Die Liste konnte nicht gespeichert werden als </translation>
         <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
         <translation>Der Speicher reichte nicht für die ganze Zuschnittliste. Sie ist unvollständig: %1</translation>
     </message>
+    <message>
+        <source>A length of the design is too large to cut from fabric.</source>
+        <translation>Eine Länge des Musters ist zu groß, um sie aus Stoff zu schneiden.</translation>
+    </message>
 </context>
 <context>
     <name>Drift</name>
@@ -495,6 +499,18 @@ Die Liste konnte nicht gespeichert werden als </translation>
     <message>
         <source>Export picture...</source>
         <translation>Bild exportieren...</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>Das Bild wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The picture was saved as %1</source>
+        <translation>Das Bild wurde gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2</source>
+        <translation>Das Bild konnte nicht gespeichert werden als %1: %2</translation>
     </message>
 </context>
 <context>
@@ -800,6 +816,14 @@ Die Liste konnte nicht gespeichert werden als </translation>
     <message>
         <source>Open...</source>
         <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>The design was not saved: %1</source>
+        <translation>Das Muster wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved as %1: %2</source>
+        <translation>Das Muster konnte nicht gespeichert werden als %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1313,14 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Ungespeichertes Muster wiederherstellen</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Ein aufbewahrtes ungespeichertes Muster ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Ein aufbewahrtes ungespeichertes Muster ließ sich nicht lesen: %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,10 @@ Listaa ei voitu tallentaa nimellä </translation>
         <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
         <translation>Muisti ei riittänyt koko leikkuulistalle. Se on vajaa: %1</translation>
     </message>
+    <message>
+        <source>A length of the design is too large to cut from fabric.</source>
+        <translation>Jokin mallin pituus on liian suuri leikattavaksi kankaasta.</translation>
+    </message>
 </context>
 <context>
     <name>Drift</name>
@@ -495,6 +499,18 @@ Listaa ei voitu tallentaa nimellä </translation>
     <message>
         <source>Export picture...</source>
         <translation>Vie kuva...</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>Kuvaa ei tallennettu: %1</translation>
+    </message>
+    <message>
+        <source>The picture was saved as %1</source>
+        <translation>Kuva tallennettiin nimellä %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2</source>
+        <translation>Kuvaa ei voitu tallentaa nimellä %1: %2</translation>
     </message>
 </context>
 <context>
@@ -800,6 +816,14 @@ Listaa ei voitu tallentaa nimellä </translation>
     <message>
         <source>Open...</source>
         <translation>Avaa...</translation>
+    </message>
+    <message>
+        <source>The design was not saved: %1</source>
+        <translation>Mallia ei tallennettu: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved as %1: %2</source>
+        <translation>Mallia ei voitu tallentaa nimellä %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1313,14 @@ Haluatko korvata sen?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Palauta tallentamaton malli</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Talteen otettu tallentamaton malli on vioittunut: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Talteen otettua tallentamatonta mallia ei voitu lukea: %1</translation>
     </message>
 </context>
 <context>

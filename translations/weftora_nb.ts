@@ -435,6 +435,10 @@ Listen kunne ikke lagres som </translation>
         <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
         <translation>Minnet strakk ikke til hele klippelisten. Den er ufullstendig: %1</translation>
     </message>
+    <message>
+        <source>A length of the design is too large to cut from fabric.</source>
+        <translation>En lengde i mønsteret er for stor til å klippes av stoff.</translation>
+    </message>
 </context>
 <context>
     <name>Drift</name>
@@ -495,6 +499,18 @@ Listen kunne ikke lagres som </translation>
     <message>
         <source>Export picture...</source>
         <translation>Eksporter bilde...</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>Bildet ble ikke lagret: %1</translation>
+    </message>
+    <message>
+        <source>The picture was saved as %1</source>
+        <translation>Bildet ble lagret som %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2</source>
+        <translation>Bildet kunne ikke lagres som %1: %2</translation>
     </message>
 </context>
 <context>
@@ -800,6 +816,14 @@ Listen kunne ikke lagres som </translation>
     <message>
         <source>Open...</source>
         <translation>Åpne...</translation>
+    </message>
+    <message>
+        <source>The design was not saved: %1</source>
+        <translation>Mønsteret ble ikke lagret: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved as %1: %2</source>
+        <translation>Mønsteret kunne ikke lagres som %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1313,14 @@ Vil du erstatte den?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Gjenopprett ulagret mønster</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Et tatt vare på ulagret mønster er skadet: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Et tatt vare på ulagret mønster kunne ikke leses: %1</translation>
     </message>
 </context>
 <context>

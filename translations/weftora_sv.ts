@@ -435,6 +435,10 @@ Listan kunde inte sparas som </translation>
         <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
         <translation>Minnet räckte inte till hela klipplistan. Den är ofullständig: %1</translation>
     </message>
+    <message>
+        <source>A length of the design is too large to cut from fabric.</source>
+        <translation>En längd i mönstret är för stor för att klippas ur tyg.</translation>
+    </message>
 </context>
 <context>
     <name>Drift</name>
@@ -495,6 +499,18 @@ Listan kunde inte sparas som </translation>
     <message>
         <source>Export picture...</source>
         <translation>Exportera bild...</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>Bilden sparades inte: %1</translation>
+    </message>
+    <message>
+        <source>The picture was saved as %1</source>
+        <translation>Bilden sparades som %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2</source>
+        <translation>Bilden kunde inte sparas som %1: %2</translation>
     </message>
 </context>
 <context>
@@ -800,6 +816,14 @@ Listan kunde inte sparas som </translation>
     <message>
         <source>Open...</source>
         <translation>Öppna...</translation>
+    </message>
+    <message>
+        <source>The design was not saved: %1</source>
+        <translation>Mönstret sparades inte: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved as %1: %2</source>
+        <translation>Mönstret kunde inte sparas som %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1313,14 @@ Vill du ersätta den?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Återställ osparat mönster</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Ett sparat osparat mönster är skadat: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Ett sparat osparat mönster kunde inte läsas: %1</translation>
     </message>
 </context>
 <context>

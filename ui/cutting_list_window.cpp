@@ -236,7 +236,8 @@ void CuttingListWindow::refresh() {
         if (l.computable)
             list_ = std::move(l);
         else
-            problem = "A length of the design is too large to cut from fabric.";
+            problem =
+                translate("CuttingList", "A length of the design is too large to cut from fabric.");
     }
     message->setText(QString::fromStdString(problem));
     message->setVisible(!problem.empty());

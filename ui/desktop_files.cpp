@@ -1,6 +1,7 @@
 // Open..., Open recent and Save as...: the desktop's dialogs over the same reader, the same
 // opening as Get file and Display, and the same safe save as Save file.
 #include "ui/desktop_files.h"
+#include "model/translation.h"
 
 #include "io/design_file.h"
 #include "model/save_name.h"
@@ -92,7 +93,7 @@ void saveAsWithDialog(Form1& f) {
     f.Label2->hide();
     if (const std::string refused = replacesUnasked(answer, path); !refused.empty()) {
         f.platform().beep();
-        f.showMessage("The design was not saved: " + refused);
+        f.showMessage(withArgs(translate("Files", "The design was not saved: %1"), {refused}));
         return;
     }
     // As Save file: a file that can only be written in place keeps its old contents in the
@@ -102,7 +103,8 @@ void saveAsWithDialog(Form1& f) {
     const SaveResult saved = saveDesignFile(path, s.design, s.labels, keep);
     if (!saved.ok) {
         f.platform().beep();
-        f.showMessage("The design could not be saved as " + path + ": " + saved.reason);
+        f.showMessage(withArgs(translate("Files", "The design could not be saved as %1: %2"),
+                               {path, saved.reason}));
         return;
     }
     s.file.DesignPath = path;

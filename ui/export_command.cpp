@@ -1,5 +1,6 @@
 // Export picture...: what the window shows, through the same drawing as the window and Print.
 #include "ui/export_command.h"
+#include "model/translation.h"
 
 #include "io/atomic_save.h"
 #include "model/colour_vision.h"
@@ -152,16 +153,17 @@ void exportWithDialog(Form1& f) {
     f.Label2->hide();
     if (const std::string refused = replacesUnasked(answer.path, path); !refused.empty()) {
         platform.beep();
-        f.showMessage("The picture was not saved: " + refused);
+        f.showMessage(withArgs(translate("Export", "The picture was not saved: %1"), {refused}));
         return;
     }
     const SaveResult saved = exportPicture(f, path, chosen->kind);
     if (saved.ok) {
         platform.setSetting(kFolderKey, folderOf(path));
-        f.showMessage("The picture was saved as " + path);
+        f.showMessage(withArgs(translate("Export", "The picture was saved as %1"), {path}));
     } else {
         platform.beep();
-        f.showMessage("The picture could not be saved as " + path + ": " + saved.reason);
+        f.showMessage(withArgs(translate("Export", "The picture could not be saved as %1: %2"),
+                               {path, saved.reason}));
     }
 }
 

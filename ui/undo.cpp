@@ -2,6 +2,7 @@
 // edited: a watcher connected after each command runs once the command is over and records the
 // step when the design changed, so that no command needs to know about the history.
 #include "ui/undo.h"
+#include "model/translation.h"
 
 #include "io/bounded_read.h"
 #include "io/design_file.h"
@@ -331,7 +332,8 @@ void UndoKeeper::offerKeptDesigns(std::string& message) {
         const std::string aside = setAsideKeptDesign(kept.path);
         if (!damaged.empty())
             damaged += "  ";
-        damaged += "A kept unsaved design is damaged: " + readErrorMessage(kept.path, read.error);
+        damaged += withArgs(translate("Undo", "A kept unsaved design is damaged: %1"),
+                            {readErrorMessage(kept.path, read.error)});
         damaged +=
             aside.empty() ? " It was removed." : " It was set aside as " + fileName(aside) + ".";
     }
@@ -352,8 +354,8 @@ void UndoKeeper::restore() {
             // Damaged since the start, or taken by another program meanwhile.
             if (!message.empty())
                 message += "  ";
-            message += "A kept unsaved design could not be read: " +
-                       readErrorMessage(kept.path, read.error);
+            message += withArgs(translate("Undo", "A kept unsaved design could not be read: %1"),
+                                {readErrorMessage(kept.path, read.error)});
             continue;
         }
         // The design on show, when it is in no file, stays on disk as a kept design of its own
