@@ -1316,11 +1316,11 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <source>A kept unsaved design is damaged: %1</source>
-        <translation>Et gemt, ikke-gemt mønster er beskadiget: %1</translation>
+        <translation>Et bevaret, ikke-gemt mønster er beskadiget: %1</translation>
     </message>
     <message>
         <source>A kept unsaved design could not be read: %1</source>
-        <translation>Et gemt, ikke-gemt mønster kunne ikke læses: %1</translation>
+        <translation>Et bevaret, ikke-gemt mønster kunne ikke læses: %1</translation>
     </message>
 </context>
 <context>

@@ -1316,11 +1316,11 @@ Vill du ersätta den?</translation>
     </message>
     <message>
         <source>A kept unsaved design is damaged: %1</source>
-        <translation>Ett sparat osparat mönster är skadat: %1</translation>
+        <translation>Ett bevarat osparat mönster är skadat: %1</translation>
     </message>
     <message>
         <source>A kept unsaved design could not be read: %1</source>
-        <translation>Ett sparat osparat mönster kunde inte läsas: %1</translation>
+        <translation>Ett bevarat osparat mönster kunde inte läsas: %1</translation>
     </message>
 </context>
 <context>
