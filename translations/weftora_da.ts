@@ -179,6 +179,86 @@
         <source>Instructions</source>
         <translation>Vejledning</translation>
     </message>
+    <message>
+        <source>Weftora: the design summary on the left, the woven rug on the right, the parameter buttons at the left edge. A right click or Shift+F10 opens more commands.</source>
+        <translation>Weftora: mønstrets oversigt til venstre, det vævede tæppe til højre, knapperne til værdierne ved venstre kant. Højreklik eller Skift+F10 åbner flere kommandoer.</translation>
+    </message>
+    <message>
+        <source>Rug width</source>
+        <translation>Tæppets bredde</translation>
+    </message>
+    <message>
+        <source>Change the rug width</source>
+        <translation>Ret tæppets bredde</translation>
+    </message>
+    <message>
+        <source>Rug length</source>
+        <translation>Tæppets længde</translation>
+    </message>
+    <message>
+        <source>Change the rug length</source>
+        <translation>Ret tæppets længde</translation>
+    </message>
+    <message>
+        <source>Picks per inch</source>
+        <translation>Skud pr. tomme</translation>
+    </message>
+    <message>
+        <source>Change the picks per inch</source>
+        <translation>Ret skud pr. tomme</translation>
+    </message>
+    <message>
+        <source>Unwoven weft width</source>
+        <translation>Bredde af uvævet islæt</translation>
+    </message>
+    <message>
+        <source>Change the width of the unwoven weft</source>
+        <translation>Ret bredden af det uvævede islæt</translation>
+    </message>
+    <message>
+        <source>Repeat ratio</source>
+        <translation>Rapportforhold</translation>
+    </message>
+    <message>
+        <source>Change the ratio of the repeat length to the rug width</source>
+        <translation>Ret forholdet mellem rapportens længde og tæppets bredde</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-forøgelse</translation>
+    </message>
+    <message>
+        <source>Change the Shwoosh increment</source>
+        <translation>Ret shwoosh-forøgelsen</translation>
+    </message>
+    <message>
+        <source>Edit the segment sizes</source>
+        <translation>Redigér feltstørrelserne</translation>
+    </message>
+    <message>
+        <source>Segment colours</source>
+        <translation>Felternes farver</translation>
+    </message>
+    <message>
+        <source>Edit the segment colour numbers</source>
+        <translation>Redigér felternes farvenumre</translation>
+    </message>
+    <message>
+        <source>Edit the ZigZag reversal points</source>
+        <translation>Redigér zigzaggens vendepunkter</translation>
+    </message>
+    <message>
+        <source>The size of each segment in percent of the repeat, separated by blanks; they must total 100</source>
+        <translation>Hvert felts størrelse i procent af rapporten, adskilt af mellemrum; summen skal være 100</translation>
+    </message>
+    <message>
+        <source>Exit, the three pattern kinds, Fabric, Get file, Save file and Print</source>
+        <translation>Afslut, de tre mønstertyper, Stof, Hent fil, Gem fil og Udskriv</translation>
+    </message>
+    <message>
+        <source>The way down to the open folder and the folders in it; double-click one to open it</source>
+        <translation>Vejen ned til den åbne mappe og mapperne i den; dobbeltklik på en for at åbne den</translation>
+    </message>
 </context>
 <context>
     <name>ColourCheck</name>
@@ -229,6 +309,10 @@
     <message>
         <source>Segment %1: %2</source>
         <translation>Felt %1: %2</translation>
+    </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
+        <translation>Hvor langt fra hinanden nabofelternes farver ligger (CIEDE2000), for normalt farvesyn og som de ses med protanopi, deuteranopi og tritanopi. Sidste felt møder det første i næste rapport. Under 10 er to farver svære at skelne.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,86 @@
         <source>Instructions</source>
         <translation>Anleitung</translation>
     </message>
+    <message>
+        <source>Weftora: the design summary on the left, the woven rug on the right, the parameter buttons at the left edge. A right click or Shift+F10 opens more commands.</source>
+        <translation>Weftora: die Übersicht des Musters links, der gewebte Teppich rechts, die Knöpfe für die Werte am linken Rand. Ein Rechtsklick oder Umschalt+F10 öffnet weitere Befehle.</translation>
+    </message>
+    <message>
+        <source>Rug width</source>
+        <translation>Teppichbreite</translation>
+    </message>
+    <message>
+        <source>Change the rug width</source>
+        <translation>Die Teppichbreite ändern</translation>
+    </message>
+    <message>
+        <source>Rug length</source>
+        <translation>Teppichlänge</translation>
+    </message>
+    <message>
+        <source>Change the rug length</source>
+        <translation>Die Teppichlänge ändern</translation>
+    </message>
+    <message>
+        <source>Picks per inch</source>
+        <translation>Schüsse pro Zoll</translation>
+    </message>
+    <message>
+        <source>Change the picks per inch</source>
+        <translation>Die Schüsse pro Zoll ändern</translation>
+    </message>
+    <message>
+        <source>Unwoven weft width</source>
+        <translation>Breite des ungewebten Schusses</translation>
+    </message>
+    <message>
+        <source>Change the width of the unwoven weft</source>
+        <translation>Die Breite des ungewebten Schusses ändern</translation>
+    </message>
+    <message>
+        <source>Repeat ratio</source>
+        <translation>Rapportverhältnis</translation>
+    </message>
+    <message>
+        <source>Change the ratio of the repeat length to the rug width</source>
+        <translation>Das Verhältnis von Rapportlänge zu Teppichbreite ändern</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-Zunahme</translation>
+    </message>
+    <message>
+        <source>Change the Shwoosh increment</source>
+        <translation>Die Shwoosh-Zunahme ändern</translation>
+    </message>
+    <message>
+        <source>Edit the segment sizes</source>
+        <translation>Die Abschnittsgrößen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Segment colours</source>
+        <translation>Farben der Abschnitte</translation>
+    </message>
+    <message>
+        <source>Edit the segment colour numbers</source>
+        <translation>Die Farbnummern der Abschnitte bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the ZigZag reversal points</source>
+        <translation>Die Wendepunkte des Zickzacks bearbeiten</translation>
+    </message>
+    <message>
+        <source>The size of each segment in percent of the repeat, separated by blanks; they must total 100</source>
+        <translation>Die Größe jedes Abschnitts in Prozent des Rapports, durch Leerzeichen getrennt; zusammen 100</translation>
+    </message>
+    <message>
+        <source>Exit, the three pattern kinds, Fabric, Get file, Save file and Print</source>
+        <translation>Beenden, die drei Musterarten, Stoff, Datei holen, Speichern und Drucken</translation>
+    </message>
+    <message>
+        <source>The way down to the open folder and the folders in it; double-click one to open it</source>
+        <translation>Der Weg zum offenen Ordner und die Ordner darin; zum Öffnen einen doppelt anklicken</translation>
+    </message>
 </context>
 <context>
     <name>ColourCheck</name>
@@ -229,6 +309,10 @@
     <message>
         <source>Segment %1: %2</source>
         <translation>Abschnitt %1: %2</translation>
+    </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
+        <translation>Wie weit die Farben benachbarter Abschnitte auseinanderliegen (CIEDE2000), bei normalem Sehen und bei Protanopie, Deuteranopie und Tritanopie. Der letzte Abschnitt trifft im nächsten Rapport auf den ersten. Unter 10 sind zwei Farben schwer zu unterscheiden.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,86 @@
         <source>Instructions</source>
         <translation>Ohjeet</translation>
     </message>
+    <message>
+        <source>Weftora: the design summary on the left, the woven rug on the right, the parameter buttons at the left edge. A right click or Shift+F10 opens more commands.</source>
+        <translation>Weftora: mallin yhteenveto vasemmalla, kudottu matto oikealla, arvojen painikkeet vasemmassa reunassa. Oikea napsautus tai Vaihto+F10 avaa lisää komentoja.</translation>
+    </message>
+    <message>
+        <source>Rug width</source>
+        <translation>Maton leveys</translation>
+    </message>
+    <message>
+        <source>Change the rug width</source>
+        <translation>Muuta maton leveyttä</translation>
+    </message>
+    <message>
+        <source>Rug length</source>
+        <translation>Maton pituus</translation>
+    </message>
+    <message>
+        <source>Change the rug length</source>
+        <translation>Muuta maton pituutta</translation>
+    </message>
+    <message>
+        <source>Picks per inch</source>
+        <translation>Kuteita tuumalla</translation>
+    </message>
+    <message>
+        <source>Change the picks per inch</source>
+        <translation>Muuta kuteita tuumalla</translation>
+    </message>
+    <message>
+        <source>Unwoven weft width</source>
+        <translation>Kutomattoman kuteen leveys</translation>
+    </message>
+    <message>
+        <source>Change the width of the unwoven weft</source>
+        <translation>Muuta kutomattoman kuteen leveyttä</translation>
+    </message>
+    <message>
+        <source>Repeat ratio</source>
+        <translation>Raporttisuhde</translation>
+    </message>
+    <message>
+        <source>Change the ratio of the repeat length to the rug width</source>
+        <translation>Muuta raportin pituuden ja maton leveyden suhdetta</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-lisäys</translation>
+    </message>
+    <message>
+        <source>Change the Shwoosh increment</source>
+        <translation>Muuta shwoosh-lisäystä</translation>
+    </message>
+    <message>
+        <source>Edit the segment sizes</source>
+        <translation>Muokkaa jaksojen kokoja</translation>
+    </message>
+    <message>
+        <source>Segment colours</source>
+        <translation>Jaksojen värit</translation>
+    </message>
+    <message>
+        <source>Edit the segment colour numbers</source>
+        <translation>Muokkaa jaksojen värinumeroita</translation>
+    </message>
+    <message>
+        <source>Edit the ZigZag reversal points</source>
+        <translation>Muokkaa siksakin kääntökohtia</translation>
+    </message>
+    <message>
+        <source>The size of each segment in percent of the repeat, separated by blanks; they must total 100</source>
+        <translation>Kunkin jakson koko prosentteina raportista välilyönnein erotettuina; summan on oltava 100</translation>
+    </message>
+    <message>
+        <source>Exit, the three pattern kinds, Fabric, Get file, Save file and Print</source>
+        <translation>Lopeta, kolme mallilajia, Kangas, Hae tiedosto, Tallenna ja Tulosta</translation>
+    </message>
+    <message>
+        <source>The way down to the open folder and the folders in it; double-click one to open it</source>
+        <translation>Polku avoimeen kansioon ja sen kansiot; avaa kansio kaksoisnapsauttamalla</translation>
+    </message>
 </context>
 <context>
     <name>ColourCheck</name>
@@ -229,6 +309,10 @@
     <message>
         <source>Segment %1: %2</source>
         <translation>Jakso %1: %2</translation>
+    </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
+        <translation>Kuinka kaukana vierekkäisten jaksojen värit ovat toisistaan (CIEDE2000) normaalilla värinäöllä sekä protanopiassa, deuteranopiassa ja tritanopiassa. Viimeinen jakso kohtaa ensimmäisen seuraavassa raportissa. Alle 10 kahta väriä on vaikea erottaa.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,86 @@
         <source>Instructions</source>
         <translation>Veiledning</translation>
     </message>
+    <message>
+        <source>Weftora: the design summary on the left, the woven rug on the right, the parameter buttons at the left edge. A right click or Shift+F10 opens more commands.</source>
+        <translation>Weftora: mønsterets sammendrag til venstre, det vevde teppet til høyre, knappene for verdiene ved venstre kant. Høyreklikk eller Skift+F10 åpner flere kommandoer.</translation>
+    </message>
+    <message>
+        <source>Rug width</source>
+        <translation>Teppets bredde</translation>
+    </message>
+    <message>
+        <source>Change the rug width</source>
+        <translation>Endre teppets bredde</translation>
+    </message>
+    <message>
+        <source>Rug length</source>
+        <translation>Teppets lengde</translation>
+    </message>
+    <message>
+        <source>Change the rug length</source>
+        <translation>Endre teppets lengde</translation>
+    </message>
+    <message>
+        <source>Picks per inch</source>
+        <translation>Innslag per tomme</translation>
+    </message>
+    <message>
+        <source>Change the picks per inch</source>
+        <translation>Endre innslag per tomme</translation>
+    </message>
+    <message>
+        <source>Unwoven weft width</source>
+        <translation>Bredde på uvevd innslag</translation>
+    </message>
+    <message>
+        <source>Change the width of the unwoven weft</source>
+        <translation>Endre bredden på det uvevde innslaget</translation>
+    </message>
+    <message>
+        <source>Repeat ratio</source>
+        <translation>Rapportforhold</translation>
+    </message>
+    <message>
+        <source>Change the ratio of the repeat length to the rug width</source>
+        <translation>Endre forholdet mellom rapportlengden og teppebredden</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-økning</translation>
+    </message>
+    <message>
+        <source>Change the Shwoosh increment</source>
+        <translation>Endre shwoosh-økningen</translation>
+    </message>
+    <message>
+        <source>Edit the segment sizes</source>
+        <translation>Rediger feltstørrelsene</translation>
+    </message>
+    <message>
+        <source>Segment colours</source>
+        <translation>Feltenes farger</translation>
+    </message>
+    <message>
+        <source>Edit the segment colour numbers</source>
+        <translation>Rediger feltenes fargenumre</translation>
+    </message>
+    <message>
+        <source>Edit the ZigZag reversal points</source>
+        <translation>Rediger sikksakkens vendepunkter</translation>
+    </message>
+    <message>
+        <source>The size of each segment in percent of the repeat, separated by blanks; they must total 100</source>
+        <translation>Hvert felts størrelse i prosent av rapporten, skilt med mellomrom; summen må bli 100</translation>
+    </message>
+    <message>
+        <source>Exit, the three pattern kinds, Fabric, Get file, Save file and Print</source>
+        <translation>Avslutt, de tre mønstertypene, Stoff, Hent fil, Lagre fil og Skriv ut</translation>
+    </message>
+    <message>
+        <source>The way down to the open folder and the folders in it; double-click one to open it</source>
+        <translation>Veien ned til den åpne mappen og mappene i den; dobbeltklikk på en for å åpne den</translation>
+    </message>
 </context>
 <context>
     <name>ColourCheck</name>
@@ -229,6 +309,10 @@
     <message>
         <source>Segment %1: %2</source>
         <translation>Felt %1: %2</translation>
+    </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
+        <translation>Hvor langt fra hverandre nabofeltenes farger ligger (CIEDE2000), for normalt fargesyn og slik de ses med protanopi, deuteranopi og tritanopi. Siste felt møter det første i neste rapport. Under 10 er to farger vanskelige å skille.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,86 @@
         <source>Instructions</source>
         <translation>Anvisningar</translation>
     </message>
+    <message>
+        <source>Weftora: the design summary on the left, the woven rug on the right, the parameter buttons at the left edge. A right click or Shift+F10 opens more commands.</source>
+        <translation>Weftora: mönstrets sammanfattning till vänster, den vävda mattan till höger, knapparna för värdena vid vänsterkanten. Högerklick eller Skift+F10 öppnar fler kommandon.</translation>
+    </message>
+    <message>
+        <source>Rug width</source>
+        <translation>Mattans bredd</translation>
+    </message>
+    <message>
+        <source>Change the rug width</source>
+        <translation>Ändra mattans bredd</translation>
+    </message>
+    <message>
+        <source>Rug length</source>
+        <translation>Mattans längd</translation>
+    </message>
+    <message>
+        <source>Change the rug length</source>
+        <translation>Ändra mattans längd</translation>
+    </message>
+    <message>
+        <source>Picks per inch</source>
+        <translation>Inslag per tum</translation>
+    </message>
+    <message>
+        <source>Change the picks per inch</source>
+        <translation>Ändra inslag per tum</translation>
+    </message>
+    <message>
+        <source>Unwoven weft width</source>
+        <translation>Bredd på ovävt inslag</translation>
+    </message>
+    <message>
+        <source>Change the width of the unwoven weft</source>
+        <translation>Ändra bredden på det ovävda inslaget</translation>
+    </message>
+    <message>
+        <source>Repeat ratio</source>
+        <translation>Rapportförhållande</translation>
+    </message>
+    <message>
+        <source>Change the ratio of the repeat length to the rug width</source>
+        <translation>Ändra förhållandet mellan rapportens längd och mattans bredd</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-ökning</translation>
+    </message>
+    <message>
+        <source>Change the Shwoosh increment</source>
+        <translation>Ändra shwoosh-ökningen</translation>
+    </message>
+    <message>
+        <source>Edit the segment sizes</source>
+        <translation>Redigera avsnittens storlekar</translation>
+    </message>
+    <message>
+        <source>Segment colours</source>
+        <translation>Avsnittens färger</translation>
+    </message>
+    <message>
+        <source>Edit the segment colour numbers</source>
+        <translation>Redigera avsnittens färgnummer</translation>
+    </message>
+    <message>
+        <source>Edit the ZigZag reversal points</source>
+        <translation>Redigera sicksackens vändpunkter</translation>
+    </message>
+    <message>
+        <source>The size of each segment in percent of the repeat, separated by blanks; they must total 100</source>
+        <translation>Varje avsnitts storlek i procent av rapporten, åtskilda av blanksteg; summan ska bli 100</translation>
+    </message>
+    <message>
+        <source>Exit, the three pattern kinds, Fabric, Get file, Save file and Print</source>
+        <translation>Avsluta, de tre mönstertyperna, Tyg, Hämta fil, Spara fil och Skriv ut</translation>
+    </message>
+    <message>
+        <source>The way down to the open folder and the folders in it; double-click one to open it</source>
+        <translation>Vägen ner till den öppna mappen och mapparna i den; dubbelklicka på en för att öppna den</translation>
+    </message>
 </context>
 <context>
     <name>ColourCheck</name>
@@ -229,6 +309,10 @@
     <message>
         <source>Segment %1: %2</source>
         <translation>Avsnitt %1: %2</translation>
+    </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
+        <translation>Hur långt isär grannavsnittens färger ligger (CIEDE2000), för normalt färgseende och som de ses vid protanopi, deuteranopi och tritanopi. Sista avsnittet möter det första i nästa rapport. Under 10 är två färger svåra att skilja åt.</translation>
     </message>
 </context>
 <context>

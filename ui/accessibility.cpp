@@ -3,6 +3,7 @@
 // them. Labels whose text changes (the welcome text, the message line, the editors' prompts)
 // keep their text as their name, so a reader hears what the window shows.
 #include "ui/accessibility.h"
+#include "model/translation.h"
 
 #include "model/colour_names.h"
 #include "model/list_reading.h"
@@ -109,7 +110,8 @@ QString chartCellTooltip(const State& s, int x, int y) {
 }
 
 void installAccessibility(Form1& f) {
-    f.setAccessibleDescription(QStringLiteral(
+    f.setAccessibleDescription(QCoreApplication::translate(
+        "Accessibility",
         "Weftora: the design summary on the left, the woven rug on the right, the parameter "
         "buttons at the left edge. A right click or Shift+F10 opens more commands."));
 
@@ -119,19 +121,31 @@ void installAccessibility(Form1& f) {
         const char* tip;
     };
     for (const Parameter& p : {
-             Parameter{f.Command1, "Rug width", "Change the rug width"},
-             Parameter{f.Command2, "Rug length", "Change the rug length"},
-             Parameter{f.Command3, "Picks per inch", "Change the picks per inch"},
-             Parameter{f.Command4, "Unwoven weft width", "Change the width of the unwoven weft"},
-             Parameter{f.Command5, "Repeat ratio",
-                       "Change the ratio of the repeat length to the rug width"},
-             Parameter{f.Command7, "Shwoosh increment", "Change the Shwoosh increment"},
-             Parameter{f.Command8, "Segment sizes", "Edit the segment sizes"},
-             Parameter{f.Command9, "Segment colours", "Edit the segment colour numbers"},
-             Parameter{f.Command11, "Reversal points", "Edit the ZigZag reversal points"},
+             Parameter{f.Command1, WEFTORA_TRANSLATE_NOOP("Accessibility", "Rug width"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the rug width")},
+             Parameter{f.Command2, WEFTORA_TRANSLATE_NOOP("Accessibility", "Rug length"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the rug length")},
+             Parameter{f.Command3, WEFTORA_TRANSLATE_NOOP("Accessibility", "Picks per inch"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the picks per inch")},
+             Parameter{
+                 f.Command4, WEFTORA_TRANSLATE_NOOP("Accessibility", "Unwoven weft width"),
+                 WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the width of the unwoven weft")},
+             Parameter{
+                 f.Command5, WEFTORA_TRANSLATE_NOOP("Accessibility", "Repeat ratio"),
+                 WEFTORA_TRANSLATE_NOOP("Accessibility",
+                                        "Change the ratio of the repeat length to the rug width")},
+             Parameter{f.Command7, WEFTORA_TRANSLATE_NOOP("Accessibility", "Shwoosh increment"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the Shwoosh increment")},
+             Parameter{f.Command8, WEFTORA_TRANSLATE_NOOP("Accessibility", "Segment sizes"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Edit the segment sizes")},
+             Parameter{f.Command9, WEFTORA_TRANSLATE_NOOP("Accessibility", "Segment colours"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Edit the segment colour numbers")},
+             Parameter{f.Command11, WEFTORA_TRANSLATE_NOOP("Accessibility", "Reversal points"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Edit the ZigZag reversal points")},
          }) {
-        p.button->setToolTip(QString::fromUtf8(p.tip));
-        describe(p.button, QString::fromUtf8(p.name), QString::fromUtf8(p.tip));
+        const QString tip = QCoreApplication::translate("Accessibility", p.tip);
+        p.button->setToolTip(tip);
+        describe(p.button, QCoreApplication::translate("Accessibility", p.name), tip);
     }
 
     // Command12's caption names the picked file, so it stays the button's name.
@@ -161,8 +175,9 @@ void installAccessibility(Form1& f) {
              kColourTextDescription);
     QObject::connect(f.ColorText, &QLineEdit::textChanged, &f, [&f] { describeTypedColours(f); });
     describe(f.SizeText, QCoreApplication::translate("Accessibility", "Segment sizes"),
-             QStringLiteral("The size of each segment in percent of the repeat, separated by "
-                            "blanks; they must total 100"));
+             QCoreApplication::translate(
+                 "Accessibility", "The size of each segment in percent of the repeat, separated by "
+                                  "blanks; they must total 100"));
     describe(
         f.RevText, QCoreApplication::translate("Accessibility", "Reversal points"),
         QCoreApplication::translate(
@@ -197,8 +212,9 @@ void installAccessibility(Form1& f) {
              QCoreApplication::translate(
                  "Accessibility", "The design summary and the woven rug, or the Fabric plan"));
     describe(f.menuBar(), QCoreApplication::translate("Accessibility", "Menu bar"),
-             QStringLiteral("Exit, the three pattern kinds, Fabric, Get file, Save file and "
-                            "Print"));
+             QCoreApplication::translate(
+                 "Accessibility", "Exit, the three pattern kinds, Fabric, Get file, Save file and "
+                                  "Print"));
 
     // Shortcuts on the menu bar's own items: their captions stay as they are.
     struct Keys {
@@ -225,8 +241,9 @@ void nameControls(Form3& picker) {
     describe(picker.Drive1, QCoreApplication::translate("Accessibility", "Drive"),
              QCoreApplication::translate("Accessibility", "The mounted file system to look in"));
     describe(picker.Dir1, QCoreApplication::translate("Accessibility", "Folders"),
-             QStringLiteral("The way down to the open folder and the folders in it; "
-                            "double-click one to open it"));
+             QCoreApplication::translate("Accessibility",
+                                         "The way down to the open folder and the folders in it; "
+                                         "double-click one to open it"));
     describe(picker.File1, QCoreApplication::translate("Accessibility", "Design files"),
              QCoreApplication::translate(
                  "Accessibility", "The design files of the open folder; click one to pick it"));

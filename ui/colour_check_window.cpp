@@ -27,12 +27,14 @@ class ColourCheckWindow : public QWidget {
         setAccessibleDescription(QCoreApplication::translate(
             "ColourCheck", "How far apart the colours of neighbouring segments are (CIEDE2000)"));
 
-        auto* intro = new QLabel(
-            QStringLiteral("How far apart the colours of neighbouring segments are (CIEDE2000), "
+        auto* intro =
+            new QLabel(QCoreApplication::translate(
+                           "ColourCheck",
+                           "How far apart the colours of neighbouring segments are (CIEDE2000), "
                            "for normal vision and as seen with protanopia, deuteranopia and "
                            "tritanopia. The last segment meets the first in the next repeat. "
                            "Below 10 two colours are hard to tell apart."),
-            this);
+                       this);
         intro->setObjectName("intro");
         intro->setWordWrap(true);
         intro->setAccessibleDescription(
