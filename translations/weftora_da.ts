@@ -1008,10 +1008,6 @@ Listen kunne ikke gemmes som </translation>
         <translation>Drev</translation>
     </message>
     <message>
-        <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
-        <translation>Dobbeltklik på et drev (f.eks. /) for at vælge ny mappe.    Dobbeltklik så på mappens navn.</translation>
-    </message>
-    <message>
         <source>Single-click on a file name</source>
         <translation>Klik én gang på et filnavn</translation>
     </message>
@@ -1383,10 +1379,6 @@ Vil du erstatte den?</translation>
 <context>
     <name>Undo</name>
     <message>
-        <source>d MMMM yyyy, HH:mm</source>
-        <translation>d. MMMM yyyy, HH:mm</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Fortryd</translation>
     </message>
@@ -1397,14 +1389,6 @@ Vil du erstatte den?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Gendan ikke-gemt mønster</translation>
-    </message>
-    <message>
-        <source>A kept unsaved design is damaged: %1</source>
-        <translation>Et bevaret, ikke-gemt mønster er beskadiget: %1</translation>
-    </message>
-    <message>
-        <source>A kept unsaved design could not be read: %1</source>
-        <translation>Et bevaret, ikke-gemt mønster kunne ikke læses: %1</translation>
     </message>
 </context>
 <context>

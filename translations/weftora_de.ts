@@ -1008,10 +1008,6 @@ Die Liste konnte nicht gespeichert werden als </translation>
         <translation>Laufwerk</translation>
     </message>
     <message>
-        <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
-        <translation>Laufwerk (z. B. /) doppelt anklicken, um einen Ordner zu wählen.    Dann den Ordnernamen doppelt anklicken.</translation>
-    </message>
-    <message>
         <source>Single-click on a file name</source>
         <translation>Einmal auf einen Dateinamen klicken</translation>
     </message>
@@ -1383,10 +1379,6 @@ Soll sie ersetzt werden?</translation>
 <context>
     <name>Undo</name>
     <message>
-        <source>d MMMM yyyy, HH:mm</source>
-        <translation>d. MMMM yyyy, HH:mm</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -1397,14 +1389,6 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Ungespeichertes Muster wiederherstellen</translation>
-    </message>
-    <message>
-        <source>A kept unsaved design is damaged: %1</source>
-        <translation>Ein aufbewahrtes ungespeichertes Muster ist beschädigt: %1</translation>
-    </message>
-    <message>
-        <source>A kept unsaved design could not be read: %1</source>
-        <translation>Ein aufbewahrtes ungespeichertes Muster ließ sich nicht lesen: %1</translation>
     </message>
 </context>
 <context>

@@ -1008,10 +1008,6 @@ Listaa ei voitu tallentaa nimellä </translation>
         <translation>Asema</translation>
     </message>
     <message>
-        <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
-        <translation>Valitse uusi kansio kaksoisnapsauttamalla asemaa (esim. /).    Kaksoisnapsauta sitten kansion nimeä.</translation>
-    </message>
-    <message>
         <source>Single-click on a file name</source>
         <translation>Napsauta kerran tiedoston nimeä</translation>
     </message>
@@ -1383,10 +1379,6 @@ Haluatko korvata sen?</translation>
 <context>
     <name>Undo</name>
     <message>
-        <source>d MMMM yyyy, HH:mm</source>
-        <translation>d. MMMM yyyy, HH:mm</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Kumoa</translation>
     </message>
@@ -1397,14 +1389,6 @@ Haluatko korvata sen?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Palauta tallentamaton malli</translation>
-    </message>
-    <message>
-        <source>A kept unsaved design is damaged: %1</source>
-        <translation>Talteen otettu tallentamaton malli on vioittunut: %1</translation>
-    </message>
-    <message>
-        <source>A kept unsaved design could not be read: %1</source>
-        <translation>Talteen otettua tallentamatonta mallia ei voitu lukea: %1</translation>
     </message>
 </context>
 <context>

@@ -1008,10 +1008,6 @@ Listen kunne ikke lagres som </translation>
         <translation>Stasjon</translation>
     </message>
     <message>
-        <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
-        <translation>Dobbeltklikk på en stasjon (f.eks. /) for å velge ny mappe.    Dobbeltklikk så på mappenavnet.</translation>
-    </message>
-    <message>
         <source>Single-click on a file name</source>
         <translation>Klikk én gang på et filnavn</translation>
     </message>
@@ -1383,10 +1379,6 @@ Vil du erstatte den?</translation>
 <context>
     <name>Undo</name>
     <message>
-        <source>d MMMM yyyy, HH:mm</source>
-        <translation>d. MMMM yyyy, HH:mm</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Angre</translation>
     </message>
@@ -1397,14 +1389,6 @@ Vil du erstatte den?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Gjenopprett ulagret mønster</translation>
-    </message>
-    <message>
-        <source>A kept unsaved design is damaged: %1</source>
-        <translation>Et tatt vare på ulagret mønster er skadet: %1</translation>
-    </message>
-    <message>
-        <source>A kept unsaved design could not be read: %1</source>
-        <translation>Et tatt vare på ulagret mønster kunne ikke leses: %1</translation>
     </message>
 </context>
 <context>

@@ -1008,10 +1008,6 @@ Listan kunde inte sparas som </translation>
         <translation>Enhet</translation>
     </message>
     <message>
-        <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
-        <translation>Dubbelklicka på en enhet (t.ex. /) för att välja ny mapp.    Dubbelklicka sedan på mappens namn.</translation>
-    </message>
-    <message>
         <source>Single-click on a file name</source>
         <translation>Klicka en gång på ett filnamn</translation>
     </message>
@@ -1383,10 +1379,6 @@ Vill du ersätta den?</translation>
 <context>
     <name>Undo</name>
     <message>
-        <source>d MMMM yyyy, HH:mm</source>
-        <translation>d MMMM yyyy, HH:mm</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Ångra</translation>
     </message>
@@ -1397,14 +1389,6 @@ Vill du ersätta den?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Återställ osparat mönster</translation>
-    </message>
-    <message>
-        <source>A kept unsaved design is damaged: %1</source>
-        <translation>Ett bevarat osparat mönster är skadat: %1</translation>
-    </message>
-    <message>
-        <source>A kept unsaved design could not be read: %1</source>
-        <translation>Ett bevarat osparat mönster kunde inte läsas: %1</translation>
     </message>
 </context>
 <context>

@@ -46,13 +46,13 @@ QString chartDescription(const Palette& palette) {
 // cell for a screen reader once the chart is first shown.
 class ChartTooltips : public QObject {
   public:
-    explicit ChartTooltips(Form1& f) : QObject(f.Picture1), f_(f) {}
+    explicit ChartTooltips(Form1& f) : QObject(f.chartWidget()), f_(f) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ShowToParent && !named_) {
             named_ = true;
-            f_.Picture1->setAccessibleDescription(chartDescription(f_.state().palette));
+            f_.chartWidget()->setAccessibleDescription(chartDescription(f_.state().palette));
         }
         if (event->type() != QEvent::ToolTip)
             return QObject::eventFilter(watched, event);
@@ -62,7 +62,7 @@ class ChartTooltips : public QObject {
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), tip, f_.Picture1);
+            QToolTip::showText(help->globalPos(), tip, f_.chartWidget());
         }
         return true;
     }
@@ -79,7 +79,8 @@ const QString kColourTextDescription = QStringLiteral(
 // the chart hears what each number is.
 void describeTypedColours(Form1& f) {
     const State& s = f.state();
-    const ListReading r = readColors(f.ColorText->text().toStdString(), s.design, s.saved);
+    const ListReading r =
+        readColors(f.textBox(Control::ColourBox)->text().toStdString(), s.design, s.saved);
     QString d = kColourTextDescription;
     if (writesList(r.outcome) && !r.values.empty()) {
         QStringList typed;
@@ -91,7 +92,7 @@ void describeTypedColours(Form1& f) {
         d += QCoreApplication::translate("Accessibility", " Typed: ") +
              typed.join(QStringLiteral("; ")) + '.';
     }
-    f.ColorText->setAccessibleDescription(d);
+    f.textBox(Control::ColourBox)->setAccessibleDescription(d);
 }
 
 // Every cell of the chart by number and name, for a reader who cannot point at the cells.
@@ -121,26 +122,35 @@ void installAccessibility(Form1& f) {
         const char* tip;
     };
     for (const Parameter& p : {
-             Parameter{f.Command1, WEFTORA_TRANSLATE_NOOP("Accessibility", "Rug width"),
+             Parameter{f.button(Control::RugWidthButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Rug width"),
                        WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the rug width")},
-             Parameter{f.Command2, WEFTORA_TRANSLATE_NOOP("Accessibility", "Rug length"),
+             Parameter{f.button(Control::RugLengthButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Rug length"),
                        WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the rug length")},
-             Parameter{f.Command3, WEFTORA_TRANSLATE_NOOP("Accessibility", "Picks per inch"),
+             Parameter{f.button(Control::PicksPerInchButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Picks per inch"),
                        WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the picks per inch")},
              Parameter{
-                 f.Command4, WEFTORA_TRANSLATE_NOOP("Accessibility", "Unwoven weft width"),
+                 f.button(Control::UnwovenWidthButton),
+                 WEFTORA_TRANSLATE_NOOP("Accessibility", "Unwoven weft width"),
                  WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the width of the unwoven weft")},
              Parameter{
-                 f.Command5, WEFTORA_TRANSLATE_NOOP("Accessibility", "Repeat ratio"),
+                 f.button(Control::RepeatRatioButton),
+                 WEFTORA_TRANSLATE_NOOP("Accessibility", "Repeat ratio"),
                  WEFTORA_TRANSLATE_NOOP("Accessibility",
                                         "Change the ratio of the repeat length to the rug width")},
-             Parameter{f.Command7, WEFTORA_TRANSLATE_NOOP("Accessibility", "Shwoosh increment"),
+             Parameter{f.button(Control::ShwooshButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Shwoosh increment"),
                        WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the Shwoosh increment")},
-             Parameter{f.Command8, WEFTORA_TRANSLATE_NOOP("Accessibility", "Segment sizes"),
+             Parameter{f.button(Control::SizesButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Segment sizes"),
                        WEFTORA_TRANSLATE_NOOP("Accessibility", "Edit the segment sizes")},
-             Parameter{f.Command9, WEFTORA_TRANSLATE_NOOP("Accessibility", "Segment colours"),
+             Parameter{f.button(Control::ColoursButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Segment colours"),
                        WEFTORA_TRANSLATE_NOOP("Accessibility", "Edit the segment colour numbers")},
-             Parameter{f.Command11, WEFTORA_TRANSLATE_NOOP("Accessibility", "Reversal points"),
+             Parameter{f.button(Control::ReversalsButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Reversal points"),
                        WEFTORA_TRANSLATE_NOOP("Accessibility", "Edit the ZigZag reversal points")},
          }) {
         const QString tip = QCoreApplication::translate("Accessibility", p.tip);
@@ -150,65 +160,80 @@ void installAccessibility(Form1& f) {
 
     // Command12's caption names the picked file, so it stays the button's name.
     describe(
-        f.Command12, {},
+        f.button(Control::DisplayFileButton), {},
         QCoreApplication::translate("Accessibility", "Reads the design file picked with Get file"));
-    describe(f.Command6, QCoreApplication::translate("Accessibility", "Accept colour numbers"),
+    describe(f.button(Control::ColoursOkButton),
+             QCoreApplication::translate("Accessibility", "Accept colour numbers"),
              QCoreApplication::translate("Accessibility",
                                          "Takes the colour numbers and redraws the rug"));
     describe(
-        f.Command16, QCoreApplication::translate("Accessibility", "Cancel colour numbers"),
+        f.button(Control::ColoursCancelButton),
+        QCoreApplication::translate("Accessibility", "Cancel colour numbers"),
         QCoreApplication::translate("Accessibility", "Puts back the colour numbers as they were"));
-    describe(f.Command10, QCoreApplication::translate("Accessibility", "Accept segment sizes"),
+    describe(f.button(Control::SizesOkButton),
+             QCoreApplication::translate("Accessibility", "Accept segment sizes"),
              QCoreApplication::translate("Accessibility",
                                          "Takes the segment sizes and redraws the rug"));
     describe(
-        f.Command15, QCoreApplication::translate("Accessibility", "Cancel segment sizes"),
+        f.button(Control::SizesCancelButton),
+        QCoreApplication::translate("Accessibility", "Cancel segment sizes"),
         QCoreApplication::translate("Accessibility", "Puts back the segment sizes as they were"));
-    describe(f.Command13, QCoreApplication::translate("Accessibility", "Accept reversal points"),
+    describe(f.button(Control::ReversalsOkButton),
+             QCoreApplication::translate("Accessibility", "Accept reversal points"),
              QCoreApplication::translate("Accessibility",
                                          "Takes the reversal points and redraws the rug"));
     describe(
-        f.Command14, QCoreApplication::translate("Accessibility", "Cancel reversal points"),
+        f.button(Control::ReversalsCancelButton),
+        QCoreApplication::translate("Accessibility", "Cancel reversal points"),
         QCoreApplication::translate("Accessibility", "Puts back the reversal points as they were"));
 
-    describe(f.ColorText, QCoreApplication::translate("Accessibility", "Colour numbers"),
+    describe(f.textBox(Control::ColourBox),
+             QCoreApplication::translate("Accessibility", "Colour numbers"),
              kColourTextDescription);
-    QObject::connect(f.ColorText, &QLineEdit::textChanged, &f, [&f] { describeTypedColours(f); });
-    describe(f.SizeText, QCoreApplication::translate("Accessibility", "Segment sizes"),
+    QObject::connect(f.textBox(Control::ColourBox), &QLineEdit::textChanged, &f,
+                     [&f] { describeTypedColours(f); });
+    describe(f.textBox(Control::SizeBox),
+             QCoreApplication::translate("Accessibility", "Segment sizes"),
              QCoreApplication::translate(
                  "Accessibility", "The size of each segment in percent of the repeat, separated by "
                                   "blanks; they must total 100"));
     describe(
-        f.RevText, QCoreApplication::translate("Accessibility", "Reversal points"),
+        f.textBox(Control::ReversalBox),
+        QCoreApplication::translate("Accessibility", "Reversal points"),
         QCoreApplication::translate(
             "Accessibility", "The repeats after which the ZigZag reverses, separated by blanks"));
 
-    describe(f.Label1, {}, QCoreApplication::translate("Accessibility", "Welcome text"));
-    describe(f.Label2, {}, QCoreApplication::translate("Accessibility", "Message"));
-    describe(f.Label3, QCoreApplication::translate("Accessibility", "Reversal points editor"),
+    describe(f.label(Control::WelcomeLine), {},
+             QCoreApplication::translate("Accessibility", "Welcome text"));
+    describe(f.label(Control::MessageLine), {},
+             QCoreApplication::translate("Accessibility", "Message"));
+    describe(f.label(Control::ReversalFrame),
+             QCoreApplication::translate("Accessibility", "Reversal points editor"),
              QCoreApplication::translate("Accessibility", "Frame of the reversal points editor"));
-    describe(f.Label5, QCoreApplication::translate("Accessibility", "Segment sizes editor"),
+    describe(f.label(Control::SizeFrame),
+             QCoreApplication::translate("Accessibility", "Segment sizes editor"),
              QCoreApplication::translate("Accessibility", "Frame of the segment sizes editor"));
-    describe(f.Label7, QCoreApplication::translate("Accessibility", "Colour numbers editor"),
+    describe(f.label(Control::ColourFrame),
+             QCoreApplication::translate("Accessibility", "Colour numbers editor"),
              QCoreApplication::translate("Accessibility", "Frame of the colour numbers editor"));
-    describe(f.Label4, {},
+    describe(f.label(Control::ReversalPrompt), {},
              QCoreApplication::translate("Accessibility", "Prompt of the reversal points editor"));
-    describe(f.Label6, {},
+    describe(f.label(Control::SizePrompt), {},
              QCoreApplication::translate("Accessibility", "Prompt of the segment sizes editor"));
-    describe(f.Label8, {},
+    describe(f.label(Control::ColourPrompt), {},
              QCoreApplication::translate("Accessibility", "Prompt of the colour numbers editor"));
     // Each prompt labels its text box for a screen reader (no mnemonic: the texts have no "&").
-    f.Label4->setBuddy(f.RevText);
-    f.Label6->setBuddy(f.SizeText);
-    f.Label8->setBuddy(f.ColorText);
+    f.label(Control::ReversalPrompt)->setBuddy(f.textBox(Control::ReversalBox));
+    f.label(Control::SizePrompt)->setBuddy(f.textBox(Control::SizeBox));
+    f.label(Control::ColourPrompt)->setBuddy(f.textBox(Control::ColourBox));
 
-    describe(f.Picture1, QCoreApplication::translate("Accessibility", "Colour chart"),
+    describe(f.chartWidget(), QCoreApplication::translate("Accessibility", "Colour chart"),
              kChartSummary);
-    f.Picture1->installEventFilter(new ChartTooltips(f));
-    describe(f.scroller, QCoreApplication::translate("Accessibility", "Window area"),
+    f.chartWidget()->installEventFilter(new ChartTooltips(f));
+    describe(f.scrollArea(), QCoreApplication::translate("Accessibility", "Window area"),
              QCoreApplication::translate("Accessibility",
                                          "Scrolls when the window is smaller than its layout"));
-    describe(f.client, QCoreApplication::translate("Accessibility", "Design"),
+    describe(f.clientWidget(), QCoreApplication::translate("Accessibility", "Design"),
              QCoreApplication::translate(
                  "Accessibility", "The design summary and the woven rug, or the Fabric plan"));
     describe(f.menuBar(), QCoreApplication::translate("Accessibility", "Menu bar"),
@@ -221,14 +246,15 @@ void installAccessibility(Form1& f) {
         QAction* action;
         QKeySequence key;
     };
-    for (const Keys& k : {Keys{f.menu5, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                          Keys{f.menu6, QKeySequence(Qt::CTRL | Qt::Key_1)},
-                          Keys{f.menu7, QKeySequence(Qt::CTRL | Qt::Key_2)},
-                          Keys{f.menu8, QKeySequence(Qt::CTRL | Qt::Key_3)},
-                          Keys{f.menu9, QKeySequence(Qt::Key_F6)},
-                          Keys{f.menu12, QKeySequence(Qt::CTRL | Qt::Key_G)},
-                          Keys{f.menu13, QKeySequence(Qt::CTRL | Qt::Key_S)},
-                          Keys{f.menu14, QKeySequence(Qt::CTRL | Qt::Key_P)}}) {
+    for (const Keys& k :
+         {Keys{f.menuItem(Control::ExitItem), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+          Keys{f.menuItem(Control::DiamondItem), QKeySequence(Qt::CTRL | Qt::Key_1)},
+          Keys{f.menuItem(Control::ShwooshItem), QKeySequence(Qt::CTRL | Qt::Key_2)},
+          Keys{f.menuItem(Control::ZigZagItem), QKeySequence(Qt::CTRL | Qt::Key_3)},
+          Keys{f.menuItem(Control::FabricItem), QKeySequence(Qt::Key_F6)},
+          Keys{f.menuItem(Control::GetFileItem), QKeySequence(Qt::CTRL | Qt::Key_G)},
+          Keys{f.menuItem(Control::SaveFileItem), QKeySequence(Qt::CTRL | Qt::Key_S)},
+          Keys{f.menuItem(Control::PrintItem), QKeySequence(Qt::CTRL | Qt::Key_P)}}) {
         k.action->setShortcut(k.key);
         // The editors' text boxes have the focus while they are open.
         k.action->setShortcutContext(Qt::WindowShortcut);
@@ -238,24 +264,25 @@ void installAccessibility(Form1& f) {
 void nameControls(Form3& picker) {
     picker.setAccessibleDescription(
         QCoreApplication::translate("Accessibility", "Pick a design file to open"));
-    describe(picker.Drive1, QCoreApplication::translate("Accessibility", "Drive"),
+    describe(picker.driveList(), QCoreApplication::translate("Accessibility", "Drive"),
              QCoreApplication::translate("Accessibility", "The mounted file system to look in"));
-    describe(picker.Dir1, QCoreApplication::translate("Accessibility", "Folders"),
+    describe(picker.folderList(), QCoreApplication::translate("Accessibility", "Folders"),
              QCoreApplication::translate("Accessibility",
                                          "The way down to the open folder and the folders in it; "
                                          "double-click one to open it"));
-    describe(picker.File1, QCoreApplication::translate("Accessibility", "Design files"),
+    describe(picker.fileList(), QCoreApplication::translate("Accessibility", "Design files"),
              QCoreApplication::translate(
                  "Accessibility", "The design files of the open folder; click one to pick it"));
     describe(
-        picker.Command1, QCoreApplication::translate("Accessibility", "Cancel picking a file"),
+        picker.cancelButton(),
+        QCoreApplication::translate("Accessibility", "Cancel picking a file"),
         QCoreApplication::translate("Accessibility", "Closes the picker without picking a file"));
-    for (QLabel* l : {picker.Label1, picker.Label2, picker.Label3})
+    for (QLabel* l : {picker.fileHint(), picker.folderHint(), picker.driveLabel()})
         describe(l, {}, QCoreApplication::translate("Accessibility", "Instructions"));
     // On Linux a drop-down list is named by its current entry and labelled by its label.
-    picker.Label3->setBuddy(picker.Drive1);
-    picker.Label2->setBuddy(picker.Dir1);
-    picker.Label1->setBuddy(picker.File1);
+    picker.driveLabel()->setBuddy(picker.driveList());
+    picker.folderHint()->setBuddy(picker.folderList());
+    picker.fileHint()->setBuddy(picker.fileList());
 }
 
 } // namespace weftora

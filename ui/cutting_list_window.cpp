@@ -162,6 +162,8 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     split->addWidget(text);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    // The sheet first: the text's own size would otherwise take most of the room.
+    split->setSizes({3000, 1000});
     named(split, WEFTORA_TRANSLATE_NOOP("CuttingList", "Sheet and list"),
           WEFTORA_TRANSLATE_NOOP("CuttingList", "The cutting diagrams above the list as text"));
     auto* layout = new QVBoxLayout(this);
@@ -363,9 +365,10 @@ CuttingListWindow& showCuttingList(Form1& f) {
 }
 
 void installCuttingListCommand(Form1& f) {
+    // Named, so that scripts/screenshots.sh can picture the window.
     f.addContextCommand(QCoreApplication::translate("CuttingList", "Cutting list..."),
                         {QKeySequence(QStringLiteral("Ctrl+L"))}, [&f] { showCuttingList(f); })
-        ->setObjectName("cuttingListCommand");
+        ->setObjectName(QStringLiteral("cuttingListCommand"));
 }
 
 } // namespace weftora

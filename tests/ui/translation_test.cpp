@@ -30,7 +30,7 @@ struct EnglishAfterwards {
 
 std::map<QString, QRect> controlPlaces(Form1& f) {
     std::map<QString, QRect> places;
-    for (QWidget* w : f.client->findChildren<QWidget*>())
+    for (QWidget* w : f.clientWidget()->findChildren<QWidget*>())
         if (!w->objectName().isEmpty())
             places[w->objectName()] = w->geometry();
     return places;
@@ -50,7 +50,7 @@ TEST(Translations, EachLanguageTranslatesTheDesignedWindowAndKeepsItsPlaces) {
     const std::map<QString, QRect> designed = controlPlaces(en);
     const std::vector<QString> englishMenu = menuCaptions(en);
     ASSERT_EQ(englishMenu.size(), 8u);
-    const QString englishWelcome = en.Label1->text();
+    const QString englishWelcome = en.label(Control::WelcomeLine)->text();
 
     for (const char* language : kTranslatedLanguages) {
         SCOPED_TRACE(language);
@@ -63,16 +63,16 @@ TEST(Translations, EachLanguageTranslatesTheDesignedWindowAndKeepsItsPlaces) {
         // Exit, Fabric, Get file and Print are words of their own in every language.
         for (int i : {0, 4, 5, 7})
             EXPECT_NE(menu[i], englishMenu[i]) << englishMenu[i].toStdString();
-        EXPECT_NE(f.Label1->text(), englishWelcome);
+        EXPECT_NE(f.label(Control::WelcomeLine)->text(), englishWelcome);
         EXPECT_NE(f.windowTitle(), en.windowTitle());
 
         // A designed message is kept in English in the state and shown translated.
         f.showMessage(f.state().messages.MsgSegmentSum);
-        EXPECT_NE(f.Label2->text().toStdString(), f.state().messages.MsgSegmentSum);
+        EXPECT_NE(f.label(Control::MessageLine)->text().toStdString(), f.state().messages.MsgSegmentSum);
         EXPECT_EQ(f.state().messages.MsgSegmentSum, en.state().messages.MsgSegmentSum);
         // Below the window the hook gives the same translation.
         EXPECT_EQ(translate("Messages", f.state().messages.MsgSegmentSum.c_str()),
-                  f.Label2->text().toStdString());
+                  f.label(Control::MessageLine)->text().toStdString());
     }
 }
 
@@ -84,7 +84,7 @@ TEST(Translations, EnglishAndTheCLocaleNeedNoneAndShowTodaysTexts) {
         Window w;
         Form1& f = w.open();
         EXPECT_EQ(f.menuBar()->actions().at(4)->text(), "Fabric");
-        EXPECT_EQ(f.Command12->text(), "Read and diplay this file");
+        EXPECT_EQ(f.button(Control::DisplayFileButton)->text(), "Read and diplay this file");
         EXPECT_EQ(translate("Messages", "Segments do not sum to 100.  Try again."),
                   "Segments do not sum to 100.  Try again.");
     }
