@@ -1017,6 +1017,25 @@ Die Liste konnte nicht gespeichert werden als </translation>
     </message>
 </context>
 <context>
+    <name>Keeping</name>
+    <message>
+        <source>Another unsaved design, of %1, was kept. To bring it back: Restore unsaved design in the right-click menu, or Ctrl+R.</source>
+        <translation>Ein weiteres ungespeichertes Muster vom %1 wurde aufbewahrt. Zurückholen: „Ungespeichertes Muster wiederherstellen“ im Rechtsklickmenü oder Strg+R.</translation>
+    </message>
+    <message>
+        <source>The unsaved design of %1, was kept. To bring it back: Restore unsaved design in the right-click menu, or Ctrl+R.</source>
+        <translation>Das ungespeicherte Muster vom %1 wurde aufbewahrt. Zurückholen: „Ungespeichertes Muster wiederherstellen“ im Rechtsklickmenü oder Strg+R.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are being kept again.</source>
+        <translation>Ungespeicherte Änderungen werden wieder aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not being kept: %1: %2.</source>
+        <translation>Ungespeicherte Änderungen werden nicht aufbewahrt: %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Too many or too few color numbers:           Re-enter values       </source>
@@ -1101,6 +1120,57 @@ Die Liste konnte nicht gespeichert werden als </translation>
     <message>
         <source>There was not enough memory for the whole page. It is incomplete: %1</source>
         <translation>Der Speicher reichte nicht für die ganze Seite. Sie ist unvollständig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Months</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>

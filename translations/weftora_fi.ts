@@ -1017,6 +1017,25 @@ Listaa ei voitu tallentaa nimellä </translation>
     </message>
 </context>
 <context>
+    <name>Keeping</name>
+    <message>
+        <source>Another unsaved design, of %1, was kept. To bring it back: Restore unsaved design in the right-click menu, or Ctrl+R.</source>
+        <translation>Toinen tallentamaton malli, ajalta %1, otettiin talteen. Palauta se: Palauta tallentamaton malli oikean napsautuksen valikosta tai Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>The unsaved design of %1, was kept. To bring it back: Restore unsaved design in the right-click menu, or Ctrl+R.</source>
+        <translation>Tallentamaton malli ajalta %1 otettiin talteen. Palauta se: Palauta tallentamaton malli oikean napsautuksen valikosta tai Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are being kept again.</source>
+        <translation>Tallentamattomat muutokset otetaan taas talteen.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not being kept: %1: %2.</source>
+        <translation>Tallentamattomia muutoksia ei oteta talteen: %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Too many or too few color numbers:           Re-enter values       </source>
@@ -1101,6 +1120,57 @@ Listaa ei voitu tallentaa nimellä </translation>
     <message>
         <source>There was not enough memory for the whole page. It is incomplete: %1</source>
         <translation>Muisti ei riittänyt koko sivulle. Se on vajaa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Months</name>
+    <message>
+        <source>January</source>
+        <translation>tammikuuta</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>helmikuuta</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>maaliskuuta</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>huhtikuuta</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>toukokuuta</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>kesäkuuta</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>heinäkuuta</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>elokuuta</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>syyskuuta</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>lokakuuta</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>marraskuuta</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>joulukuuta</translation>
     </message>
 </context>
 <context>

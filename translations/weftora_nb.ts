@@ -1017,6 +1017,25 @@ Listen kunne ikke lagres som </translation>
     </message>
 </context>
 <context>
+    <name>Keeping</name>
+    <message>
+        <source>Another unsaved design, of %1, was kept. To bring it back: Restore unsaved design in the right-click menu, or Ctrl+R.</source>
+        <translation>Enda et ulagret mønster, fra %1, ble tatt vare på. Hent det tilbake: Gjenopprett ulagret mønster i høyreklikkmenyen, eller Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>The unsaved design of %1, was kept. To bring it back: Restore unsaved design in the right-click menu, or Ctrl+R.</source>
+        <translation>Det ulagrede mønsteret fra %1 ble tatt vare på. Hent det tilbake: Gjenopprett ulagret mønster i høyreklikkmenyen, eller Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are being kept again.</source>
+        <translation>Ulagrede endringer blir tatt vare på igjen.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not being kept: %1: %2.</source>
+        <translation>Ulagrede endringer blir ikke tatt vare på: %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Too many or too few color numbers:           Re-enter values       </source>
@@ -1101,6 +1120,57 @@ Listen kunne ikke lagres som </translation>
     <message>
         <source>There was not enough memory for the whole page. It is incomplete: %1</source>
         <translation>Minnet strakk ikke til hele siden. Den er ufullstendig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Months</name>
+    <message>
+        <source>January</source>
+        <translation>januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>april</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>august</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>september</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>november</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>desember</translation>
     </message>
 </context>
 <context>

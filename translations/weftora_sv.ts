@@ -1017,6 +1017,25 @@ Listan kunde inte sparas som </translation>
     </message>
 </context>
 <context>
+    <name>Keeping</name>
+    <message>
+        <source>Another unsaved design, of %1, was kept. To bring it back: Restore unsaved design in the right-click menu, or Ctrl+R.</source>
+        <translation>Ännu ett osparat mönster, från %1, bevarades. Hämta tillbaka det: Återställ osparat mönster i högerklicksmenyn, eller Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>The unsaved design of %1, was kept. To bring it back: Restore unsaved design in the right-click menu, or Ctrl+R.</source>
+        <translation>Det osparade mönstret från %1 bevarades. Hämta tillbaka det: Återställ osparat mönster i högerklicksmenyn, eller Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are being kept again.</source>
+        <translation>Osparade ändringar bevaras igen.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not being kept: %1: %2.</source>
+        <translation>Osparade ändringar bevaras inte: %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Too many or too few color numbers:           Re-enter values       </source>
@@ -1101,6 +1120,57 @@ Listan kunde inte sparas som </translation>
     <message>
         <source>There was not enough memory for the whole page. It is incomplete: %1</source>
         <translation>Minnet räckte inte till hela sidan. Den är ofullständig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Months</name>
+    <message>
+        <source>January</source>
+        <translation>januari</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>februari</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>april</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>augusti</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>september</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>november</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>december</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "io/bounded_read.h"
 #include "io/design_file.h"
 #include "model/calculations.h"
+#include "model/translation.h"
 #include "window/fabric_command.h"
 #include "window/main_window.h"
 
@@ -26,19 +27,28 @@ std::string fileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// "5 March 2026, 14:03" in local time, in English whatever the locale.
+// "5 March 2026, 14:03" in local time, the month in the reader's language.
 std::string dateAndTime(std::int64_t seconds) {
-    static const char* const kMonths[] = {"January",   "February", "March",    "April",
-                                          "May",       "June",     "July",     "August",
-                                          "September", "October",  "November", "December"};
+    static const char* const kMonths[] = {WEFTORA_TRANSLATE_NOOP("Months", "January"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "February"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "March"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "April"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "May"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "June"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "July"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "August"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "September"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "October"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "November"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "December")};
     const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm local{};
     if (!localtime_r(&t, &local))
         return {};
     char clock[8];
     std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
-    return std::to_string(local.tm_mday) + " " + kMonths[local.tm_mon % 12] + " " +
-           std::to_string(local.tm_year + 1900) + ", " + clock;
+    return std::to_string(local.tm_mday) + " " + translate("Months", kMonths[local.tm_mon % 12]) +
+           " " + std::to_string(local.tm_year + 1900) + ", " + clock;
 }
 
 // The design's file name as kept beside it: FileChosen, the name and the path, one a line (the
@@ -62,10 +72,13 @@ void takeFileNote(const std::string& note, DesignSnapshot& into) {
 }
 
 std::string offerText(const KeptDesign& kept, bool another) {
-    return std::string(another ? "Another unsaved design, of " : "The unsaved design of ") +
-           dateAndTime(kept.modified) +
-           ", was kept. To bring it back: Restore unsaved design in the right-click menu, or "
-           "Ctrl+R.";
+    return withArgs(another ? translate("Keeping", "Another unsaved design, of %1, was kept. To "
+                                                   "bring it back: Restore unsaved design in the "
+                                                   "right-click menu, or Ctrl+R.")
+                            : translate("Keeping", "The unsaved design of %1, was kept. To bring "
+                                                   "it back: Restore unsaved design in the "
+                                                   "right-click menu, or Ctrl+R."),
+                    {dateAndTime(kept.modified)});
 }
 
 } // namespace
@@ -205,9 +218,10 @@ void DesignKeeper::keepOrDiscard() {
     if (kept.ok == keeping_ || !w_.platform().keepsState())
         return;
     keeping_ = kept.ok;
-    addToMessage(kept.ok ? std::string("Unsaved changes are being kept again.")
-                         : "Unsaved changes are not being kept: " + w_.platform().stateFolder() +
-                               ": " + kept.reason + ".");
+    addToMessage(kept.ok ? translate("Keeping", "Unsaved changes are being kept again.")
+                         : withArgs(translate("Keeping", "Unsaved changes are not being kept: "
+                                                         "%1: %2."),
+                                    {w_.platform().stateFolder(), kept.reason}));
 }
 
 void DesignKeeper::addToMessage(const std::string& text) {
@@ -283,15 +297,17 @@ void DesignKeeper::restore() {
 }
 
 std::string DesignKeeper::undoText() const {
-    return entryText("Undo", history_.undoName(), history_.canUndo());
+    return entryText(WEFTORA_TRANSLATE_NOOP("Undo", "Undo"), history_.undoName(),
+                     history_.canUndo());
 }
 
 std::string DesignKeeper::redoText() const {
-    return entryText("Redo", history_.redoName(), history_.canRedo());
+    return entryText(WEFTORA_TRANSLATE_NOOP("Undo", "Redo"), history_.redoName(),
+                     history_.canRedo());
 }
 
 std::string DesignKeeper::entryText(const char* verb, const std::string& what, bool possible) {
-    std::string text = verb;
+    std::string text = translate("Undo", verb);
     if (possible && !what.empty())
         text += " " + what;
     return text;

@@ -1,10 +1,10 @@
 // The main window's state and the procedures its commands share.
 #include "window/main_window.h"
-#include "model/translation.h"
 
 #include "model/calculations.h"
 #include "model/defaults.h"
 #include "model/screen_layout.h"
+#include "model/translation.h"
 #include "render/summary.h"
 #include "window/list_editors.h"
 
@@ -90,7 +90,9 @@ void MainWindow::setFontPoints(Control role, double points) {
 }
 
 void MainWindow::showMessage(const std::string& text) {
-    setText(Control::MessageLine, text);
+    // Messages are kept in English and translated as they are shown, so that a message joined
+    // to another is shown in one language.
+    setText(Control::MessageLine, translate("Messages", text.c_str()));
     show(Control::MessageLine);
 }
 
