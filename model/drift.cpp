@@ -2,6 +2,7 @@
 // and ZigZag reversals at the end of a repeat), without the picks.
 #include "model/drift.h"
 
+#include "model/figures.h"
 #include "model/translation.h"
 
 #include "model/units.h"
@@ -129,7 +130,7 @@ DriftFigures driftFigures(const DesignRecord& design, const Derived& derived, do
 
 std::string driftSideText(double percent, int sign, const std::optional<DriftPoint>& point,
                           Units units) {
-    const std::string figure = localeDecimals(truncatedHundredths(percent));
+    const std::string figure = localeDecimals(percentFigure(percent));
     if (!point)
         return withArgs(
             sign < 0 ? translate("Drift",
@@ -138,12 +139,11 @@ std::string driftSideText(double percent, int sign, const std::optional<DriftPoi
                                  "Strip %1 percent long: the colours hold to the end of the rug"),
             {figure});
     return withArgs(sign < 0 ? translate("Drift", "Strip %1 percent short: the colours stand away "
-                                                  "at pick %2, %3 %4 woven")
+                                                  "at pick %2, %3 woven")
                              : translate("Drift", "Strip %1 percent long: the colours stand away "
-                                                  "at pick %2, %3 %4 woven"),
+                                                  "at pick %2, %3 woven"),
                     {figure, std::to_string(point->pick),
-                     localeDecimals(truncatedHundredths(inUnits(point->height, units))),
-                     unitName(units)});
+                     localeDecimals(lengthText(inUnits(point->height, units), units))});
 }
 
 std::string driftJson(const DriftFigures& f, Units units) {

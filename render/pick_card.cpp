@@ -59,17 +59,15 @@ std::string pickCardJson(const PickCard& c, Units units) {
 
 std::vector<std::string> pickCardLines(const PickCard& c, Units units) {
     std::vector<std::string> lines;
-    lines.push_back(
-        withArgs(translate("PickCard", "pick %1 of %2, %3 %4 woven"),
-                 {std::to_string(c.pick), std::to_string(c.picks),
-                  localeDecimals(scriptFigure(inUnits(c.height, units))), unitName(units)}));
+    lines.push_back(withArgs(translate("PickCard", "pick %1 of %2, %3 woven"),
+                             {std::to_string(c.pick), std::to_string(c.picks),
+                              localeDecimals(lengthText(inUnits(c.height, units), units))}));
     lines.push_back(c.fromLeft ? translate("PickCard", "from the left selvedge")
                                : translate("PickCard", "from the right selvedge"));
     for (const PickChange& ch : c.changes)
-        lines.push_back(
-            withArgs(translate("PickCard", "colour %1 at %2 %3"),
-                     {colourText(ch.colour), localeDecimals(scriptFigure(inUnits(ch.at, units))),
-                      unitName(units)}));
+        lines.push_back(withArgs(
+            translate("PickCard", "colour %1 at %2"),
+            {colourText(ch.colour), localeDecimals(lengthText(inUnits(ch.at, units), units))}));
     return lines;
 }
 
@@ -100,8 +98,8 @@ Correction correctionFor(const State& state, std::int64_t pick, double factor) {
 
 std::string driftWords(double factor) {
     const double percent = (factor - 1) * 100;
-    const std::string figure = truncatedHundredths(std::fabs(percent) + 1e-9);
-    if (figure == "0")
+    const std::string figure = percentFigure(std::fabs(percent));
+    if (figure == percentFigure(0))
         return translate("PickCard", "the strip runs as designed");
     return withArgs(percent > 0 ? translate("PickCard", "the strip runs %1 percent long")
                                 : translate("PickCard", "the strip runs %1 percent short"),

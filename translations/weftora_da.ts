@@ -287,18 +287,6 @@
         <translation>Felternes farver</translation>
     </message>
     <message>
-        <source>Each segment&apos;s colour number, colour name and RGB</source>
-        <translation>Hvert felts farvenummer, farvenavn og RGB</translation>
-    </message>
-    <message>
-        <source>Check again</source>
-        <translation>Kontrollér igen</translation>
-    </message>
-    <message>
-        <source>Checks the design as it now stands</source>
-        <translation>Kontrollerer mønstret, som det står nu</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Luk</translation>
     </message>
@@ -311,8 +299,24 @@
         <translation>Felt %1: %2</translation>
     </message>
     <message>
-        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
-        <translation>Hvor langt fra hinanden nabofelternes farver ligger (CIEDE2000), for normalt farvesyn og som de ses med protanopi, deuteranopi og tritanopi. Sidste felt møder det første i næste rapport. Under 10 er to farver svære at skelne.</translation>
+        <source>Each segment&apos;s colour as a swatch, its number, name and RGB</source>
+        <translation>Hvert felts farve som prøvestykke, nummer, navn og RGB</translation>
+    </message>
+    <message>
+        <source>Colours to cut instead</source>
+        <translation>Farver at klippe i stedet</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Felter</translation>
+    </message>
+    <message>
+        <source>For pairs too alike, cut instead</source>
+        <translation>For par, der er for ens, klip i stedet</translation>
+    </message>
+    <message>
+        <source>No pair is too alike.</source>
+        <translation>Intet par er for ens.</translation>
     </message>
 </context>
 <context>
@@ -535,12 +539,12 @@ Listen kunne ikke gemmes som </translation>
         <translation>Strimlen %1 procent for lang: farverne holder tæppet ud</translation>
     </message>
     <message>
-        <source>Strip %1 percent short: the colours stand away at pick %2, %3 %4 woven</source>
-        <translation>Strimlen %1 procent for kort: farverne glider fra hinanden ved skud %2, %3 %4 vævet</translation>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 woven</source>
+        <translation>Strimlen %1 procent for kort: farverne glider fra hinanden ved skud %2, %3 vævet</translation>
     </message>
     <message>
-        <source>Strip %1 percent long: the colours stand away at pick %2, %3 %4 woven</source>
-        <translation>Strimlen %1 procent for lang: farverne glider fra hinanden ved skud %2, %3 %4 vævet</translation>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 woven</source>
+        <translation>Strimlen %1 procent for lang: farverne glider fra hinanden ved skud %2, %3 vævet</translation>
     </message>
 </context>
 <context>
@@ -576,6 +580,30 @@ Listen kunne ikke gemmes som </translation>
     <message>
         <source>Explore ratios...</source>
         <translation>Udforsk forhold...</translation>
+    </message>
+    <message>
+        <source>Centre on this ratio</source>
+        <translation>Centrér på dette forhold</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Builds the row anew with the design&apos;s ratio in its middle</source>
+        <translation>Bygger rækken igen med mønstrets forhold i midten</translation>
+    </message>
+    <message>
+        <source>Closes the ratio explorer</source>
+        <translation>Lukker udforskningen af forhold</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio, %1, is framed in red.</source>
+        <translation>Mønstrets forhold, %1, har rød ramme.</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio is not in this row.</source>
+        <translation>Mønstrets forhold er ikke i denne række.</translation>
     </message>
 </context>
 <context>
@@ -1176,20 +1204,12 @@ Listen kunne ikke gemmes som </translation>
 <context>
     <name>PickCard</name>
     <message>
-        <source>pick %1 of %2, %3 %4 woven</source>
-        <translation>skud %1 af %2, %3 %4 vævet</translation>
-    </message>
-    <message>
         <source>from the left selvedge</source>
         <translation>fra venstre ægkant</translation>
     </message>
     <message>
         <source>from the right selvedge</source>
         <translation>fra højre ægkant</translation>
-    </message>
-    <message>
-        <source>colour %1 at %2 %3</source>
-        <translation>farve %1 ved %2 %3</translation>
     </message>
     <message>
         <source>the strip runs as designed</source>
@@ -1202,6 +1222,14 @@ Listen kunne ikke gemmes som </translation>
     <message>
         <source>the strip runs %1 percent short</source>
         <translation>strimlen bliver %1 procent for kort</translation>
+    </message>
+    <message>
+        <source>pick %1 of %2, %3 woven</source>
+        <translation>skud %1 af %2, %3 vævet</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2</source>
+        <translation>farve %1 ved %2</translation>
     </message>
 </context>
 <context>
@@ -1526,36 +1554,72 @@ som det vil blive:
         <translation>Skuddet, der skal gås til, er et heltal fra 1 til %1.</translation>
     </message>
     <message>
-        <source>A measurement is the distance from the selvedge, from 0 to %1 %2.</source>
-        <translation>En måling er afstanden fra ægkanten, fra 0 til %1 %2.</translation>
-    </message>
-    <message>
         <source>That measurement does not fit change %1 of this pick.</source>
         <translation>Målingen passer ikke til skift %1 i dette skud.</translation>
-    </message>
-    <message>
-        <source>%1 %2 woven</source>
-        <translation>%1 %2 vævet</translation>
     </message>
     <message>
         <source>%1 (measured on pick %2)</source>
         <translation>%1 (målt ved skud %2)</translation>
     </message>
     <message>
-        <source>take up %1 %2 of strip at the end of this pick</source>
-        <translation>tag %1 %2 strimmel op ved slutningen af dette skud</translation>
+        <source>Units</source>
+        <translation>Enheder</translation>
     </message>
     <message>
-        <source>let out %1 %2 of strip at the end of this pick</source>
-        <translation>slip %1 %2 strimmel ud ved slutningen af dette skud</translation>
+        <source>Measurements</source>
+        <translation>Målinger</translation>
     </message>
     <message>
-        <source>cut each repeat %1 %2 shorter: ratio %3</source>
-        <translation>klip hver rapport %1 %2 kortere: forhold %3</translation>
+        <source>Remove</source>
+        <translation>Fjern</translation>
     </message>
     <message>
-        <source>cut each repeat %1 %2 longer: ratio %3</source>
-        <translation>klip hver rapport %1 %2 længere: forhold %3</translation>
+        <source>Clear all</source>
+        <translation>Ryd alle</translation>
+    </message>
+    <message>
+        <source>Forgets the measurement chosen in the list</source>
+        <translation>Glemmer målingen, der er valgt på listen</translation>
+    </message>
+    <message>
+        <source>Forgets every measurement of this design</source>
+        <translation>Glemmer alle målinger af dette mønster</translation>
+    </message>
+    <message>
+        <source>Each measurement taken: the pick, the change and where it landed</source>
+        <translation>Hver måling: skuddet, skiftet og hvor det landede</translation>
+    </message>
+    <message>
+        <source>Guide message</source>
+        <translation>Vejledningens meddelelse</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1.</source>
+        <translation>En måling er afstanden fra ægkanten, fra 0 til %1.</translation>
+    </message>
+    <message>
+        <source>The ratio is now %1. Ctrl+Z undoes it.</source>
+        <translation>Forholdet er nu %1. Ctrl+Z fortryder det.</translation>
+    </message>
+    <message>
+        <source>%1 woven</source>
+        <translation>%1 vævet</translation>
+    </message>
+    <message>
+        <source>take up %1 of strip at the end of this pick</source>
+        <translation>tag %1 strimmel op ved slutningen af dette skud</translation>
+    </message>
+    <message>
+        <source>let out %1 of strip at the end of this pick</source>
+        <translation>slip %1 strimmel ud ved slutningen af dette skud</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 shorter: ratio %2</source>
+        <translation>klip hver rapport %1 kortere: forhold %2</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 longer: ratio %2</source>
+        <translation>klip hver rapport %1 længere: forhold %2</translation>
     </message>
 </context>
 </TS>

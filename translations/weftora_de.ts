@@ -287,18 +287,6 @@
         <translation>Farben der Abschnitte</translation>
     </message>
     <message>
-        <source>Each segment&apos;s colour number, colour name and RGB</source>
-        <translation>Farbnummer, Farbname und RGB jedes Abschnitts</translation>
-    </message>
-    <message>
-        <source>Check again</source>
-        <translation>Erneut prüfen</translation>
-    </message>
-    <message>
-        <source>Checks the design as it now stands</source>
-        <translation>Prüft das Muster, wie es jetzt ist</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -311,8 +299,24 @@
         <translation>Abschnitt %1: %2</translation>
     </message>
     <message>
-        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
-        <translation>Wie weit die Farben benachbarter Abschnitte auseinanderliegen (CIEDE2000), bei normalem Sehen und bei Protanopie, Deuteranopie und Tritanopie. Der letzte Abschnitt trifft im nächsten Rapport auf den ersten. Unter 10 sind zwei Farben schwer zu unterscheiden.</translation>
+        <source>Each segment&apos;s colour as a swatch, its number, name and RGB</source>
+        <translation>Die Farbe jedes Abschnitts als Muster, ihre Nummer, ihr Name und RGB</translation>
+    </message>
+    <message>
+        <source>Colours to cut instead</source>
+        <translation>Farben, die stattdessen geschnitten werden</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <source>For pairs too alike, cut instead</source>
+        <translation>Für zu ähnliche Paare stattdessen schneiden</translation>
+    </message>
+    <message>
+        <source>No pair is too alike.</source>
+        <translation>Kein Paar ist zu ähnlich.</translation>
     </message>
 </context>
 <context>
@@ -535,12 +539,12 @@ Die Liste konnte nicht gespeichert werden als </translation>
         <translation>Streifen %1 Prozent zu lang: die Farben halten bis zum Ende des Teppichs</translation>
     </message>
     <message>
-        <source>Strip %1 percent short: the colours stand away at pick %2, %3 %4 woven</source>
-        <translation>Streifen %1 Prozent zu kurz: die Farben laufen bei Schuss %2 auseinander, %3 %4 gewebt</translation>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 woven</source>
+        <translation>Streifen %1 Prozent zu kurz: die Farben laufen bei Schuss %2 auseinander, %3 gewebt</translation>
     </message>
     <message>
-        <source>Strip %1 percent long: the colours stand away at pick %2, %3 %4 woven</source>
-        <translation>Streifen %1 Prozent zu lang: die Farben laufen bei Schuss %2 auseinander, %3 %4 gewebt</translation>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 woven</source>
+        <translation>Streifen %1 Prozent zu lang: die Farben laufen bei Schuss %2 auseinander, %3 gewebt</translation>
     </message>
 </context>
 <context>
@@ -576,6 +580,30 @@ Die Liste konnte nicht gespeichert werden als </translation>
     <message>
         <source>Explore ratios...</source>
         <translation>Verhältnisse erkunden...</translation>
+    </message>
+    <message>
+        <source>Centre on this ratio</source>
+        <translation>Auf dieses Verhältnis zentrieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Builds the row anew with the design&apos;s ratio in its middle</source>
+        <translation>Baut die Reihe neu, mit dem Verhältnis des Musters in der Mitte</translation>
+    </message>
+    <message>
+        <source>Closes the ratio explorer</source>
+        <translation>Schließt das Erkunden der Verhältnisse</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio, %1, is framed in red.</source>
+        <translation>Das Verhältnis des Musters, %1, ist rot umrahmt.</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio is not in this row.</source>
+        <translation>Das Verhältnis des Musters ist nicht in dieser Reihe.</translation>
     </message>
 </context>
 <context>
@@ -1176,20 +1204,12 @@ Die Liste konnte nicht gespeichert werden als </translation>
 <context>
     <name>PickCard</name>
     <message>
-        <source>pick %1 of %2, %3 %4 woven</source>
-        <translation>Schuss %1 von %2, %3 %4 gewebt</translation>
-    </message>
-    <message>
         <source>from the left selvedge</source>
         <translation>von der linken Webkante</translation>
     </message>
     <message>
         <source>from the right selvedge</source>
         <translation>von der rechten Webkante</translation>
-    </message>
-    <message>
-        <source>colour %1 at %2 %3</source>
-        <translation>Farbe %1 bei %2 %3</translation>
     </message>
     <message>
         <source>the strip runs as designed</source>
@@ -1202,6 +1222,14 @@ Die Liste konnte nicht gespeichert werden als </translation>
     <message>
         <source>the strip runs %1 percent short</source>
         <translation>der Streifen läuft %1 Prozent zu kurz</translation>
+    </message>
+    <message>
+        <source>pick %1 of %2, %3 woven</source>
+        <translation>Schuss %1 von %2, %3 gewebt</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2</source>
+        <translation>Farbe %1 bei %2</translation>
     </message>
 </context>
 <context>
@@ -1526,36 +1554,72 @@ wie es herauskommen wird:
         <translation>Der Schuss, zu dem es geht, ist eine ganze Zahl von 1 bis %1.</translation>
     </message>
     <message>
-        <source>A measurement is the distance from the selvedge, from 0 to %1 %2.</source>
-        <translation>Eine Messung ist der Abstand von der Webkante, von 0 bis %1 %2.</translation>
-    </message>
-    <message>
         <source>That measurement does not fit change %1 of this pick.</source>
         <translation>Diese Messung passt nicht zu Wechsel %1 dieses Schusses.</translation>
-    </message>
-    <message>
-        <source>%1 %2 woven</source>
-        <translation>%1 %2 gewebt</translation>
     </message>
     <message>
         <source>%1 (measured on pick %2)</source>
         <translation>%1 (gemessen bei Schuss %2)</translation>
     </message>
     <message>
-        <source>take up %1 %2 of strip at the end of this pick</source>
-        <translation>am Ende dieses Schusses %1 %2 Streifen einholen</translation>
+        <source>Units</source>
+        <translation>Einheiten</translation>
     </message>
     <message>
-        <source>let out %1 %2 of strip at the end of this pick</source>
-        <translation>am Ende dieses Schusses %1 %2 Streifen nachgeben</translation>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
     </message>
     <message>
-        <source>cut each repeat %1 %2 shorter: ratio %3</source>
-        <translation>jeden Rapport %1 %2 kürzer schneiden: Verhältnis %3</translation>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
     <message>
-        <source>cut each repeat %1 %2 longer: ratio %3</source>
-        <translation>jeden Rapport %1 %2 länger schneiden: Verhältnis %3</translation>
+        <source>Clear all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Forgets the measurement chosen in the list</source>
+        <translation>Vergisst die in der Liste gewählte Messung</translation>
+    </message>
+    <message>
+        <source>Forgets every measurement of this design</source>
+        <translation>Vergisst jede Messung dieses Musters</translation>
+    </message>
+    <message>
+        <source>Each measurement taken: the pick, the change and where it landed</source>
+        <translation>Jede Messung: der Schuss, der Wechsel und wo er landete</translation>
+    </message>
+    <message>
+        <source>Guide message</source>
+        <translation>Meldung der Anleitung</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1.</source>
+        <translation>Eine Messung ist der Abstand von der Webkante, von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>The ratio is now %1. Ctrl+Z undoes it.</source>
+        <translation>Das Verhältnis ist jetzt %1. Strg+Z macht es rückgängig.</translation>
+    </message>
+    <message>
+        <source>%1 woven</source>
+        <translation>%1 gewebt</translation>
+    </message>
+    <message>
+        <source>take up %1 of strip at the end of this pick</source>
+        <translation>am Ende dieses Schusses %1 Streifen einholen</translation>
+    </message>
+    <message>
+        <source>let out %1 of strip at the end of this pick</source>
+        <translation>am Ende dieses Schusses %1 Streifen nachgeben</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 shorter: ratio %2</source>
+        <translation>jeden Rapport %1 kürzer schneiden: Verhältnis %2</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 longer: ratio %2</source>
+        <translation>jeden Rapport %1 länger schneiden: Verhältnis %2</translation>
     </message>
 </context>
 </TS>

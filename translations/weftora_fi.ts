@@ -287,18 +287,6 @@
         <translation>Jaksojen värit</translation>
     </message>
     <message>
-        <source>Each segment&apos;s colour number, colour name and RGB</source>
-        <translation>Kunkin jakson värinumero, värin nimi ja RGB</translation>
-    </message>
-    <message>
-        <source>Check again</source>
-        <translation>Tarkista uudelleen</translation>
-    </message>
-    <message>
-        <source>Checks the design as it now stands</source>
-        <translation>Tarkistaa mallin sellaisena kuin se nyt on</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Sulje</translation>
     </message>
@@ -311,8 +299,24 @@
         <translation>Jakso %1: %2</translation>
     </message>
     <message>
-        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
-        <translation>Kuinka kaukana vierekkäisten jaksojen värit ovat toisistaan (CIEDE2000) normaalilla värinäöllä sekä protanopiassa, deuteranopiassa ja tritanopiassa. Viimeinen jakso kohtaa ensimmäisen seuraavassa raportissa. Alle 10 kahta väriä on vaikea erottaa.</translation>
+        <source>Each segment&apos;s colour as a swatch, its number, name and RGB</source>
+        <translation>Kunkin jakson väri näytteenä, sen numero, nimi ja RGB</translation>
+    </message>
+    <message>
+        <source>Colours to cut instead</source>
+        <translation>Värit, jotka leikataan tilalle</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Jaksot</translation>
+    </message>
+    <message>
+        <source>For pairs too alike, cut instead</source>
+        <translation>Liian samankaltaisille pareille leikkaa tilalle</translation>
+    </message>
+    <message>
+        <source>No pair is too alike.</source>
+        <translation>Mikään pari ei ole liian samankaltainen.</translation>
     </message>
 </context>
 <context>
@@ -535,12 +539,12 @@ Listaa ei voitu tallentaa nimellä </translation>
         <translation>Kude %1 prosenttia liian pitkä: värit pysyvät maton loppuun</translation>
     </message>
     <message>
-        <source>Strip %1 percent short: the colours stand away at pick %2, %3 %4 woven</source>
-        <translation>Kude %1 prosenttia liian lyhyt: värit erkanevat kudekerralla %2, %3 %4 kudottu</translation>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 woven</source>
+        <translation>Kude %1 prosenttia liian lyhyt: värit erkanevat kudekerralla %2, %3 kudottu</translation>
     </message>
     <message>
-        <source>Strip %1 percent long: the colours stand away at pick %2, %3 %4 woven</source>
-        <translation>Kude %1 prosenttia liian pitkä: värit erkanevat kudekerralla %2, %3 %4 kudottu</translation>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 woven</source>
+        <translation>Kude %1 prosenttia liian pitkä: värit erkanevat kudekerralla %2, %3 kudottu</translation>
     </message>
 </context>
 <context>
@@ -576,6 +580,30 @@ Listaa ei voitu tallentaa nimellä </translation>
     <message>
         <source>Explore ratios...</source>
         <translation>Tutki suhteita...</translation>
+    </message>
+    <message>
+        <source>Centre on this ratio</source>
+        <translation>Keskitä tähän suhteeseen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Builds the row anew with the design&apos;s ratio in its middle</source>
+        <translation>Rakentaa rivin uudelleen niin, että mallin suhde on keskellä</translation>
+    </message>
+    <message>
+        <source>Closes the ratio explorer</source>
+        <translation>Sulkee suhteiden tutkimisen</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio, %1, is framed in red.</source>
+        <translation>Mallin suhde, %1, on kehystetty punaisella.</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio is not in this row.</source>
+        <translation>Mallin suhde ei ole tällä rivillä.</translation>
     </message>
 </context>
 <context>
@@ -1176,20 +1204,12 @@ Listaa ei voitu tallentaa nimellä </translation>
 <context>
     <name>PickCard</name>
     <message>
-        <source>pick %1 of %2, %3 %4 woven</source>
-        <translation>kudekerta %1/%2, %3 %4 kudottu</translation>
-    </message>
-    <message>
         <source>from the left selvedge</source>
         <translation>vasemmasta reunasta</translation>
     </message>
     <message>
         <source>from the right selvedge</source>
         <translation>oikeasta reunasta</translation>
-    </message>
-    <message>
-        <source>colour %1 at %2 %3</source>
-        <translation>väri %1 kohdassa %2 %3</translation>
     </message>
     <message>
         <source>the strip runs as designed</source>
@@ -1202,6 +1222,14 @@ Listaa ei voitu tallentaa nimellä </translation>
     <message>
         <source>the strip runs %1 percent short</source>
         <translation>kude on %1 prosenttia liian lyhyt</translation>
+    </message>
+    <message>
+        <source>pick %1 of %2, %3 woven</source>
+        <translation>kudekerta %1/%2, %3 kudottu</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2</source>
+        <translation>väri %1 kohdassa %2</translation>
     </message>
 </context>
 <context>
@@ -1526,36 +1554,72 @@ sellaisena kuin se tulee:
         <translation>Kudekerta, johon siirrytään, on kokonaisluku 1–%1.</translation>
     </message>
     <message>
-        <source>A measurement is the distance from the selvedge, from 0 to %1 %2.</source>
-        <translation>Mittaus on etäisyys reunasta, 0–%1 %2.</translation>
-    </message>
-    <message>
         <source>That measurement does not fit change %1 of this pick.</source>
         <translation>Mittaus ei sovi tämän kudekerran vaihtoon %1.</translation>
-    </message>
-    <message>
-        <source>%1 %2 woven</source>
-        <translation>%1 %2 kudottu</translation>
     </message>
     <message>
         <source>%1 (measured on pick %2)</source>
         <translation>%1 (mitattu kudekerralta %2)</translation>
     </message>
     <message>
-        <source>take up %1 %2 of strip at the end of this pick</source>
-        <translation>kiristä %1 %2 kudetta tämän kudekerran lopussa</translation>
+        <source>Units</source>
+        <translation>Yksiköt</translation>
     </message>
     <message>
-        <source>let out %1 %2 of strip at the end of this pick</source>
-        <translation>päästä %1 %2 kudetta löysemmälle tämän kudekerran lopussa</translation>
+        <source>Measurements</source>
+        <translation>Mittaukset</translation>
     </message>
     <message>
-        <source>cut each repeat %1 %2 shorter: ratio %3</source>
-        <translation>leikkaa jokainen raportti %1 %2 lyhyemmäksi: suhde %3</translation>
+        <source>Remove</source>
+        <translation>Poista</translation>
     </message>
     <message>
-        <source>cut each repeat %1 %2 longer: ratio %3</source>
-        <translation>leikkaa jokainen raportti %1 %2 pidemmäksi: suhde %3</translation>
+        <source>Clear all</source>
+        <translation>Tyhjennä kaikki</translation>
+    </message>
+    <message>
+        <source>Forgets the measurement chosen in the list</source>
+        <translation>Unohtaa listasta valitun mittauksen</translation>
+    </message>
+    <message>
+        <source>Forgets every measurement of this design</source>
+        <translation>Unohtaa tämän mallin kaikki mittaukset</translation>
+    </message>
+    <message>
+        <source>Each measurement taken: the pick, the change and where it landed</source>
+        <translation>Jokainen mittaus: kudekerta, vaihto ja mihin se osui</translation>
+    </message>
+    <message>
+        <source>Guide message</source>
+        <translation>Oppaan viesti</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1.</source>
+        <translation>Mittaus on etäisyys reunasta, 0–%1.</translation>
+    </message>
+    <message>
+        <source>The ratio is now %1. Ctrl+Z undoes it.</source>
+        <translation>Suhde on nyt %1. Ctrl+Z kumoaa sen.</translation>
+    </message>
+    <message>
+        <source>%1 woven</source>
+        <translation>%1 kudottu</translation>
+    </message>
+    <message>
+        <source>take up %1 of strip at the end of this pick</source>
+        <translation>kiristä %1 kudetta tämän kudekerran lopussa</translation>
+    </message>
+    <message>
+        <source>let out %1 of strip at the end of this pick</source>
+        <translation>päästä %1 kudetta löysemmälle tämän kudekerran lopussa</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 shorter: ratio %2</source>
+        <translation>leikkaa jokainen raportti %1 lyhyemmäksi: suhde %2</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 longer: ratio %2</source>
+        <translation>leikkaa jokainen raportti %1 pidemmäksi: suhde %2</translation>
     </message>
 </context>
 </TS>

@@ -287,18 +287,6 @@
         <translation>Feltenes farger</translation>
     </message>
     <message>
-        <source>Each segment&apos;s colour number, colour name and RGB</source>
-        <translation>Hvert felts fargenummer, fargenavn og RGB</translation>
-    </message>
-    <message>
-        <source>Check again</source>
-        <translation>Kontroller igjen</translation>
-    </message>
-    <message>
-        <source>Checks the design as it now stands</source>
-        <translation>Kontrollerer mønsteret slik det står nå</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
@@ -311,8 +299,24 @@
         <translation>Felt %1: %2</translation>
     </message>
     <message>
-        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
-        <translation>Hvor langt fra hverandre nabofeltenes farger ligger (CIEDE2000), for normalt fargesyn og slik de ses med protanopi, deuteranopi og tritanopi. Siste felt møter det første i neste rapport. Under 10 er to farger vanskelige å skille.</translation>
+        <source>Each segment&apos;s colour as a swatch, its number, name and RGB</source>
+        <translation>Hvert felts farge som prøvelapp, nummer, navn og RGB</translation>
+    </message>
+    <message>
+        <source>Colours to cut instead</source>
+        <translation>Farger å klippe i stedet</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Felt</translation>
+    </message>
+    <message>
+        <source>For pairs too alike, cut instead</source>
+        <translation>For par som er for like, klipp i stedet</translation>
+    </message>
+    <message>
+        <source>No pair is too alike.</source>
+        <translation>Ingen par er for like.</translation>
     </message>
 </context>
 <context>
@@ -535,12 +539,12 @@ Listen kunne ikke lagres som </translation>
         <translation>Strimmelen %1 prosent for lang: fargene holder teppet ut</translation>
     </message>
     <message>
-        <source>Strip %1 percent short: the colours stand away at pick %2, %3 %4 woven</source>
-        <translation>Strimmelen %1 prosent for kort: fargene glir fra hverandre ved innslag %2, %3 %4 vevd</translation>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 woven</source>
+        <translation>Strimmelen %1 prosent for kort: fargene glir fra hverandre ved innslag %2, %3 vevd</translation>
     </message>
     <message>
-        <source>Strip %1 percent long: the colours stand away at pick %2, %3 %4 woven</source>
-        <translation>Strimmelen %1 prosent for lang: fargene glir fra hverandre ved innslag %2, %3 %4 vevd</translation>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 woven</source>
+        <translation>Strimmelen %1 prosent for lang: fargene glir fra hverandre ved innslag %2, %3 vevd</translation>
     </message>
 </context>
 <context>
@@ -576,6 +580,30 @@ Listen kunne ikke lagres som </translation>
     <message>
         <source>Explore ratios...</source>
         <translation>Utforsk forhold...</translation>
+    </message>
+    <message>
+        <source>Centre on this ratio</source>
+        <translation>Sentrer på dette forholdet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Builds the row anew with the design&apos;s ratio in its middle</source>
+        <translation>Bygger raden på nytt med mønsterets forhold i midten</translation>
+    </message>
+    <message>
+        <source>Closes the ratio explorer</source>
+        <translation>Lukker utforskingen av forhold</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio, %1, is framed in red.</source>
+        <translation>Mønsterets forhold, %1, har rød ramme.</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio is not in this row.</source>
+        <translation>Mønsterets forhold er ikke i denne raden.</translation>
     </message>
 </context>
 <context>
@@ -1176,20 +1204,12 @@ Listen kunne ikke lagres som </translation>
 <context>
     <name>PickCard</name>
     <message>
-        <source>pick %1 of %2, %3 %4 woven</source>
-        <translation>innslag %1 av %2, %3 %4 vevd</translation>
-    </message>
-    <message>
         <source>from the left selvedge</source>
         <translation>fra venstre jarekant</translation>
     </message>
     <message>
         <source>from the right selvedge</source>
         <translation>fra høyre jarekant</translation>
-    </message>
-    <message>
-        <source>colour %1 at %2 %3</source>
-        <translation>farge %1 ved %2 %3</translation>
     </message>
     <message>
         <source>the strip runs as designed</source>
@@ -1202,6 +1222,14 @@ Listen kunne ikke lagres som </translation>
     <message>
         <source>the strip runs %1 percent short</source>
         <translation>strimmelen blir %1 prosent for kort</translation>
+    </message>
+    <message>
+        <source>pick %1 of %2, %3 woven</source>
+        <translation>innslag %1 av %2, %3 vevd</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2</source>
+        <translation>farge %1 ved %2</translation>
     </message>
 </context>
 <context>
@@ -1526,36 +1554,72 @@ slik det vil bli:
         <translation>Innslaget det skal gås til er et heltall fra 1 til %1.</translation>
     </message>
     <message>
-        <source>A measurement is the distance from the selvedge, from 0 to %1 %2.</source>
-        <translation>En måling er avstanden fra jarekanten, fra 0 til %1 %2.</translation>
-    </message>
-    <message>
         <source>That measurement does not fit change %1 of this pick.</source>
         <translation>Målingen passer ikke til skifte %1 i dette innslaget.</translation>
-    </message>
-    <message>
-        <source>%1 %2 woven</source>
-        <translation>%1 %2 vevd</translation>
     </message>
     <message>
         <source>%1 (measured on pick %2)</source>
         <translation>%1 (målt ved innslag %2)</translation>
     </message>
     <message>
-        <source>take up %1 %2 of strip at the end of this pick</source>
-        <translation>ta opp %1 %2 strimmel på slutten av dette innslaget</translation>
+        <source>Units</source>
+        <translation>Enheter</translation>
     </message>
     <message>
-        <source>let out %1 %2 of strip at the end of this pick</source>
-        <translation>slipp ut %1 %2 strimmel på slutten av dette innslaget</translation>
+        <source>Measurements</source>
+        <translation>Målinger</translation>
     </message>
     <message>
-        <source>cut each repeat %1 %2 shorter: ratio %3</source>
-        <translation>klipp hver rapport %1 %2 kortere: forhold %3</translation>
+        <source>Remove</source>
+        <translation>Fjern</translation>
     </message>
     <message>
-        <source>cut each repeat %1 %2 longer: ratio %3</source>
-        <translation>klipp hver rapport %1 %2 lengre: forhold %3</translation>
+        <source>Clear all</source>
+        <translation>Fjern alle</translation>
+    </message>
+    <message>
+        <source>Forgets the measurement chosen in the list</source>
+        <translation>Glemmer målingen som er valgt i listen</translation>
+    </message>
+    <message>
+        <source>Forgets every measurement of this design</source>
+        <translation>Glemmer alle målinger av dette mønsteret</translation>
+    </message>
+    <message>
+        <source>Each measurement taken: the pick, the change and where it landed</source>
+        <translation>Hver måling: innslaget, skiftet og hvor det havnet</translation>
+    </message>
+    <message>
+        <source>Guide message</source>
+        <translation>Veilederens melding</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1.</source>
+        <translation>En måling er avstanden fra jarekanten, fra 0 til %1.</translation>
+    </message>
+    <message>
+        <source>The ratio is now %1. Ctrl+Z undoes it.</source>
+        <translation>Forholdet er nå %1. Ctrl+Z angrer det.</translation>
+    </message>
+    <message>
+        <source>%1 woven</source>
+        <translation>%1 vevd</translation>
+    </message>
+    <message>
+        <source>take up %1 of strip at the end of this pick</source>
+        <translation>ta opp %1 strimmel på slutten av dette innslaget</translation>
+    </message>
+    <message>
+        <source>let out %1 of strip at the end of this pick</source>
+        <translation>slipp ut %1 strimmel på slutten av dette innslaget</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 shorter: ratio %2</source>
+        <translation>klipp hver rapport %1 kortere: forhold %2</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 longer: ratio %2</source>
+        <translation>klipp hver rapport %1 lengre: forhold %2</translation>
     </message>
 </context>
 </TS>

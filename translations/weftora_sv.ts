@@ -287,18 +287,6 @@
         <translation>Avsnittens färger</translation>
     </message>
     <message>
-        <source>Each segment&apos;s colour number, colour name and RGB</source>
-        <translation>Varje avsnitts färgnummer, färgnamn och RGB</translation>
-    </message>
-    <message>
-        <source>Check again</source>
-        <translation>Kontrollera igen</translation>
-    </message>
-    <message>
-        <source>Checks the design as it now stands</source>
-        <translation>Kontrollerar mönstret som det nu ser ut</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
@@ -311,8 +299,24 @@
         <translation>Avsnitt %1: %2</translation>
     </message>
     <message>
-        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
-        <translation>Hur långt isär grannavsnittens färger ligger (CIEDE2000), för normalt färgseende och som de ses vid protanopi, deuteranopi och tritanopi. Sista avsnittet möter det första i nästa rapport. Under 10 är två färger svåra att skilja åt.</translation>
+        <source>Each segment&apos;s colour as a swatch, its number, name and RGB</source>
+        <translation>Varje avsnitts färg som provbit, dess nummer, namn och RGB</translation>
+    </message>
+    <message>
+        <source>Colours to cut instead</source>
+        <translation>Färger att klippa i stället</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Avsnitt</translation>
+    </message>
+    <message>
+        <source>For pairs too alike, cut instead</source>
+        <translation>För par som är för lika, klipp i stället</translation>
+    </message>
+    <message>
+        <source>No pair is too alike.</source>
+        <translation>Inget par är för likt.</translation>
     </message>
 </context>
 <context>
@@ -535,12 +539,12 @@ Listan kunde inte sparas som </translation>
         <translation>Remsan %1 procent för lång: färgerna håller mattan ut</translation>
     </message>
     <message>
-        <source>Strip %1 percent short: the colours stand away at pick %2, %3 %4 woven</source>
-        <translation>Remsan %1 procent för kort: färgerna glider isär vid inslag %2, %3 %4 vävt</translation>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 woven</source>
+        <translation>Remsan %1 procent för kort: färgerna glider isär vid inslag %2, %3 vävt</translation>
     </message>
     <message>
-        <source>Strip %1 percent long: the colours stand away at pick %2, %3 %4 woven</source>
-        <translation>Remsan %1 procent för lång: färgerna glider isär vid inslag %2, %3 %4 vävt</translation>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 woven</source>
+        <translation>Remsan %1 procent för lång: färgerna glider isär vid inslag %2, %3 vävt</translation>
     </message>
 </context>
 <context>
@@ -576,6 +580,30 @@ Listan kunde inte sparas som </translation>
     <message>
         <source>Explore ratios...</source>
         <translation>Utforska förhållanden...</translation>
+    </message>
+    <message>
+        <source>Centre on this ratio</source>
+        <translation>Centrera på detta förhållande</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Builds the row anew with the design&apos;s ratio in its middle</source>
+        <translation>Bygger raden på nytt med mönstrets förhållande i mitten</translation>
+    </message>
+    <message>
+        <source>Closes the ratio explorer</source>
+        <translation>Stänger utforskaren av förhållanden</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio, %1, is framed in red.</source>
+        <translation>Mönstrets förhållande, %1, har röd ram.</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio is not in this row.</source>
+        <translation>Mönstrets förhållande finns inte i denna rad.</translation>
     </message>
 </context>
 <context>
@@ -1176,20 +1204,12 @@ Listan kunde inte sparas som </translation>
 <context>
     <name>PickCard</name>
     <message>
-        <source>pick %1 of %2, %3 %4 woven</source>
-        <translation>inslag %1 av %2, %3 %4 vävt</translation>
-    </message>
-    <message>
         <source>from the left selvedge</source>
         <translation>från vänstra stadkanten</translation>
     </message>
     <message>
         <source>from the right selvedge</source>
         <translation>från högra stadkanten</translation>
-    </message>
-    <message>
-        <source>colour %1 at %2 %3</source>
-        <translation>färg %1 vid %2 %3</translation>
     </message>
     <message>
         <source>the strip runs as designed</source>
@@ -1202,6 +1222,14 @@ Listan kunde inte sparas som </translation>
     <message>
         <source>the strip runs %1 percent short</source>
         <translation>remsan blir %1 procent för kort</translation>
+    </message>
+    <message>
+        <source>pick %1 of %2, %3 woven</source>
+        <translation>inslag %1 av %2, %3 vävt</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2</source>
+        <translation>färg %1 vid %2</translation>
     </message>
 </context>
 <context>
@@ -1526,36 +1554,72 @@ som det kommer att bli:
         <translation>Inslaget att gå till är ett heltal från 1 till %1.</translation>
     </message>
     <message>
-        <source>A measurement is the distance from the selvedge, from 0 to %1 %2.</source>
-        <translation>En mätning är avståndet från stadkanten, från 0 till %1 %2.</translation>
-    </message>
-    <message>
         <source>That measurement does not fit change %1 of this pick.</source>
         <translation>Mätningen passar inte byte %1 i detta inslag.</translation>
-    </message>
-    <message>
-        <source>%1 %2 woven</source>
-        <translation>%1 %2 vävt</translation>
     </message>
     <message>
         <source>%1 (measured on pick %2)</source>
         <translation>%1 (mätt vid inslag %2)</translation>
     </message>
     <message>
-        <source>take up %1 %2 of strip at the end of this pick</source>
-        <translation>ta upp %1 %2 remsa i slutet av detta inslag</translation>
+        <source>Units</source>
+        <translation>Enheter</translation>
     </message>
     <message>
-        <source>let out %1 %2 of strip at the end of this pick</source>
-        <translation>släpp ut %1 %2 remsa i slutet av detta inslag</translation>
+        <source>Measurements</source>
+        <translation>Mätningar</translation>
     </message>
     <message>
-        <source>cut each repeat %1 %2 shorter: ratio %3</source>
-        <translation>klipp varje rapport %1 %2 kortare: förhållande %3</translation>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
     </message>
     <message>
-        <source>cut each repeat %1 %2 longer: ratio %3</source>
-        <translation>klipp varje rapport %1 %2 längre: förhållande %3</translation>
+        <source>Clear all</source>
+        <translation>Rensa alla</translation>
+    </message>
+    <message>
+        <source>Forgets the measurement chosen in the list</source>
+        <translation>Glömmer mätningen som valts i listan</translation>
+    </message>
+    <message>
+        <source>Forgets every measurement of this design</source>
+        <translation>Glömmer varje mätning av detta mönster</translation>
+    </message>
+    <message>
+        <source>Each measurement taken: the pick, the change and where it landed</source>
+        <translation>Varje mätning: inslaget, bytet och var det hamnade</translation>
+    </message>
+    <message>
+        <source>Guide message</source>
+        <translation>Guidens meddelande</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1.</source>
+        <translation>En mätning är avståndet från stadkanten, från 0 till %1.</translation>
+    </message>
+    <message>
+        <source>The ratio is now %1. Ctrl+Z undoes it.</source>
+        <translation>Förhållandet är nu %1. Ctrl+Z ångrar det.</translation>
+    </message>
+    <message>
+        <source>%1 woven</source>
+        <translation>%1 vävt</translation>
+    </message>
+    <message>
+        <source>take up %1 of strip at the end of this pick</source>
+        <translation>ta upp %1 remsa i slutet av detta inslag</translation>
+    </message>
+    <message>
+        <source>let out %1 of strip at the end of this pick</source>
+        <translation>släpp ut %1 remsa i slutet av detta inslag</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 shorter: ratio %2</source>
+        <translation>klipp varje rapport %1 kortare: förhållande %2</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 longer: ratio %2</source>
+        <translation>klipp varje rapport %1 längre: förhållande %2</translation>
     </message>
 </context>
 </TS>

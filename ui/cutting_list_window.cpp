@@ -9,6 +9,7 @@
 #include "ui/locale_figures.h"
 #include "ui/output_names.h"
 #include "ui/table_font.h"
+#include "ui/tool_window.h"
 #include "ui/units_choice.h"
 
 #include <QClipboard>
@@ -54,6 +55,7 @@ std::string folderOf(const std::string& path) {
 CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) {
     setObjectName(QStringLiteral("cuttingList"));
     setWindowTitle(QCoreApplication::translate("CuttingList", "Cutting list"));
+    frameToolWindow(*this, form);
     units = new QComboBox(this);
     units->setObjectName(QStringLiteral("units"));
     units->addItems({QCoreApplication::translate("CuttingList", "inches"),
@@ -359,8 +361,7 @@ CuttingListWindow& showCuttingList(Form1& f) {
     if (!window)
         window = new CuttingListWindow(f);
     window->refresh();
-    window->show();
-    window->raise();
+    showToolWindow(*window, f);
     return *window;
 }
 

@@ -7,6 +7,7 @@
 #include "render/qt/window_picture.h"
 #include "ui/form1.h"
 #include "ui/output_names.h"
+#include "ui/vision_view.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -159,7 +160,9 @@ void exportWithDialog(Form1& f) {
     const SaveResult saved = exportPicture(f, path, chosen->kind);
     if (saved.ok) {
         platform.setSetting(kFolderKey, folderOf(path));
-        f.showMessage(withArgs(translate("Export", "The picture was saved as %1"), {path}));
+        const std::string note = simulatedColoursNote(f.window().seenAs);
+        f.showMessage(withArgs(translate("Export", "The picture was saved as %1"), {path}) +
+                      (note.empty() ? "" : ". " + note));
     } else {
         platform.beep();
         f.showMessage(withArgs(translate("Export", "The picture could not be saved as %1: %2"),

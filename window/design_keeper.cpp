@@ -71,14 +71,24 @@ void takeFileNote(const std::string& note, DesignSnapshot& into) {
     into.DesignPath = note.substr(second + 1);
 }
 
+// The kept design's name from its note ("sunset"), or nothing for one never named.
+std::string keptName(const std::string& note) {
+    DesignSnapshot file;
+    takeFileNote(note, file);
+    return file.DesignName;
+}
+
 std::string offerText(const KeptDesign& kept, bool another) {
+    const std::string name = keptName(kept.note);
+    const std::string when =
+        dateAndTime(kept.modified) + (name.empty() ? "" : ", \"" + name + "\"");
     return withArgs(another ? translate("Keeping", "Another unsaved design, of %1, was kept. To "
                                                    "bring it back: Restore unsaved design in the "
                                                    "right-click menu, or Ctrl+R.")
                             : translate("Keeping", "The unsaved design of %1, was kept. To bring "
                                                    "it back: Restore unsaved design in the "
                                                    "right-click menu, or Ctrl+R."),
-                    {dateAndTime(kept.modified)});
+                    {when});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "window/print_command.h"
 #include "model/translation.h"
 
+#include "model/colour_vision.h"
 #include "render/rug_sheet.h"
 #include "render/window_view.h"
 #include "window/main_window.h"
@@ -74,17 +75,23 @@ void onPrintClicked(MainWindow& w) {
         w.hide(Control::ReversalsButton);
 
     const PrintOutcome outcome = platform.lastPrintOutcome();
+    // A page in simulated colours says so, printed or kept.
+    const std::string note = simulatedColoursNote(w.seenAs);
     switch (outcome.kind) {
     case PrintOutcome::Kind::Printed:
-        break;
+        if (!note.empty())
+            w.showMessage("The page was printed. " + note);
+        return;
     case PrintOutcome::Kind::SavedNoPrinter:
         w.showMessage(withArgs(translate("Messages", "No printer found. The page was saved as %1"),
-                               {outcome.destination}));
+                               {outcome.destination}) +
+                      (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::SavedRefused:
         w.showMessage(
             withArgs(translate("Messages", "The printer did not take the page. It was saved as %1"),
-                     {outcome.destination}));
+                     {outcome.destination}) +
+            (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::NotSaved:
         w.showMessage(withArgs(
