@@ -59,23 +59,24 @@ std::string faultKind(const std::string& fault) {
     return kind.simplified().toStdString();
 }
 
-std::multiset<std::string> faultKinds(const ToolWindowCase& c) {
+// Each fault by its kind, with its whole text for the failure message.
+std::multimap<std::string, std::string> faultKinds(const ToolWindowCase& c) {
     Window w;
     Form1& f = w.open();
     f.show();
     QWidget* window = c.open(f);
-    std::multiset<std::string> kinds;
+    std::multimap<std::string, std::string> kinds;
     if (!window || !QTest::qWaitForWindowExposed(window))
-        return {"not shown"};
+        return {{"not shown", "not shown"}};
     for (const std::string& fault : windowFaults(*window))
-        kinds.insert(faultKind(fault));
+        kinds.emplace(faultKind(fault), fault);
     window->close();
     return kinds;
 }
 
 // The windows' English faults are the windows' own; a translation must add none of its own.
 TEST_P(TranslatedWalk, EveryToolWindowFitsItsLongerTexts) {
-    std::map<std::string, std::multiset<std::string>> english;
+    std::map<std::string, std::multimap<std::string, std::string>> english;
     QCoreApplication::removeTranslator(&pseudo_);
     installTranslations(QLocale::c());
     for (const ToolWindowCase& c : toolWindowCases())
@@ -85,13 +86,13 @@ TEST_P(TranslatedWalk, EveryToolWindowFitsItsLongerTexts) {
     ASSERT_NE(QCoreApplication::translate("CuttingList", "Cutting list"), "Cutting list");
     for (const ToolWindowCase& c : toolWindowCases()) {
         SCOPED_TRACE(c.name);
-        std::multiset<std::string> left = english[c.name];
-        for (const std::string& kind : faultKinds(c)) {
+        std::multimap<std::string, std::string> left = english[c.name];
+        for (const auto& [kind, fault] : faultKinds(c)) {
             const auto known = left.find(kind);
             if (known != left.end())
                 left.erase(known);
             else
-                ADD_FAILURE() << "under the translation only: " << kind;
+                ADD_FAILURE() << "under the translation only: " << fault;
         }
     }
 }
