@@ -68,7 +68,8 @@ TEST(Translations, EachLanguageTranslatesTheDesignedWindowAndKeepsItsPlaces) {
 
         // A designed message is kept in English in the state and shown translated.
         f.showMessage(f.state().messages.MsgSegmentSum);
-        EXPECT_NE(f.label(Control::MessageLine)->text().toStdString(), f.state().messages.MsgSegmentSum);
+        EXPECT_NE(f.label(Control::MessageLine)->text().toStdString(),
+                  f.state().messages.MsgSegmentSum);
         EXPECT_EQ(f.state().messages.MsgSegmentSum, en.state().messages.MsgSegmentSum);
         // Below the window the hook gives the same translation.
         EXPECT_EQ(translate("Messages", f.state().messages.MsgSegmentSum.c_str()),
