@@ -1,7 +1,7 @@
 // Program entry: creates the application and the main window, runs the event loop. A design
 // file named on the command line is opened once the window has started.
 #include "app/cli.h"
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/form1.h"
 #include "ui/qt_platform.h"
 #include "ui/screenshot_mode.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     weftora::Form1 form(platform);
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("WEFTORA_EXIT_AFTER_FIRST_PAINT"))
-        form.client->installEventFilter(&quitter);
+        form.clientWidget()->installEventFilter(&quitter);
     form.showMaximized();
     if (!args.empty())
         weftora::openDesignAtStart(form, args.back());

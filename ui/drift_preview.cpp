@@ -4,6 +4,7 @@
 
 #include "model/drift.h"
 #include "model/prompt_checks.h"
+#include "ui/canvas_widget.h"
 #include "ui/form1.h"
 #include "ui/undo.h"
 
@@ -188,7 +189,7 @@ bool RatioExplorer::adopt(int i) {
     if (s.design.RepeatRatio.number() == rugs_[static_cast<std::size_t>(i)].ratio)
         return true; // nothing changes, so there is no step to undo
     s.design.RepeatRatio = Value::text(answer);
-    f_.Label2->hide();
+    f_.hideMessage();
     f_.RedrawDesign();
     recordDesignStep(f_, "ratio " + answer);
     return true;

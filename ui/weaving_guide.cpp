@@ -265,7 +265,7 @@ bool WeavingGuide::adoptCorrection() {
     if (s.design.RepeatRatio.number() == std::round(c.correctedRatio * 100) / 100)
         return false;
     s.design.RepeatRatio = Value::text(answer);
-    f_.Label2->hide();
+    f_.hideMessage();
     f_.RedrawDesign();
     recordDesignStep(f_, "strip correction");
     return true;

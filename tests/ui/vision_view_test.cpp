@@ -8,7 +8,7 @@
 #include "render/window_view.h"
 #include "tests/ui/form1_test_support.h"
 #include "ui/accessibility.h"
-#include "ui/commands.h"
+#include "window/fabric_command.h"
 
 #include <QAction>
 #include <QImage>
@@ -92,7 +92,7 @@ TEST(ViewAs, RedrawsTheRugThroughTheSimulationAndLeavesTheDesign) {
     EXPECT_EQ(told->entries, startupPalette().entries);
 
     // A command that redraws keeps the view; normal vision brings the same picture back.
-    f.menu6->trigger();
+    f.menuItem(Control::DiamondItem)->trigger();
     EXPECT_EQ(f.canvas().image(), deutan);
     viewAs(f, Vision::Normal);
     EXPECT_EQ(f.canvas().image(), normal);
@@ -102,14 +102,14 @@ TEST(ViewAs, RedrawsTheRugThroughTheSimulationAndLeavesTheDesign) {
 TEST(ViewAs, ThePlanStaysThePlan) {
     test::Window w;
     Form1& f = w.open();
-    onMenu9Click(f);
+    onFabricClicked(f.window());
     const State before = f.state();
     const QImage plan = f.canvas().image().copy();
 
     viewAs(f, Vision::Tritan);
     EXPECT_TRUE(f.state().view.FabricShown);
-    EXPECT_FALSE(f.menu9->isEnabled());
-    EXPECT_TRUE(f.Command1->isHidden());
+    EXPECT_FALSE(f.menuItem(Control::FabricItem)->isEnabled());
+    EXPECT_TRUE(f.button(Control::RugWidthButton)->isHidden());
     // Every pixel of a panel in blue, green or yellow has the colour the simulation gives (red
     // is left out: the title is red too and stays so).
     const QImage tritan = f.canvas().image().copy();
@@ -136,8 +136,8 @@ TEST(ViewAs, ThePlanStaysThePlan) {
     EXPECT_EQ(f.state().design, before.design);
 
     // The plan drawn by the Fabric command itself under the view is the same picture.
-    f.menu6->trigger();
-    onMenu9Click(f);
+    f.menuItem(Control::DiamondItem)->trigger();
+    onFabricClicked(f.window());
     EXPECT_EQ(f.canvas().image(), tritan);
     viewAs(f, Vision::Normal);
     EXPECT_EQ(f.canvas().image(), plan);
@@ -150,7 +150,7 @@ TEST(ViewAs, PrintPrintsWhatTheWindowShows) {
     RecordingSurface& paper = w.platform.recordingPrinter();
     viewAs(f, Vision::Protan);
     paper.reset();
-    f.menu14->trigger();
+    f.menuItem(Control::PrintItem)->trigger();
     int seenRed = 0, trueRed = 0;
     for (const RecordedOp& o : paper.filledBoxes()) {
         seenRed += o.colour == simulateVision({255, 0, 0}, Vision::Protan);
@@ -175,7 +175,7 @@ TEST(ViewAs, TheContextMenuOffersTheFourAndTicksTheOneShown) {
     EXPECT_EQ(titles, (QStringList{"Normal vision", "Protanopia", "Deuteranopia", "Tritanopia"}));
     EXPECT_TRUE(choices->actions()[0]->isChecked());
     choices->actions()[2]->trigger();
-    EXPECT_EQ(f.seenAs, Vision::Deutan);
+    EXPECT_EQ(f.window().seenAs, Vision::Deutan);
     EXPECT_TRUE(choices->actions()[2]->isChecked());
     EXPECT_FALSE(choices->actions()[0]->isChecked());
 }
