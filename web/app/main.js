@@ -182,29 +182,30 @@ class Page {
   async onButton(name) {
     const editor = kEditorOf[name];
     if (editor) return this.openEditor(editor);
-    const p = this.win.promptFor(name);
-    if (!p.title) return;
+    let box = this.win.promptFor(name);
+    if (!box || !box.title) return;
     this.render();
-    // A refused answer leaves the value as it was: the box offers it again.
+    // The core's prompt loop asks for each box in turn; a refused answer brings the next.
     for (;;) {
-      const answer = await this.inputBox(p.prompt, p.title, p.text);
+      const answer = await this.inputBox(box.prompt, box.title, box.text, box.left, box.top);
       const r = this.win.answerPrompt(name, answer);
       this.answers = (this.answers || 0) + 1;
       this.render();
       if (r.beep) beep();
       if (r.done) return;
+      box = r.box;
     }
   }
 
   // The input box: the answer typed, or "" for Cancel (as the desktop's box gives).
-  inputBox(prompt, title, text) {
+  inputBox(prompt, title, text, left = 4000, top = 4000) {
     const box = $("inputBox");
     $("inputTitle").textContent = title;
     $("inputPrompt").textContent = prompt;
     const input = $("inputText");
     input.value = text;
-    box.style.left = Math.round(4000 / kTwipsPerPixel) + "px";
-    box.style.top = Math.round(4000 / kTwipsPerPixel) + "px";
+    box.style.left = Math.round(left / kTwipsPerPixel) + "px";
+    box.style.top = Math.round(top / kTwipsPerPixel) + "px";
     return new Promise((resolve) => {
       box.addEventListener("close", () => resolve(box.returnValue === "ok" ? input.value : ""), { once: true });
       box.returnValue = "";

@@ -1,8 +1,9 @@
 // The page's way into the core: one design state, the window's commands as the desktop runs
 // them, and the drawings on browser surfaces. The page shows what `controls()` says and passes on
 // clicks, typed text and files; the prompts are flows that resume (the page asks, then answers
-// here), so nothing blocks the page. The desktop's window/ layer can take this file's command
-// logic over when it is free of Qt.
+// here), so nothing blocks the page. The main window's behaviour is the desktop's own window/
+// layer (its controls' state, the prompts, the pattern menu, the Fabric command) behind a
+// platform of the page's.
 #include "io/design_file.h"
 #include "model/calculations.h"
 #include "model/colour_check.h"
@@ -22,14 +23,24 @@
 #include "render/summary.h"
 #include "render/window_view.h"
 #include "web/src/browser_surface.h"
+#include "window/fabric_command.h"
+#include "window/main_window.h"
+#include "window/pattern_menu.h"
+#include "window/platform.h"
+#include "window/prompts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace weftora::web {
 
@@ -41,38 +52,128 @@ constexpr double kTwipsPerPixel = 15;
 constexpr const char* kTimesNewRoman = "Times New Roman";
 constexpr Rgb kWindowColour{192, 255, 255};
 
-struct PromptSpec {
-    const char* title;
-    Value DesignRecord::*field;
-    PromptParameter kind;
+using PromptCommand = void (*)(MainWindow&);
+
+// The parameter buttons whose command is a numeric prompt.
+PromptCommand promptOf(const std::string& button) {
+    static const std::map<std::string, PromptCommand> commands{
+        {"Command1", &onRugWidthClicked},     {"Command2", &onRugLengthClicked},
+        {"Command3", &onPicksPerInchClicked}, {"Command4", &onUnwovenWidthClicked},
+        {"Command5", &onRepeatRatioClicked},  {"Command7", &onShwooshIncrementClicked}};
+    const auto it = commands.find(button);
+    return it == commands.end() ? nullptr : it->second;
+}
+
+// The page as the window layer's platform. The input box cannot wait for the page inside a
+// call, so a prompt runs again from its start with the answers given so far (a prompt's refused
+// answers change nothing but the message): the box asked for past the last answer is the one the
+// page shows next, and that run is cancelled there and its effects set aside by the caller.
+class PagePlatform final : public Platform {
+  public:
+    struct Box {
+        std::string prompt, title, text;
+        int left = 0, top = 0;
+    };
+
+    PagePlatform(int screenWidth, int screenHeight)
+        : width_(screenWidth), height_(screenHeight), printer_(1, 1, 1, {255, 255, 255}) {}
+
+    // The answers of the next run, and what it does when it asks for one more.
+    void script(const std::vector<std::string>& answers, std::function<void()> onAsked) {
+        answers_ = &answers;
+        next_ = 0;
+        beepsSinceAnswer_ = 0;
+        asked_.reset();
+        onAsked_ = std::move(onAsked);
+    }
+    const std::optional<Box>& asked() const { return asked_; }
+    int beepsSinceAnswer() const { return beepsSinceAnswer_; }
+
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText, int leftTwips, int topTwips) override {
+        if (answers_ && next_ < answers_->size()) {
+            beepsSinceAnswer_ = 0;
+            return (*answers_)[next_++];
+        }
+        if (!asked_) {
+            asked_ = Box{prompt, title, defaultText, leftTwips, topTwips};
+            if (onAsked_)
+                onAsked_();
+        }
+        return {}; // the run ends as on Cancel
+    }
+    void beep() override { ++beepsSinceAnswer_; }
+
+    double twipsPerPixelX() const override { return kTwipsPerPixel; }
+    double twipsPerPixelY() const override { return kTwipsPerPixel; }
+    double screenWidthTwips() const override { return width_ * kTwipsPerPixel; }
+    double screenHeightTwips() const override { return height_ * kTwipsPerPixel; }
+    std::vector<std::string> screenFonts() const override { return {}; }
+    std::vector<std::string> printerFonts() const override { return {}; }
+    std::string currentFolder() const override { return {}; }
+    std::string homeFolder() const override { return "/"; }
+    std::vector<std::string> mountedVolumes() const override { return {"/"}; }
+    // The page keeps nothing in folders: its storage is the browser's.
+    std::string stateFolder() const override { return {}; }
+    bool makeStateFolder() override { return false; }
+    bool keepsState() const override { return false; }
+    Surface& printer() override { return printer_; }
+    void setPrintFallbackPdf(const std::string&) override {}
+    void setPrintJobTitle(const std::string&) override {}
+    PrintOutcome lastPrintOutcome() const override { return {}; }
+    std::string openFileDialog(const std::string&, const std::string&,
+                               const std::vector<std::string>&) override {
+        return {};
+    }
+    FileAnswer saveFileDialog(const std::string&, const std::string&,
+                              const std::vector<std::string>&) override {
+        return {};
+    }
+    std::string setting(const std::string& key) const override {
+        const auto it = settings_.find(key);
+        return it == settings_.end() ? std::string() : it->second;
+    }
+    void setSetting(const std::string& key, const std::string& value) override {
+        settings_[key] = value;
+    }
+
+  private:
+    int width_, height_;
+    BrowserSurface printer_;
+    const std::vector<std::string>* answers_ = nullptr;
+    std::size_t next_ = 0;
+    int beepsSinceAnswer_ = 0;
+    std::optional<Box> asked_;
+    std::function<void()> onAsked_;
+    std::map<std::string, std::string> settings_;
 };
 
-const PromptSpec* promptOf(const std::string& button) {
-    static const PromptSpec rugWidth{"RUG WIDTH (inches)", &DesignRecord::RugWidth,
-                                     PromptParameter::RugWidth};
-    static const PromptSpec rugLength{"RUG LENGTH (inches)", &DesignRecord::RugLength,
-                                      PromptParameter::RugLength};
-    static const PromptSpec picks{"PICKS PER INCH", &DesignRecord::PicksPerInch,
-                                  PromptParameter::PicksPerInch};
-    static const PromptSpec unwoven{"WIDTH OF UNWOVEN STRIPS (inches)", &DesignRecord::UnwovenWidth,
-                                    PromptParameter::UnwovenWidth};
-    static const PromptSpec ratio{"REPEAT/RUG WIDTH RATIO", &DesignRecord::RepeatRatio,
-                                  PromptParameter::RepeatRatio};
-    static const PromptSpec shwoosh{"SHWOOSH", &DesignRecord::ShwooshIncrement,
-                                    PromptParameter::ShwooshIncrement};
-    if (button == "Command1")
-        return &rugWidth;
-    if (button == "Command2")
-        return &rugLength;
-    if (button == "Command3")
-        return &picks;
-    if (button == "Command4")
-        return &unwoven;
-    if (button == "Command5")
-        return &ratio;
-    if (button == "Command7")
-        return &shwoosh;
-    return nullptr;
+// What a prompt's run may change in the window, to be put back.
+struct WindowSnapshot {
+    State state;
+    std::array<ControlState, kControlCount> controls;
+    std::optional<State> shown;
+};
+
+WindowSnapshot snapshotOf(const MainWindow& w) {
+    WindowSnapshot s{w.state(), {}, w.shownState()};
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        s.controls[i] = w.control(static_cast<Control>(i));
+    return s;
+}
+
+void putBack(MainWindow& w, const WindowSnapshot& s) {
+    w.state() = s.state;
+    w.shownState() = s.shown;
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const Control role = static_cast<Control>(i);
+        const ControlState& c = s.controls[i];
+        w.setText(role, c.text);
+        w.setShown(role, c.visible);
+        w.setEnabled(role, c.enabled);
+        w.setGeometry(role, c.geometry);
+        w.setFontPoints(role, c.fontPoints);
+    }
 }
 
 } // namespace
@@ -81,12 +182,14 @@ class WebWindow {
   public:
     // The page's size in CSS pixels stands for the screen; 15 twips to the pixel as the desktop.
     WebWindow(int screenWidth, int screenHeight, double devicePixelRatio, bool timesNewRoman)
-        : state_(startupState()),
+        : platform_(screenWidth, screenHeight),
           canvas_(windowCanvasWidth(screenWidth), windowCanvasHeight(screenHeight),
                   devicePixelRatio, kWindowBackground),
           picture_(static_cast<int>(5895 / kTwipsPerPixel * screenWidth / 1024.0 + 0.5),
                    static_cast<int>(6375 / kTwipsPerPixel * screenWidth / 1024.0 + 0.5),
-                   devicePixelRatio, kWindowColour) {
+                   devicePixelRatio, kWindowColour),
+          window_(platform_, canvas_, picture_), state_(window_.state()) {
+        state_ = startupState();
         state_.layout = startupLayout(kTwipsPerPixel, kTwipsPerPixel, screenWidth * kTwipsPerPixel,
                                       screenHeight * kTwipsPerPixel);
         setWindowDesignFont(canvas_);
@@ -95,10 +198,9 @@ class WebWindow {
         canvas_.setFontSize(windowFontSize(state_.layout.ScreenPixelsX));
         canvas_.setFontBold(false);
         setStartupValues(state_);
+        window_.hideMessage();
         redraw();
         history_ = std::make_unique<DesignHistory>(takeSnapshot(state_));
-        editButtons_ = true;
-        welcome_ = true;
     }
 
     // ---- drawing ----
@@ -114,8 +216,9 @@ class WebWindow {
     // The redraw every change ends with: the figures settled, then the summary and the rug.
     void redraw() {
         state_.view.FabricShown = false;
-        prepareRedraw(state_);
-        drawWindowView(state_, canvas_, WindowView::Rug);
+        window_.RedrawDesign();
+        window_.showButtonsForPatternKind();
+        window_.setEnabled(Control::FabricItem, true);
     }
 
     val rugBounds() const {
@@ -131,103 +234,60 @@ class WebWindow {
     // ---- what the page shows ----
     val controls() const {
         val o = val::object();
-        const Pattern kind = state_.design.PatternKind;
-        o.set("editButtons", editButtons_ && !state_.view.FabricShown);
-        o.set("shwoosh", kind == kShwoosh);
-        o.set("zigzag", kind == kZigZag);
-        o.set("fabricEnabled", !state_.view.FabricShown);
+        o.set("editButtons", window_.shown(Control::RugWidthButton));
+        o.set("shwoosh", window_.shown(Control::ShwooshButton));
+        o.set("zigzag", window_.shown(Control::ReversalsButton));
+        o.set("fabricEnabled", window_.control(Control::FabricItem).enabled);
         o.set("fabricShown", state_.view.FabricShown);
-        o.set("message", message_);
-        o.set("welcome", welcome_);
+        o.set("message", message());
+        o.set("welcome", window_.shown(Control::WelcomeLine));
         o.set("editor", editor_);
         o.set("designName", state_.file.DesignName);
         return o;
     }
 
     // ---- the numeric prompts ----
-    // The box's title and the text it offers; empty title for a button without a prompt.
+    // The window layer's prompt of the button: the box it asks with first ({} for a button
+    // without a prompt).
     val promptFor(const std::string& button) {
-        const PromptSpec* p = promptOf(button);
-        val o = val::object();
-        if (!p)
-            return o;
-        welcome_ = false;
-        if (button != "Command7")
-            message_.clear();
-        o.set("title", std::string(p->title));
-        o.set("prompt", std::string("HIT ENTER for no change"));
-        o.set("text", (state_.design.*(p->field)).plain());
-        return o;
+        promptCommand_ = promptOf(button);
+        if (!promptCommand_)
+            return val::object();
+        before_ = snapshotOf(window_);
+        answers_.clear();
+        return runPrompt()["box"];
     }
 
-    // One answer to the box: {done} when the prompt ends, else the message shown and whether to
-    // beep; the page asks again when it is not done.
+    // One answer to the box: {done} when the prompt ends, else the next box; whether to beep and
+    // the message either way. The page asks again when it is not done.
     val answerPrompt(const std::string& button, const std::string& answer) {
-        const PromptSpec* p = promptOf(button);
-        val o = val::object();
-        o.set("done", true);
-        o.set("beep", false);
-        if (!p)
-            return o;
-        const bool pixelChecked = p->kind == PromptParameter::RugWidth ||
-                                  p->kind == PromptParameter::RugLength ||
-                                  p->kind == PromptParameter::PicksPerInch;
-        if (answer.empty()) {
-            // Length redraws on no change; the ratio's prompt always ends with a redraw.
-            if (p->kind == PromptParameter::RugLength || p->kind == PromptParameter::RepeatRatio) {
-                redraw();
-                message_.clear();
-            }
+        if (!promptCommand_ || promptOf(button) != promptCommand_) {
+            val o = val::object();
+            o.set("done", true);
+            o.set("beep", false);
             return o;
         }
-        const AnswerVerdict verdict = checkAnswer(p->kind, answer);
-        if (verdict != AnswerVerdict::Accepted) {
-            message_ = refusalMessage(verdict);
-            if (p->kind == PromptParameter::ShwooshIncrement)
-                refusedShwoosh_ = true;
-            o.set("done", false);
-            o.set("beep", true);
-            o.set("message", message_);
-            return o;
-        }
-        Value& field = state_.design.*(p->field);
-        const Value kept = field;
-        field = Value::text(answer);
-        if (pixelChecked) {
-            ComputePixelsPerPick(state_);
-            if (state_.PixelsPerPick < 1) {
-                message_ = state_.messages.MsgScreenTooSmall;
-                field = kept;
-                ComputePixelsPerPick(state_);
-                o.set("done", false);
-                o.set("beep", true);
-                o.set("message", message_);
-                return o;
-            }
-        }
-        changed();
-        if (p->kind != PromptParameter::ShwooshIncrement || refusedShwoosh_)
-            message_.clear();
-        refusedShwoosh_ = false;
-        return o;
+        answers_.push_back(answer);
+        return runPrompt();
     }
 
     // ---- the menu bar ----
     void choosePattern(int kind) {
-        state_.view.FabricShown = false;
-        welcome_ = false;
-        message_.clear();
-        state_.design.PatternKind = kPatterns.at(static_cast<std::size_t>(std::clamp(kind, 0, 2)));
-        changed();
+        switch (std::clamp(kind, 0, 2)) {
+        case 0:
+            onDiamondClicked(window_);
+            break;
+        case 1:
+            onShwooshClicked(window_);
+            break;
+        default:
+            onZigZagClicked(window_);
+            break;
+        }
+        remember("Change");
     }
 
-    void showFabric() {
-        state_.view.FabricShown = true;
-        welcome_ = false;
-        message_.clear();
-        canvas_.clear();
-        drawWindowView(state_, canvas_, WindowView::Plan);
-    }
+    void showFabric() { onFabricClicked(window_); }
 
     // The .dmd bytes of the design, as the desktop's Save file writes them.
     val designBytes() {
@@ -240,8 +300,8 @@ class WebWindow {
     // sound and drawable; else the message, with a beep, and nothing else changes.
     val readDesign(const std::string& name, const std::string& bytes) {
         val o = val::object();
-        welcome_ = false;
-        message_.clear();
+        window_.hideWelcome();
+        window_.hideMessage();
         DesignReadResult read = readDesignText(bytes);
         if (read.file) {
             if (const int line = tooFewPixelsLine(read.file->design)) {
@@ -250,11 +310,11 @@ class WebWindow {
             }
         }
         if (!read.file) {
-            message_ = readErrorMessage(name, read.error);
+            setMessage(readErrorMessage(name, read.error));
             state_.file.FileChosen = false;
             state_.file.DesignName.clear();
             o.set("ok", false);
-            o.set("message", message_);
+            o.set("message", message());
             return o;
         }
         cancelEditor();
@@ -275,8 +335,8 @@ class WebWindow {
         state_.file.DesignPath = name;
         state_.file.DesignName = designNameOf(name);
         state_.file.FileChosen = true;
-        message_.clear();
-        welcome_ = false;
+        window_.hideMessage();
+        window_.hideWelcome();
         if (!state_.view.FabricShown)
             redraw();
         else
@@ -295,8 +355,8 @@ class WebWindow {
     // "sizes", "colours" or "reversals": the text the editor opens with.
     std::string openEditor(const std::string& which) {
         cancelEditor();
-        welcome_ = false;
-        message_.clear();
+        window_.hideWelcome();
+        window_.hideMessage();
         editor_ = which;
         state_.view.InputRejected = false;
         const DesignRecord& d = state_.design;
@@ -331,7 +391,7 @@ class WebWindow {
     // Every change of the text reads the whole list again; true when a message wants a beep.
     bool editText(const std::string& which, const std::string& text) {
         const ListEditor editor = editorOf(which);
-        message_.clear();
+        window_.hideMessage();
         state_.view.InputRejected = false;
         ListReading r;
         switch (editor) {
@@ -346,10 +406,10 @@ class WebWindow {
             break;
         }
         applyReading(editor, r, state_.design);
-        message_ = readingMessage(editor, r.outcome, state_.messages);
+        setMessage(readingMessage(editor, r.outcome, state_.messages));
         if (rejectsInput(r.outcome))
             state_.view.InputRejected = true;
-        return !message_.empty();
+        return !message().empty();
     }
 
     // OK: true when it beeps. The editor closes unless the text is refused.
@@ -363,7 +423,7 @@ class WebWindow {
                 changed();
                 return false;
             }
-            message_ = s.messages.MsgSegmentSum;
+            setMessage(s.messages.MsgSegmentSum);
             restore("sizes");
             return true;
         }
@@ -372,14 +432,14 @@ class WebWindow {
             if (!s.view.InputRejected) {
                 editor_.clear();
                 if (s.design.SegmentCount != s.saved.SavedSegmentCount) {
-                    message_ = s.messages.MsgColorCount;
+                    setMessage(s.messages.MsgColorCount);
                     beep = true;
                     restore("colours");
                 }
             }
-            const std::string keep = message_;
+            const std::string keep = message();
             changed();
-            message_ = keep;
+            setMessage(keep);
             return beep;
         }
         if (editor_ == "reversals") {
@@ -395,7 +455,7 @@ class WebWindow {
         if (!editor_.empty())
             restore(editor_);
         editor_.clear();
-        message_.clear();
+        window_.hideMessage();
     }
 
     // ---- beyond the designed window ----
@@ -502,8 +562,8 @@ class WebWindow {
     void takeBack(const DesignSnapshot& snapshot) {
         cancelEditor();
         putSnapshot(state_, snapshot);
-        welcome_ = false;
-        message_.clear();
+        window_.hideWelcome();
+        window_.hideMessage();
         if (state_.view.FabricShown) {
             canvas_.clear();
             drawWindowView(state_, canvas_, WindowView::Plan);
@@ -551,6 +611,9 @@ class WebWindow {
     // A design change the window shows: the redraw every change ends with, and one undo step.
     void changed(const char* what = "Change") {
         redraw();
+        remember(what);
+    }
+    void remember(const char* what) {
         const DesignSnapshot now = takeSnapshot(state_);
         if (!(history_->current() == now))
             history_->push(what, now);
@@ -588,16 +651,56 @@ class WebWindow {
         return n;
     }
 
-    State state_;
+    std::string message() const {
+        return window_.messageShown() ? window_.control(Control::MessageLine).text : std::string();
+    }
+    void setMessage(const std::string& text) {
+        if (text.empty())
+            window_.hideMessage();
+        else
+            window_.showMessage(text);
+    }
+
+    // Runs the prompt from its start with the answers so far; {box} when it asks for another.
+    val runPrompt() {
+        if (!answers_.empty())
+            putBack(window_, before_);
+        std::optional<WindowSnapshot> asking;
+        platform_.script(answers_, [&] { asking = snapshotOf(window_); });
+        promptCommand_(window_);
+        val o = val::object();
+        o.set("beep", platform_.beepsSinceAnswer() > 0);
+        if (const auto& box = platform_.asked()) {
+            putBack(window_, *asking);
+            val b = val::object();
+            b.set("title", box->title);
+            b.set("prompt", box->prompt);
+            b.set("text", box->text);
+            b.set("left", box->left);
+            b.set("top", box->top);
+            o.set("box", b);
+            o.set("done", false);
+        } else {
+            promptCommand_ = nullptr;
+            remember("Change");
+            o.set("done", true);
+        }
+        o.set("message", message());
+        return o;
+    }
+
+    PagePlatform platform_;
     BrowserSurface canvas_;
     BrowserSurface picture_;
-    std::string message_;
+    MainWindow window_;
+    State& state_;
     std::string editor_;
     std::string bytes_;
-    bool editButtons_ = false;
-    bool welcome_ = false;
-    bool refusedShwoosh_ = false;
     std::unique_ptr<DesignHistory> history_;
+    // The prompt under way: its command, the window before it and the answers given.
+    PromptCommand promptCommand_ = nullptr;
+    WindowSnapshot before_;
+    std::vector<std::string> answers_;
 };
 
 namespace {

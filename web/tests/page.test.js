@@ -128,6 +128,36 @@ for (const name of browsers) {
       await page.close();
     });
 
+    test("the window layer's prompts: a rug too big for the screen is refused, the ratio's Cancel redraws", async () => {
+      const page = await openPage(browser, server.url);
+      const start = await page.evaluate(() => window.weftora.win.history().canUndo);
+      await page.click("#Command3");
+      await page.waitForSelector("#inputBox[open]");
+      const picks = await page.$eval("#inputText", (e) => e.value);
+      assert.match(picks, /^[0-9.]+$/);
+      await answer(page, "100000");
+      let s = await state(page);
+      assert.match(s.message, /^SORRY!  Your screen does not have enough pixels/);
+      assert.equal(s.beeps, 1);
+      // The refused figure is not kept: the box offers the design's own again.
+      assert.equal(await page.$eval("#inputText", (e) => e.value), picks);
+      await answer(page, "");
+      await page.waitForFunction(() => !document.getElementById("inputBox").open);
+      await page.click("#Command5");
+      await answer(page, "0.3");
+      s = await state(page);
+      assert.equal(s.message, "SORRY!  Ratios at or below 0.5 cause can cause trouble.  Try a higher value.");
+      assert.equal(s.beeps, 2);
+      await answer(page, "");
+      s = await state(page);
+      assert.equal(s.message, "");
+      assert.equal(await page.$eval("#Label2", (e) => e.classList.contains("hidden")), true);
+      assert.equal((await rugDifferences(page, await exported("startup.dmd", 1024, 768))).count, 0);
+      assert.equal(await page.evaluate(() => window.weftora.win.history().canUndo), start);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
     test("width 45 and new segment sizes save the bytes the desktop writes", async () => {
       const page = await openPage(browser, server.url);
       await page.click("#Command1");
