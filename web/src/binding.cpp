@@ -24,6 +24,7 @@
 #include "render/window_view.h"
 #include "web/src/browser_surface.h"
 #include "window/fabric_command.h"
+#include "window/list_editors.h"
 #include "window/main_window.h"
 #include "window/pattern_menu.h"
 #include "window/platform.h"
@@ -40,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace weftora::web {
@@ -88,6 +90,8 @@ class PagePlatform final : public Platform {
     }
     const std::optional<Box>& asked() const { return asked_; }
     int beepsSinceAnswer() const { return beepsSinceAnswer_; }
+    // The beeps since the last take.
+    int takeBeeps() { return std::exchange(beepsSinceAnswer_, 0); }
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText, int leftTwips, int topTwips) override {
@@ -241,7 +245,7 @@ class WebWindow {
         o.set("fabricShown", state_.view.FabricShown);
         o.set("message", message());
         o.set("welcome", window_.shown(Control::WelcomeLine));
-        o.set("editor", editor_);
+        o.set("editor", editor());
         o.set("designName", state_.file.DesignName);
         return o;
     }
@@ -352,111 +356,37 @@ class WebWindow {
     }
 
     // ---- the list editors ----
-    // "sizes", "colours" or "reversals": the text the editor opens with.
+    // The window layer's editors: "sizes", "colours" or "reversals". Gives the text the editor
+    // opens with.
     std::string openEditor(const std::string& which) {
         cancelEditor();
-        window_.hideWelcome();
-        window_.hideMessage();
-        editor_ = which;
-        state_.view.InputRejected = false;
-        const DesignRecord& d = state_.design;
-        EditorCopies& c = state_.saved;
-        const int n = std::clamp(d.SegmentCount, 0, kMaxSegments);
-        if (which == "sizes") {
-            for (int i = 1; i <= n; ++i)
-                c.SavedSizes[i] = d.SegmentSizes[i];
-            c.SavedSegmentCount = d.SegmentCount;
-            editText("sizes", sizeListText(d));
-            return sizeListText(d);
-        }
-        if (which == "colours") {
-            for (int i = 1; i <= n; ++i)
-                c.SavedColors[i] = d.SegmentColors[i];
-            c.SavedSegmentCount = d.SegmentCount;
+        platform_.takeBeeps();
+        const EditorControls& e = editorControls(which);
+        if (e.box == Control::ColourBox)
             picture_.clear();
-            DrawPaletteChart(picture_, state_.palette, state_.layout);
-            const std::string t = colorListText(d);
-            editText("colours", t);
-            return t;
-        }
-        const int r = std::clamp(d.ReversalCount, 0, kMaxReversals);
-        for (int i = 1; i <= r; ++i)
-            c.SavedReversalPoints[i] = d.ReversalPoints[i];
-        c.SavedReversalCount = d.ReversalCount;
-        const std::string t = reversalListText(d);
-        editText("reversals", t);
-        return t;
+        e.open(window_);
+        return window_.control(e.box).text;
     }
 
-    // Every change of the text reads the whole list again; true when a message wants a beep.
+    // Every change of the text reads the whole list again; true when it beeps.
     bool editText(const std::string& which, const std::string& text) {
-        const ListEditor editor = editorOf(which);
-        window_.hideMessage();
-        state_.view.InputRejected = false;
-        ListReading r;
-        switch (editor) {
-        case ListEditor::Sizes:
-            r = readSizes(text);
-            break;
-        case ListEditor::Colors:
-            r = readColors(text, state_.design, state_.saved);
-            break;
-        case ListEditor::Reversals:
-            r = readReversals(text);
-            break;
-        }
-        applyReading(editor, r, state_.design);
-        setMessage(readingMessage(editor, r.outcome, state_.messages));
-        if (rejectsInput(r.outcome))
-            state_.view.InputRejected = true;
-        return !message().empty();
+        platform_.takeBeeps();
+        window_.typed(editorControls(which).box, text);
+        return platform_.takeBeeps() > 0;
     }
 
     // OK: true when it beeps. The editor closes unless the text is refused.
     bool editorOk() {
-        State& s = state_;
-        if (editor_ == "sizes") {
-            if (s.view.InputRejected)
-                return false;
-            editor_.clear();
-            if (sizesTotalHundred(s.design)) {
-                changed();
-                return false;
-            }
-            setMessage(s.messages.MsgSegmentSum);
-            restore("sizes");
-            return true;
-        }
-        if (editor_ == "colours") {
-            bool beep = false;
-            if (!s.view.InputRejected) {
-                editor_.clear();
-                if (s.design.SegmentCount != s.saved.SavedSegmentCount) {
-                    setMessage(s.messages.MsgColorCount);
-                    beep = true;
-                    restore("colours");
-                }
-            }
-            const std::string keep = message();
-            changed();
-            setMessage(keep);
-            return beep;
-        }
-        if (editor_ == "reversals") {
-            if (s.view.InputRejected)
-                return false;
-            editor_.clear();
-            changed();
-        }
-        return false;
+        const std::string which = editor();
+        if (which.empty())
+            return false;
+        platform_.takeBeeps();
+        editorControls(which).ok(window_);
+        remember("Change");
+        return platform_.takeBeeps() > 0;
     }
 
-    void cancelEditor() {
-        if (!editor_.empty())
-            restore(editor_);
-        editor_.clear();
-        window_.hideMessage();
-    }
+    void cancelEditor() { cancelOpenEditors(window_); }
 
     // ---- beyond the designed window ----
     val history() const {
@@ -572,40 +502,26 @@ class WebWindow {
         }
     }
 
-    static ListEditor editorOf(const std::string& which) {
-        return which == "sizes"     ? ListEditor::Sizes
-               : which == "colours" ? ListEditor::Colors
-                                    : ListEditor::Reversals;
+    struct EditorControls {
+        Control frame, box;
+        void (*open)(MainWindow&);
+        void (*ok)(MainWindow&);
+    };
+    static const EditorControls& editorControls(const std::string& which) {
+        static const EditorControls sizes{Control::SizeFrame, Control::SizeBox, &onSizesClicked,
+                                          &onSizesOkClicked};
+        static const EditorControls colours{Control::ColourFrame, Control::ColourBox,
+                                            &onColoursClicked, &onColoursOkClicked};
+        static const EditorControls reversals{Control::ReversalFrame, Control::ReversalBox,
+                                              &onReversalsClicked, &onReversalsOkClicked};
+        return which == "sizes" ? sizes : which == "colours" ? colours : reversals;
     }
-
-    void restore(const std::string& which) {
-        State& s = state_;
-        if (which == "reversals") {
-            const int n = std::clamp(s.saved.SavedReversalCount, 0, kMaxReversals);
-            for (int i = 1; i <= n; ++i)
-                s.design.ReversalPoints[i] = s.saved.SavedReversalPoints[i];
-            s.design.ReversalCount = s.saved.SavedReversalCount;
-            return;
-        }
-        const int n = std::clamp(s.saved.SavedSegmentCount, 0, kMaxSegments);
-        for (int i = 1; i <= n; ++i) {
-            if (which == "sizes")
-                s.design.SegmentSizes[i] = s.saved.SavedSizes[i];
-            else
-                s.design.SegmentColors[i] = s.saved.SavedColors[i];
-        }
-        s.design.SegmentCount = s.saved.SavedSegmentCount;
-    }
-
-    std::string refusalMessage(AnswerVerdict verdict) const {
-        switch (verdict) {
-        case AnswerVerdict::Zero:
-            return std::string(kMsgZeroNotAllowed);
-        case AnswerVerdict::RatioTooLow:
-            return state_.messages.MsgRatioTooLow;
-        default:
-            return state_.messages.MsgNonNumeric;
-        }
+    // The editor open, by its frame.
+    std::string editor() const {
+        for (const char* which : {"sizes", "colours", "reversals"})
+            if (window_.shown(editorControls(which).frame))
+                return which;
+        return {};
     }
 
     // A design change the window shows: the redraw every change ends with, and one undo step.
@@ -694,7 +610,6 @@ class WebWindow {
     BrowserSurface picture_;
     MainWindow window_;
     State& state_;
-    std::string editor_;
     std::string bytes_;
     std::unique_ptr<DesignHistory> history_;
     // The prompt under way: its command, the window before it and the answers given.
