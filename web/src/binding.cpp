@@ -112,7 +112,12 @@ class PagePlatform final : public Platform {
     double twipsPerPixelY() const override { return kTwipsPerPixel; }
     double screenWidthTwips() const override { return width_ * kTwipsPerPixel; }
     double screenHeightTwips() const override { return height_ * kTwipsPerPixel; }
-    std::vector<std::string> screenFonts() const override { return {}; }
+    // The page knows of one font of the design's: whether the browser has Times New Roman.
+    void setTimesNewRoman(bool has) { timesNewRoman_ = has; }
+    std::vector<std::string> screenFonts() const override {
+        return timesNewRoman_ ? std::vector<std::string>{kTimesNewRoman}
+                              : std::vector<std::string>{};
+    }
     std::vector<std::string> printerFonts() const override { return {}; }
     std::string currentFolder() const override { return {}; }
     std::string homeFolder() const override { return "/"; }
@@ -143,6 +148,7 @@ class PagePlatform final : public Platform {
 
   private:
     int width_, height_;
+    bool timesNewRoman_ = false;
     BrowserSurface printer_;
     const std::vector<std::string>* answers_ = nullptr;
     std::size_t next_ = 0;
@@ -194,16 +200,11 @@ class WebWindow {
                    devicePixelRatio, kWindowColour),
           window_(platform_, canvas_, picture_), state_(window_.state()) {
         state_ = startupState();
-        state_.layout = startupLayout(kTwipsPerPixel, kTwipsPerPixel, screenWidth * kTwipsPerPixel,
-                                      screenHeight * kTwipsPerPixel);
+        platform_.setTimesNewRoman(timesNewRoman);
         setWindowDesignFont(canvas_);
-        if (timesNewRoman)
-            canvas_.setFontName(kTimesNewRoman);
-        canvas_.setFontSize(windowFontSize(state_.layout.ScreenPixelsX));
-        canvas_.setFontBold(false);
-        setStartupValues(state_);
-        window_.hideMessage();
-        redraw();
+        // The desktop's load sequence: the layout of this screen, the font, the controls'
+        // places, the start-up design drawn and the welcome.
+        window_.loadSequence();
         history_ = std::make_unique<DesignHistory>(takeSnapshot(state_));
     }
 
@@ -248,6 +249,38 @@ class WebWindow {
         o.set("editor", editor());
         o.set("designName", state_.file.DesignName);
         return o;
+    }
+
+    // The designed controls as the window layer has them now: name, kind, text, whether shown
+    // and enabled, place in pixels, font size, colours and frame. Menu items and the image are
+    // the page's own; the desktop's file picker is the browser's.
+    val controlTable() const {
+        val rows = val::array();
+        int n = 0;
+        for (const ControlDesign& d : controlDesigns()) {
+            if (d.kind == ControlKind::MenuItem || d.kind == ControlKind::Image ||
+                d.role == Control::DisplayFileButton)
+                continue;
+            const ControlState& c = window_.control(d.role);
+            val o = val::object();
+            o.set("name", std::string(d.objectName));
+            o.set("kind", std::string(kindName(d.kind)));
+            o.set("text", c.text);
+            o.set("visible", c.visible);
+            o.set("enabled", c.enabled);
+            o.set("x", c.geometry.x);
+            o.set("y", c.geometry.y);
+            o.set("width", c.geometry.width);
+            o.set("height", c.geometry.height);
+            o.set("fontPoints", c.fontPoints);
+            if (d.background)
+                o.set("background", cssColour(*d.background));
+            if (d.foreground)
+                o.set("foreground", cssColour(*d.foreground));
+            o.set("bordered", d.bordered);
+            rows.set(n++, o);
+        }
+        return rows;
     }
 
     // ---- the numeric prompts ----
@@ -502,6 +535,27 @@ class WebWindow {
         }
     }
 
+    static const char* kindName(ControlKind kind) {
+        switch (kind) {
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::TextBox:
+            return "input";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::Picture:
+            return "picture";
+        case ControlKind::Image:
+        case ControlKind::MenuItem:
+            break;
+        }
+        return "other";
+    }
+    static std::string cssColour(Rgb c) {
+        return "rgb(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " +
+               std::to_string(c.b) + ")";
+    }
+
     struct EditorControls {
         Control frame, box;
         void (*open)(MainWindow&);
@@ -674,6 +728,7 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("redraw", &WebWindow::redraw)
         .function("rugBounds", &WebWindow::rugBounds)
         .function("controls", &WebWindow::controls)
+        .function("controlTable", &WebWindow::controlTable)
         .function("promptFor", &WebWindow::promptFor)
         .function("answerPrompt", &WebWindow::answerPrompt)
         .function("choosePattern", &WebWindow::choosePattern)
