@@ -7,6 +7,7 @@
 #include "model/figures.h"
 #include "model/prompt_checks.h"
 #include "model/units.h"
+#include "render/guide_band.h"
 #include "render/pick_card.h"
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
@@ -31,11 +32,6 @@ namespace weftora {
 
 namespace {
 
-// Picks of the band on either side of the current one, and its width on the screen.
-constexpr int kBandReach = 8;
-constexpr int kBandWidth = 800;
-// Each pick of the band at least this high on the screen.
-constexpr int kBandPickHeight = 12;
 // The strip as measured runs between these times as long as designed, or the measurement is
 // not taken.
 constexpr double kLeastFactor = 0.5;
@@ -316,35 +312,18 @@ void WeavingGuide::showPick() {
         return;
     }
     // The band: kBandReach picks either side, the ones woven greyed, the current one framed.
-    State geometry = s;
-    ComputePixelsPerPick(geometry);
-    const int ppp = static_cast<int>(std::max<std::int64_t>(geometry.PixelsPerPick, 1));
-    const RugBounds exact = RugImageBounds(geometry), px = RugPixelBounds(geometry);
-    const double bottom = exact.top + exact.height - px.top;
-    const auto rowBelow = [&](std::int64_t pick) {
-        return static_cast<int>(std::lround(bottom - static_cast<double>((pick - 1) * ppp)));
-    };
-    const std::int64_t low = std::max<std::int64_t>(1, progress_.pick - kBandReach);
-    const std::int64_t high = std::min<std::int64_t>(card.picks, progress_.pick + kBandReach);
-    const int y0 = std::max(0, rowBelow(high + 1));
-    const int y1 = std::min(rugImage_.height(), rowBelow(low));
-    if (y1 <= y0) {
+    const GuideBand g = guideBand(s, progress_.pick, rugImage_.width(), rugImage_.height());
+    if (!g.shown) {
         band_->clear();
         return;
     }
-    const double sx = static_cast<double>(kBandWidth) / rugImage_.width();
-    const double sy = std::max(sx, static_cast<double>(kBandPickHeight) / ppp);
-    QImage band = rugImage_.copy(0, y0, rugImage_.width(), y1 - y0)
-                      .scaled(kBandWidth, static_cast<int>(std::lround((y1 - y0) * sy)),
-                              Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage band = rugImage_.copy(0, g.rowTop, rugImage_.width(), g.rowBottom - g.rowTop)
+                      .scaled(g.width, g.height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPainter p(&band);
-    const auto screenRow = [&](int row) { return static_cast<int>(std::lround((row - y0) * sy)); };
-    const int doneTop = screenRow(rowBelow(progress_.pick));
-    p.fillRect(QRect(0, doneTop, band.width(), band.height() - doneTop),
+    p.fillRect(QRect(0, g.doneTop, band.width(), band.height() - g.doneTop),
                QColor(128, 128, 128, 170));
-    const int currentTop = screenRow(rowBelow(progress_.pick + 1));
     p.setPen(QPen(QColor(255, 0, 0), 3));
-    p.drawRect(QRect(1, currentTop, band.width() - 3, doneTop - currentTop));
+    p.drawRect(QRect(1, g.currentTop, band.width() - 3, g.doneTop - g.currentTop));
     p.end();
     band_->setPixmap(QPixmap::fromImage(band));
 }
