@@ -104,7 +104,8 @@ class Page {
     this.canvas.style.width = this.canvas.width / this.ratio + "px";
     this.canvas.style.height = this.canvas.height / this.ratio + "px";
     const c = this.win.controls();
-    for (const t of this.win.controlTable()) {
+    const version = this.win.controlsVersion();
+    for (const t of version === this.controlsVersion ? [] : this.win.controlTable()) {
       const el = $(t.name);
       el.classList.toggle("hidden", !t.visible);
       place(el, t);
@@ -113,6 +114,7 @@ class Page {
         el.style.font = `${(t.fontPoints * 96) / 72}px sans-serif`;
       }
     }
+    this.controlsVersion = version;
     $("menu9").disabled = !c.fabricEnabled;
     const picture = $("Picture1");
     if (c.editor === "colours" && this.chartShown !== true) {

@@ -16,6 +16,7 @@
 #include "model/screen_layout.h"
 #include "render/cutting_diagram.h"
 #include "render/fabric_plan.h"
+#include "render/guide_band.h"
 #include "render/palette_chart.h"
 #include "render/pick_card.h"
 #include "render/rug_image.h"
@@ -188,7 +189,7 @@ void putBack(MainWindow& w, const WindowSnapshot& s) {
 
 } // namespace
 
-class WebWindow {
+class WebWindow : private WindowObserver {
   public:
     // The page's size in CSS pixels stands for the screen; 15 twips to the pixel as the desktop.
     WebWindow(int screenWidth, int screenHeight, double devicePixelRatio, bool timesNewRoman)
@@ -199,6 +200,7 @@ class WebWindow {
                    static_cast<int>(6375 / kTwipsPerPixel * screenWidth / 1024.0 + 0.5),
                    devicePixelRatio, kWindowColour),
           window_(platform_, canvas_, picture_), state_(window_.state()) {
+        window_.setObserver(this);
         state_ = startupState();
         platform_.setTimesNewRoman(timesNewRoman);
         setWindowDesignFont(canvas_);
@@ -282,6 +284,9 @@ class WebWindow {
         }
         return rows;
     }
+
+    // Counts the changes of the controls, so that the page reads the table only after one.
+    int controlsVersion() const { return controlsVersion_; }
 
     // ---- the numeric prompts ----
     // The window layer's prompt of the button: the box it asks with first ({} for a button
@@ -499,6 +504,34 @@ class WebWindow {
         return s;
     }
 
+    // The weaving guide's rug: the design drawn at its pixel bounds, one device pixel to the
+    // pixel, as the desktop's guide cuts its band from.
+    std::unique_ptr<BrowserSurface> guideRug() {
+        const RugBounds b = RugPixelBounds(state_);
+        auto s = std::make_unique<BrowserSurface>(std::max(1, static_cast<int>(b.width)),
+                                                  std::max(1, static_cast<int>(b.height)), 1.0,
+                                                  kViewBackground);
+        s->clear();
+        DrawRugAt(state_, *s, 0, 0);
+        return s;
+    }
+
+    // The band around the pick on that rug: {shown, rowTop, rowBottom, width, height, doneTop,
+    // currentTop}.
+    val guideBand(double pick, int imageWidth, int imageHeight) const {
+        const GuideBand g =
+            weftora::guideBand(state_, static_cast<std::int64_t>(pick), imageWidth, imageHeight);
+        val o = val::object();
+        o.set("shown", g.shown);
+        o.set("rowTop", g.rowTop);
+        o.set("rowBottom", g.rowBottom);
+        o.set("width", g.width);
+        o.set("height", g.height);
+        o.set("doneTop", g.doneTop);
+        o.set("currentTop", g.currentTop);
+        return o;
+    }
+
     // The view drawn afresh on a surface of its own at one device pixel to the pixel: an
     // exported picture's drawing.
     std::unique_ptr<BrowserSurface> viewSurface() {
@@ -659,6 +692,12 @@ class WebWindow {
         return o;
     }
 
+    void controlChanged(Control) override { ++controlsVersion_; }
+    void focusRequested(Control) override {}
+    void tabOrderChanged() override {}
+    void redrawn() override {}
+
+    int controlsVersion_ = 0;
     PagePlatform platform_;
     BrowserSurface canvas_;
     BrowserSurface picture_;
@@ -729,6 +768,7 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("rugBounds", &WebWindow::rugBounds)
         .function("controls", &WebWindow::controls)
         .function("controlTable", &WebWindow::controlTable)
+        .function("controlsVersion", &WebWindow::controlsVersion)
         .function("promptFor", &WebWindow::promptFor)
         .function("answerPrompt", &WebWindow::answerPrompt)
         .function("choosePattern", &WebWindow::choosePattern)
@@ -751,6 +791,8 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("pickCardText", &WebWindow::pickCardText)
         .function("viewSurface", &WebWindow::viewSurface)
         .function("driftRug", &WebWindow::driftRug)
+        .function("guideRug", &WebWindow::guideRug)
+        .function("guideBand", &WebWindow::guideBand)
         .function("cuttingDiagram", &WebWindow::cuttingDiagram);
 }
 

@@ -283,6 +283,35 @@ for (const name of browsers) {
       await page.close();
     });
 
+    test("the weaving guide's band: the current pick framed, the woven ones greyed, and it follows the pick", async () => {
+      const page = await openPage(browser, server.url);
+      await page.keyboard.press("F5");
+      await page.waitForSelector("#guideBand");
+      const look = () => page.evaluate(() => {
+        const g = window.weftoraGuideBand, c = document.getElementById("guideBand");
+        const at = (x, y) => [...c.getContext("2d").getImageData(x, y, 1, 1).data.slice(0, 3)];
+        return { g, size: [c.width, c.height], frame: at(1, g.currentTop), inside: at(400, Math.floor((g.currentTop + g.doneTop) / 2)),
+          below: g.doneTop < g.height ? at(400, g.height - 1) : null, text: document.querySelector("pre.guide").textContent };
+      });
+      let b = await look();
+      assert.equal(b.g.shown, true);
+      assert.deepEqual(b.size, [800, b.g.height]);
+      assert.match(b.text, /^pick 1 of /);
+      assert.deepEqual(b.frame, [255, 0, 0]);
+      // Pick 1: nothing woven yet, the frame at the band's foot.
+      assert.equal(b.g.doneTop, b.g.height);
+      assert.ok(b.g.doneTop - b.g.currentTop >= 12, "each pick at least 12 pixels high");
+      for (let i = 0; i < 10; ++i) await page.keyboard.press("ArrowRight");
+      b = await look();
+      assert.match(b.text, /^pick 11 of /);
+      assert.ok(b.g.doneTop < b.g.height, "the woven picks lie below the frame");
+      assert.deepEqual(b.frame, [255, 0, 0]);
+      // Greyed: every channel pulled towards 128 from the rug's colour.
+      assert.ok(b.below.every((v) => v >= 64 && v <= 212), JSON.stringify(b.below));
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
     test("the Fabric plan replaces the rug and hides the parameter buttons", async () => {
       const page = await openPage(browser, server.url);
       await page.click("#menu9");
