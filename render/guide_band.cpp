@@ -10,9 +10,10 @@
 
 namespace weftora {
 
-GuideBand guideBand(const State& state, std::int64_t pick, int imageWidth, int imageHeight) {
+GuideBand guideBand(const State& state, std::int64_t pick, int imageWidth, int imageHeight,
+                    int bandWidth, int bandHeight) {
     GuideBand band;
-    if (imageWidth < 1 || imageHeight < 1)
+    if (imageWidth < 1 || imageHeight < 1 || bandWidth < 1 || bandHeight < 1)
         return band;
     State geometry = state;
     ComputePixelsPerPick(geometry);
@@ -29,14 +30,13 @@ GuideBand guideBand(const State& state, std::int64_t pick, int imageWidth, int i
     const int y1 = std::min(imageHeight, rowBelow(low));
     if (y1 <= y0)
         return band;
-    const double sx = static_cast<double>(kBandWidth) / imageWidth;
-    const double sy = std::max(sx, static_cast<double>(kBandPickHeight) / ppp);
+    const double sy = static_cast<double>(bandHeight) / ((2 * kBandReach + 1) * ppp);
     const auto screenRow = [&](int row) { return static_cast<int>(std::lround((row - y0) * sy)); };
     band.shown = true;
     band.rowTop = y0;
     band.rowBottom = y1;
-    band.width = kBandWidth;
-    band.height = static_cast<int>(std::lround((y1 - y0) * sy));
+    band.width = bandWidth;
+    band.height = std::max(1, static_cast<int>(std::lround((y1 - y0) * sy)));
     band.doneTop = screenRow(rowBelow(pick));
     band.currentTop = screenRow(rowBelow(pick + 1));
     return band;

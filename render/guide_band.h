@@ -9,11 +9,8 @@
 
 namespace weftora {
 
-// Picks of the band on either side of the current one, its width on the screen, and the least
-// height of each pick on it.
+// Picks of the band on either side of the current one.
 inline constexpr int kBandReach = 8;
-inline constexpr int kBandWidth = 800;
-inline constexpr int kBandPickHeight = 12;
 
 struct GuideBand {
     bool shown = false;
@@ -24,8 +21,10 @@ struct GuideBand {
 };
 
 // The band around pick `pick` of the design as a redraw leaves it, cut from a rug image
-// `imageWidth` x `imageHeight` pixels (drawn at RugPixelBounds); not shown when nothing of it
-// falls on the image.
-GuideBand guideBand(const State& state, std::int64_t pick, int imageWidth, int imageHeight);
+// `imageWidth` x `imageHeight` pixels (drawn at RugPixelBounds) for a place `bandWidth` x
+// `bandHeight` on the screen: the rug's width across it, each of 2 * kBandReach + 1 picks an
+// equal share of its height. Not shown when nothing of it falls on the image.
+GuideBand guideBand(const State& state, std::int64_t pick, int imageWidth, int imageHeight,
+                    int bandWidth, int bandHeight);
 
 } // namespace weftora

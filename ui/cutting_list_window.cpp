@@ -7,6 +7,7 @@
 #include "ui/form1.h"
 #include "ui/output_names.h"
 #include "ui/table_font.h"
+#include "ui/tool_window.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -50,6 +51,7 @@ std::string folderOf(const std::string& path) {
 CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) {
     setObjectName(QStringLiteral("cuttingList"));
     setWindowTitle(QStringLiteral("Cutting list"));
+    frameToolWindow(*this, form);
     units = new QComboBox(this);
     units->setObjectName(QStringLiteral("units"));
     units->addItems({QStringLiteral("inches"), QStringLiteral("centimetres")});
@@ -310,8 +312,7 @@ CuttingListWindow& showCuttingList(Form1& f) {
     if (!window)
         window = new CuttingListWindow(f);
     window->refresh();
-    window->show();
-    window->raise();
+    showToolWindow(*window, f);
     return *window;
 }
 

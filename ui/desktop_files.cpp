@@ -83,6 +83,8 @@ void saveAsWithDialog(Form1& f) {
     }
     s.file.DesignPath = path;
     s.file.DesignName = designNameOfPath(path);
+    // The design has its own file now: Save file proposes it, and Enter saves over it.
+    s.file.FileChosen = true;
     rememberRecentDesign(f.platform(), path);
     // As Save file: the new name shows in the title line of the view on show.
     if (!s.view.FabricShown)

@@ -4,8 +4,10 @@
 
 #include "model/drift.h"
 #include "model/prompt_checks.h"
+#include "render/reference_layout.h"
 #include "ui/canvas_widget.h"
 #include "ui/form1.h"
+#include "ui/tool_window.h"
 #include "ui/undo.h"
 
 #include <QComboBox>
@@ -14,11 +16,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +33,8 @@ namespace {
 
 constexpr double kLeastPercent = 0.5;
 constexpr double kMostPercent = 10;
+// The least width of a caption under a narrow rug, in average characters.
+constexpr int kCaptionCharacters = 24;
 
 // The canvas takes the size at once, shown or not, so that drawing can follow.
 void fit(CanvasWidget* w, double width, double height) {
@@ -40,23 +46,27 @@ void fit(CanvasWidget* w, double width, double height) {
         w->surface().resize(std::max(cw, have.width()), std::max(ch, have.height()));
 }
 
-template <class Window> Window& showWindow(Form1& f) {
-    Window* w = f.findChild<Window*>();
-    if (!w)
-        w = new Window(f);
-    w->refresh();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return *w;
+template <class Window> Window& showWindow(Form1& f, const char* name) {
+    Window& w = toolWindow<Window>(f, QString::fromLatin1(name), [&f] { return new Window(f); });
+    w.refresh();
+    showToolWindow(w, f);
+    return w;
 }
+
+// The explorer's rugs: the design's ratio in the middle and six either side, 0.05 apart.
+constexpr double kExplorerReach = 0.3;
+constexpr int kExplorerRugs = 13;
+// Pixels of the red frame round the design's own ratio.
+constexpr int kCurrentFrame = 3;
 
 } // namespace
 
 DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("DriftPreview");
     setWindowTitle(QStringLiteral("Drift preview"));
+    frameToolWindow(*this, f);
     auto* top = new QVBoxLayout(this);
+    frameLayout(*top);
     auto* controls = new QHBoxLayout;
     controls->addWidget(new QLabel(QStringLiteral("Strip off by")));
     slider_ = new QSlider(Qt::Horizontal);
@@ -69,6 +79,7 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     spin_->setSuffix(QStringLiteral(" %"));
     spin_->setValue(percent_);
     units_box_ = new QComboBox;
+    units_box_->setObjectName("units");
     units_box_->addItem(QStringLiteral("inches"));
     units_box_->addItem(QStringLiteral("cm"));
     controls->addWidget(slider_, 1);
@@ -136,46 +147,120 @@ void DriftPreview::refresh() {
         DrawRugAt(drifted, canvas, 0, 0, marks);
     }
     const DriftFigures d = driftFigures(s.design, s.derived, percent_);
-    figures_[0]->setText(QString::fromStdString(driftSideText(percent_, -1, d.minus, units_)));
-    figures_[1]->setText(QStringLiteral("As designed"));
-    figures_[2]->setText(QString::fromStdString(driftSideText(percent_, +1, d.plus, units_)));
+    // Each caption as wide as its rug (or wide enough to read), wrapped to its full height.
+    const int width = std::max(static_cast<int>(std::ceil(bounds.width)),
+                               figures_[0]->fontMetrics().averageCharWidth() * kCaptionCharacters);
+    const QString texts[3] = {QString::fromStdString(driftSideText(percent_, -1, d.minus, units_)),
+                              QStringLiteral("As designed"),
+                              QString::fromStdString(driftSideText(percent_, +1, d.plus, units_))};
+    for (int i = 0; i < 3; ++i)
+        setWrappedText(*figures_[i], texts[i], width);
 }
 
 RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("RatioExplorer");
     setWindowTitle(QStringLiteral("Explore ratios"));
+    frameToolWindow(*this, f);
     auto* top = new QVBoxLayout(this);
-    top->addWidget(new QLabel(QStringLiteral("Click a rug to take its ratio.")));
+    frameLayout(*top);
+    top->addWidget(wrappingLabel(QStringLiteral("Click a rug to take its ratio.")));
     row_ = new CanvasWidget(1, 1, kViewBackground);
+    row_->setObjectName("row");
     row_->installEventFilter(this);
     row_->setCursor(Qt::PointingHandCursor);
     connect(
         row_, &CanvasWidget::devicePixelRatioChanged, this, [this] { refresh(); },
         Qt::QueuedConnection);
-    // Twelve rugs are wider than a small screen: the row scrolls.
+    // Thirteen rugs are wider than a small screen: the row scrolls.
     scroll_ = new QScrollArea;
     scroll_->setWidget(row_);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     top->addWidget(scroll_);
+    note_ = wrappingLabel();
+    note_->setObjectName("current");
+    top->addWidget(note_);
+    auto* centreButton = new QPushButton(QStringLiteral("Centre on this ratio"));
+    centreButton->setObjectName("centre");
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName("close");
+    centreButton->setAccessibleDescription(
+        QStringLiteral("Builds the row anew with the design's ratio in its middle"));
+    close->setAccessibleDescription(QStringLiteral("Closes the ratio explorer"));
+    connect(centreButton, &QPushButton::clicked, this, [this] { centre(); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    top->addLayout(buttonRow({centreButton}, close));
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
     });
 }
 
+void RatioExplorer::centre() {
+    centre_.reset();
+    refresh();
+}
+
 void RatioExplorer::refresh() {
     const State& s = f_.state();
-    rugs_ = explorerRugs(s.design, ExplorerRange{});
+    const double ratio = std::round(s.design.RepeatRatio.number() * 100) / 100;
+    const auto holds = [&](const std::vector<ExplorerRug>& rugs) {
+        for (std::size_t i = 0; i < rugs.size(); ++i)
+            if (std::fabs(rugs[i].ratio - ratio) < 0.005)
+                return static_cast<int>(i);
+        return -1;
+    };
+    // The same ratios again while the design's is among them (after a click, say); else the
+    // row is built anew with the design's ratio in its middle.
+    bool moved = false;
+    if (centre_) {
+        rugs_ = explorerRugs(s.design, ExplorerRange{*centre_ - kExplorerReach,
+                                                     *centre_ + kExplorerReach, kExplorerRugs});
+        if (holds(rugs_) < 0)
+            centre_.reset();
+    }
+    if (!centre_) {
+        centre_ = ratio;
+        rugs_ = explorerRugs(
+            s.design, ExplorerRange{ratio - kExplorerReach, ratio + kExplorerReach, kExplorerRugs});
+        moved = true;
+    }
+    current_ = holds(rugs_);
     CanvasSurface& canvas = row_->surface();
     layout_ = ratioRowLayout(s, static_cast<int>(rugs_.size()), canvas.lineHeight());
     fit(row_, layout_.width, layout_.height);
     scroll_->setFixedHeight(row_->height() + scroll_->horizontalScrollBar()->sizeHint().height() +
                             2 * scroll_->frameWidth());
     const QScreen* screen = this->screen();
-    const int room = screen ? screen->availableGeometry().width() - 40 : row_->width();
+    const int room =
+        screen ? screen->availableGeometry().width() - 40 - 2 * kToolMargin : row_->width();
     scroll_->setMinimumWidth(std::min(row_->width() + 2 * scroll_->frameWidth(), room));
     canvas.clear();
     DrawRatioRow(layout_, rugs_, canvas);
+    if (current_ >= 0) {
+        // The design's own ratio framed in red, round its rug and its two lines.
+        const double left = layout_.cellWidth * current_;
+        canvas.setDrawWidth(kCurrentFrame);
+        canvas.setForeColor(kRed);
+        canvas.box(left + 2, 2, left + layout_.cellWidth - 3, layout_.height - 3);
+        canvas.setDrawWidth(1);
+        note_->setText(
+            QStringLiteral("The design's ratio, %1, is framed in red.")
+                .arg(QString::fromStdString(rugs_[static_cast<std::size_t>(current_)].ratioText)));
+    } else {
+        note_->setText(QStringLiteral("The design's ratio is not in this row."));
+    }
+    row_->update();
+    if (moved && current_ >= 0) {
+        // The framed rug in the middle of the view, now and once the window has its size.
+        const auto toMiddle = [this] {
+            if (current_ < 0)
+                return;
+            const int middle = static_cast<int>(layout_.cellWidth * (current_ + 0.5));
+            scroll_->horizontalScrollBar()->setValue(middle - scroll_->viewport()->width() / 2);
+        };
+        toMiddle();
+        QTimer::singleShot(0, this, toMiddle);
+    }
 }
 
 bool RatioExplorer::adopt(int i) {
@@ -207,11 +292,14 @@ bool RatioExplorer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 DriftPreview& showDriftPreview(Form1& f) {
-    return showWindow<DriftPreview>(f);
+    return showWindow<DriftPreview>(f, "DriftPreview");
 }
 
 RatioExplorer& showRatioExplorer(Form1& f) {
-    return showWindow<RatioExplorer>(f);
+    // Opened anew, the row is built round the design's ratio.
+    if (auto* open = f.findChild<RatioExplorer*>(); open && !open->isVisible())
+        open->centre();
+    return showWindow<RatioExplorer>(f, "RatioExplorer");
 }
 
 void installDriftCommands(Form1& f) {

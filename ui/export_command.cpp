@@ -6,6 +6,7 @@
 #include "render/qt/window_picture.h"
 #include "ui/form1.h"
 #include "ui/output_names.h"
+#include "ui/vision_view.h"
 
 #include <QBuffer>
 
@@ -157,7 +158,8 @@ void exportWithDialog(Form1& f) {
     const SaveResult saved = exportPicture(f, path, chosen->kind);
     if (saved.ok) {
         platform.setSetting(kFolderKey, folderOf(path));
-        f.showMessage("The picture was saved as " + path);
+        const std::string note = simulatedColoursNote(f.window().seenAs);
+        f.showMessage("The picture was saved as " + path + (note.empty() ? "" : ". " + note));
     } else {
         platform.beep();
         f.showMessage("The picture could not be saved as " + path + ": " + saved.reason);

@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -28,6 +30,9 @@ namespace {
 QScreen* screen() {
     return QGuiApplication::primaryScreen();
 }
+
+// The text field of the input box at least this wide, in pixels.
+constexpr int kLeastFieldWidth = 300;
 
 // 1440 twips to the inch.
 double twipsPerPixel(double dpi) {
@@ -59,10 +64,18 @@ std::string QtPlatform::askBox(const std::string& prompt, const std::string& tit
     box.setTextValue(QString::fromStdString(defaultText));
     // Wide enough for the whole title in the frame, and never narrower than the classic box.
     // The box sizes itself to its layout, so the width is asked of the text field in it.
-    if (auto* field = box.findChild<QLineEdit*>()) {
-        const int titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100;
-        field->setMinimumWidth(std::max(300, titleWidth));
+    const int fieldWidth =
+        std::max(kLeastFieldWidth, box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100);
+    if (auto* field = box.findChild<QLineEdit*>())
+        field->setMinimumWidth(fieldWidth);
+    // One width whatever the prompt: a long prompt (the save box's, with its runs of blanks)
+    // wraps inside it, as the classic box wraps it, so that the box keeps its corner on screen.
+    if (auto* label = box.findChild<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    box.setFixedWidth(fieldWidth + margins.left() + margins.right());
     box.adjustSize();
     if (cursorAtEnd) {
         // The dialog selects its text as it is shown, so the cursor is placed once it is up.

@@ -156,7 +156,12 @@ void saveFile(MainWindow& w, const ShownAsText& shown) {
         w.hideMessage();
         if (answer.empty())
             return;
-        const SaveName name = checkSaveName(answer, s.file.StartFolder);
+        // Enter on the design's own file saves over it, whatever its name's length: the
+        // 8-character rule is for names typed into the box.
+        const bool ownFile = picked && answer == proposed;
+        const SaveName name =
+            ownFile ? SaveName{SaveNameVerdict::Accepted, answer, designNameOfPath(answer)}
+                    : checkSaveName(answer, s.file.StartFolder);
         switch (name.verdict) {
         case SaveNameVerdict::Accepted:
             break;

@@ -3,6 +3,7 @@
 // the page is saved as a PDF beside the design and the message line says where.
 #include "window/print_command.h"
 
+#include "model/colour_vision.h"
 #include "render/rug_sheet.h"
 #include "render/window_view.h"
 #include "window/main_window.h"
@@ -73,14 +74,20 @@ void onPrintClicked(MainWindow& w) {
         w.hide(Control::ReversalsButton);
 
     const PrintOutcome outcome = platform.lastPrintOutcome();
+    // A page in simulated colours says so, printed or kept.
+    const std::string note = simulatedColoursNote(w.seenAs);
     switch (outcome.kind) {
     case PrintOutcome::Kind::Printed:
-        break;
+        if (!note.empty())
+            w.showMessage("The page was printed. " + note);
+        return;
     case PrintOutcome::Kind::SavedNoPrinter:
-        w.showMessage("No printer found. The page was saved as " + outcome.destination);
+        w.showMessage("No printer found. The page was saved as " + outcome.destination +
+                      (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::SavedRefused:
-        w.showMessage("The printer did not take the page. It was saved as " + outcome.destination);
+        w.showMessage("The printer did not take the page. It was saved as " + outcome.destination +
+                      (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::NotSaved:
         w.showMessage("No printer took the page, and it could not be saved as " +

@@ -1,5 +1,6 @@
 // `weftora guide`: the card of the guide for the same pick, in both forms, and its faults.
 #include "cli_support.h"
+#include "model/figures.h"
 #include "render/pick_card.h"
 
 namespace weftora::cli {
@@ -24,8 +25,8 @@ TEST(GuideCommand, PrintsTheGuidesCard) {
     }
     const std::string startup = writeDesign(dir, "startup", kDiamond);
     EXPECT_EQ(runCli({"guide", startup, "--pick=2"}).out,
-              "pick 2 of 240, 0.5 in woven\nfrom the right selvedge\ncolour 39 at 0 in\n"
-              "colour 6 at 5.46 in\ncolour 9 at 20.24 in\ncolour 46 at 29.1 in\n");
+              "pick 2 of 240, 0.50 in woven\nfrom the right selvedge\ncolour 39 at 0.00 in\n"
+              "colour 6 at 5.46 in\ncolour 9 at 20.24 in\ncolour 46 at 29.10 in\n");
     EXPECT_EQ(runCli({"guide", startup, "--pick", "1", "--units", "cm", "--format", "json"}).out,
               "{\"pick\": 1, \"picks\": 240, \"height\": 0.64, \"from\": \"left\", \"changes\": "
               "[{\"at\": 0, \"colour\": 46}, {\"at\": 37.53, \"colour\": 39}], \"units\": "
@@ -38,7 +39,7 @@ TEST(GuideCommand, TextAndJsonGiveTheSameFigure) {
     const std::string sunset = WEFTORA_FIXTURES "/../../docs/sunset.dmd";
     const auto text = runCli({"guide", sunset, "--pick", "28"});
     ASSERT_EQ(text.status, kOk) << text.err;
-    EXPECT_NE(text.out.find("colour 77 at 9 in\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("colour 77 at 9.00 in\n"), std::string::npos) << text.out;
     const auto json = runCli({"guide", sunset, "--pick", "28", "--format", "json"});
     // Every change of the text, as the JSON has it.
     std::istringstream lines(text.out);
@@ -50,7 +51,9 @@ TEST(GuideCommand, TextAndJsonGiveTheSameFigure) {
         if (!(words >> word) || word != "colour" || !(words >> colour >> word >> at))
             continue;
         ++changes;
-        EXPECT_NE(json.out.find("{\"at\": " + at + ", \"colour\": " + colour + "}"),
+        // The text writes all its decimals ("9.00"), the JSON none it does not need ("9").
+        EXPECT_NE(json.out.find("{\"at\": " + scriptFigure(std::stod(at)) +
+                                ", \"colour\": " + colour + "}"),
                   std::string::npos)
             << line << "\n"
             << json.out;

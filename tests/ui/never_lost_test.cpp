@@ -7,6 +7,7 @@
 #include "io/folder_listing.h"
 #include "io/recovery_file.h"
 #include "io/weaving_progress_file.h"
+#include "model/figures.h"
 #include "ui/cutting_list_window.h"
 #include "ui/desktop_files.h"
 #include "ui/export_command.h"
@@ -373,7 +374,7 @@ TEST_F(NeverLost, TheGuideRefusesMeasurementsThatAreNoDistanceAcrossTheRug) {
     ASSERT_TRUE(openDesignFile(f(), path("rug.dmd")));
     WeavingGuide& g = showWeavingGuide(f());
     g.changeField()->setValue(1);
-    const std::string width = s().design.RugWidth.plain();
+    const std::string width = lengthText(s().design.RugWidth.number(), Units::Inches);
     for (const char* typed : {"1e308", "-1", "text", "inf", "1e-300", "99999"}) {
         SCOPED_TRACE(typed);
         g.measuredField()->setText(QString::fromLatin1(typed));
@@ -382,7 +383,7 @@ TEST_F(NeverLost, TheGuideRefusesMeasurementsThatAreNoDistanceAcrossTheRug) {
         EXPECT_FALSE(g.messageLabel()->isHidden());
         EXPECT_FALSE(g.messageLabel()->text().isEmpty());
     }
-    EXPECT_NE(g.messageLabel()->text().toStdString().find("from 0 to " + width + " in"),
+    EXPECT_NE(g.messageLabel()->text().toStdString().find("from 0 to " + width + "."),
               std::string::npos)
         << g.messageLabel()->text().toStdString();
 }

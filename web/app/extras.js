@@ -168,8 +168,9 @@ function showDrift(page) {
 
 // The guide's magnified band of the rug around the pick, as the desktop's guide shows it: the
 // core's figures (render/guide_band.h) on the rug drawn at its pixel bounds.
+// Each of its 17 picks 12 pixels high, 800 pixels wide.
 function drawBand(page, rug, band, pick) {
-  const g = page.win.guideBand(pick, rug.width, rug.height);
+  const g = page.win.guideBand(pick, rug.width, rug.height, 800, 17 * 12);
   band.hidden = !g.shown;
   if (!g.shown) return g;
   band.width = g.width;

@@ -518,9 +518,10 @@ class WebWindow : private WindowObserver {
 
     // The band around the pick on that rug: {shown, rowTop, rowBottom, width, height, doneTop,
     // currentTop}.
-    val guideBand(double pick, int imageWidth, int imageHeight) const {
-        const GuideBand g =
-            weftora::guideBand(state_, static_cast<std::int64_t>(pick), imageWidth, imageHeight);
+    val guideBand(double pick, int imageWidth, int imageHeight, int bandWidth,
+                  int bandHeight) const {
+        const GuideBand g = weftora::guideBand(state_, static_cast<std::int64_t>(pick), imageWidth,
+                                               imageHeight, bandWidth, bandHeight);
         val o = val::object();
         o.set("shown", g.shown);
         o.set("rowTop", g.rowTop);

@@ -300,7 +300,7 @@ for (const name of browsers) {
       assert.deepEqual(b.frame, [255, 0, 0]);
       // Pick 1: nothing woven yet, the frame at the band's foot.
       assert.equal(b.g.doneTop, b.g.height);
-      assert.ok(b.g.doneTop - b.g.currentTop >= 12, "each pick at least 12 pixels high");
+      assert.ok(Math.abs(b.g.doneTop - b.g.currentTop - 12) <= 1, "each pick 12 pixels high");
       for (let i = 0; i < 10; ++i) await page.keyboard.press("ArrowRight");
       b = await look();
       assert.match(b.text, /^pick 11 of /);
