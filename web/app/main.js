@@ -245,8 +245,8 @@ class Page {
     let name = await this.inputBox("File name for this design:", "Save file", (c.designName || "design") + ".dmd");
     this.answers = (this.answers || 0) + 1;
     if (!name) return;
-    name = name.replace(/^.*[\\/]/, "");
-    if (!name.toLowerCase().endsWith(".dmd")) name += ".dmd";
+    name = this.win.saveFileName(name);
+    if (!name) return;
     const blob = new Blob([this.designBytes()], { type: "application/octet-stream" });
     const a = document.createElement("a");
     a.href = URL.createObjectURL(blob);

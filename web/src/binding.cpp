@@ -13,6 +13,7 @@
 #include "model/drift.h"
 #include "model/list_reading.h"
 #include "model/prompt_checks.h"
+#include "model/save_name.h"
 #include "model/screen_layout.h"
 #include "render/cutting_diagram.h"
 #include "render/fabric_plan.h"
@@ -364,7 +365,7 @@ class WebWindow : private WindowObserver {
         state_.labels = read.file->labels;
         state_.file.FileChosen = true;
         state_.file.DesignPath = name;
-        state_.file.DesignName = designNameOf(name);
+        state_.file.DesignName = designNameOfPath(name);
         state_.view.FabricShown = false;
         canvas_.clear();
         changed("Get file");
@@ -372,10 +373,17 @@ class WebWindow : private WindowObserver {
         return o;
     }
 
+    // The file name a typed answer of the Save file box gives, its extension made ".dmd" as the
+    // desktop makes it; any folders are the browser's to choose, so only the name is kept.
+    std::string saveFileName(const std::string& answer) const {
+        const std::string name = answer.substr(answer.find_last_of("/\\") + 1);
+        return name.empty() ? std::string() : withDmdExtension(name); // a folder alone names none
+    }
+
     // After a download: the design is named after the file, as after a save.
     void savedAs(const std::string& name) {
         state_.file.DesignPath = name;
-        state_.file.DesignName = designNameOf(name);
+        state_.file.DesignName = designNameOfPath(name);
         state_.file.FileChosen = true;
         window_.hideMessage();
         window_.hideWelcome();
@@ -648,13 +656,6 @@ class WebWindow : private WindowObserver {
         return 6;
     }
 
-    static std::string designNameOf(const std::string& fileName) {
-        std::string n = fileName.substr(fileName.find_last_of('/') + 1);
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".dmd") == 0)
-            n.resize(n.size() - 4);
-        return n;
-    }
-
     std::string message() const {
         return window_.messageShown() ? window_.control(Control::MessageLine).text : std::string();
     }
@@ -777,6 +778,7 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("designBytes", &WebWindow::designBytes)
         .function("readDesign", &WebWindow::readDesign)
         .function("savedAs", &WebWindow::savedAs)
+        .function("saveFileName", &WebWindow::saveFileName)
         .function("printPage", &WebWindow::printPage)
         .function("openEditor", &WebWindow::openEditor)
         .function("editText", &WebWindow::editText)

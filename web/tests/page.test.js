@@ -190,6 +190,13 @@ for (const name of browsers) {
       assert.equal(await page.evaluate(() => window.savedName), "wide rug.dmd");
       const bytes = Buffer.from(await page.evaluate(async () => [...new Uint8Array(await window.savedBlob.arrayBuffer())]));
       assert.equal(await page.title(), "Weftora - wide rug");
+      // The extension as the desktop makes it: from the name's first point on, ".dmd".
+      await page.evaluate(() => { window.savedName = undefined; });
+      await page.click("#menu13");
+      await answer(page, "old/plaid.v2.txt");
+      await page.waitForFunction(() => window.savedName !== undefined);
+      assert.equal(await page.evaluate(() => window.savedName), "plaid.dmd");
+      assert.equal(await page.title(), "Weftora - plaid");
       // The desktop's file of the same design: the start-up file with the same edits, the typed
       // width as typed (the desktop keeps a typed number's text) and the sizes as listed.
       const expected = (await readFile(join(fixtures, "startup.dmd"))).toString("latin1")
