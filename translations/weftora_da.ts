@@ -1062,6 +1062,14 @@ Listen kunne ikke gemmes som </translation>
         <source>Unsaved changes are not being kept: %1: %2.</source>
         <translation>Ikke-gemte ændringer bevares ikke: %1: %2.</translation>
     </message>
+    <message>
+        <source> It was removed.</source>
+        <translation> Det blev fjernet.</translation>
+    </message>
+    <message>
+        <source> It was set aside as %1.</source>
+        <translation> Det blev lagt til side som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1487,6 +1495,14 @@ Vil du erstatte den?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Gendan ikke-gemt mønster</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Et bevaret, ikke-gemt mønster er beskadiget: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Et bevaret, ikke-gemt mønster kunne ikke læses: %1</translation>
     </message>
 </context>
 <context>

@@ -1062,6 +1062,14 @@ Die Liste konnte nicht gespeichert werden als </translation>
         <source>Unsaved changes are not being kept: %1: %2.</source>
         <translation>Ungespeicherte Änderungen werden nicht aufbewahrt: %1: %2.</translation>
     </message>
+    <message>
+        <source> It was removed.</source>
+        <translation> Es wurde entfernt.</translation>
+    </message>
+    <message>
+        <source> It was set aside as %1.</source>
+        <translation> Es wurde beiseitegelegt als %1.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1487,6 +1495,14 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Ungespeichertes Muster wiederherstellen</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Ein aufbewahrtes ungespeichertes Muster ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Ein aufbewahrtes ungespeichertes Muster ließ sich nicht lesen: %1</translation>
     </message>
 </context>
 <context>

@@ -1062,6 +1062,14 @@ Listaa ei voitu tallentaa nimellä </translation>
         <source>Unsaved changes are not being kept: %1: %2.</source>
         <translation>Tallentamattomia muutoksia ei oteta talteen: %1: %2.</translation>
     </message>
+    <message>
+        <source> It was removed.</source>
+        <translation> Se poistettiin.</translation>
+    </message>
+    <message>
+        <source> It was set aside as %1.</source>
+        <translation> Se siirrettiin syrjään nimellä %1.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1487,6 +1495,14 @@ Haluatko korvata sen?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Palauta tallentamaton malli</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Talteen otettu tallentamaton malli on vioittunut: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Talteen otettua tallentamatonta mallia ei voitu lukea: %1</translation>
     </message>
 </context>
 <context>

@@ -1062,6 +1062,14 @@ Listen kunne ikke lagres som </translation>
         <source>Unsaved changes are not being kept: %1: %2.</source>
         <translation>Ulagrede endringer blir ikke tatt vare på: %1: %2.</translation>
     </message>
+    <message>
+        <source> It was removed.</source>
+        <translation> Det ble fjernet.</translation>
+    </message>
+    <message>
+        <source> It was set aside as %1.</source>
+        <translation> Det ble lagt til side som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1487,6 +1495,14 @@ Vil du erstatte den?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Gjenopprett ulagret mønster</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Et tatt vare på ulagret mønster er skadet: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Et tatt vare på ulagret mønster kunne ikke leses: %1</translation>
     </message>
 </context>
 <context>

@@ -1062,6 +1062,14 @@ Listan kunde inte sparas som </translation>
         <source>Unsaved changes are not being kept: %1: %2.</source>
         <translation>Osparade ändringar bevaras inte: %1: %2.</translation>
     </message>
+    <message>
+        <source> It was removed.</source>
+        <translation> Det togs bort.</translation>
+    </message>
+    <message>
+        <source> It was set aside as %1.</source>
+        <translation> Det lades åt sidan som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1487,6 +1495,14 @@ Vill du ersätta den?</translation>
     <message>
         <source>Restore unsaved design</source>
         <translation>Återställ osparat mönster</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Ett bevarat osparat mönster är skadat: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Ett bevarat osparat mönster kunde inte läsas: %1</translation>
     </message>
 </context>
 <context>
