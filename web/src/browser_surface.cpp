@@ -79,20 +79,8 @@ void BrowserSurface::clear() {
     moveTo(0, 0);
 }
 
-void BrowserSurface::setFontName(const std::string& name) {
-    Surface::setFontName(name);
-    css_.clear();
-}
-void BrowserSurface::setFontSize(double points) {
-    Surface::setFontSize(points);
-    css_.clear();
-}
-void BrowserSurface::setFontBold(bool on) {
-    Surface::setFontBold(on);
-    css_.clear();
-}
-void BrowserSurface::setFontItalic(bool on) {
-    Surface::setFontItalic(on);
+// Any font setting makes the CSS font of the next text anew.
+void BrowserSurface::fontChanged(FontSetting) {
     css_.clear();
 }
 
