@@ -7,6 +7,7 @@
 #include "model/calculations.h"
 #include "model/defaults.h"
 #include "model/save_name.h"
+#include "ui/units_choice.h"
 
 #include <algorithm>
 #include <cctype>
@@ -123,6 +124,14 @@ int checkTextOutput(const Words& words, const CommandSpec& spec, std::ostream& e
     const std::string refused = outputRefusal(words.get("--output"), words.files.front(),
                                               {format == "text" ? ".txt" : "." + format});
     return refused.empty() ? kOk : badOption(refused, spec, err);
+}
+
+Units unitsOption(const std::string& given) {
+    if (given == "cm")
+        return Units::Centimetres;
+    if (given == "in")
+        return Units::Inches;
+    return localeUnits(QLocale::system());
 }
 
 } // namespace weftora::cli

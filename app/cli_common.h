@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "model/units.h"
 
 #include <iosfwd>
 #include <optional>
@@ -19,6 +20,11 @@ class Words;
 // the given layout: its record and labels, its name (the file name less ".dmd"), its derived
 // quantities. A path of "-" reads standard input (as a design with no file). On a missing or bad
 // file the reader's message goes to err and nothing comes back.
+// --units: "cm" or "in" as given; without it the locale's units, centimetres outside the inch
+// countries, as the windows start.
+Units unitsOption(const std::string& given);
+inline constexpr const char* kLocaleUnitsText = "cm, or in where the locale measures in inches";
+
 std::optional<State> readDesignState(const std::string& path, std::ostream& err);
 
 // An output name the command may write, or the message why not: the design itself (by what the

@@ -19,7 +19,7 @@ const CommandSpec kDriftCommand{
     "some percent short and some percent long.",
     {
         {"--percent", "D", "how much shorter and longer the strip is, in percent", "2"},
-        {"--units", "in|cm", "the units of the figures", "in"},
+        {"--units", "in|cm", "the units of the figures", "", kLocaleUnitsText},
         {"--format", "text|json", "the form of the figures", "text"},
         {"--output", "FILE", "where the figures goes: a file, or - for standard output", "-"},
     }};
@@ -35,7 +35,7 @@ int runDrift(const std::vector<std::string>& args, std::ostream& out, std::ostre
         numberOption(words, "--percent", {0, 100, true, true}, kDriftCommand, err);
     if (!percent)
         return kUsage;
-    const Units units = words.get("--units") == "cm" ? Units::Centimetres : Units::Inches;
+    const Units units = unitsOption(words.get("--units"));
     const std::optional<State> s = readDesignState(words.files.front(), err);
     if (!s)
         return kBadFile;

@@ -22,7 +22,7 @@ const CommandSpec kGuideCommand{
     "what comes next.",
     {
         {"--pick", "N", "the pick, counted from 1 at the start of the rug", "", "", true},
-        {"--units", "in|cm", "the units of the figures", "in"},
+        {"--units", "in|cm", "the units of the figures", "", kLocaleUnitsText},
         {"--format", "text|json", "the form of the card", "text"},
         {"--output", "FILE", "where the card goes: a file, or - for standard output", "-"},
     }};
@@ -39,7 +39,7 @@ int runGuide(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!pick || *pick != std::floor(*pick) || *pick < 1 || *pick > 1e15)
         return badOption("--pick must be a whole number from 1, not '" + pickWord + "'",
                          kGuideCommand, err);
-    const Units units = words.get("--units") == "cm" ? Units::Centimetres : Units::Inches;
+    const Units units = unitsOption(words.get("--units"));
     const std::optional<State> s = readDesignState(words.files.front(), err);
     if (!s)
         return kBadFile;

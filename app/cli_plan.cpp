@@ -23,7 +23,7 @@ const CommandSpec kPlanCommand{
     "colour, the pieces to cut laid out on its fabric and the length to buy, as the Cutting "
     "list window shows it.",
     {
-        {"--units", "in|cm", "the units of the figures", "in"},
+        {"--units", "in|cm", "the units of the figures", "", kLocaleUnitsText},
         {"--fabric-width", "F", "the width of the fabric, selvedge to selvedge, in the units", "",
          "44 in or 112 cm"},
         {"--selvedge", "T", "the trim cut off each selvedge, in the units", "", "1/2 in or 1 cm"},
@@ -55,7 +55,7 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (const int refused = checkTextOutput(words, kPlanCommand, err))
         return refused;
     CuttingOptions options;
-    options.units = words.get("--units") == "cm" ? Units::Centimetres : Units::Inches;
+    options.units = unitsOption(words.get("--units"));
     const struct {
         const char* name;
         std::optional<double> CuttingOptions::*field;

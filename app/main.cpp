@@ -5,6 +5,7 @@
 #include "ui/form1.h"
 #include "ui/qt_platform.h"
 #include "ui/screenshot_mode.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -82,8 +83,10 @@ bool displayAvailable() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (weftora::cli::isCommandLine(args))
+    if (weftora::cli::isCommandLine(args)) {
+        weftora::installTranslations(weftora::chosenLocale());
         return weftora::cli::run(args, std::cout, std::cerr);
+    }
     if (!displayAvailable()) {
         std::cerr << "weftora: the design window needs a display; the commands work without one "
                      "(weftora --help lists them)\n";
@@ -92,6 +95,7 @@ int main(int argc, char** argv) {
     // Only Qt's own options may come before the design; "--" before it is ours.
     int qtArgc = argc > 1 && args.front() == "--" ? 1 : argc;
     QApplication app(qtArgc, argv);
+    weftora::installTranslations(weftora::chosenLocale());
     // Lets desktops match the window to its entry and icon.
     QGuiApplication::setDesktopFileName("org.weftora.weftora");
     weftora::QtPlatform platform;

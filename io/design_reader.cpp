@@ -2,6 +2,7 @@
 #include "io/design_reader.h"
 
 #include "model/number.h"
+#include "model/translation.h"
 
 #include <cerrno>
 #include <cmath>
@@ -251,49 +252,51 @@ std::string problemText(const DesignFileError& e) {
     const std::string quoted = e.detail.empty() ? "" : " \"" + e.detail + "\"";
     switch (e.fault) {
     case DesignFileFault::CannotOpen:
-        return "it cannot be opened" + (e.detail.empty() ? "" : " (" + e.detail + ")");
+        return translate("FileReading", "it cannot be opened") +
+               (e.detail.empty() ? "" : " (" + e.detail + ")");
     case DesignFileFault::NotARegularFile:
-        return "it is not a regular file";
+        return translate("FileReading", "it is not a regular file");
     case DesignFileFault::ZeroNotAllowed:
-        return "zero is not allowed here";
+        return translate("FileReading", "zero is not allowed here");
     case DesignFileFault::BelowZero:
-        return "the number is below 0:" + quoted;
+        return translate("FileReading", "the number is below 0:") + quoted;
     case DesignFileFault::RatioTooLow:
-        return "a ratio at or below 0.5 cannot be drawn:" + quoted;
+        return translate("FileReading", "a ratio at or below 0.5 cannot be drawn:") + quoted;
     case DesignFileFault::NoSegments:
-        return "there are no colored segments";
+        return translate("FileReading", "there are no colored segments");
     case DesignFileFault::SizesTotalZero:
-        return "the segment widths total 0 or less";
+        return translate("FileReading", "the segment widths total 0 or less");
     case DesignFileFault::TooFewPixels:
-        return "the screen does not have enough pixels for an image of this rug";
+        return translate("FileReading",
+                         "the screen does not have enough pixels for an image of this rug");
     case DesignFileFault::TooLarge:
-        return "it is too large for a design file";
+        return translate("FileReading", "it is too large for a design file");
     case DesignFileFault::LineTooLong:
-        return "the line is too long";
+        return translate("FileReading", "the line is too long");
     case DesignFileFault::EndsEarly:
-        return "the file ends early";
+        return translate("FileReading", "the file ends early");
     case DesignFileFault::NoNumber:
-        return "a number is missing";
+        return translate("FileReading", "a number is missing");
     case DesignFileFault::NotANumber:
-        return "not a number:" + quoted;
+        return translate("FileReading", "not a number:") + quoted;
     case DesignFileFault::NotFinite:
-        return "number out of range:" + quoted;
+        return translate("FileReading", "number out of range:") + quoted;
     case DesignFileFault::CountNotWhole:
-        return "the count is not a whole number";
+        return translate("FileReading", "the count is not a whole number");
     case DesignFileFault::CountNegative:
-        return "the count is below 0";
+        return translate("FileReading", "the count is below 0");
     case DesignFileFault::CountTooLarge:
-        return "the count is above " + e.detail;
+        return translate("FileReading", "the count is above ") + e.detail;
     case DesignFileFault::ColourOutOfRange:
-        return "color number outside 0 to 101:" + quoted;
+        return translate("FileReading", "color number outside 0 to 101:") + quoted;
     case DesignFileFault::PatternKindOutOfRange:
-        return "pattern kind must be 0, 1 or 2, not" + quoted;
+        return translate("FileReading", "pattern kind must be 0, 1 or 2, not") + quoted;
     case DesignFileFault::TooFewEntries:
-        return "fewer entries than the count";
+        return translate("FileReading", "fewer entries than the count");
     case DesignFileFault::TooManyEntries:
-        return "more entries than expected:" + quoted;
+        return translate("FileReading", "more entries than expected:") + quoted;
     }
-    return "it is not a design file";
+    return translate("FileReading", "it is not a design file");
 }
 
 } // namespace
@@ -373,10 +376,12 @@ DesignReadResult readDesignFile(const std::string& path) {
 std::string readErrorMessage(const std::string& path, const DesignFileError& error) {
     const std::size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string where = "Cannot read " + name;
     if (error.line > 0)
-        where += ", line " + std::to_string(error.line);
-    return where + ":  " + problemText(error) + ".  The design is unchanged.";
+        return withArgs(
+            translate("FileReading", "Cannot read %1, line %2:  %3.  The design is unchanged."),
+            {name, std::to_string(error.line), problemText(error)});
+    return withArgs(translate("FileReading", "Cannot read %1:  %2.  The design is unchanged."),
+                    {name, problemText(error)});
 }
 
 } // namespace weftora

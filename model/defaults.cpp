@@ -1,5 +1,7 @@
 #include "model/defaults.h"
 
+#include "model/translation.h"
+
 namespace weftora {
 
 Rgb Palette::colour(double number) const {
@@ -8,20 +10,27 @@ Rgb Palette::colour(double number) const {
     return entries[static_cast<std::size_t>(number)];
 }
 
+// The designed texts in English: the state holds them as designed, and the window translates a
+// message as it shows it.
 Messages startupMessages() {
     Messages m;
-    m.MsgColorCount = "Too many or too few color numbers:           Re-enter values       ";
-    m.MsgColorRange = "Color number is outside 1-90 range           Re-enter values         ";
-    m.MsgSegmentSum = "Segments do not sum to 100.  Try again.";
-    m.MsgAddFileName = "Add file name or press CANCEL";
-    m.MsgRatioTooLow =
-        "SORRY!  Ratios at or below 0.5 cause can cause trouble.  Try a higher value.";
-    m.MsgNoLetters = "Letters or decimals not allowed.  Try again";
-    m.MsgScreenTooSmall =
-        std::string("SORRY!  Your screen does not have enough pixels to print an image of this ") +
-        "rug.  Reduce WIDTH, LENGTH, or PICKS/INCH";
-    m.MsgNameTooLong = "File name too long (LIMIT OF 8 CHARACTERS).  Try again";
-    m.MsgNonNumeric = "Non-numeric characters not allowed (but decimals are OK)";
+    m.MsgColorCount = WEFTORA_TRANSLATE_NOOP(
+        "Messages", "Too many or too few color numbers:           Re-enter values       ");
+    m.MsgColorRange = WEFTORA_TRANSLATE_NOOP(
+        "Messages", "Color number is outside 1-90 range           Re-enter values         ");
+    m.MsgSegmentSum = WEFTORA_TRANSLATE_NOOP("Messages", "Segments do not sum to 100.  Try again.");
+    m.MsgAddFileName = WEFTORA_TRANSLATE_NOOP("Messages", "Add file name or press CANCEL");
+    m.MsgRatioTooLow = WEFTORA_TRANSLATE_NOOP(
+        "Messages", "SORRY!  Ratios at or below 0.5 cause can cause trouble.  Try a higher value.");
+    m.MsgNoLetters =
+        WEFTORA_TRANSLATE_NOOP("Messages", "Letters or decimals not allowed.  Try again");
+    m.MsgScreenTooSmall = WEFTORA_TRANSLATE_NOOP(
+        "Messages", "SORRY!  Your screen does not have enough pixels to print an image of this "
+                    "rug.  Reduce WIDTH, LENGTH, or PICKS/INCH");
+    m.MsgNameTooLong = WEFTORA_TRANSLATE_NOOP(
+        "Messages", "File name too long (LIMIT OF 8 CHARACTERS).  Try again");
+    m.MsgNonNumeric = WEFTORA_TRANSLATE_NOOP(
+        "Messages", "Non-numeric characters not allowed (but decimals are OK)");
     return m;
 }
 

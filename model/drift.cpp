@@ -3,6 +3,7 @@
 #include "model/drift.h"
 
 #include "model/figures.h"
+#include "model/translation.h"
 
 #include "model/units.h"
 
@@ -129,12 +130,20 @@ DriftFigures driftFigures(const DesignRecord& design, const Derived& derived, do
 
 std::string driftSideText(double percent, int sign, const std::optional<DriftPoint>& point,
                           Units units) {
-    std::string text =
-        "Strip " + percentFigure(percent) + " percent " + (sign < 0 ? "short" : "long");
+    const std::string figure = localeDecimals(percentFigure(percent));
     if (!point)
-        return text + ": the colours hold to the end of the rug";
-    return text + ": the colours stand away at pick " + std::to_string(point->pick) + ", " +
-           lengthText(inUnits(point->height, units), units) + " woven";
+        return withArgs(
+            sign < 0 ? translate("Drift",
+                                 "Strip %1 percent short: the colours hold to the end of the rug")
+                     : translate("Drift",
+                                 "Strip %1 percent long: the colours hold to the end of the rug"),
+            {figure});
+    return withArgs(sign < 0 ? translate("Drift", "Strip %1 percent short: the colours stand away "
+                                                  "at pick %2, %3 woven")
+                             : translate("Drift", "Strip %1 percent long: the colours stand away "
+                                                  "at pick %2, %3 woven"),
+                    {figure, std::to_string(point->pick),
+                     localeDecimals(lengthText(inUnits(point->height, units), units))});
 }
 
 std::string driftJson(const DriftFigures& f, Units units) {

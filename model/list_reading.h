@@ -5,6 +5,7 @@
 
 #include "model/design.h"
 #include "model/number.h"
+#include "model/translation.h"
 
 #include <string>
 #include <string_view>
@@ -17,12 +18,13 @@ enum class ListEditor { Sizes, Colors, Reversals };
 // Messages for what the start-up texts do not cover: lists longer than their capacity and a
 // segment size too large for any calculation.
 inline constexpr std::string_view kMsgTooManySizes =
-    "Too many segment sizes (at most 400).  Try again";
+    WEFTORA_TRANSLATE_NOOP("Messages", "Too many segment sizes (at most 400).  Try again");
 inline constexpr std::string_view kMsgTooManyColors =
-    "Too many color numbers (at most 400).  Try again";
+    WEFTORA_TRANSLATE_NOOP("Messages", "Too many color numbers (at most 400).  Try again");
 inline constexpr std::string_view kMsgTooManyReversals =
-    "Too many reversal points (at most 50).  Try again";
-inline constexpr std::string_view kMsgSizeTooLarge = "Segment size is too large.  Try again";
+    WEFTORA_TRANSLATE_NOOP("Messages", "Too many reversal points (at most 50).  Try again");
+inline constexpr std::string_view kMsgSizeTooLarge =
+    WEFTORA_TRANSLATE_NOOP("Messages", "Segment size is too large.  Try again");
 
 enum class ReadingOutcome {
     Taken,           // the list becomes the reading

@@ -2,13 +2,15 @@
 // character check, then that it spells a number the calculations can use.
 #pragma once
 
+#include "model/translation.h"
+
 #include <string_view>
 
 namespace weftora {
 
 // Shown when a rug width, length or pick count of 0 is typed; the rug image needs all three.
 inline constexpr std::string_view kMsgZeroNotAllowed =
-    "Zero is not allowed here.  Enter a number greater than 0.";
+    WEFTORA_TRANSLATE_NOOP("Messages", "Zero is not allowed here.  Enter a number greater than 0.");
 
 // The parameters that have a prompt, one per button.
 enum class PromptParameter {

@@ -2,6 +2,8 @@
 // the values of their PlanTarget.
 #include "render/fabric_plan.h"
 
+#include "model/translation.h"
+
 #include "model/fabric_figures.h"
 #include "model/value.h"
 #include "render/reference_layout.h"
@@ -131,15 +133,15 @@ class Plan {
 
     void tableHeading(double firstY) {
         atRef(500, firstY);
-        printLine("PANEL WIDTHS (from left) ");
+        printLine(translate("FabricPlan", "PANEL WIDTHS (from left) "));
         atRef(500, firstY + 200);
-        printLine("  (without seam allowances)");
+        printLine(translate("FabricPlan", "  (without seam allowances)"));
     }
 
     void unwovenLine(const std::string& single) {
-        print("Width of unwoven weft = ");
+        print(translate("FabricPlan", "Width of unwoven weft = "));
         print(d_.UnwovenWidth.printed());
-        printLine(d_.UnwovenWidth.number() > 1 ? " inches" : single);
+        printLine(d_.UnwovenWidth.number() > 1 ? translate("FabricPlan", " inches") : single);
     }
 
     void title() {
@@ -153,18 +155,18 @@ class Plan {
         atRef(600, y);
         print(value.printed());
         atX(t_.parameterLabelX);
-        printLine(label);
+        printLine(translate("FabricPlan", label));
     }
 
     void parameters() {
-        parameterLine(400, d_.RugWidth, "Width in inches");
-        parameterLine(900, d_.RugLength, "Length in inches");
-        parameterLine(1400, d_.PicksPerInch, "picks/inch");
+        parameterLine(400, d_.RugWidth, WEFTORA_TRANSLATE_NOOP("FabricPlan", "Width in inches"));
+        parameterLine(900, d_.RugLength, WEFTORA_TRANSLATE_NOOP("FabricPlan", "Length in inches"));
+        parameterLine(1400, d_.PicksPerInch, WEFTORA_TRANSLATE_NOOP("FabricPlan", "picks/inch"));
         if (d_.PatternKind == kDiamond)
             out_.setForeColor(kRed);
-        parameterLine(1900, d_.RepeatRatio, "Ratio of");
+        parameterLine(1900, d_.RepeatRatio, WEFTORA_TRANSLATE_NOOP("FabricPlan", "Ratio of"));
         atRef(t_.parameterLabelX, 2200);
-        printLine("first repeat to width");
+        printLine(translate("FabricPlan", "first repeat to width"));
     }
 
     // Diamond, and ZigZag without reversals.
@@ -193,29 +195,29 @@ class Plan {
         printLine(t_.uniformUnderline);
         atRef(1000, rowY(count_ + t_.totalRowOffset));
         printNumber(trunc2(q_.BannerWidth));
-        printLine(" inches");
+        printLine(translate("FabricPlan", " inches"));
 
         below(600, 400);
         printNumber(q_.RepeatCount);
-        printLine("repeats");
+        printLine(translate("FabricPlan", "repeats"));
         below(600, t_.uniformUnwovenMove);
-        unwovenLine("inch");
+        unwovenLine(translate("FabricPlan", "inch"));
 
         tableHeading(3700);
 
         at(f.X0, f.Y0 - py(500));
-        print("BANNER WITH ");
+        print(translate("FabricPlan", "BANNER WITH "));
         printNumber(count_);
-        printLine(" PANELS");
+        printLine(translate("FabricPlan", " PANELS"));
         at(f.X0, f.Y1 + py(200));
-        print("uniform width =");
+        print(translate("FabricPlan", "uniform width ="));
         printNumber(trunc1(q_.BannerWidth));
-        print(" inches");
-        printLine(" plus seam allowances");
+        print(translate("FabricPlan", " inches"));
+        printLine(translate("FabricPlan", " plus seam allowances"));
         at(f.X0, f.Y0 - py(250));
-        print("length =");
+        print(translate("FabricPlan", "length ="));
         printNumber(trunc1(q_.BannerLength));
-        printLine(" inches");
+        printLine(translate("FabricPlan", " inches"));
     }
 
     // Panel 1 filled row by row between the slanted edge and the boundary B.
@@ -256,11 +258,11 @@ class Plan {
         if (inc > 0) {
             print(d_.ShwooshIncrement.printed());
             atX(t_.parameterLabelX);
-            printLine("Shwoosh");
+            printLine(translate("FabricPlan", "Shwoosh"));
         }
         if (inc == 0) {
             atX(600);
-            printLine("No shwoosh requested");
+            printLine(translate("FabricPlan", "No shwoosh requested"));
         }
 
         out_.setForeColor(kBlack);
@@ -308,18 +310,18 @@ class Plan {
         printNumber(trunc2(q_.BannerWidth));
         atX(1800);
         printNumber(trunc2(top));
-        printLine(" inches");
+        printLine(translate("FabricPlan", " inches"));
 
         below(600, 400);
         printNumber(q_.ShwooshRepeatCount);
-        printLine("repeats");
+        printLine(translate("FabricPlan", "repeats"));
         below(600, 250);
-        unwovenLine("inch");
+        unwovenLine(translate("FabricPlan", "inch"));
 
         const bool note = inc > 0 || (t_.noteForNegativeIncrement && inc < 0);
         at(px(200), out_.currentY() + t_.noteFirstMove);
         if (note)
-            print("NOTE:  All tapering is done ");
+            print(translate("FabricPlan", "NOTE:  All tapering is done "));
         below(200, t_.noteSecondMove);
         if (note)
             printLine(t_.noteSecondText);
@@ -330,22 +332,23 @@ class Plan {
         // A negative increment has no heading.
         at(f.X0, f.Y0 - py(700));
         if (inc >= 0) {
-            print(inc > 0 ? "TAPERED BANNER WITH " : "NON-TAPERED BANNER WITH ");
+            print(inc > 0 ? translate("FabricPlan", "TAPERED BANNER WITH ")
+                          : translate("FabricPlan", "NON-TAPERED BANNER WITH "));
             printNumber(count_);
-            printLine(" PANELS");
+            printLine(translate("FabricPlan", " PANELS"));
         }
 
         at(f.X0, f.Y0 - py(400));
-        print("top width =");
+        print(translate("FabricPlan", "top width ="));
         printNumber(trunc1(top));
         print(t_.topWidthUnit);
-        print("banner length =");
+        print(translate("FabricPlan", "banner length ="));
         printNumber(trunc1(q_.TaperBannerLength));
-        printLine(" inches");
+        printLine(translate("FabricPlan", " inches"));
         at(f.X0, f.Y1 + py(200));
-        print("bottom width =");
+        print(translate("FabricPlan", "bottom width ="));
         printNumber(trunc1(q_.BannerWidth));
-        printLine(" inches");
+        printLine(translate("FabricPlan", " inches"));
     }
 
     void twoBanners() {
@@ -355,7 +358,7 @@ class Plan {
         // the right banner is never looked for where there is none.
         if (figures_.banners.size() < 2) {
             atRef(t_.noReversalsX, t_.noReversalsY);
-            printLine("No reversals requested");
+            printLine(translate("FabricPlan", "No reversals requested"));
             uniformBanner();
             return;
         }
@@ -397,36 +400,36 @@ class Plan {
         printNumber(trunc2(q_.LeftBannerWidth));
         atX(1800);
         printNumber(trunc2(q_.RightBannerWidth));
-        printLine(" inches");
+        printLine(translate("FabricPlan", " inches"));
 
         below(600, t_.leftRepeatsMove);
         printNumber(q_.FirstRatioRepeats);
-        print("repeats for left panel");
+        print(translate("FabricPlan", "repeats for left panel"));
         if (t_.leftRepeatsEnded)
             out_.endLine();
         below(600, t_.rightRepeatsMove);
         printNumber(q_.SecondRatioRepeats);
-        printLine("repeats for right panel");
+        printLine(translate("FabricPlan", "repeats for right panel"));
         below(600, 400);
-        unwovenLine(" inch");
+        unwovenLine(translate("FabricPlan", " inch"));
 
         at(p.L0, std::min(p.TL, p.TR) - py(700));
-        print("TWO NON-TAPERED BANNERS WITH ");
+        print(translate("FabricPlan", "TWO NON-TAPERED BANNERS WITH "));
         printNumber(count_);
-        printLine(" PANELS EACH");
+        printLine(translate("FabricPlan", " PANELS EACH"));
 
         const double lengthX = p.L0 + px(t_.lengthColumnOffset);
         at(p.L0, p.Y1 + py(200));
         print(t_.leftBannerWidthLabel);
         printLine(printedNumber(trunc1(q_.LeftBannerWidth)));
         at(p.L0, p.Y1 + py(500));
-        print("Right banner:    width =");
+        print(translate("FabricPlan", "Right banner:    width ="));
         printLine(printedNumber(trunc1(q_.RightBannerWidth)));
         at(lengthX, p.Y1 + py(200));
-        print("length =");
+        print(translate("FabricPlan", "length ="));
         printLine(printedNumber(trunc1(q_.LeftBannerLength)));
         at(lengthX, p.Y1 + py(500));
-        print("length =");
+        print(translate("FabricPlan", "length ="));
         printLine(printedNumber(trunc1(q_.RightBannerLength)));
     }
 
@@ -468,24 +471,25 @@ PlanTarget screenPlanTarget(const Layout& layout) {
 
     t.taperedMiddleLabelSuffix = "   ";
     t.taperedUnderline = "______________ ";
-    t.taperedHeads = {{900, "bottom"}, {1900, "top"}};
+    t.taperedHeads = {{900, translate("FabricPlan", "bottom")},
+                      {1900, translate("FabricPlan", "top")}};
     // Whole-number quotient of 300 and the scale, each rounded first (halves to even).
     const double divisor = std::nearbyint(t.scaleY);
     t.noteFirstMove = std::trunc(std::nearbyint(300.0) / (divisor != 0 ? divisor : 1.0));
     t.noteSecondMove = 250;
-    t.noteSecondText = "  on left-hand panel (#1)";
+    t.noteSecondText = translate("FabricPlan", "  on left-hand panel (#1)");
     t.noteForNegativeIncrement = false;
-    t.topWidthUnit = " inches     ";
+    t.topWidthUnit = translate("FabricPlan", " inches     ");
 
     t.noReversalsX = 600, t.noReversalsY = 2800;
     t.reversalLineX = 600, t.reversalLineY = 3100;
-    t.reversalOne = "Reversal at: ";
-    t.reversalMany = "Reversals at: ";
-    t.pairHeads = {{500, "          left      right"}};
+    t.reversalOne = translate("FabricPlan", "Reversal at: ");
+    t.reversalMany = translate("FabricPlan", "Reversals at: ");
+    t.pairHeads = {{500, translate("FabricPlan", "          left      right")}};
     t.leftRepeatsMove = 300;
     t.leftRepeatsEnded = true;
     t.rightRepeatsMove = 250;
-    t.leftBannerWidthLabel = "Left banner:      width =";
+    t.leftBannerWidthLabel = translate("FabricPlan", "Left banner:      width =");
     t.lengthColumnOffset = 3800;
     return t;
 }
@@ -508,22 +512,24 @@ PlanTarget paperPlanTarget() {
 
     t.taperedMiddleLabelSuffix = "";
     t.taperedUnderline = "_______________ ";
-    t.taperedHeads = {{1000, "bottom"}, {1900, "top"}};
+    t.taperedHeads = {{1000, translate("FabricPlan", "bottom")},
+                      {1900, translate("FabricPlan", "top")}};
     t.noteFirstMove = 400;
     t.noteSecondMove = 200;
-    t.noteSecondText = "       on left-hand panel (#1)";
+    t.noteSecondText = translate("FabricPlan", "       on left-hand panel (#1)");
     t.noteForNegativeIncrement = true;
-    t.topWidthUnit = " inches    ";
+    t.topWidthUnit = translate("FabricPlan", " inches    ");
 
     t.noReversalsX = 500, t.noReversalsY = 9500;
     t.reversalLineX = 500, t.reversalLineY = 9500;
-    t.reversalOne = " Reversal at ";
-    t.reversalMany = " Reversals at ";
-    t.pairHeads = {{1100, "left"}, {1900, "right"}};
+    t.reversalOne = translate("FabricPlan", " Reversal at ");
+    t.reversalMany = translate("FabricPlan", " Reversals at ");
+    t.pairHeads = {{1100, translate("FabricPlan", "left")},
+                   {1900, translate("FabricPlan", "right")}};
     t.leftRepeatsMove = 400;
     t.leftRepeatsEnded = false;
     t.rightRepeatsMove = 200;
-    t.leftBannerWidthLabel = "Left banner:     width =";
+    t.leftBannerWidthLabel = translate("FabricPlan", "Left banner:     width =");
     t.lengthColumnOffset = 3300;
     return t;
 }

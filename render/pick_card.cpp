@@ -1,6 +1,8 @@
 // The pick card from the runs of the rug walk, and the re-planning figures.
 #include "render/pick_card.h"
 
+#include "model/translation.h"
+
 #include "model/drift.h"
 #include "model/figures.h"
 #include "model/units.h"
@@ -57,12 +59,15 @@ std::string pickCardJson(const PickCard& c, Units units) {
 
 std::vector<std::string> pickCardLines(const PickCard& c, Units units) {
     std::vector<std::string> lines;
-    lines.push_back("pick " + std::to_string(c.pick) + " of " + std::to_string(c.picks) + ", " +
-                    lengthText(inUnits(c.height, units), units) + " woven");
-    lines.push_back(std::string("from the ") + (c.fromLeft ? "left" : "right") + " selvedge");
+    lines.push_back(withArgs(translate("PickCard", "pick %1 of %2, %3 woven"),
+                             {std::to_string(c.pick), std::to_string(c.picks),
+                              localeDecimals(lengthText(inUnits(c.height, units), units))}));
+    lines.push_back(c.fromLeft ? translate("PickCard", "from the left selvedge")
+                               : translate("PickCard", "from the right selvedge"));
     for (const PickChange& ch : c.changes)
-        lines.push_back("colour " + colourText(ch.colour) + " at " +
-                        lengthText(inUnits(ch.at, units), units));
+        lines.push_back(withArgs(
+            translate("PickCard", "colour %1 at %2"),
+            {colourText(ch.colour), localeDecimals(lengthText(inUnits(ch.at, units), units))}));
     return lines;
 }
 
@@ -95,8 +100,10 @@ std::string driftWords(double factor) {
     const double percent = (factor - 1) * 100;
     const std::string figure = percentFigure(std::fabs(percent));
     if (figure == percentFigure(0))
-        return "the strip runs as designed";
-    return "the strip runs " + figure + " percent " + (percent > 0 ? "long" : "short");
+        return translate("PickCard", "the strip runs as designed");
+    return withArgs(percent > 0 ? translate("PickCard", "the strip runs %1 percent long")
+                                : translate("PickCard", "the strip runs %1 percent short"),
+                    {localeDecimals(figure)});
 }
 
 } // namespace weftora

@@ -2,6 +2,8 @@
 // their SummaryTarget.
 #include "render/summary.h"
 
+#include "model/translation.h"
+
 #include "model/number.h"
 #include "render/reference_layout.h"
 #include "render/rug_image.h"
@@ -55,19 +57,20 @@ void SummaryWriter::write() {
 
     out_.setForeColor(kBlack);
     valueAndCaption(t_.widthY, d.RugWidth, t_.widthCaption.c_str());
-    valueAndCaption(t_.lengthY, d.RugLength, "Length in inches");
-    valueAndCaption(t_.picksY, d.PicksPerInch, "picks/inch");
+    valueAndCaption(t_.lengthY, d.RugLength, WEFTORA_TRANSLATE_NOOP("Summary", "Length in inches"));
+    valueAndCaption(t_.picksY, d.PicksPerInch, WEFTORA_TRANSLATE_NOOP("Summary", "picks/inch"));
     unwoven();
 
     // The ratio is what defines a Diamond, so it is marked red there.
     out_.setForeColor(d.PatternKind == kDiamond ? kRed : kBlack);
-    valueAndCaption(t_.ratioY, d.RepeatRatio, "Ratio of");
+    valueAndCaption(t_.ratioY, d.RepeatRatio, WEFTORA_TRANSLATE_NOOP("Summary", "Ratio of"));
     at(t_.captionX, t_.ratioSecondY);
-    out_.printLine("first repeat to width");
+    out_.printLine(translate("Summary", "first repeat to width"));
 
     if (t_.segmentCountY != 0) {
         out_.setForeColor(kBlack);
-        valueAndCaption(t_.segmentCountY, Value::whole(d.SegmentCount), "Colored segments");
+        valueAndCaption(t_.segmentCountY, Value::whole(d.SegmentCount),
+                        WEFTORA_TRANSLATE_NOOP("Summary", "Colored segments"));
     }
 
     if (d.PatternKind == kShwoosh) {
@@ -75,7 +78,7 @@ void SummaryWriter::write() {
         at(t_.valueX, t_.shwooshY);
         out_.print(d.ShwooshIncrement.printed());
         atX(t_.captionX);
-        out_.print("Shwoosh");
+        out_.print(translate("Summary", "Shwoosh"));
     }
     if (d.PatternKind == kZigZag)
         zigZagBlock();
@@ -89,7 +92,7 @@ void SummaryWriter::valueAndCaption(double refY, const Value& value, const char*
     at(t_.valueX, refY);
     out_.print(value.printed());
     atX(t_.captionX);
-    out_.printLine(caption);
+    out_.printLine(translate("Summary", caption));
 }
 
 void SummaryWriter::title() {
@@ -119,7 +122,7 @@ void SummaryWriter::zigZagBlock() {
         at(t_.valueX, t_.reversalCountY);
         out_.printLine(printedNumber(d.ReversalCount));
         at(t_.reversalCaptionX, t_.reversalCountY);
-        out_.printLine("Reversals");
+        out_.printLine(translate("Summary", "Reversals"));
     }
 
     if (d.ReversalCount > 0) {
@@ -148,10 +151,11 @@ void SummaryWriter::zigZagBlock() {
 
     at(t_.valueX, t_.reversalListY);
     if (d.ReversalCount <= 0) {
-        out_.printLine("No reversals requested");
+        out_.printLine(translate("Summary", "No reversals requested"));
         return;
     }
-    out_.print(d.ReversalCount > 1 ? "Reversals at: " : "Reversal at: ");
+    out_.print(d.ReversalCount > 1 ? translate("Summary", "Reversals at: ")
+                                   : translate("Summary", "Reversal at: "));
     const int shown = std::min(d.ReversalCount, kMaxReversals);
     for (int i = 1; i <= shown; ++i)
         out_.print(printedNumber(d.ReversalPoints[i], true));
@@ -163,7 +167,7 @@ void SummaryWriter::segmentBar() {
     out_.setForeColor(kBlack);
     out_.setFontItalic(true);
     at(800, t_.segmentHeadingY);
-    out_.printLine("Segment sizes (percent)");
+    out_.printLine(translate("Summary", "Segment sizes (percent)"));
     const int count = std::clamp(d.SegmentCount, 0, kMaxSegments);
     double total = 0;
     for (int k = 1; k <= count; ++k) {
@@ -180,7 +184,7 @@ void SummaryWriter::segmentBar() {
                        s_.palette.colour(d.SegmentColors[k].number()));
     }
     at(800, t_.segmentFootingY);
-    out_.printLine("Color numbers");
+    out_.printLine(translate("Summary", "Color numbers"));
     out_.setFontItalic(false);
 }
 
@@ -193,7 +197,7 @@ void SummaryWriter::repeats() {
     switch (d.PatternKind) {
     case kShwoosh:
         out_.print(printedNumber(r.ShwooshRepeatCount));
-        out_.printLine("repeats");
+        out_.printLine(translate("Summary", "repeats"));
         break;
     case kZigZag:
         out_.print(printedNumber(r.FirstRatioRepeats));
@@ -201,19 +205,19 @@ void SummaryWriter::repeats() {
         break;
     default:
         out_.print(printedNumber(r.RepeatCount));
-        out_.printLine("repeats");
+        out_.printLine(translate("Summary", "repeats"));
         break;
     }
     // The window moves by a single-precision step.
     out_.moveTo(hand(px(t_.totalsX)), hand(out_.currentY() + hand(py(100))));
     if (reversals) {
         out_.print(printedNumber(r.SecondRatioRepeats));
-        out_.printLine("repeats for second ratio");
+        out_.printLine(translate("Summary", "repeats for second ratio"));
     }
 }
 
 NoteItem text(const char* t) {
-    return {NoteItem::Kind::Text, t};
+    return {NoteItem::Kind::Text, translate("Summary", t)};
 }
 NoteItem ratio(NoteItem::Kind kind) {
     return {kind, {}};
@@ -231,9 +235,9 @@ SummaryTarget screenSummaryTarget(const Layout& layout) {
     t.titleY = 30;
     t.captionX = 1400;
     t.widthY = 400, t.lengthY = 900, t.picksY = 1400;
-    t.widthCaption = "Width in inches";
+    t.widthCaption = translate("Summary", "Width in inches");
     t.unwovenX = 600, t.unwovenY = 6440;
-    t.unwovenCaption = "Width of unwoven weft";
+    t.unwovenCaption = translate("Summary", "Width of unwoven weft");
     t.unwovenCaptionFirst = false;
     t.ratioY = 1900, t.ratioSecondY = 2200;
     t.segmentCountY = 0;
@@ -243,11 +247,18 @@ SummaryTarget screenSummaryTarget(const Layout& layout) {
     t.ratioNote = {
         {200,
          8000,
-         {text("Starting at "), ratio(K::FirstRatioJoined), text(", ratio goes to "),
-          ratio(K::SecondRatio)},
+         {text(WEFTORA_TRANSLATE_NOOP("Summary", "Starting at ")), ratio(K::FirstRatioJoined),
+          text(WEFTORA_TRANSLATE_NOOP("Summary", ", ratio goes to ")), ratio(K::SecondRatio)},
          false},
-        {200, 8300, {text("at first "), text("reversal point and back to")}, true},
-        {200, 8600, {ratio(K::FirstRatio), text(" at next reversal")}, true},
+        {200,
+         8300,
+         {text(WEFTORA_TRANSLATE_NOOP("Summary", "at first ")),
+          text(WEFTORA_TRANSLATE_NOOP("Summary", "reversal point and back to"))},
+         true},
+        {200,
+         8600,
+         {ratio(K::FirstRatio), text(WEFTORA_TRANSLATE_NOOP("Summary", " at next reversal"))},
+         true},
     };
     t.reversalListY = 8900;
     t.segmentHeadingY = 4500, t.segmentSizesY = 4800, t.barTop = 5050, t.barBottom = 5350;
@@ -262,9 +273,9 @@ SummaryTarget paperSummaryTarget() {
     t.titleY = 8700;
     t.captionX = 1200;
     t.widthY = 9100, t.lengthY = 9600, t.picksY = 10100;
-    t.widthCaption = "Width of rug in inches";
+    t.widthCaption = translate("Summary", "Width of rug in inches");
     t.unwovenX = 6000, t.unwovenY = 13600;
-    t.unwovenCaption = "Width of unwoven weft (inches) =";
+    t.unwovenCaption = translate("Summary", "Width of unwoven weft (inches) =");
     t.unwovenCaptionFirst = true;
     t.ratioY = 10600, t.ratioSecondY = 10900;
     t.segmentCountY = 12800;
@@ -273,12 +284,14 @@ SummaryTarget paperSummaryTarget() {
     t.ratioNote = {
         {5000,
          9000,
-         {text("  Starting at "), ratio(K::FirstRatioJoined), text(",  ratio goes to "),
-          ratio(K::SecondRatio), text("at first ")},
+         {text(WEFTORA_TRANSLATE_NOOP("Summary", "  Starting at ")), ratio(K::FirstRatioJoined),
+          text(WEFTORA_TRANSLATE_NOOP("Summary", ",  ratio goes to ")), ratio(K::SecondRatio),
+          text(WEFTORA_TRANSLATE_NOOP("Summary", "at first "))},
          false},
         {5000,
          9300,
-         {text("reversal point, back to "), ratio(K::FirstRatio), text(" at next reversal, etc.")},
+         {text(WEFTORA_TRANSLATE_NOOP("Summary", "reversal point, back to ")), ratio(K::FirstRatio),
+          text(WEFTORA_TRANSLATE_NOOP("Summary", " at next reversal, etc."))},
          true},
     };
     t.reversalListY = 11900;

@@ -1,16 +1,21 @@
 #include "render/title_line.h"
 
+#include "model/translation.h"
+
 namespace weftora {
 
 std::vector<std::string> titleLineItems(Pattern patternKind, const std::string& designName) {
-    static constexpr const char* kShort[] = {"DIAMOND rug:", "SHWOOSH rug:", "ZIGZAG rug:"};
+    static constexpr const char* kShort[] = {WEFTORA_TRANSLATE_NOOP("Summary", "DIAMOND rug:"),
+                                             WEFTORA_TRANSLATE_NOOP("Summary", "SHWOOSH rug:"),
+                                             WEFTORA_TRANSLATE_NOOP("Summary", "ZIGZAG rug:")};
     // With a name each kind takes 16 characters before it.
-    static constexpr const char* kLong[] = {
-        "DIAMOND rug:    ", "SHWOOSH rug:    ", "ZIGZAG rug:     "};
+    static constexpr const char* kLong[] = {WEFTORA_TRANSLATE_NOOP("Summary", "DIAMOND rug:    "),
+                                            WEFTORA_TRANSLATE_NOOP("Summary", "SHWOOSH rug:    "),
+                                            WEFTORA_TRANSLATE_NOOP("Summary", "ZIGZAG rug:     ")};
     const int kind = patternKind == kShwoosh ? 1 : patternKind == kZigZag ? 2 : 0;
     if (designName.empty())
-        return {kShort[kind]};
-    return {kLong[kind], "FILE NAME IS: ", designName};
+        return {translate("Summary", kShort[kind])};
+    return {translate("Summary", kLong[kind]), translate("Summary", "FILE NAME IS: "), designName};
 }
 
 void printTitleLine(Surface& surface, Pattern patternKind, const std::string& designName) {

@@ -53,6 +53,15 @@ shoot() { # shoot OUTPUT [MENU-COMMAND]
 shoot docs/main-window.png
 shoot docs/fabric-plan.png menu9
 shoot docs/drift-preview.png driftPreview
+# The same in Swedish, metric as a Swedish desktop starts it.
+shoot_sv() { # shoot_sv OUTPUT [MENU-COMMAND]
+    (cd "$work" && "${platform[@]}" WEFTORA_LANGUAGE=sv LC_ALL=sv_SE.UTF-8 LANG=sv_SE.UTF-8 \
+        WEFTORA_SCREENSHOT="$root/$1" WEFTORA_SCREENSHOT_ACTION="${2:-}" timeout 60 "$program" "$file")
+    echo "wrote $1"
+}
+shoot_sv docs/main-window-sv.png
+shoot_sv docs/fabric-plan-sv.png menu9
+shoot_sv docs/cutting-list-sv.png cuttingListCommand
 
 # Each window beside the designed one as the weaver sees it, above the main window on the whole
 # screen: at 1024x768 with the light theme and at 1920x1080 under qt6ct's "darker".

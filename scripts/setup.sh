@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation
-          libcups2-dev)
+          libcups2-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy libclang-rt-14-dev
                poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf

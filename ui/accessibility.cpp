@@ -3,6 +3,7 @@
 // them. Labels whose text changes (the welcome text, the message line, the editors' prompts)
 // keep their text as their name, so a reader hears what the window shows.
 #include "ui/accessibility.h"
+#include "model/translation.h"
 
 #include "model/colour_names.h"
 #include "model/list_reading.h"
@@ -10,6 +11,7 @@
 #include "ui/form3.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -87,7 +89,8 @@ void describeTypedColours(Form1& f) {
             typed << QString::fromStdString(
                 describePaletteColour(static_cast<int>(n), s.palette.colour(n)));
         }
-        d += QStringLiteral(" Typed: ") + typed.join(QStringLiteral("; ")) + '.';
+        d += QCoreApplication::translate("Accessibility", " Typed: ") +
+             typed.join(QStringLiteral("; ")) + '.';
     }
     f.textBox(Control::ColourBox)->setAccessibleDescription(d);
 }
@@ -108,7 +111,8 @@ QString chartCellTooltip(const State& s, int x, int y) {
 }
 
 void installAccessibility(Form1& f) {
-    f.setAccessibleDescription(QStringLiteral(
+    f.setAccessibleDescription(QCoreApplication::translate(
+        "Accessibility",
         "Weftora: the design summary on the left, the woven rug on the right, the parameter "
         "buttons at the left edge. A right click or Shift+F10 opens more commands."));
 
@@ -118,80 +122,124 @@ void installAccessibility(Form1& f) {
         const char* tip;
     };
     for (const Parameter& p : {
-             Parameter{f.button(Control::RugWidthButton), "Rug width", "Change the rug width"},
-             Parameter{f.button(Control::RugLengthButton), "Rug length", "Change the rug length"},
-             Parameter{f.button(Control::PicksPerInchButton), "Picks per inch",
-                       "Change the picks per inch"},
-             Parameter{f.button(Control::UnwovenWidthButton), "Unwoven weft width",
-                       "Change the width of the unwoven weft"},
-             Parameter{f.button(Control::RepeatRatioButton), "Repeat ratio",
-                       "Change the ratio of the repeat length to the rug width"},
-             Parameter{f.button(Control::ShwooshButton), "Shwoosh increment",
-                       "Change the Shwoosh increment"},
-             Parameter{f.button(Control::SizesButton), "Segment sizes", "Edit the segment sizes"},
-             Parameter{f.button(Control::ColoursButton), "Segment colours",
-                       "Edit the segment colour numbers"},
-             Parameter{f.button(Control::ReversalsButton), "Reversal points",
-                       "Edit the ZigZag reversal points"},
+             Parameter{f.button(Control::RugWidthButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Rug width"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the rug width")},
+             Parameter{f.button(Control::RugLengthButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Rug length"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the rug length")},
+             Parameter{f.button(Control::PicksPerInchButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Picks per inch"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the picks per inch")},
+             Parameter{
+                 f.button(Control::UnwovenWidthButton),
+                 WEFTORA_TRANSLATE_NOOP("Accessibility", "Unwoven weft width"),
+                 WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the width of the unwoven weft")},
+             Parameter{
+                 f.button(Control::RepeatRatioButton),
+                 WEFTORA_TRANSLATE_NOOP("Accessibility", "Repeat ratio"),
+                 WEFTORA_TRANSLATE_NOOP("Accessibility",
+                                        "Change the ratio of the repeat length to the rug width")},
+             Parameter{f.button(Control::ShwooshButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Shwoosh increment"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Change the Shwoosh increment")},
+             Parameter{f.button(Control::SizesButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Segment sizes"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Edit the segment sizes")},
+             Parameter{f.button(Control::ColoursButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Segment colours"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Edit the segment colour numbers")},
+             Parameter{f.button(Control::ReversalsButton),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Reversal points"),
+                       WEFTORA_TRANSLATE_NOOP("Accessibility", "Edit the ZigZag reversal points")},
          }) {
-        p.button->setToolTip(QString::fromUtf8(p.tip));
-        describe(p.button, QString::fromUtf8(p.name), QString::fromUtf8(p.tip));
+        const QString tip = QCoreApplication::translate("Accessibility", p.tip);
+        p.button->setToolTip(tip);
+        describe(p.button, QCoreApplication::translate("Accessibility", p.name), tip);
     }
 
     // Command12's caption names the picked file, so it stays the button's name.
-    describe(f.button(Control::DisplayFileButton), {},
-             QStringLiteral("Reads the design file picked with Get file"));
-    describe(f.button(Control::ColoursOkButton), QStringLiteral("Accept colour numbers"),
-             QStringLiteral("Takes the colour numbers and redraws the rug"));
-    describe(f.button(Control::ColoursCancelButton), QStringLiteral("Cancel colour numbers"),
-             QStringLiteral("Puts back the colour numbers as they were"));
-    describe(f.button(Control::SizesOkButton), QStringLiteral("Accept segment sizes"),
-             QStringLiteral("Takes the segment sizes and redraws the rug"));
-    describe(f.button(Control::SizesCancelButton), QStringLiteral("Cancel segment sizes"),
-             QStringLiteral("Puts back the segment sizes as they were"));
-    describe(f.button(Control::ReversalsOkButton), QStringLiteral("Accept reversal points"),
-             QStringLiteral("Takes the reversal points and redraws the rug"));
-    describe(f.button(Control::ReversalsCancelButton), QStringLiteral("Cancel reversal points"),
-             QStringLiteral("Puts back the reversal points as they were"));
+    describe(
+        f.button(Control::DisplayFileButton), {},
+        QCoreApplication::translate("Accessibility", "Reads the design file picked with Get file"));
+    describe(f.button(Control::ColoursOkButton),
+             QCoreApplication::translate("Accessibility", "Accept colour numbers"),
+             QCoreApplication::translate("Accessibility",
+                                         "Takes the colour numbers and redraws the rug"));
+    describe(
+        f.button(Control::ColoursCancelButton),
+        QCoreApplication::translate("Accessibility", "Cancel colour numbers"),
+        QCoreApplication::translate("Accessibility", "Puts back the colour numbers as they were"));
+    describe(f.button(Control::SizesOkButton),
+             QCoreApplication::translate("Accessibility", "Accept segment sizes"),
+             QCoreApplication::translate("Accessibility",
+                                         "Takes the segment sizes and redraws the rug"));
+    describe(
+        f.button(Control::SizesCancelButton),
+        QCoreApplication::translate("Accessibility", "Cancel segment sizes"),
+        QCoreApplication::translate("Accessibility", "Puts back the segment sizes as they were"));
+    describe(f.button(Control::ReversalsOkButton),
+             QCoreApplication::translate("Accessibility", "Accept reversal points"),
+             QCoreApplication::translate("Accessibility",
+                                         "Takes the reversal points and redraws the rug"));
+    describe(
+        f.button(Control::ReversalsCancelButton),
+        QCoreApplication::translate("Accessibility", "Cancel reversal points"),
+        QCoreApplication::translate("Accessibility", "Puts back the reversal points as they were"));
 
-    describe(f.textBox(Control::ColourBox), QStringLiteral("Colour numbers"),
+    describe(f.textBox(Control::ColourBox),
+             QCoreApplication::translate("Accessibility", "Colour numbers"),
              kColourTextDescription);
     QObject::connect(f.textBox(Control::ColourBox), &QLineEdit::textChanged, &f,
                      [&f] { describeTypedColours(f); });
-    describe(f.textBox(Control::SizeBox), QStringLiteral("Segment sizes"),
-             QStringLiteral("The size of each segment in percent of the repeat, separated by "
-                            "blanks; they must total 100"));
-    describe(f.textBox(Control::ReversalBox), QStringLiteral("Reversal points"),
-             QStringLiteral("The repeats after which the ZigZag reverses, separated by blanks"));
+    describe(f.textBox(Control::SizeBox),
+             QCoreApplication::translate("Accessibility", "Segment sizes"),
+             QCoreApplication::translate(
+                 "Accessibility", "The size of each segment in percent of the repeat, separated by "
+                                  "blanks; they must total 100"));
+    describe(
+        f.textBox(Control::ReversalBox),
+        QCoreApplication::translate("Accessibility", "Reversal points"),
+        QCoreApplication::translate(
+            "Accessibility", "The repeats after which the ZigZag reverses, separated by blanks"));
 
-    describe(f.label(Control::WelcomeLine), {}, QStringLiteral("Welcome text"));
-    describe(f.label(Control::MessageLine), {}, QStringLiteral("Message"));
-    describe(f.label(Control::ReversalFrame), QStringLiteral("Reversal points editor"),
-             QStringLiteral("Frame of the reversal points editor"));
-    describe(f.label(Control::SizeFrame), QStringLiteral("Segment sizes editor"),
-             QStringLiteral("Frame of the segment sizes editor"));
-    describe(f.label(Control::ColourFrame), QStringLiteral("Colour numbers editor"),
-             QStringLiteral("Frame of the colour numbers editor"));
+    describe(f.label(Control::WelcomeLine), {},
+             QCoreApplication::translate("Accessibility", "Welcome text"));
+    describe(f.label(Control::MessageLine), {},
+             QCoreApplication::translate("Accessibility", "Message"));
+    describe(f.label(Control::ReversalFrame),
+             QCoreApplication::translate("Accessibility", "Reversal points editor"),
+             QCoreApplication::translate("Accessibility", "Frame of the reversal points editor"));
+    describe(f.label(Control::SizeFrame),
+             QCoreApplication::translate("Accessibility", "Segment sizes editor"),
+             QCoreApplication::translate("Accessibility", "Frame of the segment sizes editor"));
+    describe(f.label(Control::ColourFrame),
+             QCoreApplication::translate("Accessibility", "Colour numbers editor"),
+             QCoreApplication::translate("Accessibility", "Frame of the colour numbers editor"));
     describe(f.label(Control::ReversalPrompt), {},
-             QStringLiteral("Prompt of the reversal points editor"));
+             QCoreApplication::translate("Accessibility", "Prompt of the reversal points editor"));
     describe(f.label(Control::SizePrompt), {},
-             QStringLiteral("Prompt of the segment sizes editor"));
+             QCoreApplication::translate("Accessibility", "Prompt of the segment sizes editor"));
     describe(f.label(Control::ColourPrompt), {},
-             QStringLiteral("Prompt of the colour numbers editor"));
+             QCoreApplication::translate("Accessibility", "Prompt of the colour numbers editor"));
     // Each prompt labels its text box for a screen reader (no mnemonic: the texts have no "&").
     f.label(Control::ReversalPrompt)->setBuddy(f.textBox(Control::ReversalBox));
     f.label(Control::SizePrompt)->setBuddy(f.textBox(Control::SizeBox));
     f.label(Control::ColourPrompt)->setBuddy(f.textBox(Control::ColourBox));
 
-    describe(f.chartWidget(), QStringLiteral("Colour chart"), kChartSummary);
+    describe(f.chartWidget(), QCoreApplication::translate("Accessibility", "Colour chart"),
+             kChartSummary);
     f.chartWidget()->installEventFilter(new ChartTooltips(f));
-    describe(f.scrollArea(), QStringLiteral("Window area"),
-             QStringLiteral("Scrolls when the window is smaller than its layout"));
-    describe(f.clientWidget(), QStringLiteral("Design"),
-             QStringLiteral("The design summary and the woven rug, or the Fabric plan"));
-    describe(f.menuBar(), QStringLiteral("Menu bar"),
-             QStringLiteral("Exit, the three pattern kinds, Fabric, Get file, Save file and "
-                            "Print"));
+    describe(f.scrollArea(), QCoreApplication::translate("Accessibility", "Window area"),
+             QCoreApplication::translate("Accessibility",
+                                         "Scrolls when the window is smaller than its layout"));
+    describe(f.clientWidget(), QCoreApplication::translate("Accessibility", "Design"),
+             QCoreApplication::translate(
+                 "Accessibility", "The design summary and the woven rug, or the Fabric plan"));
+    describe(f.menuBar(), QCoreApplication::translate("Accessibility", "Menu bar"),
+             QCoreApplication::translate(
+                 "Accessibility", "Exit, the three pattern kinds, Fabric, Get file, Save file and "
+                                  "Print"));
 
     // Shortcuts on the menu bar's own items: their captions stay as they are.
     struct Keys {
@@ -214,18 +262,23 @@ void installAccessibility(Form1& f) {
 }
 
 void nameControls(Form3& picker) {
-    picker.setAccessibleDescription(QStringLiteral("Pick a design file to open"));
-    describe(picker.driveList(), QStringLiteral("Drive"),
-             QStringLiteral("The mounted file system to look in"));
-    describe(picker.folderList(), QStringLiteral("Folders"),
-             QStringLiteral("The way down to the open folder and the folders in it; "
-                            "double-click one to open it"));
-    describe(picker.fileList(), QStringLiteral("Design files"),
-             QStringLiteral("The design files of the open folder; click one to pick it"));
-    describe(picker.cancelButton(), QStringLiteral("Cancel picking a file"),
-             QStringLiteral("Closes the picker without picking a file"));
+    picker.setAccessibleDescription(
+        QCoreApplication::translate("Accessibility", "Pick a design file to open"));
+    describe(picker.driveList(), QCoreApplication::translate("Accessibility", "Drive"),
+             QCoreApplication::translate("Accessibility", "The mounted file system to look in"));
+    describe(picker.folderList(), QCoreApplication::translate("Accessibility", "Folders"),
+             QCoreApplication::translate("Accessibility",
+                                         "The way down to the open folder and the folders in it; "
+                                         "double-click one to open it"));
+    describe(picker.fileList(), QCoreApplication::translate("Accessibility", "Design files"),
+             QCoreApplication::translate(
+                 "Accessibility", "The design files of the open folder; click one to pick it"));
+    describe(
+        picker.cancelButton(),
+        QCoreApplication::translate("Accessibility", "Cancel picking a file"),
+        QCoreApplication::translate("Accessibility", "Closes the picker without picking a file"));
     for (QLabel* l : {picker.fileHint(), picker.folderHint(), picker.driveLabel()})
-        describe(l, {}, QStringLiteral("Instructions"));
+        describe(l, {}, QCoreApplication::translate("Accessibility", "Instructions"));
     // On Linux a drop-down list is named by its current entry and labelled by its label.
     picker.driveLabel()->setBuddy(picker.driveList());
     picker.folderHint()->setBuddy(picker.folderList());

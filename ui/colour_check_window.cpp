@@ -11,6 +11,7 @@
 #include "ui/table_font.h"
 #include "ui/tool_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -48,9 +49,9 @@ class ColourCheckWindow : public QWidget {
     explicit ColourCheckWindow(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         setObjectName("colourCheckWindow");
         frameToolWindow(*this, f);
-        setWindowTitle(QStringLiteral("Colour check"));
-        setAccessibleDescription(
-            QStringLiteral("How far apart the colours of neighbouring segments are (CIEDE2000)"));
+        setWindowTitle(QCoreApplication::translate("ColourCheck", "Colour check"));
+        setAccessibleDescription(QCoreApplication::translate(
+            "ColourCheck", "How far apart the colours of neighbouring segments are (CIEDE2000)"));
 
         auto* intro = wrappingLabel(
             QStringLiteral("How far apart the colours of neighbouring segments are (CIEDE2000), "
@@ -59,7 +60,8 @@ class ColourCheckWindow : public QWidget {
                            "Below 10 two colours are hard to tell apart."),
             this);
         intro->setObjectName("intro");
-        intro->setAccessibleDescription(QStringLiteral("What the table shows"));
+        intro->setAccessibleDescription(
+            QCoreApplication::translate("ColourCheck", "What the table shows"));
 
         const QFont fixed = tableFont();
         table_ = new QPlainTextEdit(this);
@@ -67,17 +69,18 @@ class ColourCheckWindow : public QWidget {
         table_->setReadOnly(true);
         table_->setFont(fixed);
         table_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        table_->setAccessibleName(QStringLiteral("Neighbouring pairs"));
-        table_->setAccessibleDescription(
-            QStringLiteral("One line for each pair of neighbouring segments"));
+        table_->setAccessibleName(QCoreApplication::translate("ColourCheck", "Neighbouring pairs"));
+        table_->setAccessibleDescription(QCoreApplication::translate(
+            "ColourCheck", "One line for each pair of neighbouring segments"));
         segments_ = new QListWidget(this);
         segments_->setObjectName("segments");
-        segments_->setAccessibleName(QStringLiteral("Segment colours"));
-        segments_->setAccessibleDescription(
-            QStringLiteral("Each segment's colour as a swatch, its number, name and RGB"));
+        segments_->setAccessibleName(QCoreApplication::translate("ColourCheck", "Segment colours"));
+        segments_->setAccessibleDescription(QCoreApplication::translate(
+            "ColourCheck", "Each segment's colour as a swatch, its number, name and RGB"));
         suggestions_ = new QListWidget(this);
         suggestions_->setObjectName("suggestions");
-        suggestions_->setAccessibleName(QStringLiteral("Colours to cut instead"));
+        suggestions_->setAccessibleName(
+            QCoreApplication::translate("ColourCheck", "Colours to cut instead"));
         suggestions_->setAccessibleDescription(
             QStringLiteral("For each pair too alike, the nearest chart colour every eye tells "
                            "apart from its neighbour"));
@@ -89,18 +92,21 @@ class ColourCheckWindow : public QWidget {
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
 
-        auto* close = new QPushButton(QStringLiteral("Close"), this);
+        auto* close = new QPushButton(QCoreApplication::translate("ColourCheck", "Close"), this);
         close->setObjectName("close");
-        close->setAccessibleDescription(QStringLiteral("Closes the colour check"));
+        close->setAccessibleDescription(
+            QCoreApplication::translate("ColourCheck", "Closes the colour check"));
         connect(close, &QPushButton::clicked, this, &QWidget::close);
 
         auto* lists = new QHBoxLayout;
         auto* left = new QVBoxLayout;
-        left->addWidget(captionFor(segments_, QStringLiteral("Segments")));
+        left->addWidget(
+            captionFor(segments_, QCoreApplication::translate("ColourCheck", "Segments")));
         left->addWidget(segments_, 1);
         auto* right = new QVBoxLayout;
-        right->addWidget(
-            captionFor(suggestions_, QStringLiteral("For pairs too alike, cut instead")));
+        right->addWidget(captionFor(
+            suggestions_,
+            QCoreApplication::translate("ColourCheck", "For pairs too alike, cut instead")));
         right->addWidget(suggestions_, 1);
         lists->addLayout(left, 1);
         lists->addLayout(right, 1);
@@ -133,7 +139,7 @@ class ColourCheckWindow : public QWidget {
             const double number = s.design.SegmentColors[i].number();
             const Rgb rgb = s.palette.colour(number);
             segments_->addItem(new QListWidgetItem(
-                swatch(rgb, icon), QStringLiteral("Segment %1: %2")
+                swatch(rgb, icon), QCoreApplication::translate("ColourCheck", "Segment %1: %2")
                                        .arg(i)
                                        .arg(QString::fromStdString(
                                            describePaletteColour(static_cast<int>(number), rgb)))));
@@ -164,7 +170,8 @@ class ColourCheckWindow : public QWidget {
                                        oneDecimal(offer->nearness) + " from it")));
         }
         if (suggestions_->count() == 0)
-            suggestions_->addItem(QStringLiteral("No pair is too alike."));
+            suggestions_->addItem(
+                QCoreApplication::translate("ColourCheck", "No pair is too alike."));
     }
 
   private:

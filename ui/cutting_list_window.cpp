@@ -1,16 +1,20 @@
 #include "ui/cutting_list_window.h"
 
 #include "io/atomic_save.h"
+#include "model/translation.h"
 #include "model/value.h"
 #include "render/cutting_diagram.h"
 #include "render/qt/cutting_sheet_picture.h"
 #include "ui/form1.h"
+#include "ui/locale_figures.h"
 #include "ui/output_names.h"
 #include "ui/table_font.h"
 #include "ui/tool_window.h"
+#include "ui/units_choice.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -34,7 +38,7 @@ Units unitsOf(const QComboBox* box) {
 }
 
 QString figureText(double x) {
-    return QString::fromStdString(roundedDecimal(x, 2));
+    return localeFigure(roundedDecimal(x, 2));
 }
 
 // The printable part of a letter page less half-inch margins, in twips.
@@ -50,20 +54,24 @@ std::string folderOf(const std::string& path) {
 
 CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) {
     setObjectName(QStringLiteral("cuttingList"));
-    setWindowTitle(QStringLiteral("Cutting list"));
+    setWindowTitle(QCoreApplication::translate("CuttingList", "Cutting list"));
     frameToolWindow(*this, form);
     units = new QComboBox(this);
     units->setObjectName(QStringLiteral("units"));
-    units->addItems({QStringLiteral("inches"), QStringLiteral("centimetres")});
+    units->addItems({QCoreApplication::translate("CuttingList", "inches"),
+                     QCoreApplication::translate("CuttingList", "centimetres")});
     const auto field = [this](const char* name, double value) {
         auto* edit = new QLineEdit(figureText(value), this);
         edit->setObjectName(QString::fromUtf8(name));
         return edit;
     };
-    fabricWidth = field("fabricWidth", defaultFabricWidth(Units::Inches));
-    selvedge = field("selvedge", defaultSelvedge(Units::Inches));
-    seam = field("seam", defaultSeam(Units::Inches));
-    join = field("join", defaultSeam(Units::Inches));
+    // The weaver's last choice, or the locale's units on a first start.
+    shownUnits_ = startingUnits(form.platform());
+    units->setCurrentIndex(shownUnits_ == Units::Centimetres ? 1 : 0);
+    fabricWidth = field("fabricWidth", defaultFabricWidth(shownUnits_));
+    selvedge = field("selvedge", defaultSelvedge(shownUnits_));
+    seam = field("seam", defaultSeam(shownUnits_));
+    join = field("join", defaultSeam(shownUnits_));
     extra = field("extra", 0);
     message = new QLabel(this);
     message->setObjectName(QStringLiteral("message"));
@@ -81,47 +89,70 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(tableFont());
-    copy = new QPushButton(QStringLiteral("Copy"), this);
+    copy = new QPushButton(QCoreApplication::translate("CuttingList", "Copy"), this);
     copy->setObjectName(QStringLiteral("copy"));
-    printButton = new QPushButton(QStringLiteral("Print"), this);
+    printButton = new QPushButton(QCoreApplication::translate("CuttingList", "Print"), this);
     printButton->setObjectName(QStringLiteral("print"));
-    save = new QPushButton(QStringLiteral("Save as CSV..."), this);
+    save = new QPushButton(QCoreApplication::translate("CuttingList", "Save as CSV..."), this);
     save->setObjectName(QStringLiteral("saveCsv"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("CuttingList", "Close"), this);
 
     // What a screen reader hears of each control.
     const auto named = [](QWidget* w, const char* name, const char* description) {
-        w->setAccessibleName(QString::fromUtf8(name));
-        w->setAccessibleDescription(QString::fromUtf8(description));
+        w->setAccessibleName(QCoreApplication::translate("CuttingList", name));
+        w->setAccessibleDescription(QCoreApplication::translate("CuttingList", description));
     };
-    named(this, "Cutting list", "For each colour the length to buy and how to cut it");
-    named(units, "Units", "Inches or centimetres for every length of the list");
-    named(fabricWidth, "Fabric width", "The width of the fabric, selvedge to selvedge");
-    named(selvedge, "Selvedge trim", "What is cut off each selvedge before cutting");
-    named(seam, "Seam allowance", "The allowance on each sewn edge of a panel");
-    named(join, "Join allowance", "The allowance on each end of a piece joined to another");
-    named(extra, "Extra percent", "Added to each length for shrinking and straightening");
-    named(message, "Message", "What is wrong with a field, or where the print went");
-    named(sheet, "Cutting diagrams", "Each colour's swatch, length to buy and cutting diagram");
-    named(sheetArea, "Cutting diagrams", "Scrolls through the cutting diagrams");
-    named(text, "The cutting list", "Every panel's width and the length of fabric to buy");
-    named(copy, "Copy", "Copies the list as text");
-    named(printButton, "Print", "Prints the list and the cutting diagrams");
-    named(save, "Save as CSV", "Saves the list as a CSV file");
-    named(close, "Close", "Closes the cutting list");
+    named(this, WEFTORA_TRANSLATE_NOOP("CuttingList", "Cutting list"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "For each colour the length to buy and how to cut it"));
+    named(units, WEFTORA_TRANSLATE_NOOP("CuttingList", "Units"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "Inches or centimetres for every length of the list"));
+    named(fabricWidth, WEFTORA_TRANSLATE_NOOP("CuttingList", "Fabric width"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "The width of the fabric, selvedge to selvedge"));
+    named(selvedge, WEFTORA_TRANSLATE_NOOP("CuttingList", "Selvedge trim"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "What is cut off each selvedge before cutting"));
+    named(seam, WEFTORA_TRANSLATE_NOOP("CuttingList", "Seam allowance"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "The allowance on each sewn edge of a panel"));
+    named(join, WEFTORA_TRANSLATE_NOOP("CuttingList", "Join allowance"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "The allowance on each end of a piece joined to another"));
+    named(extra, WEFTORA_TRANSLATE_NOOP("CuttingList", "Extra percent"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "Added to each length for shrinking and straightening"));
+    named(message, WEFTORA_TRANSLATE_NOOP("CuttingList", "Message"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "What is wrong with a field, or where the print went"));
+    named(sheet, WEFTORA_TRANSLATE_NOOP("CuttingList", "Cutting diagrams"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "Each colour's swatch, length to buy and cutting diagram"));
+    named(sheetArea, WEFTORA_TRANSLATE_NOOP("CuttingList", "Cutting diagrams"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "Scrolls through the cutting diagrams"));
+    named(text, WEFTORA_TRANSLATE_NOOP("CuttingList", "The cutting list"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                 "Every panel's width and the length of fabric to buy"));
+    named(copy, WEFTORA_TRANSLATE_NOOP("CuttingList", "Copy"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "Copies the list as text"));
+    named(printButton, WEFTORA_TRANSLATE_NOOP("CuttingList", "Print"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "Prints the list and the cutting diagrams"));
+    named(save, WEFTORA_TRANSLATE_NOOP("CuttingList", "Save as CSV"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "Saves the list as a CSV file"));
+    named(close, WEFTORA_TRANSLATE_NOOP("CuttingList", "Close"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "Closes the cutting list"));
     auto* fields = new QFormLayout;
     const auto row = [&](const char* caption, QWidget* widget) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        auto* label = new QLabel(QCoreApplication::translate("CuttingList", caption), this);
         label->setBuddy(widget);
-        named(label, caption, widget->accessibleDescription().toUtf8().constData());
+        label->setAccessibleName(label->text());
+        label->setAccessibleDescription(widget->accessibleDescription());
         fields->addRow(label, widget);
     };
-    row("Units", units);
-    row("Fabric width", fabricWidth);
-    row("Selvedge trim (each side)", selvedge);
-    row("Seam allowance (each sewn edge)", seam);
-    row("Join allowance (each joined end)", join);
-    row("Extra (percent)", extra);
+    row(WEFTORA_TRANSLATE_NOOP("CuttingList", "Units"), units);
+    row(WEFTORA_TRANSLATE_NOOP("CuttingList", "Fabric width"), fabricWidth);
+    row(WEFTORA_TRANSLATE_NOOP("CuttingList", "Selvedge trim (each side)"), selvedge);
+    row(WEFTORA_TRANSLATE_NOOP("CuttingList", "Seam allowance (each sewn edge)"), seam);
+    row(WEFTORA_TRANSLATE_NOOP("CuttingList", "Join allowance (each joined end)"), join);
+    row(WEFTORA_TRANSLATE_NOOP("CuttingList", "Extra (percent)"), extra);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy);
     buttons->addWidget(printButton);
@@ -135,7 +166,8 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     split->setStretchFactor(1, 1);
     // The sheet first: the text's own size would otherwise take most of the room.
     split->setSizes({3000, 1000});
-    named(split, "Sheet and list", "The cutting diagrams above the list as text");
+    named(split, WEFTORA_TRANSLATE_NOOP("CuttingList", "Sheet and list"),
+          WEFTORA_TRANSLATE_NOOP("CuttingList", "The cutting diagrams above the list as text"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(message);
@@ -158,10 +190,11 @@ void CuttingListWindow::unitsChanged() {
     const Units to = unitsOf(units);
     if (to == shownUnits_)
         return;
+    rememberUnits(form_.platform(), to);
     {
         const QSignalBlocker a(fabricWidth), b(selvedge), c(seam), d(join);
         for (QLineEdit* edit : {fabricWidth, selvedge, seam, join})
-            if (const std::optional<double> v = parseNumber(edit->text().toStdString()))
+            if (const std::optional<double> v = typedFigure(edit->text()))
                 edit->setText(figureText(inUnits(inchesFrom(*v, shownUnits_), to)));
     }
     shownUnits_ = to;
@@ -175,17 +208,22 @@ CuttingListWindow::Options CuttingListWindow::options() const {
         QLineEdit* edit;
         std::optional<double> CuttingOptions::*field;
         const char* name;
-    } fields[] = {{fabricWidth, &CuttingOptions::fabricWidth, "fabric width"},
-                  {selvedge, &CuttingOptions::selvedge, "selvedge trim"},
-                  {seam, &CuttingOptions::seam, "seam allowance"},
-                  {join, &CuttingOptions::join, "join allowance"},
-                  {extra, &CuttingOptions::extra, "extra"}};
+    } fields[] = {
+        {fabricWidth, &CuttingOptions::fabricWidth,
+         WEFTORA_TRANSLATE_NOOP("CuttingList", "The fabric width must be a number, not '%1'.")},
+        {selvedge, &CuttingOptions::selvedge,
+         WEFTORA_TRANSLATE_NOOP("CuttingList", "The selvedge trim must be a number, not '%1'.")},
+        {seam, &CuttingOptions::seam,
+         WEFTORA_TRANSLATE_NOOP("CuttingList", "The seam allowance must be a number, not '%1'.")},
+        {join, &CuttingOptions::join,
+         WEFTORA_TRANSLATE_NOOP("CuttingList", "The join allowance must be a number, not '%1'.")},
+        {extra, &CuttingOptions::extra,
+         WEFTORA_TRANSLATE_NOOP("CuttingList", "The extra must be a number, not '%1'.")}};
     for (const auto& f : fields) {
-        const std::string typed = f.edit->text().toStdString();
-        const std::optional<double> v = parseNumber(typed);
+        const std::optional<double> v = typedFigure(f.edit->text());
         if (!v)
             return {std::nullopt,
-                    std::string("The ") + f.name + " must be a number, not '" + typed + "'."};
+                    withArgs(translate("CuttingList", f.name), {f.edit->text().toStdString()})};
         o.*f.field = v;
     }
     if (std::string problem = cuttingOptionsProblem(o); !problem.empty())
@@ -202,7 +240,8 @@ void CuttingListWindow::refresh() {
         if (l.computable)
             list_ = std::move(l);
         else
-            problem = "A length of the design is too large to cut from fabric.";
+            problem =
+                translate("CuttingList", "A length of the design is too large to cut from fabric.");
     }
     message->setText(QString::fromStdString(problem));
     message->setVisible(!problem.empty());
@@ -250,21 +289,30 @@ void CuttingListWindow::print() {
     std::string said;
     switch (outcome.kind) {
     case PrintOutcome::Kind::Printed:
-        said = "The cutting list was printed.";
+        said = translate("CuttingList", "The cutting list was printed.");
         break;
     case PrintOutcome::Kind::SavedNoPrinter:
-        said = "No printer found. The cutting list was saved as " + outcome.destination;
+        said =
+            withArgs(translate("CuttingList", "No printer found. The cutting list was saved as %1"),
+                     {outcome.destination});
         break;
     case PrintOutcome::Kind::SavedRefused:
-        said = "The printer did not take the cutting list. It was saved as " + outcome.destination;
+        said = withArgs(translate("CuttingList",
+                                  "The printer did not take the cutting list. It was saved as %1"),
+                        {outcome.destination});
         break;
     case PrintOutcome::Kind::NotSaved:
         said =
-            "No printer took the cutting list, and it could not be saved as " + outcome.destination;
+            withArgs(translate("CuttingList",
+                               "No printer took the cutting list, and it could not be saved as %1"),
+                     {outcome.destination});
         break;
     case PrintOutcome::Kind::OutOfMemory:
-        said = "There was not enough memory for the whole cutting list. It is incomplete: " +
-               outcome.destination;
+        said = withArgs(
+            translate(
+                "CuttingList",
+                "There was not enough memory for the whole cutting list. It is incomplete: %1"),
+            {outcome.destination});
         break;
     }
     if (outcome.kind != PrintOutcome::Kind::Printed)
@@ -301,8 +349,9 @@ bool CuttingListWindow::saveCsv() {
         why = saved.reason;
     }
     form_.platform().beep();
-    text->appendPlainText(QStringLiteral("\nThe list could not be saved as ") +
-                          QString::fromStdString(path + ": " + why));
+    text->appendPlainText(
+        QCoreApplication::translate("CuttingList", "\nThe list could not be saved as ") +
+        QString::fromStdString(path + ": " + why));
     return false;
 }
 
@@ -318,8 +367,8 @@ CuttingListWindow& showCuttingList(Form1& f) {
 
 void installCuttingListCommand(Form1& f) {
     // Named, so that scripts/screenshots.sh can picture the window.
-    f.addContextCommand(QStringLiteral("Cutting list..."), {QKeySequence(QStringLiteral("Ctrl+L"))},
-                        [&f] { showCuttingList(f); })
+    f.addContextCommand(QCoreApplication::translate("CuttingList", "Cutting list..."),
+                        {QKeySequence(QStringLiteral("Ctrl+L"))}, [&f] { showCuttingList(f); })
         ->setObjectName(QStringLiteral("cuttingListCommand"));
 }
 

@@ -5,6 +5,7 @@
 #include "ui/undo.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace weftora {
@@ -22,13 +23,15 @@ void saveAsWithDialog(Form1& f) {
 }
 
 void installDesktopFileCommands(Form1& f) {
-    f.addContextCommand(QStringLiteral("Open..."), {QKeySequence(QStringLiteral("Ctrl+O"))},
-                        [&f] { openWithDialog(f); });
-    QAction* recent = f.addContextCommand(QStringLiteral("Open recent"), {}, [] {});
+    f.addContextCommand(QCoreApplication::translate("Files", "Open..."),
+                        {QKeySequence(QStringLiteral("Ctrl+O"))}, [&f] { openWithDialog(f); });
+    QAction* recent =
+        f.addContextCommand(QCoreApplication::translate("Files", "Open recent"), {}, [] {});
     auto* menu = new QMenu(&f);
     menu->setObjectName(QStringLiteral("recentMenu"));
-    menu->setAccessibleName(QStringLiteral("Open recent"));
-    menu->setAccessibleDescription(QStringLiteral("The last ten designs opened or saved"));
+    menu->setAccessibleName(QCoreApplication::translate("Files", "Open recent"));
+    menu->setAccessibleDescription(
+        QCoreApplication::translate("Files", "The last ten designs opened or saved"));
     recent->setMenu(menu);
     f.beforeContextMenu([&f, recent, menu] {
         menu->clear();
@@ -38,7 +41,7 @@ void installDesktopFileCommands(Form1& f) {
                             [&f, path] { (void)openDesignFile(f, path); });
         recent->setEnabled(!paths.empty());
     });
-    f.addContextCommand(QStringLiteral("Save as..."),
+    f.addContextCommand(QCoreApplication::translate("Files", "Save as..."),
                         {QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
                         [&f] { saveAsWithDialog(f); });
 }

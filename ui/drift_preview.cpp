@@ -9,8 +9,10 @@
 #include "ui/form1.h"
 #include "ui/tool_window.h"
 #include "ui/undo.h"
+#include "ui/units_choice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -63,12 +65,12 @@ constexpr int kCurrentFrame = 3;
 
 DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("DriftPreview");
-    setWindowTitle(QStringLiteral("Drift preview"));
+    setWindowTitle(QCoreApplication::translate("DriftPreview", "Drift preview"));
     frameToolWindow(*this, f);
     auto* top = new QVBoxLayout(this);
     frameLayout(*top);
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(QStringLiteral("Strip off by")));
+    controls->addWidget(new QLabel(QCoreApplication::translate("DriftPreview", "Strip off by")));
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setRange(static_cast<int>(kLeastPercent * 10), static_cast<int>(kMostPercent * 10));
     slider_->setValue(static_cast<int>(percent_ * 10));
@@ -80,7 +82,7 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     spin_->setValue(percent_);
     units_box_ = new QComboBox;
     units_box_->setObjectName("units");
-    units_box_->addItem(QStringLiteral("inches"));
+    units_box_->addItem(QCoreApplication::translate("DriftPreview", "inches"));
     units_box_->addItem(QStringLiteral("cm"));
     controls->addWidget(slider_, 1);
     controls->addWidget(spin_);
@@ -103,12 +105,15 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addLayout(grid);
     connect(slider_, &QSlider::valueChanged, this, [this](int v) { setPercent(v / 10.0); });
     connect(spin_, &QDoubleSpinBox::valueChanged, this, [this](double v) { setPercent(v); });
-    connect(units_box_, &QComboBox::currentIndexChanged, this,
-            [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
+    connect(units_box_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        setUnits(i == 1 ? Units::Centimetres : Units::Inches);
+        rememberUnits(f_.platform(), units_);
+    });
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
     });
+    setUnits(startingUnits(f.platform()));
 }
 
 void DriftPreview::setPercent(double percent) {
@@ -151,7 +156,7 @@ void DriftPreview::refresh() {
     const int width = std::max(static_cast<int>(std::ceil(bounds.width)),
                                figures_[0]->fontMetrics().averageCharWidth() * kCaptionCharacters);
     const QString texts[3] = {QString::fromStdString(driftSideText(percent_, -1, d.minus, units_)),
-                              QStringLiteral("As designed"),
+                              QCoreApplication::translate("DriftPreview", "As designed"),
                               QString::fromStdString(driftSideText(percent_, +1, d.plus, units_))};
     for (int i = 0; i < 3; ++i)
         setWrappedText(*figures_[i], texts[i], width);
@@ -159,11 +164,12 @@ void DriftPreview::refresh() {
 
 RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("RatioExplorer");
-    setWindowTitle(QStringLiteral("Explore ratios"));
+    setWindowTitle(QCoreApplication::translate("DriftPreview", "Explore ratios"));
     frameToolWindow(*this, f);
     auto* top = new QVBoxLayout(this);
     frameLayout(*top);
-    top->addWidget(wrappingLabel(QStringLiteral("Click a rug to take its ratio.")));
+    top->addWidget(wrappingLabel(
+        QCoreApplication::translate("DriftPreview", "Click a rug to take its ratio.")));
     row_ = new CanvasWidget(1, 1, kViewBackground);
     row_->setObjectName("row");
     row_->installEventFilter(this);
@@ -179,13 +185,15 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     note_ = wrappingLabel();
     note_->setObjectName("current");
     top->addWidget(note_);
-    auto* centreButton = new QPushButton(QStringLiteral("Centre on this ratio"));
+    auto* centreButton =
+        new QPushButton(QCoreApplication::translate("DriftPreview", "Centre on this ratio"));
     centreButton->setObjectName("centre");
-    auto* close = new QPushButton(QStringLiteral("Close"));
+    auto* close = new QPushButton(QCoreApplication::translate("DriftPreview", "Close"));
     close->setObjectName("close");
-    centreButton->setAccessibleDescription(
-        QStringLiteral("Builds the row anew with the design's ratio in its middle"));
-    close->setAccessibleDescription(QStringLiteral("Closes the ratio explorer"));
+    centreButton->setAccessibleDescription(QCoreApplication::translate(
+        "DriftPreview", "Builds the row anew with the design's ratio in its middle"));
+    close->setAccessibleDescription(
+        QCoreApplication::translate("DriftPreview", "Closes the ratio explorer"));
     connect(centreButton, &QPushButton::clicked, this, [this] { centre(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     top->addLayout(buttonRow({centreButton}, close));
@@ -244,10 +252,11 @@ void RatioExplorer::refresh() {
         canvas.box(left + 2, 2, left + layout_.cellWidth - 3, layout_.height - 3);
         canvas.setDrawWidth(1);
         note_->setText(
-            QStringLiteral("The design's ratio, %1, is framed in red.")
+            QCoreApplication::translate("DriftPreview", "The design's ratio, %1, is framed in red.")
                 .arg(QString::fromStdString(rugs_[static_cast<std::size_t>(current_)].ratioText)));
     } else {
-        note_->setText(QStringLiteral("The design's ratio is not in this row."));
+        note_->setText(
+            QCoreApplication::translate("DriftPreview", "The design's ratio is not in this row."));
     }
     row_->update();
     if (moved && current_ >= 0) {
@@ -303,10 +312,10 @@ RatioExplorer& showRatioExplorer(Form1& f) {
 }
 
 void installDriftCommands(Form1& f) {
-    f.addContextCommand(QStringLiteral("Drift preview..."), {}, [&f] {
+    f.addContextCommand(QCoreApplication::translate("DriftPreview", "Drift preview..."), {}, [&f] {
          showDriftPreview(f);
      })->setObjectName("driftPreview");
-    f.addContextCommand(QStringLiteral("Explore ratios..."), {}, [&f] {
+    f.addContextCommand(QCoreApplication::translate("DriftPreview", "Explore ratios..."), {}, [&f] {
          showRatioExplorer(f);
      })->setObjectName("exploreRatios");
 }

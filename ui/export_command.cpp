@@ -8,6 +8,7 @@
 #include "ui/vision_view.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include <QTemporaryDir>
 #include <optional>
@@ -84,7 +85,7 @@ void exportWithDialog(Form1& f) {
 }
 
 void installExportCommands(Form1& f) {
-    f.addContextCommand(QStringLiteral("Export picture..."),
+    f.addContextCommand(QCoreApplication::translate("Export", "Export picture..."),
                         {QKeySequence(QStringLiteral("Ctrl+E"))}, [&f] { exportWithDialog(f); });
 }
 

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,7 +97,7 @@ int pixels(double v) {
 
 Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral(" Weftora version of March 1, 2004 "));
+    setWindowTitle(QCoreApplication::translate("Form1", " Weftora version of March 1, 2004 "));
     setWindowIcon(weftoraIcon());
     createControls();
     connectCommands();
@@ -169,7 +170,7 @@ void Form1::createControls() {
             break;
         case ControlKind::MenuItem: {
             // Top-level items that act when clicked; no drop-down menus.
-            QAction* a = menuBar()->addAction(caption);
+            QAction* a = menuBar()->addAction(QCoreApplication::translate("Form1", d.caption));
             a->setObjectName(d.objectName);
             items_[static_cast<std::size_t>(d.role)] = a;
             continue;
@@ -224,7 +225,12 @@ void Form1::apply(Control role) {
     const QRect g(c.geometry.x, c.geometry.y, c.geometry.width, c.geometry.height);
     if (w->geometry() != g)
         w->setGeometry(g);
-    const QString text = QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size()));
+    // The window layer keeps the designed English texts; they are translated here, where they
+    // are shown (a text the translation does not know, a typed list, shows as it is).
+    const QString text = d.kind == ControlKind::TextBox ? QString::fromStdString(c.text)
+                         : role == Control::MessageLine
+                             ? QCoreApplication::translate("Messages", c.text.c_str())
+                             : QCoreApplication::translate("Form1", c.text.c_str());
     switch (d.kind) {
     case ControlKind::Button:
         if (auto* b = static_cast<QPushButton*>(w); b->text() != text)
@@ -239,7 +245,7 @@ void Form1::apply(Control role) {
         break;
     case ControlKind::Label:
         if (auto* l = static_cast<QLabel*>(w); l->text() != text)
-            l->setText(QString::fromUtf8(c.text.c_str()));
+            l->setText(text);
         if (w->font().pointSizeF() != c.fontPoints)
             w->setFont(controlFont(c.fontPoints));
         break;

@@ -7,6 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/form1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPalette>
@@ -58,7 +59,7 @@ Form3::Form3(Form1& owner, QWidget* parent)
     : QWidget(parent), owner_(owner), picker_(owner.window(), shownBefore) {
     setObjectName("Form3");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Select Weaving File"));
+    setWindowTitle(QCoreApplication::translate("Form3", "Select Weaving File"));
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(128, 255, 255));
     owner_.placeTwips(this, 1110, 870, 5400, 4410);
@@ -75,13 +76,15 @@ Form3::Form3(Form1& owner, QWidget* parent)
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         owner_.placeTwips(l, left, top, width, height);
     };
-    label(driveLabel_, "Label3", QStringLiteral("Drive"), 360, 480, 1212, 372);
+    label(driveLabel_, "Label3", QCoreApplication::translate("Form3", "Drive"), 360, 480, 1212,
+          372);
     // The example names this system's root where the original named a drive letter.
     label(folderHint_, "Label2",
           QStringLiteral("Double-click on drive letter (e.g., /) to choose new folder.    Then "
                          "double-click on folder name."),
           360, 840, 1335, 1335);
-    label(fileHint_, "Label1", QStringLiteral("Single-click on a file name"), 360, 2880, 1322, 972);
+    label(fileHint_, "Label1", QCoreApplication::translate("Form3", "Single-click on a file name"),
+          360, 2880, 1322, 972);
 
     driveList_ = new QComboBox(this);
     driveList_->setObjectName("Drive1");
@@ -99,7 +102,7 @@ Form3::Form3(Form1& owner, QWidget* parent)
     setColour(fileList_, QPalette::Base, Qt::white);
     owner_.placeTwips(fileList_, 2333, 2600, 2535, 1590);
 
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(QCoreApplication::translate("Form3", "Cancel"), this);
     cancelButton_->setObjectName("Command1");
     owner_.placeTwips(cancelButton_, 360, 4080, 855, 255);
 

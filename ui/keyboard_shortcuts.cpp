@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,7 +51,8 @@ std::vector<ShortcutEntry> keyboardShortcuts(const Form1& f) {
     std::vector<ShortcutEntry> list;
     for (const QAction* a : f.menuBar()->actions())
         addEntry(list, plainCaption(a->text()), a);
-    list.push_back({QStringLiteral("Context menu"), {QKeySequence(Qt::SHIFT | Qt::Key_F10)}});
+    list.push_back({QCoreApplication::translate("Shortcuts", "Context menu"),
+                    {QKeySequence(Qt::SHIFT | Qt::Key_F10)}});
     for (const QAction* a : f.contextCommands()) {
         if (!a)
             continue;
@@ -78,14 +80,15 @@ class ShortcutsWindow : public QWidget {
   public:
     explicit ShortcutsWindow(Form1& f) : QWidget(&f, Qt::Window) {
         setObjectName("keyboardShortcutsWindow");
-        setWindowTitle(QStringLiteral("Keyboard shortcuts"));
-        setAccessibleDescription(
-            QStringLiteral("Every command of the menu bar and the context menu with its keys"));
+        setWindowTitle(QCoreApplication::translate("Shortcuts", "Keyboard shortcuts"));
+        setAccessibleDescription(QCoreApplication::translate(
+            "Shortcuts", "Every command of the menu bar and the context menu with its keys"));
         frameToolWindow(*this, f);
         table_ = new QTableWidget(this);
         table_->setObjectName("shortcuts");
         table_->setColumnCount(2);
-        table_->setHorizontalHeaderLabels({QStringLiteral("Command"), QStringLiteral("Keys")});
+        table_->setHorizontalHeaderLabels({QCoreApplication::translate("Shortcuts", "Command"),
+                                           QCoreApplication::translate("Shortcuts", "Keys")});
         // Both columns as wide as their widest entry: a key is never cut.
         table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table_->horizontalHeader()->setStretchLastSection(true);
@@ -95,11 +98,14 @@ class ShortcutsWindow : public QWidget {
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table_->setSelectionBehavior(QAbstractItemView::SelectRows);
         table_->setWordWrap(false);
-        table_->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
-        table_->setAccessibleDescription(QStringLiteral("One row for each command"));
-        auto* close = close_ = new QPushButton(QStringLiteral("Close"), this);
+        table_->setAccessibleName(QCoreApplication::translate("Shortcuts", "Keyboard shortcuts"));
+        table_->setAccessibleDescription(
+            QCoreApplication::translate("Shortcuts", "One row for each command"));
+        auto* close = close_ =
+            new QPushButton(QCoreApplication::translate("Shortcuts", "Close"), this);
         close->setObjectName("close");
-        close->setAccessibleDescription(QStringLiteral("Closes the list of shortcuts"));
+        close->setAccessibleDescription(
+            QCoreApplication::translate("Shortcuts", "Closes the list of shortcuts"));
         QObject::connect(close, &QPushButton::clicked, this, &QWidget::close);
         auto* layout = new QVBoxLayout(this);
         frameLayout(*layout);
@@ -117,7 +123,8 @@ class ShortcutsWindow : public QWidget {
             table_->setItem(row, 0, new QTableWidgetItem(e.command));
             table_->setItem(row, 1,
                             new QTableWidgetItem(
-                                keys.isEmpty() ? QStringLiteral("Shift+F10, then the arrow keys")
+                                keys.isEmpty() ? QCoreApplication::translate(
+                                                     "Shortcuts", "Shift+F10, then the arrow keys")
                                                : keys.join(QStringLiteral(", "))));
         }
         table_->resizeColumnsToContents();
@@ -158,16 +165,17 @@ void installAccessibilityCommands(Form1& f) {
         if (a && !a->property(kCommandName).isValid())
             a->setProperty(kCommandName, a->text());
     f.addContextSeparator();
-    f.addContextCommand(QStringLiteral("Colour check..."), {QKeySequence(Qt::Key_F7)},
-                        [&f] { showColourCheck(f); });
+    f.addContextCommand(QCoreApplication::translate("Shortcuts", "Colour check..."),
+                        {QKeySequence(Qt::Key_F7)}, [&f] { showColourCheck(f); });
 
-    QAction* viewAsEntry = f.addContextCommand(QStringLiteral("View as"), {}, [] {});
+    QAction* viewAsEntry =
+        f.addContextCommand(QCoreApplication::translate("Shortcuts", "View as"), {}, [] {});
     auto* choices = new QMenu(&f);
     choices->setObjectName("viewAsMenu");
-    choices->setTitle(QStringLiteral("View as"));
-    choices->setAccessibleName(QStringLiteral("View as"));
-    choices->setAccessibleDescription(
-        QStringLiteral("Draws the rug and the plan as a colour-blind eye would see them"));
+    choices->setTitle(QCoreApplication::translate("Shortcuts", "View as"));
+    choices->setAccessibleName(QCoreApplication::translate("Shortcuts", "View as"));
+    choices->setAccessibleDescription(QCoreApplication::translate(
+        "Shortcuts", "Draws the rug and the plan as a colour-blind eye would see them"));
     auto* group = new QActionGroup(choices);
     group->setExclusive(true);
     const Qt::Key keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3};
@@ -185,11 +193,11 @@ void installAccessibilityCommands(Form1& f) {
     }
     viewAsEntry->setMenu(choices);
 
-    f.addContextCommand(QStringLiteral("Keyboard shortcuts"), {QKeySequence(Qt::Key_F1)},
-                        [&f] { showKeyboardShortcuts(f); });
+    f.addContextCommand(QCoreApplication::translate("Shortcuts", "Keyboard shortcuts"),
+                        {QKeySequence(Qt::Key_F1)}, [&f] { showKeyboardShortcuts(f); });
 
     // The context menu from the keyboard, where the focus is or at the window's corner.
-    auto* open = new QAction(QStringLiteral("Context menu"), &f);
+    auto* open = new QAction(QCoreApplication::translate("Shortcuts", "Context menu"), &f);
     open->setObjectName("openContextMenu");
     open->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     open->setShortcutContext(Qt::WindowShortcut);

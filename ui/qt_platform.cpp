@@ -59,8 +59,10 @@ std::string QtPlatform::askBox(const std::string& prompt, const std::string& tit
                                bool cursorAtEnd) {
     QInputDialog box(QApplication::activeWindow());
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(QString::fromStdString(title));
-    box.setLabelText(QString::fromStdString(prompt));
+    // The designed prompts reach the box as their English sources and are translated here, where
+    // the reader sees them; a text the translation does not know is shown as it came.
+    box.setWindowTitle(QCoreApplication::translate("Prompts", title.c_str()));
+    box.setLabelText(QCoreApplication::translate("Prompts", prompt.c_str()));
     box.setTextValue(QString::fromStdString(defaultText));
     // Wide enough for the whole title in the frame, and never narrower than the classic box.
     // The box sizes itself to its layout, so the width is asked of the text field in it.

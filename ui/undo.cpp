@@ -3,6 +3,7 @@
 // and hands it to the window layer's DesignKeeper, which records the step when the design
 // changed, so that no command needs to know about the history.
 #include "ui/undo.h"
+#include "model/translation.h"
 
 #include "ui/form1.h"
 #include "ui/keeping_line.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QActionEvent>
+#include <QCoreApplication>
 
 namespace weftora {
 
@@ -47,14 +49,14 @@ UndoKeeper* keeperOf(Form1& f) {
 }
 
 void UndoKeeper::install() {
-    undo_ = f_.addContextCommand(QStringLiteral("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                                 [this] { keeper_.undo(); });
+    undo_ = f_.addContextCommand(QCoreApplication::translate("Undo", "Undo"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { keeper_.undo(); });
     redo_ = f_.addContextCommand(
-        QStringLiteral("Redo"),
+        QCoreApplication::translate("Undo", "Redo"),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
         [this] { keeper_.redo(); });
     restore_ =
-        f_.addContextCommand(QStringLiteral("Restore unsaved design"),
+        f_.addContextCommand(QCoreApplication::translate("Undo", "Restore unsaved design"),
                              {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] { keeper_.restore(); });
     f_.beforeContextMenu([this] { updateCommands(); });
 

@@ -6,15 +6,20 @@
 #include "model/drift.h"
 #include "model/figures.h"
 #include "model/prompt_checks.h"
+#include "model/translation.h"
 #include "model/units.h"
+#include "render/guide_band.h"
 #include "render/pick_card.h"
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
 #include "ui/form1.h"
+#include "ui/locale_figures.h"
 #include "ui/tool_window.h"
 #include "ui/undo.h"
+#include "ui/units_choice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,8 +40,6 @@ namespace weftora {
 
 namespace {
 
-// Picks of the band on either side of the current one.
-constexpr int kBandReach = 8;
 // The band's least size, in pixels: every pick at least 6 high.
 constexpr int kBandLeastWidth = 240;
 constexpr int kBandLeastPickHeight = 6;
@@ -73,10 +76,6 @@ std::string ratioText(double ratio) {
     return Value::dbl(std::round(ratio * 100) / 100).plain();
 }
 
-Units storedUnits(const Platform& platform) {
-    return platform.setting(kGuideUnitsSetting) == "cm" ? Units::Centimetres : Units::Inches;
-}
-
 int widest(const QFontMetrics& fm, std::initializer_list<std::string> texts) {
     int w = 0;
     for (const std::string& t : texts)
@@ -98,7 +97,7 @@ QLabel* heldLabel(double points, bool bold) {
 
 WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("WeavingGuide");
-    setWindowTitle(QStringLiteral("Weaving guide"));
+    setWindowTitle(QCoreApplication::translate("WeavingGuide", "Weaving guide"));
     setFocusPolicy(Qt::StrongFocus);
     frameToolWindow(*this, f);
     auto* top = new QVBoxLayout(this);
@@ -112,10 +111,10 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     heightLabel_->setObjectName("height");
     units_box_ = new QComboBox;
     units_box_->setObjectName("units");
-    units_box_->addItem(QStringLiteral("inches"));
+    units_box_->addItem(QCoreApplication::translate("WeavingGuide", "inches"));
     units_box_->addItem(QStringLiteral("cm"));
     units_box_->setFocusPolicy(Qt::NoFocus);
-    units_box_->setAccessibleName(QStringLiteral("Units"));
+    units_box_->setAccessibleName(QCoreApplication::translate("WeavingGuide", "Units"));
     heading->addWidget(pickLabel_, 0, 0);
     heading->addWidget(units_box_, 0, 1, Qt::AlignRight | Qt::AlignTop);
     heading->addWidget(heightLabel_, 1, 0, 1, 2);
@@ -147,17 +146,18 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     // The measurements taken, listed, each one to forget.
     measurements_ = new QListWidget;
     measurements_->setObjectName("measurements");
-    measurements_->setAccessibleName(QStringLiteral("Measurements"));
+    measurements_->setAccessibleName(QCoreApplication::translate("WeavingGuide", "Measurements"));
     measurements_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     measurements_->setFocusPolicy(Qt::NoFocus);
-    remove_ = new QPushButton(QStringLiteral("Remove"));
+    remove_ = new QPushButton(QCoreApplication::translate("WeavingGuide", "Remove"));
     remove_->setObjectName("removeMeasurement");
     remove_->setFocusPolicy(Qt::NoFocus);
-    clear_ = new QPushButton(QStringLiteral("Clear all"));
+    clear_ = new QPushButton(QCoreApplication::translate("WeavingGuide", "Clear all"));
     clear_->setObjectName("clearMeasurements");
     clear_->setFocusPolicy(Qt::NoFocus);
     auto* measuredSide = new QVBoxLayout;
-    measuredSide->addWidget(new QLabel(QStringLiteral("Measurements")));
+    measuredSide->addWidget(
+        new QLabel(QCoreApplication::translate("WeavingGuide", "Measurements")));
     measuredSide->addWidget(measurements_, 1);
     measuredSide->addLayout(buttonRow({remove_, clear_}, nullptr));
     auto* middle = new QHBoxLayout;
@@ -166,11 +166,12 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addLayout(middle, 4);
 
     auto* controls = new QGridLayout;
-    controls->addWidget(new QLabel(QStringLiteral("Go to pick")), 0, 0);
+    controls->addWidget(new QLabel(QCoreApplication::translate("WeavingGuide", "Go to pick")), 0,
+                        0);
     goTo_ = new QLineEdit;
     goTo_->setObjectName("goTo");
     controls->addWidget(goTo_, 0, 1);
-    controls->addWidget(new QLabel(QStringLiteral("Change")), 1, 0);
+    controls->addWidget(new QLabel(QCoreApplication::translate("WeavingGuide", "Change")), 1, 0);
     change_ = new QSpinBox;
     change_->setObjectName("change");
     controls->addWidget(change_, 1, 1);
@@ -183,12 +184,14 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     drift_->setObjectName("drift");
     correctionKind_ = new QComboBox;
     correctionKind_->setObjectName("correctionKind");
-    correctionKind_->addItem(QStringLiteral("at the next selvedge"));
-    correctionKind_->addItem(QStringLiteral("in the strip length per repeat"));
+    correctionKind_->addItem(QCoreApplication::translate("WeavingGuide", "at the next selvedge"));
+    correctionKind_->addItem(
+        QCoreApplication::translate("WeavingGuide", "in the strip length per repeat"));
     correctionKind_->setFocusPolicy(Qt::NoFocus);
-    controls->addWidget(new QLabel(QStringLiteral("Correct")), 2, 0);
+    controls->addWidget(new QLabel(QCoreApplication::translate("WeavingGuide", "Correct")), 2, 0);
     controls->addWidget(correctionKind_, 2, 1, 1, 2);
-    adopt_ = new QPushButton(QStringLiteral("Adopt the corrected ratio"));
+    adopt_ =
+        new QPushButton(QCoreApplication::translate("WeavingGuide", "Adopt the corrected ratio"));
     adopt_->setObjectName("adopt");
     adopt_->setFocusPolicy(Qt::NoFocus);
     controls->addWidget(adopt_, 2, 3, Qt::AlignLeft);
@@ -208,13 +211,14 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addWidget(message_);
 
     connect(goTo_, &QLineEdit::returnPressed, this, [this] {
-        const std::optional<double> n = parseNumber(goTo_->text().toStdString());
+        const std::optional<double> n = typedFigure(goTo_->text());
         const std::int64_t picks = rugPicks(f_.state().design);
         if (n && *n == std::floor(*n) && *n >= 1 && *n <= static_cast<double>(picks)) {
             setPick(static_cast<std::int64_t>(*n));
         } else {
-            showMessage("The pick to go to is a whole number from 1 to " + std::to_string(picks) +
-                        ".");
+            showMessage(withArgs(
+                translate("WeavingGuide", "The pick to go to is a whole number from 1 to %1."),
+                {std::to_string(picks)}));
         }
         goTo_->clear();
         setFocus();
@@ -222,7 +226,7 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     connect(units_box_, &QComboBox::currentIndexChanged, this,
             [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
     connect(measured_, &QLineEdit::returnPressed, this, [this] {
-        const std::optional<double> at = parseNumber(measured_->text().toStdString());
+        const std::optional<double> at = typedFigure(measured_->text());
         if (!at || !std::isfinite(*at)) {
             showMessage(measurementRange());
         } else if (measure(change_->value(), inchesFrom(*at, units_))) {
@@ -233,11 +237,13 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     connect(correctionKind_, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
     connect(adopt_, &QPushButton::clicked, this, [this] { adoptCorrection(); });
     // What a screen reader hears of the controls beyond the card.
-    remove_->setAccessibleDescription(QStringLiteral("Forgets the measurement chosen in the list"));
-    clear_->setAccessibleDescription(QStringLiteral("Forgets every measurement of this design"));
-    measurements_->setAccessibleDescription(
-        QStringLiteral("Each measurement taken: the pick, the change and where it landed"));
-    message_->setAccessibleName(QStringLiteral("Guide message"));
+    remove_->setAccessibleDescription(
+        QCoreApplication::translate("WeavingGuide", "Forgets the measurement chosen in the list"));
+    clear_->setAccessibleDescription(
+        QCoreApplication::translate("WeavingGuide", "Forgets every measurement of this design"));
+    measurements_->setAccessibleDescription(QCoreApplication::translate(
+        "WeavingGuide", "Each measurement taken: the pick, the change and where it landed"));
+    message_->setAccessibleName(QCoreApplication::translate("WeavingGuide", "Guide message"));
     connect(remove_, &QPushButton::clicked, this,
             [this] { removeMeasurement(measurements_->currentRow()); });
     connect(clear_, &QPushButton::clicked, this, [this] { clearMeasurements(); });
@@ -247,7 +253,7 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         if (isVisible())
             refresh();
     });
-    units_ = storedUnits(f.platform());
+    units_ = startingUnits(f.platform());
     {
         const QSignalBlocker quiet(units_box_);
         units_box_->setCurrentIndex(units_ == Units::Centimetres ? 1 : 0);
@@ -270,8 +276,9 @@ void WeavingGuide::showMessage(const std::string& text) {
 
 std::string WeavingGuide::measurementRange() const {
     const double width = f_.state().design.RugWidth.number();
-    return "A measurement is the distance from the selvedge, from 0 to " +
-           lengthText(inUnits(width, units_), units_) + ".";
+    return withArgs(
+        translate("WeavingGuide", "A measurement is the distance from the selvedge, from 0 to %1."),
+        {localeDecimals(lengthText(inUnits(width, units_), units_))});
 }
 
 void WeavingGuide::load() {
@@ -307,7 +314,7 @@ void WeavingGuide::setUnits(Units units) {
         const QSignalBlocker quiet(units_box_);
         units_box_->setCurrentIndex(units == Units::Centimetres ? 1 : 0);
     }
-    f_.platform().setSetting(kGuideUnitsSetting, units == Units::Centimetres ? "cm" : "in");
+    rememberUnits(f_.platform(), units);
     showPick();
     showPlan();
     showMeasurements();
@@ -332,8 +339,9 @@ bool WeavingGuide::measure(int change, double at) {
     const std::optional<double> factor = measuredFactor(f_.state(), m);
     // A strip that ran half or twice as long as designed is a measurement taken amiss.
     if (!factor || !(*factor > kLeastFactor && *factor < kGreatestFactor)) {
-        showMessage("That measurement does not fit change " + std::to_string(change) +
-                    " of this pick.");
+        showMessage(withArgs(
+            translate("WeavingGuide", "That measurement does not fit change %1 of this pick."),
+            {std::to_string(change)}));
         return false;
     }
     showMessage({});
@@ -394,7 +402,8 @@ bool WeavingGuide::adoptCorrection() {
     f_.RedrawDesign();
     recordDesignStep(f_, "strip correction");
     refresh();
-    showMessage("The ratio is now " + *answer + ". Ctrl+Z undoes it.");
+    showMessage(
+        withArgs(translate("WeavingGuide", "The ratio is now %1. Ctrl+Z undoes it."), {*answer}));
     return true;
 }
 
@@ -414,26 +423,45 @@ void WeavingGuide::holdWidths() {
     const std::int64_t picks = rugPicks(s.design);
     const std::string most = std::to_string(picks);
     const double tall = pickCard(s, picks).height;
-    const auto height = [&](Units u) { return lengthText(inUnits(tall, u), u) + " woven"; };
+    // The held widths are those of the texts as the reader's language writes them.
+    const auto inLanguage = [](const char* text) {
+        return QCoreApplication::translate("WeavingGuide", text).toStdString();
+    };
+    const auto height = [&](Units u) {
+        return withArgs(inLanguage("%1 woven"), {localeDecimals(lengthText(inUnits(tall, u), u))});
+    };
     const int gap = 2 * pickLabel_->margin() + 4;
     pickLabel_->setMinimumWidth(
-        widest(pickLabel_->fontMetrics(), {"pick " + most + " of " + most}) + gap);
+        widest(pickLabel_->fontMetrics(), {withArgs(inLanguage("pick %1 of %2"), {most, most})}) +
+        gap);
     heightLabel_->setMinimumWidth(
         widest(heightLabel_->fontMetrics(), {height(Units::Inches), height(Units::Centimetres)}) +
         gap);
     measuredUnits_->setMinimumWidth(
-        widest(measuredUnits_->fontMetrics(), {"really lands at (inches from the selvedge)",
-                                               "really lands at (cm from the selvedge)"}) +
+        widest(
+            measuredUnits_->fontMetrics(),
+            {withArgs(inLanguage("really lands at (%1 from the selvedge)"), {inLanguage("inches")}),
+             withArgs(inLanguage("really lands at (%1 from the selvedge)"), {"cm"})}) +
         gap);
     // The longest the plan's lines can be: a drift of tens of percent, lengths of thousands.
     drift_->setMinimumWidth(
         widest(drift_->fontMetrics(),
-               {"No measurement yet: the picks come out as designed.",
-                "the strip runs 99.9 percent short (measured on pick " + most + ")"}) +
+               {inLanguage("No measurement yet: the picks come out as designed."),
+                withArgs(inLanguage("%1 (measured on pick %2)"),
+                         {withArgs(translate("PickCard", "the strip runs %1 percent short"),
+                                   {localeDecimals("99.9")}),
+                          most})}) +
         gap);
     correction_->setMinimumWidth(
-        widest(correction_->fontMetrics(), {"take up 9999.99 in of strip at the end of this pick",
-                                            "cut each repeat 9999.99 in shorter: ratio 99.99"}) +
+        widest(correction_->fontMetrics(),
+               {withArgs(inLanguage("take up %1 of strip at the end of this pick"),
+                         {localeDecimals("9999.99 in")}),
+                withArgs(inLanguage("let out %1 of strip at the end of this pick"),
+                         {localeDecimals("9999.99 in")}),
+                withArgs(inLanguage("cut each repeat %1 shorter: ratio %2"),
+                         {localeDecimals("9999.99 in"), "99.99"}),
+                withArgs(inLanguage("cut each repeat %1 longer: ratio %2"),
+                         {localeDecimals("9999.99 in"), "99.99"})}) +
         gap);
     for (QLabel* l : {pickLabel_, heightLabel_, measuredUnits_, drift_, correction_})
         l->setMinimumHeight(l->fontMetrics().height() + gap);
@@ -455,15 +483,20 @@ void WeavingGuide::redrawRug() {
 void WeavingGuide::showPick() {
     const State& s = f_.state();
     const PickCard card = pickCard(s, progress_.pick);
-    pickLabel_->setText(QStringLiteral("pick %1 of %2").arg(card.pick).arg(card.picks));
-    heightLabel_->setText(
-        QString::fromStdString(lengthText(inUnits(card.height, units_), units_) + " woven"));
-    measuredUnits_->setText(QStringLiteral("really lands at (%1 from the selvedge)")
-                                .arg(units_ == Units::Centimetres ? "cm" : "inches"));
+    pickLabel_->setText(QCoreApplication::translate("WeavingGuide", "pick %1 of %2")
+                            .arg(card.pick)
+                            .arg(card.picks));
+    heightLabel_->setText(QCoreApplication::translate("WeavingGuide", "%1 woven")
+                              .arg(localeFigure(lengthText(inUnits(card.height, units_), units_))));
+    measuredUnits_->setText(
+        QCoreApplication::translate("WeavingGuide", "really lands at (%1 from the selvedge)")
+            .arg(units_ == Units::Centimetres
+                     ? QStringLiteral("cm")
+                     : QCoreApplication::translate("WeavingGuide", "inches")));
     QString text = lines(pickCardLines(card, units_), 1);
     if (factor_) {
         const PickCard predicted = pickCard(driftedState(s, *factor_), progress_.pick);
-        text += QStringLiteral("\n\nas it will come out:\n") +
+        text += QCoreApplication::translate("WeavingGuide", "\n\nas it will come out:\n") +
                 lines(pickCardLines(predicted, units_), 2);
     }
     card_->setText(text);
@@ -482,60 +515,49 @@ void WeavingGuide::showBand() {
     }
     // The band: kBandReach picks either side, the ones woven greyed, the current one framed;
     // the rug's width across the band's, each pick an equal share of its height.
-    State geometry = f_.state();
-    ComputePixelsPerPick(geometry);
-    const int ppp = static_cast<int>(std::max<std::int64_t>(geometry.PixelsPerPick, 1));
-    const RugBounds exact = RugImageBounds(geometry), px = RugPixelBounds(geometry);
-    const double bottom = exact.top + exact.height - px.top;
-    const auto rowBelow = [&](std::int64_t pick) {
-        return static_cast<int>(std::lround(bottom - static_cast<double>((pick - 1) * ppp)));
-    };
-    const std::int64_t picks = rugPicks(f_.state().design);
-    const std::int64_t low = std::max<std::int64_t>(1, progress_.pick - kBandReach);
-    const std::int64_t high = std::min<std::int64_t>(picks, progress_.pick + kBandReach);
-    const int y0 = std::max(0, rowBelow(high + 1));
-    const int y1 = std::min(rugImage_.height(), rowBelow(low));
-    if (y1 <= y0) {
+    const GuideBand g = guideBand(f_.state(), progress_.pick, rugImage_.width(), rugImage_.height(),
+                                  band_->width(), band_->height());
+    if (!g.shown) {
         band_->clear();
         return;
     }
-    const double sy = static_cast<double>(band_->height()) / ((2 * kBandReach + 1) * ppp);
-    const int width = band_->width();
-    QImage band = rugImage_.copy(0, y0, rugImage_.width(), y1 - y0)
-                      .scaled(width, std::max(1, static_cast<int>(std::lround((y1 - y0) * sy))),
-                              Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage band = rugImage_.copy(0, g.rowTop, rugImage_.width(), g.rowBottom - g.rowTop)
+                      .scaled(g.width, g.height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPainter p(&band);
-    const auto screenRow = [&](int row) { return static_cast<int>(std::lround((row - y0) * sy)); };
-    const int doneTop = screenRow(rowBelow(progress_.pick));
-    p.fillRect(QRect(0, doneTop, band.width(), band.height() - doneTop),
+    p.fillRect(QRect(0, g.doneTop, band.width(), band.height() - g.doneTop),
                QColor(128, 128, 128, 170));
-    const int currentTop = screenRow(rowBelow(progress_.pick + 1));
     p.setPen(QPen(QColor(255, 0, 0), 3));
-    p.drawRect(QRect(1, currentTop, band.width() - 3, doneTop - currentTop));
+    p.drawRect(QRect(1, g.currentTop, band.width() - 3, g.doneTop - g.currentTop));
     p.end();
     band_->setPixmap(QPixmap::fromImage(band));
 }
 
 void WeavingGuide::showPlan() {
     if (!factor_) {
-        drift_->setText(QStringLiteral("No measurement yet: the picks come out as designed."));
+        drift_->setText(QCoreApplication::translate(
+            "WeavingGuide", "No measurement yet: the picks come out as designed."));
         correction_->clear();
         adopt_->setEnabled(false);
         return;
     }
     const Measurement& m = progress_.measurements.back();
-    drift_->setText(QString::fromStdString(driftWords(*factor_) + " (measured on pick " +
-                                           std::to_string(m.pick) + ")"));
+    drift_->setText(QCoreApplication::translate("WeavingGuide", "%1 (measured on pick %2)")
+                        .arg(QString::fromStdString(driftWords(*factor_)))
+                        .arg(m.pick));
     const Correction c = correctionFor(f_.state(), progress_.pick, *factor_);
     std::string text;
     if (correctionKind_->currentIndex() == 0) {
-        text = (c.atSelvedge >= 0 ? "take up " : "let out ") +
-               lengthText(inUnits(std::fabs(c.atSelvedge), units_), units_) +
-               " of strip at the end of this pick";
+        text = withArgs(
+            c.atSelvedge >= 0
+                ? translate("WeavingGuide", "take up %1 of strip at the end of this pick")
+                : translate("WeavingGuide", "let out %1 of strip at the end of this pick"),
+            {localeDecimals(lengthText(inUnits(std::fabs(c.atSelvedge), units_), units_))});
     } else {
-        text = "cut each repeat " + lengthText(inUnits(std::fabs(c.perRepeat), units_), units_) +
-               " " + (c.perRepeat <= 0 ? "shorter" : "longer") + ": ratio " +
-               ratioText(c.correctedRatio);
+        text = withArgs(
+            c.perRepeat <= 0 ? translate("WeavingGuide", "cut each repeat %1 shorter: ratio %2")
+                             : translate("WeavingGuide", "cut each repeat %1 longer: ratio %2"),
+            {localeDecimals(lengthText(inUnits(std::fabs(c.perRepeat), units_), units_)),
+             ratioText(c.correctedRatio)});
     }
     correction_->setText(QString::fromStdString(text));
     adopt_->setEnabled(adoptableRatio().has_value());
@@ -599,9 +621,9 @@ WeavingGuide& showWeavingGuide(Form1& f) {
 }
 
 void installGuideCommands(Form1& f) {
-    f.addContextCommand(QStringLiteral("Weaving guide..."), {QKeySequence(Qt::Key_F5)}, [&f] {
-         showWeavingGuide(f);
-     })->setObjectName("weavingGuide");
+    f.addContextCommand(QCoreApplication::translate("WeavingGuide", "Weaving guide..."),
+                        {QKeySequence(Qt::Key_F5)}, [&f] { showWeavingGuide(f); })
+        ->setObjectName("weavingGuide");
 }
 
 } // namespace weftora

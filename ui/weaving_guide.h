@@ -27,7 +27,8 @@ class Form1;
 // Points of the pick and the height: readable from a metre and a half on a 1080-line screen.
 inline constexpr double kGuideLargePoints = 40;
 // The setting that keeps the guide's units between runs: "in" or "cm".
-inline constexpr const char* kGuideUnitsSetting = "guide/units";
+// Shared with every window that has units (ui/units_choice.h).
+inline constexpr const char* kGuideUnitsSetting = "units";
 
 class WeavingGuide : public QWidget {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "io/bounded_read.h"
 #include "io/design_file.h"
 #include "model/calculations.h"
+#include "model/translation.h"
 #include "window/fabric_command.h"
 #include "window/main_window.h"
 
@@ -26,19 +27,28 @@ std::string fileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// "5 March 2026, 14:03" in local time, in English whatever the locale.
+// "5 March 2026, 14:03" in local time, the month in the reader's language.
 std::string dateAndTime(std::int64_t seconds) {
-    static const char* const kMonths[] = {"January",   "February", "March",    "April",
-                                          "May",       "June",     "July",     "August",
-                                          "September", "October",  "November", "December"};
+    static const char* const kMonths[] = {WEFTORA_TRANSLATE_NOOP("Months", "January"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "February"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "March"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "April"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "May"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "June"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "July"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "August"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "September"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "October"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "November"),
+                                          WEFTORA_TRANSLATE_NOOP("Months", "December")};
     const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm local{};
     if (!localtime_r(&t, &local))
         return {};
     char clock[8];
     std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
-    return std::to_string(local.tm_mday) + " " + kMonths[local.tm_mon % 12] + " " +
-           std::to_string(local.tm_year + 1900) + ", " + clock;
+    return std::to_string(local.tm_mday) + " " + translate("Months", kMonths[local.tm_mon % 12]) +
+           " " + std::to_string(local.tm_year + 1900) + ", " + clock;
 }
 
 // The design's file name as kept beside it: FileChosen, the name and the path, one a line (the
@@ -70,10 +80,15 @@ std::string keptName(const std::string& note) {
 
 std::string offerText(const KeptDesign& kept, bool another) {
     const std::string name = keptName(kept.note);
-    return std::string(another ? "Another unsaved design, of " : "The unsaved design of ") +
-           dateAndTime(kept.modified) + (name.empty() ? "" : ", \"" + name + "\"") +
-           ", was kept. To bring it back: Restore unsaved design in the right-click menu, or "
-           "Ctrl+R.";
+    const std::string when =
+        dateAndTime(kept.modified) + (name.empty() ? "" : ", \"" + name + "\"");
+    return withArgs(another ? translate("Keeping", "Another unsaved design, of %1, was kept. To "
+                                                   "bring it back: Restore unsaved design in the "
+                                                   "right-click menu, or Ctrl+R.")
+                            : translate("Keeping", "The unsaved design of %1, was kept. To bring "
+                                                   "it back: Restore unsaved design in the "
+                                                   "right-click menu, or Ctrl+R."),
+                    {when});
 }
 
 } // namespace
@@ -209,9 +224,10 @@ void DesignKeeper::keepOrDiscard() {
                                 : SaveResult{false, "the folder cannot be made"};
     if (kept.ok != keeping_ && w_.platform().keepsState()) {
         keeping_ = kept.ok;
-        news_ = kept.ok ? std::string("Unsaved changes are being kept again.")
-                        : "Unsaved changes are not being kept: " + w_.platform().stateFolder() +
-                              ": " + kept.reason + ".";
+        news_ = kept.ok ? translate("Keeping", "Unsaved changes are being kept again.")
+                        : withArgs(translate("Keeping", "Unsaved changes are not being kept: "
+                                                        "%1: %2."),
+                                   {w_.platform().stateFolder(), kept.reason});
     }
     say(news_);
 }
@@ -239,9 +255,11 @@ void DesignKeeper::offerKeptDesigns(std::string& damaged) {
         const std::string aside = setAsideKeptDesign(kept.path);
         if (!damaged.empty())
             damaged += "  ";
-        damaged += "A kept unsaved design is damaged: " + readErrorMessage(kept.path, read.error);
-        damaged +=
-            aside.empty() ? " It was removed." : " It was set aside as " + fileName(aside) + ".";
+        damaged += withArgs(translate("Undo", "A kept unsaved design is damaged: %1"),
+                            {readErrorMessage(kept.path, read.error)});
+        damaged += aside.empty() ? translate("Keeping", " It was removed.")
+                                 : withArgs(translate("Keeping", " It was set aside as %1."),
+                                            {fileName(aside)});
     }
 }
 
@@ -260,8 +278,8 @@ void DesignKeeper::restore() {
             // Damaged since the start, or taken by another program meanwhile.
             if (!message.empty())
                 message += "  ";
-            message += "A kept unsaved design could not be read: " +
-                       readErrorMessage(kept.path, read.error);
+            message += withArgs(translate("Undo", "A kept unsaved design could not be read: %1"),
+                                {readErrorMessage(kept.path, read.error)});
             continue;
         }
         // The design on show, when it is in no file, stays on disk as a kept design of its own
@@ -289,15 +307,17 @@ void DesignKeeper::restore() {
 }
 
 std::string DesignKeeper::undoText() const {
-    return entryText("Undo", history_.undoName(), history_.canUndo());
+    return entryText(WEFTORA_TRANSLATE_NOOP("Undo", "Undo"), history_.undoName(),
+                     history_.canUndo());
 }
 
 std::string DesignKeeper::redoText() const {
-    return entryText("Redo", history_.redoName(), history_.canRedo());
+    return entryText(WEFTORA_TRANSLATE_NOOP("Undo", "Redo"), history_.redoName(),
+                     history_.canRedo());
 }
 
 std::string DesignKeeper::entryText(const char* verb, const std::string& what, bool possible) {
-    std::string text = verb;
+    std::string text = translate("Undo", verb);
     if (possible && !what.empty())
         text += " " + what;
     return text;

@@ -4,6 +4,7 @@
 
 #include "io/design_file.h"
 #include "model/save_name.h"
+#include "model/translation.h"
 #include "window/design_keeper.h"
 #include "window/fabric_command.h"
 #include "window/file_commands.h"
@@ -70,7 +71,7 @@ void saveAsWithDialog(MainWindow& w) {
     w.hideMessage();
     if (const std::string refused = replacesUnasked(answer, path); !refused.empty()) {
         platform.beep();
-        w.showMessage("The design was not saved: " + refused);
+        w.showMessage(withArgs(translate("Files", "The design was not saved: %1"), {refused}));
         return;
     }
     // As Save file: a file that can only be written in place keeps its old contents in the
@@ -79,7 +80,8 @@ void saveAsWithDialog(MainWindow& w) {
     const SaveResult saved = saveDesignFile(path, s.design, s.labels, keep);
     if (!saved.ok) {
         platform.beep();
-        w.showMessage("The design could not be saved as " + path + ": " + saved.reason);
+        w.showMessage(withArgs(translate("Files", "The design could not be saved as %1: %2"),
+                               {path, saved.reason}));
         return;
     }
     s.file.DesignPath = path;

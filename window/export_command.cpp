@@ -2,6 +2,7 @@
 #include "window/export_command.h"
 
 #include "model/colour_vision.h"
+#include "model/translation.h"
 #include "window/main_window.h"
 #include "window/output_names.h"
 
@@ -87,17 +88,19 @@ void exportWithDialog(MainWindow& w, const PictureWriter& write) {
     w.hideMessage();
     if (const std::string refused = replacesUnasked(answer.path, name.path); !refused.empty()) {
         platform.beep();
-        w.showMessage("The picture was not saved: " + refused);
+        w.showMessage(withArgs(translate("Export", "The picture was not saved: %1"), {refused}));
         return;
     }
     const SaveResult saved = write(name.path, name.kind);
     if (saved.ok) {
         platform.setSetting(kFolderKey, folderOf(name.path));
         const std::string note = simulatedColoursNote(w.seenAs);
-        w.showMessage("The picture was saved as " + name.path + (note.empty() ? "" : ". " + note));
+        w.showMessage(withArgs(translate("Export", "The picture was saved as %1"), {name.path}) +
+                      (note.empty() ? "" : ". " + note));
     } else {
         platform.beep();
-        w.showMessage("The picture could not be saved as " + name.path + ": " + saved.reason);
+        w.showMessage(withArgs(translate("Export", "The picture could not be saved as %1: %2"),
+                               {name.path, saved.reason}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "io/design_file.h"
 #include "model/defaults.h"
 #include "model/save_name.h"
+#include "model/translation.h"
 #include "render/rug_image.h"
 #include "window/fabric_command.h"
 #include "window/list_editors.h"
@@ -17,18 +18,25 @@ namespace weftora {
 
 namespace {
 
-constexpr const char* kSaveTitle = "FILE SAVING";
+constexpr const char* kSaveTitle = WEFTORA_TRANSLATE_NOOP("Prompts", "FILE SAVING");
 constexpr int kSaveBoxTwips = 4000; // from the screen's left and top
 
-// The runs of blanks are part of the prompts.
-const std::string kPromptPicked = "Write new file name (8-character limit -- NO SPACES)" +
-                                  std::string(28, ' ') + "or HIT ENTER for no change";
-const std::string kPromptNew = "Write new file name" + std::string(45, ' ') +
-                               "No DMD extension needed" + std::string(18, ' ') +
-                               "8-character limit" + std::string(13, ' ') + "-- NO SPACES --";
-const std::string kMsgNoDrive = "No drive given.   Try again.";
+// The runs of blanks are part of the prompts: they wrap the designed box's lines.
+const std::string kPromptPicked =
+    WEFTORA_TRANSLATE_NOOP("Prompts", "Write new file name (8-character limit -- NO SPACES)"
+                                      "                            "
+                                      "or HIT ENTER for no change");
+const std::string kPromptNew =
+    WEFTORA_TRANSLATE_NOOP("Prompts", "Write new file name"
+                                      "                                             "
+                                      "No DMD extension needed"
+                                      "                  "
+                                      "8-character limit"
+                                      "             "
+                                      "-- NO SPACES --");
+const std::string kMsgNoDrive = WEFTORA_TRANSLATE_NOOP("Messages", "No drive given.   Try again.");
 const std::string kMsgBadFileName =
-    "Bad file name." + std::string(7, ' ') + "Press 'Save file' again";
+    WEFTORA_TRANSLATE_NOOP("Messages", "Bad file name.       Press 'Save file' again");
 
 // Whether the rug image of the design has at least one screen pixel per pick and across its width,
 // by the check the prompts make.
@@ -215,7 +223,7 @@ bool openDesignPath(MainWindow& w, const std::string& path) {
     s.file.FileChosen = true;
     const std::string name = designNameOfPath(s.file.DesignPath);
     s.file.DesignName = name;
-    w.setText(Control::DisplayFileButton, "Display " + name);
+    w.setText(Control::DisplayFileButton, withArgs(translate("Form1", "Display %1"), {name}));
     // A refused file never becomes the design's: the design on show keeps the names it had,
     // and no later look at "its" file opens the refused one (a FIFO would block it).
     if (!displayPickedFile(w)) {

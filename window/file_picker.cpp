@@ -1,5 +1,6 @@
 // The file picker's lists and its pick, on the folder listing of io/.
 #include "window/file_picker.h"
+#include "model/translation.h"
 
 #include "io/folder_listing.h"
 #include "window/main_window.h"
@@ -132,7 +133,8 @@ bool FilePicker::pick(const std::string& name) {
     file.DesignPath = filePath_ + "/" + name;
     file.FileChosen = true;
     file.DesignName = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
-    window_.setText(Control::DisplayFileButton, "Display " + file.DesignName);
+    window_.setText(Control::DisplayFileButton,
+                    withArgs(translate("Form1", "Display %1"), {file.DesignName}));
     window_.show(Control::DisplayFileButton);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "window/list_editors.h"
 
 #include "model/list_reading.h"
+#include "model/translation.h"
 #include "render/palette_chart.h"
 #include "window/main_window.h"
 
@@ -103,7 +104,9 @@ void onSizesClicked(MainWindow& w) {
 
     w.hideWelcome();
     w.hideMessage();
-    w.setText(Control::SizePrompt, "Enter segment sizes in percents   (must total 100)");
+    w.setText(
+        Control::SizePrompt,
+        WEFTORA_TRANSLATE_NOOP("Form1", "Enter segment sizes in percents   (must total 100)"));
     setShown(w, kSizeEditor, true);
 
     const int n = bounded(s.design.SegmentCount, kMaxSegments);
@@ -122,7 +125,7 @@ void onColoursClicked(MainWindow& w) {
 
     w.hideWelcome();
     w.hideMessage();
-    w.setText(Control::ColourPrompt, "Enter color numbers");
+    w.setText(Control::ColourPrompt, WEFTORA_TRANSLATE_NOOP("Form1", "Enter color numbers"));
     for (Control c : {Control::ColoursOkButton, Control::ColoursCancelButton, Control::ColourFrame,
                       Control::ColourPrompt})
         w.show(c);
@@ -148,7 +151,8 @@ void onReversalsClicked(MainWindow& w) {
     w.setDefaultButton(Control::ReversalsOkButton);
 
     w.hideMessage();
-    w.setText(Control::ReversalPrompt, "Enter reversal points (in repeats) ");
+    w.setText(Control::ReversalPrompt,
+              WEFTORA_TRANSLATE_NOOP("Form1", "Enter reversal points (in repeats) "));
     w.hideWelcome();
     for (Control c : {Control::ReversalsOkButton, Control::ReversalsCancelButton,
                       Control::ReversalFrame, Control::ReversalPrompt})

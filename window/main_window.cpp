@@ -4,6 +4,7 @@
 #include "model/calculations.h"
 #include "model/defaults.h"
 #include "model/screen_layout.h"
+#include "model/translation.h"
 #include "render/summary.h"
 #include "window/list_editors.h"
 
@@ -89,7 +90,9 @@ void MainWindow::setFontPoints(Control role, double points) {
 }
 
 void MainWindow::showMessage(const std::string& text) {
-    setText(Control::MessageLine, text);
+    // Messages are kept in English and translated as they are shown, so that a message joined
+    // to another is shown in one language.
+    setText(Control::MessageLine, translate("Messages", text.c_str()));
     show(Control::MessageLine);
 }
 
@@ -157,10 +160,12 @@ void MainWindow::loadSequence() {
     state_.file.StartFolder = platform_.currentFolder() + "/";
 
     setFontPoints(Control::WelcomeLine, canvas_.fontSize() + 3);
-    std::string welcome = "Welcome!    ";
-    welcome += "Use buttons on left to edit this design Or ";
-    welcome += "Use any available item from menu";
-    welcome += " along top of screen";
+    // One text, so that the view can translate it whole.
+    std::string welcome =
+        WEFTORA_TRANSLATE_NOOP("Form1", "Welcome!    "
+                                        "Use buttons on left to edit this design Or "
+                                        "Use any available item from menu"
+                                        " along top of screen");
     setText(Control::WelcomeLine, welcome);
     show(Control::WelcomeLine);
 }

@@ -2,6 +2,7 @@
 // plan is shown, the printed plan, as one document on the default printer. Without a printer
 // the page is saved as a PDF beside the design and the message line says where.
 #include "window/print_command.h"
+#include "model/translation.h"
 
 #include "model/colour_vision.h"
 #include "render/rug_sheet.h"
@@ -67,7 +68,7 @@ void onPrintClicked(MainWindow& w) {
         // Memory that runs out is a message, never an abort; the page is ended as it stands.
         s.view.ToPrinter = false;
         paper.endDoc();
-        w.showMessage("There was not enough memory to print the page.");
+        w.showMessage(translate("Messages", "There was not enough memory to print the page."));
         return;
     }
     if (sheet && RugSheetHidesReversalButton(s.design))
@@ -82,20 +83,25 @@ void onPrintClicked(MainWindow& w) {
             w.showMessage("The page was printed. " + note);
         return;
     case PrintOutcome::Kind::SavedNoPrinter:
-        w.showMessage("No printer found. The page was saved as " + outcome.destination +
+        w.showMessage(withArgs(translate("Messages", "No printer found. The page was saved as %1"),
+                               {outcome.destination}) +
                       (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::SavedRefused:
-        w.showMessage("The printer did not take the page. It was saved as " + outcome.destination +
-                      (note.empty() ? "" : ". " + note));
+        w.showMessage(
+            withArgs(translate("Messages", "The printer did not take the page. It was saved as %1"),
+                     {outcome.destination}) +
+            (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::NotSaved:
-        w.showMessage("No printer took the page, and it could not be saved as " +
-                      outcome.destination);
+        w.showMessage(withArgs(
+            translate("Messages", "No printer took the page, and it could not be saved as %1"),
+            {outcome.destination}));
         break;
     case PrintOutcome::Kind::OutOfMemory:
-        w.showMessage("There was not enough memory for the whole page. It is incomplete: " +
-                      outcome.destination);
+        w.showMessage(withArgs(translate("Messages", "There was not enough memory for the whole "
+                                                     "page. It is incomplete: %1"),
+                               {outcome.destination}));
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "window/prompts.h"
 
 #include "model/prompt_checks.h"
+#include "model/translation.h"
 #include "render/rug_image.h"
 #include "window/main_window.h"
 
@@ -10,7 +11,7 @@ namespace weftora {
 
 namespace {
 
-constexpr const char* kPromptText = "HIT ENTER for no change";
+constexpr const char* kPromptText = WEFTORA_TRANSLATE_NOOP("Prompts", "HIT ENTER for no change");
 constexpr int kBoxTwips = 4000; // from the screen's left and top
 
 std::string ask(MainWindow& w, const char* title, const Value& current) {
@@ -79,18 +80,18 @@ void pixelCheckedPrompt(MainWindow& w, const char* title, Value DesignRecord::*p
 } // namespace
 
 void onRugWidthClicked(MainWindow& w) {
-    pixelCheckedPrompt(w, "RUG WIDTH (inches)", &DesignRecord::RugWidth, PromptParameter::RugWidth,
-                       OnEmpty::Ends);
+    pixelCheckedPrompt(w, WEFTORA_TRANSLATE_NOOP("Prompts", "RUG WIDTH (inches)"),
+                       &DesignRecord::RugWidth, PromptParameter::RugWidth, OnEmpty::Ends);
 }
 
 void onRugLengthClicked(MainWindow& w) {
-    pixelCheckedPrompt(w, "RUG LENGTH (inches)", &DesignRecord::RugLength,
-                       PromptParameter::RugLength, OnEmpty::Redraws);
+    pixelCheckedPrompt(w, WEFTORA_TRANSLATE_NOOP("Prompts", "RUG LENGTH (inches)"),
+                       &DesignRecord::RugLength, PromptParameter::RugLength, OnEmpty::Redraws);
 }
 
 void onPicksPerInchClicked(MainWindow& w) {
-    pixelCheckedPrompt(w, "PICKS PER INCH", &DesignRecord::PicksPerInch,
-                       PromptParameter::PicksPerInch, OnEmpty::Ends);
+    pixelCheckedPrompt(w, WEFTORA_TRANSLATE_NOOP("Prompts", "PICKS PER INCH"),
+                       &DesignRecord::PicksPerInch, PromptParameter::PicksPerInch, OnEmpty::Ends);
 }
 
 void onUnwovenWidthClicked(MainWindow& w) {
@@ -99,7 +100,8 @@ void onUnwovenWidthClicked(MainWindow& w) {
     w.hideMessage();
     for (;;) {
         const std::string answer =
-            ask(w, "WIDTH OF UNWOVEN STRIPS (inches)", s.design.UnwovenWidth);
+            ask(w, WEFTORA_TRANSLATE_NOOP("Prompts", "WIDTH OF UNWOVEN STRIPS (inches)"),
+                s.design.UnwovenWidth);
         if (answer.empty())
             return;
         const AnswerVerdict verdict = checkAnswer(PromptParameter::UnwovenWidth, answer);
@@ -119,7 +121,8 @@ void onRepeatRatioClicked(MainWindow& w) {
     w.hideWelcome();
     w.hideMessage();
     for (;;) {
-        const std::string answer = ask(w, "REPEAT/RUG WIDTH RATIO", s.design.RepeatRatio);
+        const std::string answer = ask(
+            w, WEFTORA_TRANSLATE_NOOP("Prompts", "REPEAT/RUG WIDTH RATIO"), s.design.RepeatRatio);
         if (answer.empty())
             break;
         const AnswerVerdict verdict = checkAnswer(PromptParameter::RepeatRatio, answer);
@@ -140,7 +143,8 @@ void onShwooshIncrementClicked(MainWindow& w) {
     w.hideWelcome();
     bool refused = false;
     for (;;) {
-        const std::string answer = ask(w, "SHWOOSH", s.design.ShwooshIncrement);
+        const std::string answer =
+            ask(w, WEFTORA_TRANSLATE_NOOP("Prompts", "SHWOOSH"), s.design.ShwooshIncrement);
         if (answer.empty())
             return;
         const AnswerVerdict verdict = checkAnswer(PromptParameter::ShwooshIncrement, answer);

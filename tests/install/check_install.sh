@@ -35,6 +35,9 @@ expected=(
 for size in "${sizes[@]}"; do
     expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
+for language in sv fi nb da de; do
+    expected+=(share/weftora/translations/weftora_$language.qm)
+done
 
 for f in "${expected[@]}"; do
     [[ -f $prefix/$f ]] || fail "missing $f"

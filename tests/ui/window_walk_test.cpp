@@ -1,12 +1,15 @@
 // Every window beside the designed one, walked at 1024x768, 1920x1080, twice the pixels
 // (the screen's own ratio and the desktop's 192 dpi) and under qt6ct's "darker", in inches and
-// centimetres, with the start-up design and designs of 40 and 400 segments: none may leave
+// centimetres, with the start-up design and designs of 40 and 400 segments, and at 1024x768
+// under the pseudo-translation and each translation: none may leave
 // the screen, clip a text, lay a caption over a drawing or put a control outside itself, and
 // the weaving guide keeps one size whatever the pick and the units. The screen and the theme
 // are set before the application starts, so each is walked in a child of this program.
+#include "tests/support/pseudo_translator.h"
 #include "tests/ui/form1_test_support.h"
 #include "tests/ui/tool_windows_support.h"
 #include "tests/ui/window_walker.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +25,7 @@ namespace weftora {
 namespace {
 
 constexpr const char* kChildSwitch = "WEFTORA_WINDOW_WALK_CHILD";
+constexpr const char* kLanguageSwitch = "WEFTORA_WINDOW_WALK_LANGUAGE";
 constexpr const char* kDarker = "/usr/share/qt6ct/colors/darker.conf";
 // Milliseconds for a real desktop's window manager to place and frame a new window.
 constexpr int kSettle = 150;
@@ -32,6 +36,9 @@ struct Screen {
     double dpr, dpi;
     bool darker;
     bool guideOnly; // the small screens the guide must fit as well
+    // The texts the windows show: English, a translation's language, or "pseudo" (every text
+    // 40 percent longer, with accents).
+    const char* language = "";
 };
 
 void PrintTo(const Screen& s, std::ostream* os) {
@@ -48,6 +55,13 @@ const Screen kScreens[] = {
     {"Light800x600", 800, 600, 1, 96, false, true},
     {"TwiceThePixels800x600", 800, 600, 2, 96, false, true},
     {"Dpi192On1600x1200", 1600, 1200, 1, 192, false, true},
+    {"Pseudo1024x768", 1024, 768, 1, 96, false, false, "pseudo"},
+    {"Swedish1024x768", 1024, 768, 1, 96, false, false, "sv"},
+    {"Finnish1024x768", 1024, 768, 1, 96, false, false, "fi"},
+    {"Norwegian1024x768", 1024, 768, 1, 96, false, false, "nb"},
+    {"Danish1024x768", 1024, 768, 1, 96, false, false, "da"},
+    {"German1024x768", 1024, 768, 1, 96, false, false, "de"},
+    {"GermanTwiceThePixels1024x768", 1024, 768, 2, 96, false, false, "de"},
 };
 
 class WindowWalk : public ::testing::TestWithParam<Screen> {};
@@ -85,6 +99,7 @@ TEST_P(WindowWalk, EveryWindowFitsAndClipsNothing) {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
     }
     env.insert(QString::fromLatin1(kChildSwitch), s.guideOnly ? "guide" : "all");
+    env.insert(QString::fromLatin1(kLanguageSwitch), QString::fromLatin1(s.language));
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -121,6 +136,14 @@ TEST(WindowWalkChild, EveryWindowInEveryDesignAndUnit) {
     const QString which = qEnvironmentVariable(kChildSwitch);
     if (which.isEmpty())
         GTEST_SKIP() << "runs inside WindowWalk.EveryWindowFitsAndClipsNothing";
+    const QString language = qEnvironmentVariable(kLanguageSwitch);
+    test::PseudoTranslator pseudo;
+    if (language == QLatin1String("pseudo")) {
+        QCoreApplication::installTranslator(&pseudo);
+        installTranslateHook();
+    } else if (!language.isEmpty()) {
+        ASSERT_TRUE(installTranslations(QLocale(language)));
+    }
     QTemporaryDir state;
     ASSERT_TRUE(state.isValid());
     const QScreen* screen = QGuiApplication::primaryScreen();

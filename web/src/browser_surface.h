@@ -34,10 +34,7 @@ class BrowserSurface : public Surface {
     double ratio() const { return ratio_; }
 
     void clear() override;
-    void setFontName(const std::string& name) override;
-    void setFontSize(double points) override;
-    void setFontBold(bool on) override;
-    void setFontItalic(bool on) override;
+    void fontChanged(FontSetting setting) override;
     double textWidth(const std::string& text) const override;
     double lineHeight() const override;
 

@@ -1,0 +1,1641 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source> Typed: </source>
+        <translation> Indtastet: </translation>
+    </message>
+    <message>
+        <source>Reads the design file picked with Get file</source>
+        <translation>Læser mønsterfilen, der er valgt med Hent fil</translation>
+    </message>
+    <message>
+        <source>Accept colour numbers</source>
+        <translation>Godkend farvenumrene</translation>
+    </message>
+    <message>
+        <source>Takes the colour numbers and redraws the rug</source>
+        <translation>Tager farvenumrene og tegner tæppet igen</translation>
+    </message>
+    <message>
+        <source>Cancel colour numbers</source>
+        <translation>Annuller farvenumrene</translation>
+    </message>
+    <message>
+        <source>Puts back the colour numbers as they were</source>
+        <translation>Sætter farvenumrene tilbage, som de var</translation>
+    </message>
+    <message>
+        <source>Accept segment sizes</source>
+        <translation>Godkend feltstørrelserne</translation>
+    </message>
+    <message>
+        <source>Takes the segment sizes and redraws the rug</source>
+        <translation>Tager feltstørrelserne og tegner tæppet igen</translation>
+    </message>
+    <message>
+        <source>Cancel segment sizes</source>
+        <translation>Annuller feltstørrelserne</translation>
+    </message>
+    <message>
+        <source>Puts back the segment sizes as they were</source>
+        <translation>Sætter feltstørrelserne tilbage, som de var</translation>
+    </message>
+    <message>
+        <source>Accept reversal points</source>
+        <translation>Godkend vendepunkterne</translation>
+    </message>
+    <message>
+        <source>Takes the reversal points and redraws the rug</source>
+        <translation>Tager vendepunkterne og tegner tæppet igen</translation>
+    </message>
+    <message>
+        <source>Cancel reversal points</source>
+        <translation>Annuller vendepunkterne</translation>
+    </message>
+    <message>
+        <source>Puts back the reversal points as they were</source>
+        <translation>Sætter vendepunkterne tilbage, som de var</translation>
+    </message>
+    <message>
+        <source>Colour numbers</source>
+        <translation>Farvenumre</translation>
+    </message>
+    <message>
+        <source>Segment sizes</source>
+        <translation>Feltstørrelser</translation>
+    </message>
+    <message>
+        <source>Reversal points</source>
+        <translation>Vendepunkter</translation>
+    </message>
+    <message>
+        <source>The repeats after which the ZigZag reverses, separated by blanks</source>
+        <translation>Rapporterne, hvorefter zigzaggen vender, adskilt af mellemrum</translation>
+    </message>
+    <message>
+        <source>Welcome text</source>
+        <translation>Velkomsttekst</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelelse</translation>
+    </message>
+    <message>
+        <source>Reversal points editor</source>
+        <translation>Redigering af vendepunkter</translation>
+    </message>
+    <message>
+        <source>Frame of the reversal points editor</source>
+        <translation>Ramme om vendepunkterne</translation>
+    </message>
+    <message>
+        <source>Segment sizes editor</source>
+        <translation>Redigering af feltstørrelser</translation>
+    </message>
+    <message>
+        <source>Frame of the segment sizes editor</source>
+        <translation>Ramme om feltstørrelserne</translation>
+    </message>
+    <message>
+        <source>Colour numbers editor</source>
+        <translation>Redigering af farvenumre</translation>
+    </message>
+    <message>
+        <source>Frame of the colour numbers editor</source>
+        <translation>Ramme om farvenumrene</translation>
+    </message>
+    <message>
+        <source>Prompt of the reversal points editor</source>
+        <translation>Vejledning til vendepunkterne</translation>
+    </message>
+    <message>
+        <source>Prompt of the segment sizes editor</source>
+        <translation>Vejledning til feltstørrelserne</translation>
+    </message>
+    <message>
+        <source>Prompt of the colour numbers editor</source>
+        <translation>Vejledning til farvenumrene</translation>
+    </message>
+    <message>
+        <source>Colour chart</source>
+        <translation>Farvekort</translation>
+    </message>
+    <message>
+        <source>Window area</source>
+        <translation>Vinduets flade</translation>
+    </message>
+    <message>
+        <source>Scrolls when the window is smaller than its layout</source>
+        <translation>Ruller, når vinduet er mindre end dets layout</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Mønster</translation>
+    </message>
+    <message>
+        <source>The design summary and the woven rug, or the Fabric plan</source>
+        <translation>Mønstrets oversigt og det vævede tæppe, eller stofplanen</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menulinje</translation>
+    </message>
+    <message>
+        <source>Pick a design file to open</source>
+        <translation>Vælg en mønsterfil, der skal åbnes</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drev</translation>
+    </message>
+    <message>
+        <source>The mounted file system to look in</source>
+        <translation>Det monterede filsystem, der søges i</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Mapper</translation>
+    </message>
+    <message>
+        <source>Design files</source>
+        <translation>Mønsterfiler</translation>
+    </message>
+    <message>
+        <source>The design files of the open folder; click one to pick it</source>
+        <translation>Mønsterfilerne i den åbne mappe; klik på en for at vælge den</translation>
+    </message>
+    <message>
+        <source>Cancel picking a file</source>
+        <translation>Annuller valg af fil</translation>
+    </message>
+    <message>
+        <source>Closes the picker without picking a file</source>
+        <translation>Lukker vælgeren uden at vælge en fil</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Vejledning</translation>
+    </message>
+    <message>
+        <source>Weftora: the design summary on the left, the woven rug on the right, the parameter buttons at the left edge. A right click or Shift+F10 opens more commands.</source>
+        <translation>Weftora: mønstrets oversigt til venstre, det vævede tæppe til højre, knapperne til værdierne ved venstre kant. Højreklik eller Skift+F10 åbner flere kommandoer.</translation>
+    </message>
+    <message>
+        <source>Rug width</source>
+        <translation>Tæppets bredde</translation>
+    </message>
+    <message>
+        <source>Change the rug width</source>
+        <translation>Ret tæppets bredde</translation>
+    </message>
+    <message>
+        <source>Rug length</source>
+        <translation>Tæppets længde</translation>
+    </message>
+    <message>
+        <source>Change the rug length</source>
+        <translation>Ret tæppets længde</translation>
+    </message>
+    <message>
+        <source>Picks per inch</source>
+        <translation>Skud pr. tomme</translation>
+    </message>
+    <message>
+        <source>Change the picks per inch</source>
+        <translation>Ret skud pr. tomme</translation>
+    </message>
+    <message>
+        <source>Unwoven weft width</source>
+        <translation>Bredde af uvævet islæt</translation>
+    </message>
+    <message>
+        <source>Change the width of the unwoven weft</source>
+        <translation>Ret bredden af det uvævede islæt</translation>
+    </message>
+    <message>
+        <source>Repeat ratio</source>
+        <translation>Rapportforhold</translation>
+    </message>
+    <message>
+        <source>Change the ratio of the repeat length to the rug width</source>
+        <translation>Ret forholdet mellem rapportens længde og tæppets bredde</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-forøgelse</translation>
+    </message>
+    <message>
+        <source>Change the Shwoosh increment</source>
+        <translation>Ret shwoosh-forøgelsen</translation>
+    </message>
+    <message>
+        <source>Edit the segment sizes</source>
+        <translation>Redigér feltstørrelserne</translation>
+    </message>
+    <message>
+        <source>Segment colours</source>
+        <translation>Felternes farver</translation>
+    </message>
+    <message>
+        <source>Edit the segment colour numbers</source>
+        <translation>Redigér felternes farvenumre</translation>
+    </message>
+    <message>
+        <source>Edit the ZigZag reversal points</source>
+        <translation>Redigér zigzaggens vendepunkter</translation>
+    </message>
+    <message>
+        <source>The size of each segment in percent of the repeat, separated by blanks; they must total 100</source>
+        <translation>Hvert felts størrelse i procent af rapporten, adskilt af mellemrum; summen skal være 100</translation>
+    </message>
+    <message>
+        <source>Exit, the three pattern kinds, Fabric, Get file, Save file and Print</source>
+        <translation>Afslut, de tre mønstertyper, Stof, Hent fil, Gem fil og Udskriv</translation>
+    </message>
+    <message>
+        <source>The way down to the open folder and the folders in it; double-click one to open it</source>
+        <translation>Vejen ned til den åbne mappe og mapperne i den; dobbeltklik på en for at åbne den</translation>
+    </message>
+</context>
+<context>
+    <name>ColourCheck</name>
+    <message>
+        <source>Colour check</source>
+        <translation>Farvekontrol</translation>
+    </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000)</source>
+        <translation>Hvor langt fra hinanden nabofelternes farver ligger (CIEDE2000)</translation>
+    </message>
+    <message>
+        <source>What the table shows</source>
+        <translation>Hvad tabellen viser</translation>
+    </message>
+    <message>
+        <source>Neighbouring pairs</source>
+        <translation>Nabopar</translation>
+    </message>
+    <message>
+        <source>One line for each pair of neighbouring segments</source>
+        <translation>Én linje for hvert par nabofelter</translation>
+    </message>
+    <message>
+        <source>Segment colours</source>
+        <translation>Felternes farver</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Closes the colour check</source>
+        <translation>Lukker farvekontrollen</translation>
+    </message>
+    <message>
+        <source>Segment %1: %2</source>
+        <translation>Felt %1: %2</translation>
+    </message>
+    <message>
+        <source>Each segment&apos;s colour as a swatch, its number, name and RGB</source>
+        <translation>Hvert felts farve som prøvestykke, nummer, navn og RGB</translation>
+    </message>
+    <message>
+        <source>Colours to cut instead</source>
+        <translation>Farver at klippe i stedet</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Felter</translation>
+    </message>
+    <message>
+        <source>For pairs too alike, cut instead</source>
+        <translation>For par, der er for ens, klip i stedet</translation>
+    </message>
+    <message>
+        <source>No pair is too alike.</source>
+        <translation>Intet par er for ens.</translation>
+    </message>
+</context>
+<context>
+    <name>CuttingList</name>
+    <message>
+        <source>Cutting list</source>
+        <translation>Klippeliste</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>tommer</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centimeter</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Save as CSV...</source>
+        <translation>Gem som CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Enheder</translation>
+    </message>
+    <message>
+        <source>Inches or centimetres for every length of the list</source>
+        <translation>Tommer eller centimeter for hver længde på listen</translation>
+    </message>
+    <message>
+        <source>Fabric width</source>
+        <translation>Stofbredde</translation>
+    </message>
+    <message>
+        <source>Seam allowance</source>
+        <translation>Sømrum</translation>
+    </message>
+    <message>
+        <source>The cutting list</source>
+        <translation>Klippelisten</translation>
+    </message>
+    <message>
+        <source>Every panel&apos;s width and the length of fabric to buy</source>
+        <translation>Hver dels bredde og længden af stoffet, der skal købes</translation>
+    </message>
+    <message>
+        <source>Copies the list as text</source>
+        <translation>Kopierer listen som tekst</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Gem som CSV</translation>
+    </message>
+    <message>
+        <source>Saves the list as a CSV file</source>
+        <translation>Gemmer listen som en CSV-fil</translation>
+    </message>
+    <message>
+        <source>Closes the cutting list</source>
+        <translation>Lukker klippelisten</translation>
+    </message>
+    <message>
+        <source>Seam allowance (each sewn edge)</source>
+        <translation>Sømrum (hver syet kant)</translation>
+    </message>
+    <message>
+        <source>
+The list could not be saved as </source>
+        <translation>
+Listen kunne ikke gemmes som </translation>
+    </message>
+    <message>
+        <source>Cutting list...</source>
+        <translation>Klippeliste...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>For each colour the length to buy and how to cut it</source>
+        <translation>For hver farve længden, der skal købes, og hvordan den klippes</translation>
+    </message>
+    <message>
+        <source>The width of the fabric, selvedge to selvedge</source>
+        <translation>Stoffets bredde, fra ægkant til ægkant</translation>
+    </message>
+    <message>
+        <source>Selvedge trim</source>
+        <translation>Ægkant, der skæres af</translation>
+    </message>
+    <message>
+        <source>What is cut off each selvedge before cutting</source>
+        <translation>Det, der skæres af hver ægkant før klipningen</translation>
+    </message>
+    <message>
+        <source>The allowance on each sewn edge of a panel</source>
+        <translation>Sømrummet på hver syet kant af en del</translation>
+    </message>
+    <message>
+        <source>Join allowance</source>
+        <translation>Samlingsrum</translation>
+    </message>
+    <message>
+        <source>The allowance on each end of a piece joined to another</source>
+        <translation>Rum på hver ende af et stykke, der samles med et andet</translation>
+    </message>
+    <message>
+        <source>Extra percent</source>
+        <translation>Ekstra procent</translation>
+    </message>
+    <message>
+        <source>Added to each length for shrinking and straightening</source>
+        <translation>Lægges til hver længde for krympning og udretning</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meddelelse</translation>
+    </message>
+    <message>
+        <source>What is wrong with a field, or where the print went</source>
+        <translation>Hvad der er galt i et felt, eller hvor udskriften blev af</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams</source>
+        <translation>Klippeskitser</translation>
+    </message>
+    <message>
+        <source>Each colour&apos;s swatch, length to buy and cutting diagram</source>
+        <translation>Hver farves prøvestykke, længde, der skal købes, og klippeskitse</translation>
+    </message>
+    <message>
+        <source>Scrolls through the cutting diagrams</source>
+        <translation>Ruller gennem klippeskitserne</translation>
+    </message>
+    <message>
+        <source>Prints the list and the cutting diagrams</source>
+        <translation>Udskriver listen og klippeskitserne</translation>
+    </message>
+    <message>
+        <source>Selvedge trim (each side)</source>
+        <translation>Ægkant af (hver side)</translation>
+    </message>
+    <message>
+        <source>Join allowance (each joined end)</source>
+        <translation>Samlingsrum (hver samlet ende)</translation>
+    </message>
+    <message>
+        <source>Extra (percent)</source>
+        <translation>Ekstra (procent)</translation>
+    </message>
+    <message>
+        <source>Sheet and list</source>
+        <translation>Skitse og liste</translation>
+    </message>
+    <message>
+        <source>The cutting diagrams above the list as text</source>
+        <translation>Klippeskitserne over listen som tekst</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number, not &apos;%1&apos;.</source>
+        <translation>Stofbredden skal være et tal, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number, not &apos;%1&apos;.</source>
+        <translation>Ægkanten, der skæres af, skal være et tal, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Sømrummet skal være et tal, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number, not &apos;%1&apos;.</source>
+        <translation>Samlingsrummet skal være et tal, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The extra must be a number, not &apos;%1&apos;.</source>
+        <translation>Ekstra skal være et tal, ikke &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The cutting list was printed.</source>
+        <translation>Klippelisten blev udskrevet.</translation>
+    </message>
+    <message>
+        <source>No printer found. The cutting list was saved as %1</source>
+        <translation>Ingen printer fundet. Klippelisten blev gemt som %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the cutting list. It was saved as %1</source>
+        <translation>Printeren tog ikke imod klippelisten. Den blev gemt som %1</translation>
+    </message>
+    <message>
+        <source>No printer took the cutting list, and it could not be saved as %1</source>
+        <translation>Ingen printer tog imod klippelisten, og den kunne ikke gemmes som %1</translation>
+    </message>
+    <message>
+        <source>There was not enough memory for the whole cutting list. It is incomplete: %1</source>
+        <translation>Hukommelsen slog ikke til hele klippelisten. Den er ufuldstændig: %1</translation>
+    </message>
+    <message>
+        <source>A length of the design is too large to cut from fabric.</source>
+        <translation>En længde i mønstret er for stor til at klippe af stof.</translation>
+    </message>
+</context>
+<context>
+    <name>Drift</name>
+    <message>
+        <source>Strip %1 percent short: the colours hold to the end of the rug</source>
+        <translation>Strimlen %1 procent for kort: farverne holder tæppet ud</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours hold to the end of the rug</source>
+        <translation>Strimlen %1 procent for lang: farverne holder tæppet ud</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent short: the colours stand away at pick %2, %3 woven</source>
+        <translation>Strimlen %1 procent for kort: farverne glider fra hinanden ved skud %2, %3 vævet</translation>
+    </message>
+    <message>
+        <source>Strip %1 percent long: the colours stand away at pick %2, %3 woven</source>
+        <translation>Strimlen %1 procent for lang: farverne glider fra hinanden ved skud %2, %3 vævet</translation>
+    </message>
+</context>
+<context>
+    <name>DriftPreview</name>
+    <message>
+        <source>Drift preview</source>
+        <translation>Forhåndsvisning af forskydning</translation>
+    </message>
+    <message>
+        <source>Strip off by</source>
+        <translation>Strimlen afviger med</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>tommer</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Som tegnet</translation>
+    </message>
+    <message>
+        <source>Explore ratios</source>
+        <translation>Udforsk forhold</translation>
+    </message>
+    <message>
+        <source>Click a rug to take its ratio.</source>
+        <translation>Klik på et tæppe for at tage dets forhold.</translation>
+    </message>
+    <message>
+        <source>Drift preview...</source>
+        <translation>Forhåndsvisning af forskydning...</translation>
+    </message>
+    <message>
+        <source>Explore ratios...</source>
+        <translation>Udforsk forhold...</translation>
+    </message>
+    <message>
+        <source>Centre on this ratio</source>
+        <translation>Centrér på dette forhold</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Builds the row anew with the design&apos;s ratio in its middle</source>
+        <translation>Bygger rækken igen med mønstrets forhold i midten</translation>
+    </message>
+    <message>
+        <source>Closes the ratio explorer</source>
+        <translation>Lukker udforskningen af forhold</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio, %1, is framed in red.</source>
+        <translation>Mønstrets forhold, %1, har rød ramme.</translation>
+    </message>
+    <message>
+        <source>The design&apos;s ratio is not in this row.</source>
+        <translation>Mønstrets forhold er ikke i denne række.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Export picture...</source>
+        <translation>Eksportér billede...</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1</source>
+        <translation>Billedet blev ikke gemt: %1</translation>
+    </message>
+    <message>
+        <source>The picture was saved as %1</source>
+        <translation>Billedet blev gemt som %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2</source>
+        <translation>Billedet kunne ikke gemmes som %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FabricPlan</name>
+    <message>
+        <source>PANEL WIDTHS (from left) </source>
+        <translation>STYKKEBREDDER (fra venstre) </translation>
+    </message>
+    <message>
+        <source>  (without seam allowances)</source>
+        <translation>  (uden sømrum)</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft = </source>
+        <translation>Uvævet islæt, bredde = </translation>
+    </message>
+    <message>
+        <source> inches</source>
+        <translation> tommer</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Bredde i tommer</translation>
+    </message>
+    <message>
+        <source>Length in inches</source>
+        <translation>Længde i tommer</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>skud/tomme</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Forhold mellem</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>første rapport og bredde</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapporter</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>tomme</translation>
+    </message>
+    <message>
+        <source>BANNER WITH </source>
+        <translation>BANE MED </translation>
+    </message>
+    <message>
+        <source> PANELS</source>
+        <translation> STYKKER</translation>
+    </message>
+    <message>
+        <source>uniform width =</source>
+        <translation>ensartet bredde =</translation>
+    </message>
+    <message>
+        <source> plus seam allowances</source>
+        <translation> plus sømrum</translation>
+    </message>
+    <message>
+        <source>length =</source>
+        <translation>længde =</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>No shwoosh requested</source>
+        <translation>Ingen shwoosh ønsket</translation>
+    </message>
+    <message>
+        <source>NOTE:  All tapering is done </source>
+        <translation>BEMÆRK:  Al indsnævring sker </translation>
+    </message>
+    <message>
+        <source>TAPERED BANNER WITH </source>
+        <translation>INDSNÆVRET BANE MED </translation>
+    </message>
+    <message>
+        <source>NON-TAPERED BANNER WITH </source>
+        <translation>LIGE BANE MED </translation>
+    </message>
+    <message>
+        <source>top width =</source>
+        <translation>bredde øverst =</translation>
+    </message>
+    <message>
+        <source>banner length =</source>
+        <translation>banens længde =</translation>
+    </message>
+    <message>
+        <source>bottom width =</source>
+        <translation>bredde nederst =</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Ingen vendinger ønsket</translation>
+    </message>
+    <message>
+        <source>repeats for left panel</source>
+        <translation>rapporter til venstre stykke</translation>
+    </message>
+    <message>
+        <source>repeats for right panel</source>
+        <translation>rapporter til højre stykke</translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation> tomme</translation>
+    </message>
+    <message>
+        <source>TWO NON-TAPERED BANNERS WITH </source>
+        <translation>TO LIGE BANER MED </translation>
+    </message>
+    <message>
+        <source> PANELS EACH</source>
+        <translation> STYKKER HVER</translation>
+    </message>
+    <message>
+        <source>Right banner:    width =</source>
+        <translation>Højre bane:    bredde =</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>nederst</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>øverst</translation>
+    </message>
+    <message>
+        <source>  on left-hand panel (#1)</source>
+        <translation>  på venstre stykke (#1)</translation>
+    </message>
+    <message>
+        <source> inches     </source>
+        <translation> tommer     </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Vending ved: </translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Vendinger ved: </translation>
+    </message>
+    <message>
+        <source>          left      right</source>
+        <translation>          venstre   højre</translation>
+    </message>
+    <message>
+        <source>Left banner:      width =</source>
+        <translation>Venstre bane:      bredde =</translation>
+    </message>
+    <message>
+        <source>       on left-hand panel (#1)</source>
+        <translation>       på venstre stykke (#1)</translation>
+    </message>
+    <message>
+        <source> inches    </source>
+        <translation> tommer    </translation>
+    </message>
+    <message>
+        <source> Reversal at </source>
+        <translation> Vending ved </translation>
+    </message>
+    <message>
+        <source> Reversals at </source>
+        <translation> Vendinger ved </translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>venstre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>højre</translation>
+    </message>
+    <message>
+        <source>Left banner:     width =</source>
+        <translation>Venstre bane:     bredde =</translation>
+    </message>
+</context>
+<context>
+    <name>FileReading</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>den kan ikke åbnes</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>zero is not allowed here</source>
+        <translation>nul er ikke tilladt her</translation>
+    </message>
+    <message>
+        <source>the number is below 0:</source>
+        <translation>tallet er under 0:</translation>
+    </message>
+    <message>
+        <source>a ratio at or below 0.5 cannot be drawn:</source>
+        <translation>et forhold på 0.5 eller derunder kan ikke tegnes:</translation>
+    </message>
+    <message>
+        <source>there are no colored segments</source>
+        <translation>der er ingen farvede felter</translation>
+    </message>
+    <message>
+        <source>the segment widths total 0 or less</source>
+        <translation>feltbredderne giver 0 eller mindre</translation>
+    </message>
+    <message>
+        <source>the screen does not have enough pixels for an image of this rug</source>
+        <translation>skærmen har for få pixel til et billede af dette tæppe</translation>
+    </message>
+    <message>
+        <source>it is too large for a design file</source>
+        <translation>den er for stor til en mønsterfil</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>linjen er for lang</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>filen slutter for tidligt</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>et tal mangler</translation>
+    </message>
+    <message>
+        <source>not a number:</source>
+        <translation>ikke et tal:</translation>
+    </message>
+    <message>
+        <source>number out of range:</source>
+        <translation>tallet er uden for grænserne:</translation>
+    </message>
+    <message>
+        <source>the count is not a whole number</source>
+        <translation>antallet er ikke et heltal</translation>
+    </message>
+    <message>
+        <source>the count is below 0</source>
+        <translation>antallet er under 0</translation>
+    </message>
+    <message>
+        <source>the count is above </source>
+        <translation>antallet er over </translation>
+    </message>
+    <message>
+        <source>color number outside 0 to 101:</source>
+        <translation>farvenummer uden for 0 til 101:</translation>
+    </message>
+    <message>
+        <source>pattern kind must be 0, 1 or 2, not</source>
+        <translation>mønstertypen skal være 0, 1 eller 2, ikke</translation>
+    </message>
+    <message>
+        <source>fewer entries than the count</source>
+        <translation>færre værdier end antallet</translation>
+    </message>
+    <message>
+        <source>more entries than expected:</source>
+        <translation>flere værdier end ventet:</translation>
+    </message>
+    <message>
+        <source>it is not a design file</source>
+        <translation>det er ikke en mønsterfil</translation>
+    </message>
+    <message>
+        <source>Cannot read %1, line %2:  %3.  The design is unchanged.</source>
+        <translation>Kan ikke læse %1, linje %2:  %3.  Mønstret er uændret.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1:  %2.  The design is unchanged.</source>
+        <translation>Kan ikke læse %1:  %2.  Mønstret er uændret.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Open recent</source>
+        <translation>Åbn seneste</translation>
+    </message>
+    <message>
+        <source>The last ten designs opened or saved</source>
+        <translation>De ti senest åbnede eller gemte mønstre</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Gem som...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Åbn...</translation>
+    </message>
+    <message>
+        <source>The design was not saved: %1</source>
+        <translation>Mønstret blev ikke gemt: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved as %1: %2</source>
+        <translation>Mønstret kunne ikke gemmes som %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Display %1</source>
+        <translation>Vis %1</translation>
+    </message>
+    <message>
+        <source> Weftora version of March 1, 2004 </source>
+        <translation> Weftora version fra 1. marts 2004 </translation>
+    </message>
+    <message>
+        <source>Read and diplay this file</source>
+        <translation>Læs og vis denne fil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>no label</source>
+        <translation>ingen etiket</translation>
+    </message>
+    <message>
+        <source>Enter numbers</source>
+        <translation>Skriv tal</translation>
+    </message>
+    <message>
+        <source>enter data</source>
+        <translation>skriv værdier</translation>
+    </message>
+    <message>
+        <source>Label8</source>
+        <translation>Label8</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>  Diamond   </source>
+        <translation>  Diamant   </translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>ZigZag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Fabric</source>
+        <translation>Stof</translation>
+    </message>
+    <message>
+        <source>Get file</source>
+        <translation>Hent fil</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Gem fil</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Welcome!    Use buttons on left to edit this design Or Use any available item from menu along top of screen</source>
+        <translation>Velkommen!    Ret mønstret med knapperne til venstre, eller vælg noget i menuen øverst</translation>
+    </message>
+    <message>
+        <source>Enter segment sizes in percents   (must total 100)</source>
+        <translation>Skriv feltstørrelser i procent   (i alt 100)</translation>
+    </message>
+    <message>
+        <source>Enter color numbers</source>
+        <translation>Skriv farvenumre</translation>
+    </message>
+    <message>
+        <source>Enter reversal points (in repeats) </source>
+        <translation>Skriv vendepunkter (i rapporter) </translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Select Weaving File</source>
+        <translation>Vælg vævefil</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drev</translation>
+    </message>
+    <message>
+        <source>Single-click on a file name</source>
+        <translation>Klik én gang på et filnavn</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>Keeping</name>
+    <message>
+        <source>Another unsaved design, of %1, was kept. To bring it back: Restore unsaved design in the right-click menu, or Ctrl+R.</source>
+        <translation>Endnu et ikke-gemt mønster, fra %1, blev bevaret. Hent det tilbage: Gendan ikke-gemt mønster i højrekliksmenuen, eller Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>The unsaved design of %1, was kept. To bring it back: Restore unsaved design in the right-click menu, or Ctrl+R.</source>
+        <translation>Det ikke-gemte mønster fra %1 blev bevaret. Hent det tilbage: Gendan ikke-gemt mønster i højrekliksmenuen, eller Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are being kept again.</source>
+        <translation>Ikke-gemte ændringer bevares igen.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not being kept: %1: %2.</source>
+        <translation>Ikke-gemte ændringer bevares ikke: %1: %2.</translation>
+    </message>
+    <message>
+        <source> It was removed.</source>
+        <translation> Det blev fjernet.</translation>
+    </message>
+    <message>
+        <source> It was set aside as %1.</source>
+        <translation> Det blev lagt til side som %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Too many or too few color numbers:           Re-enter values       </source>
+        <translation>For mange eller for få farvenumre:           Skriv værdierne igen       </translation>
+    </message>
+    <message>
+        <source>Color number is outside 1-90 range           Re-enter values         </source>
+        <translation>Farvenummeret er uden for 1-90           Skriv værdierne igen         </translation>
+    </message>
+    <message>
+        <source>Segments do not sum to 100.  Try again.</source>
+        <translation>Felterne giver ikke 100 tilsammen.  Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Add file name or press CANCEL</source>
+        <translation>Tilføj filnavn, eller tryk ANNULLER</translation>
+    </message>
+    <message>
+        <source>SORRY!  Ratios at or below 0.5 cause can cause trouble.  Try a higher value.</source>
+        <translation>DESVÆRRE!  Forhold på 0.5 eller derunder kan give problemer.  Prøv en højere værdi.</translation>
+    </message>
+    <message>
+        <source>Letters or decimals not allowed.  Try again</source>
+        <translation>Bogstaver eller decimaler er ikke tilladt.  Prøv igen</translation>
+    </message>
+    <message>
+        <source>SORRY!  Your screen does not have enough pixels to print an image of this rug.  Reduce WIDTH, LENGTH, or PICKS/INCH</source>
+        <translation>DESVÆRRE!  Skærmen har for få pixel til et billede af dette tæppe.  Mindsk BREDDE, LÆNGDE eller SKUD/TOMME</translation>
+    </message>
+    <message>
+        <source>File name too long (LIMIT OF 8 CHARACTERS).  Try again</source>
+        <translation>Filnavnet er for langt (HØJST 8 TEGN).  Prøv igen</translation>
+    </message>
+    <message>
+        <source>Non-numeric characters not allowed (but decimals are OK)</source>
+        <translation>Kun cifre er tilladt (decimaler er i orden)</translation>
+    </message>
+    <message>
+        <source>Too many segment sizes (at most 400).  Try again</source>
+        <translation>For mange feltstørrelser (højst 400).  Prøv igen</translation>
+    </message>
+    <message>
+        <source>Too many color numbers (at most 400).  Try again</source>
+        <translation>For mange farvenumre (højst 400).  Prøv igen</translation>
+    </message>
+    <message>
+        <source>Too many reversal points (at most 50).  Try again</source>
+        <translation>For mange vendepunkter (højst 50).  Prøv igen</translation>
+    </message>
+    <message>
+        <source>Segment size is too large.  Try again</source>
+        <translation>Feltet er for stort.  Prøv igen</translation>
+    </message>
+    <message>
+        <source>Zero is not allowed here.  Enter a number greater than 0.</source>
+        <translation>Nul er ikke tilladt her.  Skriv et tal større end 0.</translation>
+    </message>
+    <message>
+        <source>No drive given.   Try again.</source>
+        <translation>Intet drev angivet.   Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Bad file name.       Press &apos;Save file&apos; again</source>
+        <translation>Ugyldigt filnavn.       Tryk &apos;Gem fil&apos; igen</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to print the page.</source>
+        <translation>Hukommelsen slog ikke til for at udskrive siden.</translation>
+    </message>
+    <message>
+        <source>No printer found. The page was saved as %1</source>
+        <translation>Ingen printer fundet. Siden blev gemt som %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the page. It was saved as %1</source>
+        <translation>Printeren tog ikke imod siden. Den blev gemt som %1</translation>
+    </message>
+    <message>
+        <source>No printer took the page, and it could not be saved as %1</source>
+        <translation>Ingen printer tog imod siden, og den kunne ikke gemmes som %1</translation>
+    </message>
+    <message>
+        <source>There was not enough memory for the whole page. It is incomplete: %1</source>
+        <translation>Hukommelsen slog ikke til hele siden. Den er ufuldstændig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Months</name>
+    <message>
+        <source>January</source>
+        <translation>januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>marts</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>april</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>august</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>september</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>november</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>december</translation>
+    </message>
+</context>
+<context>
+    <name>PickCard</name>
+    <message>
+        <source>from the left selvedge</source>
+        <translation>fra venstre ægkant</translation>
+    </message>
+    <message>
+        <source>from the right selvedge</source>
+        <translation>fra højre ægkant</translation>
+    </message>
+    <message>
+        <source>the strip runs as designed</source>
+        <translation>strimlen bliver som tegnet</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent long</source>
+        <translation>strimlen bliver %1 procent for lang</translation>
+    </message>
+    <message>
+        <source>the strip runs %1 percent short</source>
+        <translation>strimlen bliver %1 procent for kort</translation>
+    </message>
+    <message>
+        <source>pick %1 of %2, %3 woven</source>
+        <translation>skud %1 af %2, %3 vævet</translation>
+    </message>
+    <message>
+        <source>colour %1 at %2</source>
+        <translation>farve %1 ved %2</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>FILE SAVING</source>
+        <translation>GEM FIL</translation>
+    </message>
+    <message>
+        <source>Write new file name (8-character limit -- NO SPACES)                            or HIT ENTER for no change</source>
+        <translation>Skriv nyt filnavn (højst 8 tegn -- INGEN MELLEMRUM)                            eller TRYK ENTER for ingen ændring</translation>
+    </message>
+    <message>
+        <source>Write new file name                                             No DMD extension needed                  8-character limit             -- NO SPACES --</source>
+        <translation>Skriv nyt filnavn                                             Ingen DMD-endelse nødvendig                  Højst 8 tegn             -- INGEN MELLEMRUM --</translation>
+    </message>
+    <message>
+        <source>HIT ENTER for no change</source>
+        <translation>TRYK ENTER for ingen ændring</translation>
+    </message>
+    <message>
+        <source>RUG WIDTH (inches)</source>
+        <translation>TÆPPETS BREDDE (tommer)</translation>
+    </message>
+    <message>
+        <source>RUG LENGTH (inches)</source>
+        <translation>TÆPPETS LÆNGDE (tommer)</translation>
+    </message>
+    <message>
+        <source>PICKS PER INCH</source>
+        <translation>SKUD PR. TOMME</translation>
+    </message>
+    <message>
+        <source>WIDTH OF UNWOVEN STRIPS (inches)</source>
+        <translation>BREDDE AF UVÆVEDE STRIMLER (tommer)</translation>
+    </message>
+    <message>
+        <source>REPEAT/RUG WIDTH RATIO</source>
+        <translation>FORHOLD RAPPORT/TÆPPEBREDDE</translation>
+    </message>
+    <message>
+        <source>SHWOOSH</source>
+        <translation>SHWOOSH</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 findes allerede.
+Vil du erstatte den?</translation>
+    </message>
+</context>
+<context>
+    <name>Shortcuts</name>
+    <message>
+        <source>Context menu</source>
+        <translation>Genvejsmenu</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastaturgenveje</translation>
+    </message>
+    <message>
+        <source>Every command of the menu bar and the context menu with its keys</source>
+        <translation>Hver kommando i menulinjen og genvejsmenuen med dens taster</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Kommando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Taster</translation>
+    </message>
+    <message>
+        <source>One row for each command</source>
+        <translation>Én række for hver kommando</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Closes the list of shortcuts</source>
+        <translation>Lukker listen over genveje</translation>
+    </message>
+    <message>
+        <source>Shift+F10, then the arrow keys</source>
+        <translation>Skift+F10, derefter piletasterne</translation>
+    </message>
+    <message>
+        <source>Colour check...</source>
+        <translation>Farvekontrol...</translation>
+    </message>
+    <message>
+        <source>View as</source>
+        <translation>Vis som</translation>
+    </message>
+    <message>
+        <source>Draws the rug and the plan as a colour-blind eye would see them</source>
+        <translation>Tegner tæppet og planen, som et farveblindt øje ville se dem</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Length in inches</source>
+        <translation>Længde i tommer</translation>
+    </message>
+    <message>
+        <source>picks/inch</source>
+        <translation>skud/tomme</translation>
+    </message>
+    <message>
+        <source>Ratio of</source>
+        <translation>Forhold mellem</translation>
+    </message>
+    <message>
+        <source>first repeat to width</source>
+        <translation>første rapport og bredde</translation>
+    </message>
+    <message>
+        <source>Colored segments</source>
+        <translation>Farvede felter</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>Reversals</source>
+        <translation>Vendinger</translation>
+    </message>
+    <message>
+        <source>No reversals requested</source>
+        <translation>Ingen vendinger ønsket</translation>
+    </message>
+    <message>
+        <source>Reversals at: </source>
+        <translation>Vendinger ved: </translation>
+    </message>
+    <message>
+        <source>Reversal at: </source>
+        <translation>Vending ved: </translation>
+    </message>
+    <message>
+        <source>Segment sizes (percent)</source>
+        <translation>Feltstørrelser (procent)</translation>
+    </message>
+    <message>
+        <source>Color numbers</source>
+        <translation>Farvenumre</translation>
+    </message>
+    <message>
+        <source>repeats</source>
+        <translation>rapporter</translation>
+    </message>
+    <message>
+        <source>repeats for second ratio</source>
+        <translation>rapporter til andet forhold</translation>
+    </message>
+    <message>
+        <source>Width in inches</source>
+        <translation>Bredde i tommer</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft</source>
+        <translation>Bredde af uvævet islæt</translation>
+    </message>
+    <message>
+        <source>Starting at </source>
+        <translation>Fra </translation>
+    </message>
+    <message>
+        <source>, ratio goes to </source>
+        <translation>, forholdet bliver </translation>
+    </message>
+    <message>
+        <source>at first </source>
+        <translation>ved første </translation>
+    </message>
+    <message>
+        <source>reversal point and back to</source>
+        <translation>vendepunkt og tilbage til</translation>
+    </message>
+    <message>
+        <source> at next reversal</source>
+        <translation> ved næste vending</translation>
+    </message>
+    <message>
+        <source>Width of rug in inches</source>
+        <translation>Tæppets bredde i tommer</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft (inches) =</source>
+        <translation>Bredde af uvævet islæt (tommer) =</translation>
+    </message>
+    <message>
+        <source>  Starting at </source>
+        <translation>  Fra </translation>
+    </message>
+    <message>
+        <source>,  ratio goes to </source>
+        <translation>,  forholdet bliver </translation>
+    </message>
+    <message>
+        <source>reversal point, back to </source>
+        <translation>vendepunkt, tilbage til </translation>
+    </message>
+    <message>
+        <source> at next reversal, etc.</source>
+        <translation> ved næste vending osv.</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:</source>
+        <translation>DIAMANTtæppe:</translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:</source>
+        <translation>SHWOOSHtæppe:</translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:</source>
+        <translation>ZIGZAGtæppe:</translation>
+    </message>
+    <message>
+        <source>DIAMOND rug:    </source>
+        <translation>DIAMANTtæppe:    </translation>
+    </message>
+    <message>
+        <source>SHWOOSH rug:    </source>
+        <translation>SHWOOSHtæppe:    </translation>
+    </message>
+    <message>
+        <source>ZIGZAG rug:     </source>
+        <translation>ZIGZAGtæppe:     </translation>
+    </message>
+    <message>
+        <source>FILE NAME IS: </source>
+        <translation>FILNAVN: </translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Undo</source>
+        <translation>Fortryd</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Annuller fortryd</translation>
+    </message>
+    <message>
+        <source>Restore unsaved design</source>
+        <translation>Gendan ikke-gemt mønster</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design is damaged: %1</source>
+        <translation>Et bevaret, ikke-gemt mønster er beskadiget: %1</translation>
+    </message>
+    <message>
+        <source>A kept unsaved design could not be read: %1</source>
+        <translation>Et bevaret, ikke-gemt mønster kunne ikke læses: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WeavingGuide</name>
+    <message>
+        <source>Weaving guide</source>
+        <translation>Vævevejledning</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>tommer</translation>
+    </message>
+    <message>
+        <source>Go to pick</source>
+        <translation>Gå til skud</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Skift</translation>
+    </message>
+    <message>
+        <source>at the next selvedge</source>
+        <translation>ved næste ægkant</translation>
+    </message>
+    <message>
+        <source>in the strip length per repeat</source>
+        <translation>i strimlens længde pr. rapport</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Ret</translation>
+    </message>
+    <message>
+        <source>Adopt the corrected ratio</source>
+        <translation>Brug det rettede forhold</translation>
+    </message>
+    <message>
+        <source>pick %1 of %2</source>
+        <translation>skud %1 af %2</translation>
+    </message>
+    <message>
+        <source>really lands at (%1 from the selvedge)</source>
+        <translation>lander egentlig ved (%1 fra ægkanten)</translation>
+    </message>
+    <message>
+        <source>
+
+as it will come out:
+</source>
+        <translation>
+
+som det vil blive:
+</translation>
+    </message>
+    <message>
+        <source>No measurement yet: the picks come out as designed.</source>
+        <translation>Ingen måling endnu: skuddene bliver som tegnet.</translation>
+    </message>
+    <message>
+        <source>Weaving guide...</source>
+        <translation>Vævevejledning...</translation>
+    </message>
+    <message>
+        <source>The pick to go to is a whole number from 1 to %1.</source>
+        <translation>Skuddet, der skal gås til, er et heltal fra 1 til %1.</translation>
+    </message>
+    <message>
+        <source>That measurement does not fit change %1 of this pick.</source>
+        <translation>Målingen passer ikke til skift %1 i dette skud.</translation>
+    </message>
+    <message>
+        <source>%1 (measured on pick %2)</source>
+        <translation>%1 (målt ved skud %2)</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Enheder</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Målinger</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Ryd alle</translation>
+    </message>
+    <message>
+        <source>Forgets the measurement chosen in the list</source>
+        <translation>Glemmer målingen, der er valgt på listen</translation>
+    </message>
+    <message>
+        <source>Forgets every measurement of this design</source>
+        <translation>Glemmer alle målinger af dette mønster</translation>
+    </message>
+    <message>
+        <source>Each measurement taken: the pick, the change and where it landed</source>
+        <translation>Hver måling: skuddet, skiftet og hvor det landede</translation>
+    </message>
+    <message>
+        <source>Guide message</source>
+        <translation>Vejledningens meddelelse</translation>
+    </message>
+    <message>
+        <source>A measurement is the distance from the selvedge, from 0 to %1.</source>
+        <translation>En måling er afstanden fra ægkanten, fra 0 til %1.</translation>
+    </message>
+    <message>
+        <source>The ratio is now %1. Ctrl+Z undoes it.</source>
+        <translation>Forholdet er nu %1. Ctrl+Z fortryder det.</translation>
+    </message>
+    <message>
+        <source>%1 woven</source>
+        <translation>%1 vævet</translation>
+    </message>
+    <message>
+        <source>take up %1 of strip at the end of this pick</source>
+        <translation>tag %1 strimmel op ved slutningen af dette skud</translation>
+    </message>
+    <message>
+        <source>let out %1 of strip at the end of this pick</source>
+        <translation>slip %1 strimmel ud ved slutningen af dette skud</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 shorter: ratio %2</source>
+        <translation>klip hver rapport %1 kortere: forhold %2</translation>
+    </message>
+    <message>
+        <source>cut each repeat %1 longer: ratio %2</source>
+        <translation>klip hver rapport %1 længere: forhold %2</translation>
+    </message>
+</context>
+</TS>
