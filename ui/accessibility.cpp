@@ -6,15 +6,25 @@
 
 #include "model/colour_names.h"
 #include "model/list_reading.h"
+#include "render/design_text.h"
+#include "ui/announce.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolTip>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace weftora {
 
@@ -91,9 +101,146 @@ void describeTypedColours(Form1& f) {
     f.ColorText->setAccessibleDescription(d);
 }
 
-// Every cell of the chart by number and name, for a reader who cannot point at the cells.
+// The design area as one thing a reader can reach and hear: an image whose description is the
+// view in words.
+class DesignAreaInterface : public QAccessibleWidget {
+  public:
+    explicit DesignAreaInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+};
+
+void replaceInterface(QObject* object, QAccessibleInterface* mine) {
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessible::registerAccessibleInterface(mine);
+}
+
+// What was last announced of the view, so that only a change of view, pattern or file speaks.
+struct ViewHeard {
+    WindowView view = WindowView::Rug;
+    int kind = -1;
+    std::string file;
+    bool operator==(const ViewHeard&) const = default;
+};
+
+class DesignVoice : public QObject {
+  public:
+    explicit DesignVoice(Form1& f) : QObject(&f), f_(f) {}
+
+    void shown(WindowView view) {
+        view_ = view;
+        // Naming the colours costs a few milliseconds: only with a reader listening.
+        if (!QAccessible::isActive())
+            return;
+        const State& s = f_.state();
+        const std::vector<std::string>& names = paletteNames(s.palette);
+        const QString text = QString::fromStdString(
+            view == WindowView::Plan ? fabricPlanText(s, names) : summaryText(s, names));
+        f_.scroller->setAccessibleDescription(text);
+        f_.client->setAccessibleDescription(text);
+        const ViewHeard now{view, s.design.PatternKind, s.file.DesignName};
+        if (!(now == heard_)) {
+            // Not at start: the window's opening is spoken by the reader itself.
+            if (heard_.kind >= 0)
+                announce(&f_, text);
+            heard_ = now;
+        }
+    }
+
+  private:
+    const std::vector<std::string>& paletteNames(const Palette& p) {
+        // Nearest names: the number said beside each tells two of one name apart.
+        if (names_.empty() || namedPalette_.entries != p.entries) {
+            names_.assign(91, {});
+            for (int n = 1; n <= 90; ++n)
+                names_[static_cast<std::size_t>(n)] = nearestNamedColour(p.entries[n]).name;
+            namedPalette_ = p;
+        }
+        return names_;
+    }
+
+    Form1& f_;
+    WindowView view_ = WindowView::Rug;
+    ViewHeard heard_;
+    Palette namedPalette_;
+    std::vector<std::string> names_;
+};
+
+// Letters for a menu's commands: the first letter of a word that no command before it took,
+// else any letter of its text not taken. Returns each lettered command's text before.
+std::vector<std::pair<QAction*, QString>> giveAccessLetters(const QList<QAction*>& actions) {
+    std::vector<std::pair<QAction*, QString>> before;
+    std::set<QChar> taken;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || a->text().contains('&'))
+            continue;
+        QString text = a->text();
+        int at = -1;
+        for (int pass = 0; pass < 2 && at < 0; ++pass)
+            for (int i = 0; i < text.size() && at < 0; ++i) {
+                const bool wordStart = i == 0 || !text[i - 1].isLetter();
+                if (text[i].isLetter() && (pass == 1 || wordStart) &&
+                    !taken.count(text[i].toLower()))
+                    at = i;
+            }
+        if (at < 0)
+            continue;
+        taken.insert(text[at].toLower());
+        before.emplace_back(a, text);
+        text.insert(at, '&');
+        a->setText(text);
+    }
+    return before;
+}
+
+// The window's menus carry their letters while they are open only: the commands keep their
+// texts everywhere else (the list of shortcuts, undo's "Undo ..." that changes).
+class AccessLetters : public QObject {
+  public:
+    explicit AccessLetters(Form1& f) : QObject(&f) {
+        f.installEventFilter(this);
+        for (QMenu* m : f.findChildren<QMenu*>())
+            m->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto* m = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child()))
+                m->installEventFilter(this);
+        } else if (auto* m = qobject_cast<QMenu*>(watched)) {
+            if (event->type() == QEvent::Show)
+                lettered_[m] = giveAccessLetters(m->actions());
+            else if (event->type() == QEvent::Hide)
+                restore(m);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void restore(QMenu* m) {
+        auto it = lettered_.find(m);
+        if (it == lettered_.end())
+            return;
+        for (auto& [action, text] : it->second)
+            if (m->actions().contains(action) && action->text().remove('&') == text)
+                action->setText(text);
+        lettered_.erase(it);
+    }
+    std::map<QMenu*, std::vector<std::pair<QAction*, QString>>> lettered_;
+};
 
 } // namespace
+
+void installContextAccessLetters(Form1& f) {
+    new AccessLetters(f);
+}
+
+void installDesignVoice(Form1& f) {
+    replaceInterface(f.scroller, new DesignAreaInterface(f.scroller));
+    auto* voice = new DesignVoice(f);
+    QObject::connect(&f, &Form1::viewShown, voice, [voice](WindowView v) { voice->shown(v); });
+    voice->shown(WindowView::Rug);
+}
 
 QString chartCellTooltip(const State& s, int x, int y) {
     // The cells as the chart draws them: 400 reference units square, nine to a row.
@@ -156,6 +303,9 @@ void installAccessibility(Form1& f) {
              QStringLiteral("The repeats after which the ZigZag reverses, separated by blanks"));
 
     describe(f.Label1, {}, QStringLiteral("Welcome text"));
+    // Every message is spoken when it appears: refusals, saves, prints, the restore offer.
+    makeAlertLabel(f.Label2);
+    QObject::connect(&f, &Form1::messageShown, f.Label2, [&f] { alert(f.Label2); });
     describe(f.Label2, {}, QStringLiteral("Message"));
     describe(f.Label3, QStringLiteral("Reversal points editor"),
              QStringLiteral("Frame of the reversal points editor"));
@@ -173,10 +323,12 @@ void installAccessibility(Form1& f) {
 
     describe(f.Picture1, QStringLiteral("Colour chart"), kChartSummary);
     f.Picture1->installEventFilter(new ChartTooltips(f));
-    describe(f.scroller, QStringLiteral("Window area"),
-             QStringLiteral("Scrolls when the window is smaller than its layout"));
+    // The description becomes the view in words once a reader listens (installDesignVoice).
+    describe(f.scroller, QStringLiteral("Design"),
+             QStringLiteral("The design summary and the woven rug, or the Fabric plan"));
     describe(f.client, QStringLiteral("Design"),
              QStringLiteral("The design summary and the woven rug, or the Fabric plan"));
+    installDesignVoice(f);
     describe(f.menuBar(), QStringLiteral("Menu bar"),
              QStringLiteral("Exit, the three pattern kinds, Fabric, Get file, Save file and "
                             "Print"));
@@ -198,6 +350,29 @@ void installAccessibility(Form1& f) {
         // The editors' text boxes have the focus while they are open.
         k.action->setShortcutContext(Qt::WindowShortcut);
     }
+
+    // F10 opens the menu bar for the arrow keys, as Alt does.
+    auto* toMenuBar = new QAction(QStringLiteral("Menu bar"), &f);
+    toMenuBar->setObjectName("toMenuBar");
+    toMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+    toMenuBar->setShortcutContext(Qt::WindowShortcut);
+    f.addAction(toMenuBar);
+    QObject::connect(toMenuBar, &QAction::triggered, &f, [&f] {
+        // The menu bar takes the keyboard on a lone Alt; the same keys, sent where the focus is.
+        QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(at, &press);
+        QApplication::sendEvent(at, &release);
+    });
+
+    // A clear frame on the designed buttons while they have the focus; their faces, and every
+    // button without the focus, stay as designed.
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        if (!b->styleSheet().isEmpty())
+            b->setStyleSheet(b->styleSheet() +
+                             QStringLiteral(" QPushButton:focus:!pressed { border: 2px dashed "
+                                            "black; }"));
 }
 
 void nameControls(Form3& picker) {

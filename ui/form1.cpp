@@ -593,6 +593,7 @@ void Form1::RedrawDesign() {
 void Form1::viewDrawn(WindowView view) {
     shownState_ = state_;
     shownView_ = view;
+    emit viewShown(view);
 }
 
 void Form1::HideEditButtons() {
@@ -641,6 +642,7 @@ void Form1::SizeEditButtons() {
 void Form1::showMessage(const std::string& text) {
     Label2->setText(QString::fromUtf8(text.c_str()));
     Label2->show();
+    emit messageShown();
 }
 
 void Form1::setDefaultButton(QPushButton* button) {

@@ -138,6 +138,9 @@ class Form1 : public QMainWindow {
   signals:
     // After every RedrawDesign, so that windows that show the design can follow it.
     void designRedrawn();
+    // The message line took a message; a view (rug or plan) was drawn on the canvas.
+    void messageShown();
+    void viewShown(WindowView view);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,88 @@
+#include "ui/announce.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QWidget>
+
+namespace weftora {
+
+namespace {
+
+// Replaces the interface Qt would make for the object: the cache answers every later query.
+void useInterface(QObject* object, QAccessibleInterface* mine) {
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessible::registerAccessibleInterface(mine);
+}
+
+void showAgain(QObject* object) {
+    QAccessibleEvent shown(object, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+// The window's voice: no widget, so nothing is drawn or takes the focus.
+class Announcer : public QObject {
+  public:
+    explicit Announcer(QWidget* window) : QObject(window) { setObjectName("announcer"); }
+    QString text;
+};
+
+class AnnouncerInterface : public QAccessibleObject {
+  public:
+    explicit AnnouncerInterface(Announcer* a) : QAccessibleObject(a) {}
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<Announcer*>(object())->text : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+class AlertLabelInterface : public QAccessibleWidget {
+  public:
+    explicit AlertLabelInterface(QLabel* l) : QAccessibleWidget(l, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+Announcer* announcerOf(const QWidget* window) {
+    return dynamic_cast<Announcer*>(
+        window->findChild<QObject*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+void announce(QWidget* window, const QString& text) {
+    Announcer* a = announcerOf(window);
+    if (!a) {
+        a = new Announcer(window);
+        useInterface(a, new AnnouncerInterface(a));
+    }
+    a->text = text;
+    showAgain(a);
+}
+
+QString lastAnnouncement(const QWidget* window) {
+    const Announcer* a = announcerOf(window);
+    return a ? a->text : QString();
+}
+
+void makeAlertLabel(QLabel* label) {
+    useInterface(label, new AlertLabelInterface(label));
+}
+
+void alert(QLabel* label) {
+    showAgain(label);
+}
+
+} // namespace weftora

@@ -1,0 +1,24 @@
+// What a screen reader speaks without the focus moving there: a message line's new text, the
+// view that replaced another, the result of a command. On Linux a reader speaks a notification
+// when it starts showing, so each announcement is a notification shown anew.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace weftora {
+
+// Speaks the text in the name of the window (a hidden notification of the window's own, which
+// changes nothing that is drawn).
+void announce(QWidget* window, const QString& text);
+// The text last announced in the window, or nothing.
+QString lastAnnouncement(const QWidget* window);
+
+// The label becomes a notification that a screen reader hears by its text; alert() speaks the
+// text it shows now.
+void makeAlertLabel(QLabel* label);
+void alert(QLabel* label);
+
+} // namespace weftora
