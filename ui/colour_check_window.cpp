@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/form1.h"
 #include "ui/table_font.h"
+#include "ui/tool_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +23,7 @@ class ColourCheckWindow : public QWidget {
   public:
     explicit ColourCheckWindow(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         setObjectName("colourCheckWindow");
+        frameToolWindow(*this, f);
         setWindowTitle(QStringLiteral("Colour check"));
         setAccessibleDescription(
             QStringLiteral("How far apart the colours of neighbouring segments are (CIEDE2000)"));
@@ -103,15 +105,10 @@ class ColourCheckWindow : public QWidget {
 } // namespace
 
 void showColourCheck(Form1& f) {
-    // Made once; the class has no meta-object of its own, so it is found by its name.
-    auto* window = static_cast<ColourCheckWindow*>(
-        f.findChild<QWidget*>("colourCheckWindow", Qt::FindDirectChildrenOnly));
-    if (!window)
-        window = new ColourCheckWindow(f);
-    window->check();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    ColourCheckWindow& window = toolWindow<ColourCheckWindow>(
+        f, QStringLiteral("colourCheckWindow"), [&f] { return new ColourCheckWindow(f); });
+    window.check();
+    showToolWindow(window, f);
 }
 
 } // namespace weftora

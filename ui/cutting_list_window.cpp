@@ -3,6 +3,7 @@
 #include "model/value.h"
 #include "ui/form1.h"
 #include "ui/table_font.h"
+#include "ui/tool_window.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -35,6 +36,7 @@ QString figureText(double x) {
 CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) {
     setObjectName(QStringLiteral("cuttingList"));
     setWindowTitle(QStringLiteral("Cutting list"));
+    frameToolWindow(*this, form);
     units = new QComboBox(this);
     units->setObjectName(QStringLiteral("units"));
     units->addItems({QStringLiteral("inches"), QStringLiteral("centimetres")});
@@ -183,8 +185,7 @@ CuttingListWindow& showCuttingList(Form1& f) {
     if (!window)
         window = new CuttingListWindow(f);
     window->refresh();
-    window->show();
-    window->raise();
+    showToolWindow(*window, f);
     return *window;
 }
 

@@ -5,6 +5,7 @@
 #include "model/drift.h"
 #include "model/prompt_checks.h"
 #include "ui/form1.h"
+#include "ui/tool_window.h"
 #include "ui/undo.h"
 
 #include <QComboBox>
@@ -39,15 +40,11 @@ void fit(CanvasWidget* w, double width, double height) {
         w->surface().resize(std::max(cw, have.width()), std::max(ch, have.height()));
 }
 
-template <class Window> Window& showWindow(Form1& f) {
-    Window* w = f.findChild<Window*>();
-    if (!w)
-        w = new Window(f);
-    w->refresh();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return *w;
+template <class Window> Window& showWindow(Form1& f, const char* name) {
+    Window& w = toolWindow<Window>(f, QString::fromLatin1(name), [&f] { return new Window(f); });
+    w.refresh();
+    showToolWindow(w, f);
+    return w;
 }
 
 } // namespace
@@ -55,7 +52,9 @@ template <class Window> Window& showWindow(Form1& f) {
 DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("DriftPreview");
     setWindowTitle(QStringLiteral("Drift preview"));
+    frameToolWindow(*this, f);
     auto* top = new QVBoxLayout(this);
+    frameLayout(*top);
     auto* controls = new QHBoxLayout;
     controls->addWidget(new QLabel(QStringLiteral("Strip off by")));
     slider_ = new QSlider(Qt::Horizontal);
@@ -143,7 +142,9 @@ void DriftPreview::refresh() {
 RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("RatioExplorer");
     setWindowTitle(QStringLiteral("Explore ratios"));
+    frameToolWindow(*this, f);
     auto* top = new QVBoxLayout(this);
+    frameLayout(*top);
     top->addWidget(new QLabel(QStringLiteral("Click a rug to take its ratio.")));
     row_ = new CanvasWidget(1, 1, kViewBackground);
     row_->installEventFilter(this);
@@ -206,11 +207,11 @@ bool RatioExplorer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 DriftPreview& showDriftPreview(Form1& f) {
-    return showWindow<DriftPreview>(f);
+    return showWindow<DriftPreview>(f, "DriftPreview");
 }
 
 RatioExplorer& showRatioExplorer(Form1& f) {
-    return showWindow<RatioExplorer>(f);
+    return showWindow<RatioExplorer>(f, "RatioExplorer");
 }
 
 void installDriftCommands(Form1& f) {

@@ -4,6 +4,7 @@
 // so that it never goes stale.
 #include "ui/accessibility.h"
 #include "ui/form1.h"
+#include "ui/tool_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,8 +12,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace weftora {
 
@@ -25,6 +29,15 @@ QString plainCaption(const QString& text) {
     t.remove('&');
     t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
     return t;
+}
+
+// A command's name as the list shows it, kept from when the command was installed: "Undo", not
+// the "Undo Open sunset" of the moment.
+constexpr const char* kCommandName = "weftoraCommandName";
+
+QString commandName(const QAction* a) {
+    const QVariant kept = a->property(kCommandName);
+    return plainCaption(kept.isValid() ? kept.toString() : a->text());
 }
 
 void addEntry(std::vector<ShortcutEntry>& list, const QString& command, const QAction* a) {
@@ -42,70 +55,108 @@ std::vector<ShortcutEntry> keyboardShortcuts(const Form1& f) {
         if (!a)
             continue;
         const QMenu* sub = a->menu<QMenu*>();
-        if (!sub) {
-            addEntry(list, plainCaption(a->text()), a);
+        const QList<QAction*> choices = sub ? sub->actions() : QList<QAction*>();
+        // A submenu whose entries have keys lists each (View as); one of passing entries
+        // without keys (the recent designs) is one command, reached through the menu.
+        const bool keyed = std::any_of(choices.begin(), choices.end(),
+                                       [](const QAction* c) { return !c->shortcuts().isEmpty(); });
+        if (!keyed) {
+            addEntry(list, commandName(a), a);
             continue;
         }
-        for (const QAction* choice : sub->actions())
+        for (const QAction* choice : choices)
             if (!choice->isSeparator())
-                addEntry(list, plainCaption(a->text()) + ": " + plainCaption(choice->text()),
-                         choice);
+                addEntry(list, commandName(a) + ": " + plainCaption(choice->text()), choice);
     }
     return list;
 }
 
-void showKeyboardShortcuts(Form1& f) {
-    QWidget* window = f.findChild<QWidget*>("keyboardShortcutsWindow", Qt::FindDirectChildrenOnly);
-    QTableWidget* table = nullptr;
-    if (!window) {
-        window = new QWidget(&f, Qt::Window);
-        window->setObjectName("keyboardShortcutsWindow");
-        window->setWindowTitle(QStringLiteral("Keyboard shortcuts"));
-        window->setAccessibleDescription(
+namespace {
+
+// The table of shortcuts: made once, filled at every showing.
+class ShortcutsWindow : public QWidget {
+  public:
+    explicit ShortcutsWindow(Form1& f) : QWidget(&f, Qt::Window) {
+        setObjectName("keyboardShortcutsWindow");
+        setWindowTitle(QStringLiteral("Keyboard shortcuts"));
+        setAccessibleDescription(
             QStringLiteral("Every command of the menu bar and the context menu with its keys"));
-        table = new QTableWidget(window);
-        table->setObjectName("shortcuts");
-        table->setColumnCount(2);
-        table->setHorizontalHeaderLabels({QStringLiteral("Command"), QStringLiteral("Keys")});
-        table->horizontalHeader()->setStretchLastSection(true);
-        table->verticalHeader()->hide();
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
-        table->setAccessibleDescription(QStringLiteral("One row for each command"));
-        auto* close = new QPushButton(QStringLiteral("Close"), window);
+        frameToolWindow(*this, f);
+        table_ = new QTableWidget(this);
+        table_->setObjectName("shortcuts");
+        table_->setColumnCount(2);
+        table_->setHorizontalHeaderLabels({QStringLiteral("Command"), QStringLiteral("Keys")});
+        // Both columns as wide as their widest entry: a key is never cut.
+        table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table_->horizontalHeader()->setStretchLastSection(true);
+        table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        table_->verticalHeader()->hide();
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table_->setWordWrap(false);
+        table_->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+        table_->setAccessibleDescription(QStringLiteral("One row for each command"));
+        auto* close = close_ = new QPushButton(QStringLiteral("Close"), this);
         close->setObjectName("close");
         close->setAccessibleDescription(QStringLiteral("Closes the list of shortcuts"));
-        QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
-        auto* layout = new QVBoxLayout(window);
-        layout->addWidget(table);
-        layout->addWidget(close, 0, Qt::AlignRight);
-        window->resize(420, 480);
-    } else {
-        table = window->findChild<QTableWidget*>("shortcuts");
+        QObject::connect(close, &QPushButton::clicked, this, &QWidget::close);
+        auto* layout = new QVBoxLayout(this);
+        frameLayout(*layout);
+        layout->addWidget(table_);
+        layout->addLayout(buttonRow({}, close));
     }
+
+    void fill(const std::vector<ShortcutEntry>& list) {
+        table_->setRowCount(static_cast<int>(list.size()));
+        for (int row = 0; row < static_cast<int>(list.size()); ++row) {
+            const ShortcutEntry& e = list[static_cast<std::size_t>(row)];
+            QStringList keys;
+            for (const QKeySequence& k : e.keys)
+                keys << k.toString(QKeySequence::NativeText);
+            table_->setItem(row, 0, new QTableWidgetItem(e.command));
+            table_->setItem(row, 1,
+                            new QTableWidgetItem(
+                                keys.isEmpty() ? QStringLiteral("Shift+F10, then the arrow keys")
+                                               : keys.join(QStringLiteral(", "))));
+        }
+        table_->resizeColumnsToContents();
+        table_->resizeRowsToContents();
+        // The window as wide as both columns, as tall as the rows or the screen allows; the
+        // rows scroll beyond that.
+        const int columns = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                            table_->verticalScrollBar()->sizeHint().width() + 4;
+        table_->setMinimumWidth(columns);
+        const int rows = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
+                         2 * table_->frameWidth() + 4;
+        table_->setMinimumHeight(
+            std::min(rows, 8 * table_->verticalHeader()->defaultSectionSize()));
+        const QScreen* screen = this->screen();
+        const int room = screen ? screen->availableGeometry().height() - 120 : 600;
+        const int others = 2 * kToolMargin + kToolSpacing + close_->sizeHint().height();
+        resize(std::max(width(), sizeHint().width()), std::min(others + rows, room));
+    }
+
+  private:
+    QTableWidget* table_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+} // namespace
+
+void showKeyboardShortcuts(Form1& f) {
+    ShortcutsWindow& window = toolWindow<ShortcutsWindow>(
+        f, QStringLiteral("keyboardShortcutsWindow"), [&f] { return new ShortcutsWindow(f); });
     // Filled at every showing: commands may have come since.
-    const std::vector<ShortcutEntry> list = keyboardShortcuts(f);
-    table->setRowCount(static_cast<int>(list.size()));
-    for (int row = 0; row < static_cast<int>(list.size()); ++row) {
-        const ShortcutEntry& e = list[static_cast<std::size_t>(row)];
-        QStringList keys;
-        for (const QKeySequence& k : e.keys)
-            keys << k.toString(QKeySequence::NativeText);
-        table->setItem(row, 0, new QTableWidgetItem(e.command));
-        table->setItem(row, 1,
-                       new QTableWidgetItem(keys.isEmpty()
-                                                ? QStringLiteral("Shift+F10, then the arrow keys")
-                                                : keys.join(QStringLiteral(", "))));
-    }
-    table->resizeColumnToContents(0);
-    table->resizeRowsToContents();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    window.fill(keyboardShortcuts(f));
+    showToolWindow(window, f);
 }
 
 void installAccessibilityCommands(Form1& f) {
+    // The names the commands have now, at start-up, are the ones the list of shortcuts keeps.
+    for (QAction* a : f.contextCommands())
+        if (a && !a->property(kCommandName).isValid())
+            a->setProperty(kCommandName, a->text());
     f.addContextSeparator();
     f.addContextCommand(QStringLiteral("Colour check..."), {QKeySequence(Qt::Key_F7)},
                         [&f] { showColourCheck(f); });

@@ -10,6 +10,7 @@
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
 #include "ui/form1.h"
+#include "ui/tool_window.h"
 #include "ui/undo.h"
 
 #include <QComboBox>
@@ -63,7 +64,9 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     setObjectName("WeavingGuide");
     setWindowTitle(QStringLiteral("Weaving guide"));
     setFocusPolicy(Qt::StrongFocus);
+    frameToolWindow(*this, f);
     auto* top = new QVBoxLayout(this);
+    frameLayout(*top);
 
     auto* heading = new QHBoxLayout;
     pickLabel_ = new QLabel;
@@ -353,15 +356,12 @@ void WeavingGuide::keyPressEvent(QKeyEvent* event) {
 }
 
 WeavingGuide& showWeavingGuide(Form1& f) {
-    WeavingGuide* g = f.findChild<WeavingGuide*>();
-    if (!g)
-        g = new WeavingGuide(f);
-    g->refresh();
-    g->show();
-    g->raise();
-    g->activateWindow();
-    g->setFocus();
-    return *g;
+    WeavingGuide& g = toolWindow<WeavingGuide>(f, QStringLiteral("WeavingGuide"),
+                                               [&f] { return new WeavingGuide(f); });
+    g.refresh();
+    showToolWindow(g, f);
+    g.setFocus();
+    return g;
 }
 
 void installGuideCommands(Form1& f) {
