@@ -8,7 +8,8 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev 
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
-               desktop-file-utils appstream shared-mime-info dpkg-dev file locales qt6ct)
+               desktop-file-utils appstream shared-mime-info dpkg-dev file locales qt6ct
+               xvfb xauth openbox dbus at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -128,11 +129,8 @@ class DesignVoice : public QObject {
 
     void shown(WindowView view) {
         view_ = view;
-        // Naming the colours costs a few milliseconds: only with a reader listening.
-        if (!QAccessible::isActive())
-            return;
         const State& s = f_.state();
-        const std::vector<std::string>& names = paletteNames(s.palette);
+        const std::vector<std::string>& names = segmentNames(s);
         const QString text = QString::fromStdString(
             view == WindowView::Plan ? fabricPlanText(s, names) : summaryText(s, names));
         f_.scroller->setAccessibleDescription(text);
@@ -147,13 +145,20 @@ class DesignVoice : public QObject {
     }
 
   private:
-    const std::vector<std::string>& paletteNames(const Palette& p) {
-        // Nearest names: the number said beside each tells two of one name apart.
-        if (names_.empty() || namedPalette_.entries != p.entries) {
+    // The nearest names of the colours the segments use (naming all 90 would cost more than a
+    // redraw); the number said beside each tells two of one name apart.
+    const std::vector<std::string>& segmentNames(const State& s) {
+        if (namedPalette_.entries != s.palette.entries) {
             names_.assign(91, {});
-            for (int n = 1; n <= 90; ++n)
-                names_[static_cast<std::size_t>(n)] = nearestNamedColour(p.entries[n]).name;
-            namedPalette_ = p;
+            namedPalette_ = s.palette;
+        }
+        const int count = std::clamp(s.design.SegmentCount, 0, kMaxSegments);
+        for (int k = 1; k <= count; ++k) {
+            const double n = s.design.SegmentColors[static_cast<std::size_t>(k)].number();
+            if (n >= 1 && n <= 90 && n == std::floor(n) &&
+                names_[static_cast<std::size_t>(n)].empty())
+                names_[static_cast<std::size_t>(n)] =
+                    nearestNamedColour(s.palette.entries[static_cast<std::size_t>(n)]).name;
         }
         return names_;
     }
@@ -162,7 +167,7 @@ class DesignVoice : public QObject {
     WindowView view_ = WindowView::Rug;
     ViewHeard heard_;
     Palette namedPalette_;
-    std::vector<std::string> names_;
+    std::vector<std::string> names_ = std::vector<std::string>(91);
 };
 
 // Letters for a menu's commands: the first letter of a word that no command before it took,

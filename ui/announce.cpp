@@ -81,6 +81,10 @@ void makeAlertLabel(QLabel* label) {
     useInterface(label, new AlertLabelInterface(label));
 }
 
+void presentAsDialog(QWidget& window) {
+    useInterface(&window, new QAccessibleWidget(&window, QAccessible::Dialog));
+}
+
 void alert(QLabel* label) {
     showAgain(label);
 }

@@ -19,6 +19,8 @@ QString lastAnnouncement(const QWidget* window);
 // The label becomes a notification that a screen reader hears by its text; alert() speaks the
 // text it shows now.
 void makeAlertLabel(QLabel* label);
+// A window of its own that a screen reader names and treats as a dialog (by its title).
+void presentAsDialog(QWidget& window);
 void alert(QLabel* label);
 
 } // namespace weftora

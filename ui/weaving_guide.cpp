@@ -2,6 +2,8 @@
 // the rug drawn by DrawRug; it computes and draws nothing of its own.
 #include "ui/weaving_guide.h"
 
+#include "ui/announce.h"
+
 #include "io/weaving_progress_file.h"
 #include "model/drift.h"
 #include "model/prompt_checks.h"
@@ -76,7 +78,6 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     units_box_ = new QComboBox;
     units_box_->addItem(QStringLiteral("inches"));
     units_box_->addItem(QStringLiteral("cm"));
-    units_box_->setFocusPolicy(Qt::NoFocus);
     // A fixed gap, not the style's spacing alone: large type with no room between reads as one
     // number ("pick 1 of 1920.25 in woven").
     heading->addWidget(pickLabel_);
@@ -88,6 +89,7 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
 
     band_ = new QLabel;
     band_->setAlignment(Qt::AlignCenter);
+    band_->setAccessibleName(QStringLiteral("The rug around the pick"));
     top->addWidget(band_);
 
     card_ = new QLabel;
@@ -96,15 +98,20 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addWidget(card_, 1);
 
     auto* controls = new QGridLayout;
-    controls->addWidget(new QLabel(QStringLiteral("Go to pick")), 0, 0);
+    auto* goToLabel = new QLabel(QStringLiteral("Go to pick"));
+    controls->addWidget(goToLabel, 0, 0);
     goTo_ = new QLineEdit;
+    goToLabel->setBuddy(goTo_);
     controls->addWidget(goTo_, 0, 1);
-    controls->addWidget(new QLabel(QStringLiteral("Change")), 1, 0);
+    auto* changeLabel = new QLabel(QStringLiteral("Change"));
+    controls->addWidget(changeLabel, 1, 0);
     change_ = new QSpinBox;
+    changeLabel->setBuddy(change_);
     controls->addWidget(change_, 1, 1);
     measuredUnits_ = new QLabel;
     controls->addWidget(measuredUnits_, 1, 2);
     measured_ = new QLineEdit;
+    measuredUnits_->setBuddy(measured_);
     controls->addWidget(measured_, 1, 3);
     drift_ = new QLabel;
     drift_->setFont(sized(font(), 16, true));
@@ -112,14 +119,14 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     correctionKind_ = new QComboBox;
     correctionKind_->addItem(QStringLiteral("at the next selvedge"));
     correctionKind_->addItem(QStringLiteral("in the strip length per repeat"));
-    correctionKind_->setFocusPolicy(Qt::NoFocus);
-    controls->addWidget(new QLabel(QStringLiteral("Correct")), 3, 0);
+    auto* correctLabel = new QLabel(QStringLiteral("Correct"));
+    correctLabel->setBuddy(correctionKind_);
+    controls->addWidget(correctLabel, 3, 0);
     controls->addWidget(correctionKind_, 3, 1);
     correction_ = new QLabel;
     correction_->setFont(sized(font(), 16, false));
     controls->addWidget(correction_, 3, 2);
     adopt_ = new QPushButton(QStringLiteral("Adopt the corrected ratio"));
-    adopt_->setFocusPolicy(Qt::NoFocus);
     controls->addWidget(adopt_, 3, 3);
     top->addLayout(controls);
     // The window never narrower than its layout needs: the figures that a measurement lengthens
@@ -265,6 +272,15 @@ void WeavingGuide::showPick() {
                 lines(pickCardLines(predicted, units_), 2);
     }
     card_->setText(text);
+    // Each step is spoken: the pick and its first change.
+    if (property("spokenPick").toLongLong() != card.pick) {
+        setProperty("spokenPick", QVariant::fromValue<qlonglong>(card.pick));
+        const std::vector<std::string> cardLines = pickCardLines(card, units_);
+        QString said = QStringLiteral("Pick %1 of %2").arg(card.pick).arg(card.picks);
+        for (std::size_t i = 1; i < std::min<std::size_t>(cardLines.size(), 3); ++i)
+            said += QStringLiteral(", ") + QString::fromStdString(cardLines[i]);
+        announce(this, said + '.');
+    }
     change_->setRange(card.changes.size() > 1 ? 1 : 0,
                       std::max<int>(0, static_cast<int>(card.changes.size()) - 1));
 
