@@ -2,6 +2,8 @@
 // and ZigZag reversals at the end of a repeat), without the picks.
 #include "model/drift.h"
 
+#include "model/figures.h"
+
 #include "model/units.h"
 
 #include <algorithm>
@@ -117,11 +119,11 @@ DriftFigures driftFigures(const DesignRecord& design, const Derived& derived, do
 std::string driftSideText(double percent, int sign, const std::optional<DriftPoint>& point,
                           Units units) {
     std::string text =
-        "Strip " + truncatedHundredths(percent) + " percent " + (sign < 0 ? "short" : "long");
+        "Strip " + percentFigure(percent) + " percent " + (sign < 0 ? "short" : "long");
     if (!point)
         return text + ": the colours hold to the end of the rug";
     return text + ": the colours stand away at pick " + std::to_string(point->pick) + ", " +
-           truncatedHundredths(inUnits(point->height, units)) + " " + unitName(units) + " woven";
+           lengthText(inUnits(point->height, units), units) + " woven";
 }
 
 std::string driftJson(const DriftFigures& f, Units units) {

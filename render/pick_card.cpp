@@ -1,6 +1,8 @@
 // The pick card from the runs of the rug walk, and the re-planning figures.
 #include "render/pick_card.h"
 
+#include "model/figures.h"
+
 #include "model/drift.h"
 #include "model/units.h"
 #include "render/rug_image.h"
@@ -57,12 +59,11 @@ std::string pickCardJson(const PickCard& c, Units units) {
 std::vector<std::string> pickCardLines(const PickCard& c, Units units) {
     std::vector<std::string> lines;
     lines.push_back("pick " + std::to_string(c.pick) + " of " + std::to_string(c.picks) + ", " +
-                    truncatedHundredths(inUnits(c.height, units)) + " " + unitName(units) +
-                    " woven");
+                    lengthText(inUnits(c.height, units), units) + " woven");
     lines.push_back(std::string("from the ") + (c.fromLeft ? "left" : "right") + " selvedge");
     for (const PickChange& ch : c.changes)
         lines.push_back("colour " + colourText(ch.colour) + " at " +
-                        truncatedHundredths(inUnits(ch.at, units)) + " " + unitName(units));
+                        lengthText(inUnits(ch.at, units), units));
     return lines;
 }
 
@@ -93,8 +94,8 @@ Correction correctionFor(const State& state, std::int64_t pick, double factor) {
 
 std::string driftWords(double factor) {
     const double percent = (factor - 1) * 100;
-    const std::string figure = truncatedHundredths(std::fabs(percent) + 1e-9);
-    if (figure == "0")
+    const std::string figure = percentFigure(std::fabs(percent));
+    if (figure == percentFigure(0))
         return "the strip runs as designed";
     return "the strip runs " + figure + " percent " + (percent > 0 ? "long" : "short");
 }

@@ -29,6 +29,8 @@ namespace {
 
 constexpr double kLeastPercent = 0.5;
 constexpr double kMostPercent = 10;
+// The least width of a caption under a narrow rug, in average characters.
+constexpr int kCaptionCharacters = 24;
 
 // The canvas takes the size at once, shown or not, so that drawing can follow.
 void fit(CanvasWidget* w, double width, double height) {
@@ -67,6 +69,7 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     spin_->setSuffix(QStringLiteral(" %"));
     spin_->setValue(percent_);
     units_box_ = new QComboBox;
+    units_box_->setObjectName("units");
     units_box_->addItem(QStringLiteral("inches"));
     units_box_->addItem(QStringLiteral("cm"));
     controls->addWidget(slider_, 1);
@@ -134,9 +137,14 @@ void DriftPreview::refresh() {
         DrawRugAt(drifted, canvas, 0, 0, marks);
     }
     const DriftFigures d = driftFigures(s.design, s.derived, percent_);
-    figures_[0]->setText(QString::fromStdString(driftSideText(percent_, -1, d.minus, units_)));
-    figures_[1]->setText(QStringLiteral("As designed"));
-    figures_[2]->setText(QString::fromStdString(driftSideText(percent_, +1, d.plus, units_)));
+    // Each caption as wide as its rug (or wide enough to read), wrapped to its full height.
+    const int width = std::max(static_cast<int>(std::ceil(bounds.width)),
+                               figures_[0]->fontMetrics().averageCharWidth() * kCaptionCharacters);
+    const QString texts[3] = {QString::fromStdString(driftSideText(percent_, -1, d.minus, units_)),
+                              QStringLiteral("As designed"),
+                              QString::fromStdString(driftSideText(percent_, +1, d.plus, units_))};
+    for (int i = 0; i < 3; ++i)
+        setWrappedText(*figures_[i], texts[i], width);
 }
 
 RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {

@@ -107,6 +107,15 @@ QLabel* wrappingLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+void setWrappedText(QLabel& label, const QString& text, int width) {
+    label.setWordWrap(true);
+    // No height-for-width: the height is set here, once the text is known.
+    label.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label.setText(text);
+    label.setFixedWidth(width);
+    label.setFixedHeight(label.heightForWidth(width));
+}
+
 void showToolWindow(QWidget& window, Form1& f) {
     if (!window.property(kPlacedProperty).toBool()) {
         window.setProperty(kPlacedProperty, true);

@@ -40,6 +40,9 @@ void frameLayout(QBoxLayout& layout);
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> own, QPushButton* close);
 // A label whose text wraps within its width and never clips.
 QLabel* wrappingLabel(const QString& text = {}, QWidget* parent = nullptr);
+// Gives a wrapping label `text` at a fixed width and exactly the height the wrapped text needs,
+// so that no layout (a top-level window's least of all) can give it less.
+void setWrappedText(QLabel& label, const QString& text, int width);
 
 // Shows the window above the main window: centred on it the first time (and held to its
 // screen), then where the weaver left it; raised and activated.

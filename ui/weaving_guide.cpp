@@ -6,6 +6,7 @@
 
 #include "io/weaving_progress_file.h"
 #include "model/drift.h"
+#include "model/figures.h"
 #include "model/prompt_checks.h"
 #include "model/units.h"
 #include "render/pick_card.h"
@@ -21,8 +22,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -33,31 +37,54 @@ namespace weftora {
 
 namespace {
 
-// Picks of the band on either side of the current one, and its width on the screen.
+// Picks of the band on either side of the current one.
 constexpr int kBandReach = 8;
-constexpr int kBandWidth = 800;
-// Each pick of the band at least this high on the screen.
-constexpr int kBandPickHeight = 12;
+// The band's least size, in pixels: every pick at least 6 high.
+constexpr int kBandLeastWidth = 240;
+constexpr int kBandLeastPickHeight = 6;
+// Points of the card, and of the drift and correction lines.
+constexpr double kCardPoints = 20;
+constexpr double kPlanPoints = 16;
+// The share of the screen the guide opens at, when its layout needs no more.
+constexpr double kScreenShare = 0.75;
 
-// The card's lines from `from` on; the changes (from line 2) numbered as the measurement's
-// "Change" field counts them, 0 being the colour at the selvedge.
+// The card's lines from `from` on. The changes are numbered as the "Change" box counts them,
+// from 1; the colour the pick starts with at the selvedge is no change and has no number.
 QString lines(const std::vector<std::string>& text, std::size_t from) {
     QStringList out;
-    for (std::size_t i = from; i < text.size(); ++i)
-        out << (i >= 2 ? QStringLiteral("%1  ").arg(i - 2) : QString()) +
-                   QString::fromStdString(text[i]);
+    for (std::size_t i = from; i < text.size(); ++i) {
+        QString prefix;
+        if (i == 2)
+            prefix = QStringLiteral("    ");
+        else if (i > 2)
+            prefix = QStringLiteral("%1  ").arg(i - 2, 2);
+        out << prefix + QString::fromStdString(text[i]);
+    }
     return out.join('\n');
-}
-
-QFont sized(QFont font, double points, bool bold) {
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }
 
 // The ratio as the ratio prompt would take it typed: hundredths.
 std::string ratioText(double ratio) {
     return Value::dbl(std::round(ratio * 100) / 100).plain();
+}
+
+Units storedUnits(const Platform& platform) {
+    return platform.setting(kGuideUnitsSetting) == "cm" ? Units::Centimetres : Units::Inches;
+}
+
+int widest(const QFontMetrics& fm, std::initializer_list<std::string> texts) {
+    int w = 0;
+    for (const std::string& t : texts)
+        w = std::max(w, fm.horizontalAdvance(QString::fromStdString(t)));
+    return w;
+}
+
+// A label whose width the guide holds (holdWidths), whatever its text of the moment.
+QLabel* heldLabel(double points, bool bold) {
+    auto* l = new QLabel;
+    l->setFont(toolFont(points, bold));
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return l;
 }
 
 } // namespace
@@ -70,68 +97,109 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     auto* top = new QVBoxLayout(this);
     frameLayout(*top);
 
-    auto* heading = new QHBoxLayout;
-    pickLabel_ = new QLabel;
-    pickLabel_->setFont(sized(font(), kGuideLargePoints, true));
-    heightLabel_ = new QLabel;
-    heightLabel_->setFont(sized(font(), kGuideLargePoints, false));
+    // The heading in two lines, so that the large type fits a small screen.
+    auto* heading = new QGridLayout;
+    pickLabel_ = heldLabel(kGuideLargePoints, true);
+    pickLabel_->setObjectName("pick");
+    heightLabel_ = heldLabel(kGuideLargePoints, false);
+    heightLabel_->setObjectName("height");
     units_box_ = new QComboBox;
+    units_box_->setObjectName("units");
     units_box_->addItem(QStringLiteral("inches"));
     units_box_->addItem(QStringLiteral("cm"));
-    // A fixed gap, not the style's spacing alone: large type with no room between reads as one
-    // number ("pick 1 of 1920.25 in woven").
-    heading->addWidget(pickLabel_);
-    heading->addSpacing(kGuideHeadingGap);
-    heading->addStretch(1);
-    heading->addWidget(heightLabel_);
-    heading->addWidget(units_box_);
+    units_box_->setAccessibleName(QStringLiteral("Units"));
+    heading->addWidget(pickLabel_, 0, 0);
+    heading->addWidget(units_box_, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    heading->addWidget(heightLabel_, 1, 0, 1, 2);
+    heading->setColumnStretch(0, 1);
     top->addLayout(heading);
 
+    // The band takes what room the window has: F11 gives it the screen.
     band_ = new QLabel;
+    band_->setObjectName("band");
     band_->setAlignment(Qt::AlignCenter);
     band_->setAccessibleName(QStringLiteral("The rug around the pick"));
-    top->addWidget(band_);
+    band_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    band_->setMinimumSize(kBandLeastWidth, (2 * kBandReach + 1) * kBandLeastPickHeight);
+    top->addWidget(band_, 3);
 
+    // The card scrolls inside the window when it has more changes than fit.
     card_ = new QLabel;
-    card_->setFont(sized(font(), 20, false));
+    card_->setObjectName("card");
+    card_->setFont(toolFont(kCardPoints));
     card_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    top->addWidget(card_, 1);
+    card_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cardScroll_ = new QScrollArea;
+    cardScroll_->setObjectName("cardScroller");
+    cardScroll_->setWidget(card_);
+    cardScroll_->setWidgetResizable(true);
+    cardScroll_->setFocusPolicy(Qt::NoFocus);
+    cardScroll_->setMinimumHeight(3 * QFontMetrics(card_->font()).lineSpacing());
+    cardScroll_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    // The measurements taken, listed, each one to forget.
+    measurements_ = new QListWidget;
+    measurements_->setObjectName("measurements");
+    measurements_->setAccessibleName(QStringLiteral("Measurements"));
+    measurements_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    remove_ = new QPushButton(QStringLiteral("Remove"));
+    remove_->setObjectName("removeMeasurement");
+    clear_ = new QPushButton(QStringLiteral("Clear all"));
+    clear_->setObjectName("clearMeasurements");
+    auto* measuredSide = new QVBoxLayout;
+    auto* measurementsLabel = new QLabel(QStringLiteral("Measurements"));
+    measurementsLabel->setBuddy(measurements_);
+    measuredSide->addWidget(measurementsLabel);
+    measuredSide->addWidget(measurements_, 1);
+    measuredSide->addLayout(buttonRow({remove_, clear_}, nullptr));
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(cardScroll_, 3);
+    middle->addLayout(measuredSide, 2);
+    top->addLayout(middle, 4);
 
     auto* controls = new QGridLayout;
     auto* goToLabel = new QLabel(QStringLiteral("Go to pick"));
     controls->addWidget(goToLabel, 0, 0);
     goTo_ = new QLineEdit;
+    goTo_->setObjectName("goTo");
     goToLabel->setBuddy(goTo_);
     controls->addWidget(goTo_, 0, 1);
     auto* changeLabel = new QLabel(QStringLiteral("Change"));
     controls->addWidget(changeLabel, 1, 0);
     change_ = new QSpinBox;
+    change_->setObjectName("change");
     changeLabel->setBuddy(change_);
     controls->addWidget(change_, 1, 1);
-    measuredUnits_ = new QLabel;
+    measuredUnits_ = heldLabel(font().pointSizeF(), false);
     controls->addWidget(measuredUnits_, 1, 2);
     measured_ = new QLineEdit;
+    measured_->setObjectName("measured");
     measuredUnits_->setBuddy(measured_);
     controls->addWidget(measured_, 1, 3);
-    drift_ = new QLabel;
-    drift_->setFont(sized(font(), 16, true));
-    controls->addWidget(drift_, 2, 0, 1, 4);
+    drift_ = heldLabel(kPlanPoints, true);
+    drift_->setObjectName("drift");
     correctionKind_ = new QComboBox;
+    correctionKind_->setObjectName("correctionKind");
     correctionKind_->addItem(QStringLiteral("at the next selvedge"));
     correctionKind_->addItem(QStringLiteral("in the strip length per repeat"));
     auto* correctLabel = new QLabel(QStringLiteral("Correct"));
     correctLabel->setBuddy(correctionKind_);
-    controls->addWidget(correctLabel, 3, 0);
-    controls->addWidget(correctionKind_, 3, 1);
-    correction_ = new QLabel;
-    correction_->setFont(sized(font(), 16, false));
-    controls->addWidget(correction_, 3, 2);
+    controls->addWidget(correctLabel, 2, 0);
+    controls->addWidget(correctionKind_, 2, 1, 1, 2);
     adopt_ = new QPushButton(QStringLiteral("Adopt the corrected ratio"));
-    controls->addWidget(adopt_, 3, 3);
+    adopt_->setObjectName("adopt");
+    controls->addWidget(adopt_, 2, 3, Qt::AlignLeft);
+    controls->setColumnStretch(3, 1);
+    correction_ = heldLabel(kPlanPoints, false);
+    correction_->setObjectName("correction");
+    message_ = heldLabel(font().pointSizeF(), false);
+    message_->setObjectName("message");
+    // The plan's lines below the fields, each the window's width: a grid would share their
+    // width out among its columns and ask for more than they need.
     top->addLayout(controls);
-    // The window never narrower than its layout needs: the figures that a measurement lengthens
-    // must not squeeze the heading or the adopt button.
-    top->setSizeConstraint(QLayout::SetMinimumSize);
+    top->addWidget(drift_);
+    top->addWidget(correction_);
+    top->addWidget(message_);
 
     connect(goTo_, &QLineEdit::returnPressed, this, [this] {
         const std::optional<double> n = parseNumber(goTo_->text().toStdString());
@@ -151,10 +219,20 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     });
     connect(correctionKind_, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
     connect(adopt_, &QPushButton::clicked, this, [this] { adoptCorrection(); });
+    connect(remove_, &QPushButton::clicked, this,
+            [this] { removeMeasurement(measurements_->currentRow()); });
+    connect(clear_, &QPushButton::clicked, this, [this] { clearMeasurements(); });
+    connect(measurements_, &QListWidget::currentRowChanged, this,
+            [this](int row) { remove_->setEnabled(row >= 0); });
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
     });
+    units_ = storedUnits(f.platform());
+    {
+        const QSignalBlocker quiet(units_box_);
+        units_box_->setCurrentIndex(units_ == Units::Centimetres ? 1 : 0);
+    }
     load();
 }
 
@@ -190,8 +268,10 @@ void WeavingGuide::setUnits(Units units) {
         const QSignalBlocker quiet(units_box_);
         units_box_->setCurrentIndex(units == Units::Centimetres ? 1 : 0);
     }
+    f_.platform().setSetting(kGuideUnitsSetting, units == Units::Centimetres ? "cm" : "in");
     showPick();
     showPlan();
+    showMeasurements();
 }
 
 void WeavingGuide::setPick(std::int64_t pick) {
@@ -210,28 +290,65 @@ bool WeavingGuide::measure(int change, double at) {
     if (!factor)
         return false;
     progress_.measurements.push_back(m);
-    factor_ = factor;
+    afterMeasurementsChanged();
+    return true;
+}
+
+void WeavingGuide::removeMeasurement(int i) {
+    if (i < 0 || i >= static_cast<int>(progress_.measurements.size()))
+        return;
+    progress_.measurements.erase(progress_.measurements.begin() + i);
+    afterMeasurementsChanged();
+}
+
+void WeavingGuide::clearMeasurements() {
+    progress_.measurements.clear();
+    afterMeasurementsChanged();
+}
+
+void WeavingGuide::afterMeasurementsChanged() {
+    factor_.reset();
+    if (!progress_.measurements.empty())
+        factor_ = measuredFactor(f_.state(), progress_.measurements.back());
+    message_->clear();
+    adopted_.reset();
     save();
     redrawRug();
     showPick();
     showPlan();
-    return true;
+    showMeasurements();
+}
+
+std::optional<std::string> WeavingGuide::adoptableRatio() const {
+    if (!factor_ || correctionKind_->currentIndex() != 1)
+        return std::nullopt;
+    const State& s = f_.state();
+    const Correction c = correctionFor(s, progress_.pick, *factor_);
+    const std::string answer = ratioText(c.correctedRatio);
+    if (checkAnswer(PromptParameter::RepeatRatio, answer) != AnswerVerdict::Accepted)
+        return std::nullopt;
+    if (s.design.RepeatRatio.number() == std::round(c.correctedRatio * 100) / 100)
+        return std::nullopt;
+    if (adopted_ && *adopted_ == s.design.RepeatRatio.number())
+        return std::nullopt;
+    return answer;
 }
 
 bool WeavingGuide::adoptCorrection() {
-    if (!factor_)
-        return false;
-    const Correction c = correctionFor(f_.state(), progress_.pick, *factor_);
-    const std::string answer = ratioText(c.correctedRatio);
-    if (checkAnswer(PromptParameter::RepeatRatio, answer) != AnswerVerdict::Accepted)
+    const std::optional<std::string> answer = adoptableRatio();
+    if (!answer)
         return false;
     State& s = f_.state();
-    if (s.design.RepeatRatio.number() == std::round(c.correctedRatio * 100) / 100)
-        return false;
-    s.design.RepeatRatio = Value::text(answer);
+    s.design.RepeatRatio = Value::text(*answer);
+    // Once taken, the same measurements would correct the corrected ratio again: the button
+    // waits until the ratio is another (an undo, or a measurement since).
+    adopted_ = s.design.RepeatRatio.number();
     f_.Label2->hide();
     f_.RedrawDesign();
     recordDesignStep(f_, "strip correction");
+    refresh();
+    message_->setText(
+        QString::fromStdString("The ratio is now " + *answer + ". Ctrl+Z undoes it."));
     return true;
 }
 
@@ -239,9 +356,43 @@ void WeavingGuide::refresh() {
     if (key() != key_)
         load();
     progress_.pick = std::clamp<std::int64_t>(progress_.pick, 1, rugPicks(f_.state().design));
+    holdWidths();
     redrawRug();
     showPick();
     showPlan();
+    showMeasurements();
+}
+
+void WeavingGuide::holdWidths() {
+    const State& s = f_.state();
+    const std::int64_t picks = rugPicks(s.design);
+    const std::string most = std::to_string(picks);
+    const double tall = pickCard(s, picks).height;
+    const auto height = [&](Units u) { return lengthText(inUnits(tall, u), u) + " woven"; };
+    const int gap = 2 * pickLabel_->margin() + 4;
+    pickLabel_->setMinimumWidth(
+        widest(pickLabel_->fontMetrics(), {"pick " + most + " of " + most}) + gap);
+    heightLabel_->setMinimumWidth(
+        widest(heightLabel_->fontMetrics(), {height(Units::Inches), height(Units::Centimetres)}) +
+        gap);
+    measuredUnits_->setMinimumWidth(
+        widest(measuredUnits_->fontMetrics(), {"really lands at (inches from the selvedge)",
+                                               "really lands at (cm from the selvedge)"}) +
+        gap);
+    // The longest the plan's lines can be: a drift of tens of percent, lengths of thousands.
+    drift_->setMinimumWidth(
+        widest(drift_->fontMetrics(),
+               {"No measurement yet: the picks come out as designed.",
+                "the strip runs 99.9 percent short (measured on pick " + most + ")"}) +
+        gap);
+    correction_->setMinimumWidth(
+        widest(correction_->fontMetrics(), {"take up 9999.99 in of strip at the end of this pick",
+                                            "cut each repeat 9999.99 in shorter: ratio 99.99"}) +
+        gap);
+    message_->setMinimumWidth(
+        widest(message_->fontMetrics(), {"The ratio is now 99.99. Ctrl+Z undoes it."}) + gap);
+    for (QLabel* l : {pickLabel_, heightLabel_, measuredUnits_, drift_, correction_, message_})
+        l->setMinimumHeight(l->fontMetrics().height() + gap);
 }
 
 void WeavingGuide::redrawRug() {
@@ -261,8 +412,8 @@ void WeavingGuide::showPick() {
     const State& s = f_.state();
     const PickCard card = pickCard(s, progress_.pick);
     pickLabel_->setText(QStringLiteral("pick %1 of %2").arg(card.pick).arg(card.picks));
-    heightLabel_->setText(QString::fromStdString(truncatedHundredths(inUnits(card.height, units_)) +
-                                                 " " + unitName(units_) + " woven"));
+    heightLabel_->setText(
+        QString::fromStdString(lengthText(inUnits(card.height, units_), units_) + " woven"));
     measuredUnits_->setText(QStringLiteral("really lands at (%1 from the selvedge)")
                                 .arg(units_ == Units::Centimetres ? "cm" : "inches"));
     QString text = lines(pickCardLines(card, units_), 1);
@@ -272,7 +423,7 @@ void WeavingGuide::showPick() {
                 lines(pickCardLines(predicted, units_), 2);
     }
     card_->setText(text);
-    // Each step is spoken: the pick and its first change.
+    // Each step is spoken: the pick, its selvedge and its first change.
     if (property("spokenPick").toLongLong() != card.pick) {
         setProperty("spokenPick", QVariant::fromValue<qlonglong>(card.pick));
         const std::vector<std::string> cardLines = pickCardLines(card, units_);
@@ -281,15 +432,23 @@ void WeavingGuide::showPick() {
             said += QStringLiteral(", ") + QString::fromStdString(cardLines[i]);
         announce(this, said + '.');
     }
-    change_->setRange(card.changes.size() > 1 ? 1 : 0,
-                      std::max<int>(0, static_cast<int>(card.changes.size()) - 1));
+    // The changes the box counts are the card's numbered lines: 1 to the last. A pick of one
+    // colour has none, and nothing to measure.
+    const int changes = std::max<int>(0, static_cast<int>(card.changes.size()) - 1);
+    change_->setRange(changes > 0 ? 1 : 0, changes);
+    change_->setEnabled(changes > 0);
+    measured_->setEnabled(changes > 0);
+    showBand();
+}
 
-    if (rugImage_.isNull()) {
+void WeavingGuide::showBand() {
+    if (rugImage_.isNull() || band_->width() < 1 || band_->height() < 1) {
         band_->clear();
         return;
     }
-    // The band: kBandReach picks either side, the ones woven greyed, the current one framed.
-    State geometry = s;
+    // The band: kBandReach picks either side, the ones woven greyed, the current one framed;
+    // the rug's width across the band's, each pick an equal share of its height.
+    State geometry = f_.state();
     ComputePixelsPerPick(geometry);
     const int ppp = static_cast<int>(std::max<std::int64_t>(geometry.PixelsPerPick, 1));
     const RugBounds exact = RugImageBounds(geometry), px = RugPixelBounds(geometry);
@@ -297,18 +456,19 @@ void WeavingGuide::showPick() {
     const auto rowBelow = [&](std::int64_t pick) {
         return static_cast<int>(std::lround(bottom - static_cast<double>((pick - 1) * ppp)));
     };
+    const std::int64_t picks = rugPicks(f_.state().design);
     const std::int64_t low = std::max<std::int64_t>(1, progress_.pick - kBandReach);
-    const std::int64_t high = std::min<std::int64_t>(card.picks, progress_.pick + kBandReach);
+    const std::int64_t high = std::min<std::int64_t>(picks, progress_.pick + kBandReach);
     const int y0 = std::max(0, rowBelow(high + 1));
     const int y1 = std::min(rugImage_.height(), rowBelow(low));
     if (y1 <= y0) {
         band_->clear();
         return;
     }
-    const double sx = static_cast<double>(kBandWidth) / rugImage_.width();
-    const double sy = std::max(sx, static_cast<double>(kBandPickHeight) / ppp);
+    const double sy = static_cast<double>(band_->height()) / ((2 * kBandReach + 1) * ppp);
+    const int width = band_->width();
     QImage band = rugImage_.copy(0, y0, rugImage_.width(), y1 - y0)
-                      .scaled(kBandWidth, static_cast<int>(std::lround((y1 - y0) * sy)),
+                      .scaled(width, std::max(1, static_cast<int>(std::lround((y1 - y0) * sy))),
                               Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPainter p(&band);
     const auto screenRow = [&](int row) { return static_cast<int>(std::lround((row - y0) * sy)); };
@@ -323,10 +483,10 @@ void WeavingGuide::showPick() {
 }
 
 void WeavingGuide::showPlan() {
-    adopt_->setEnabled(false);
     if (!factor_) {
         drift_->setText(QStringLiteral("No measurement yet: the picks come out as designed."));
         correction_->clear();
+        adopt_->setEnabled(false);
         return;
     }
     const Measurement& m = progress_.measurements.back();
@@ -336,15 +496,30 @@ void WeavingGuide::showPlan() {
     std::string text;
     if (correctionKind_->currentIndex() == 0) {
         text = (c.atSelvedge >= 0 ? "take up " : "let out ") +
-               truncatedHundredths(inUnits(std::fabs(c.atSelvedge), units_)) + " " +
-               unitName(units_) + " of strip at the end of this pick";
+               lengthText(inUnits(std::fabs(c.atSelvedge), units_), units_) +
+               " of strip at the end of this pick";
     } else {
-        text = "cut each repeat " + truncatedHundredths(inUnits(std::fabs(c.perRepeat), units_)) +
-               " " + unitName(units_) + " " + (c.perRepeat <= 0 ? "shorter" : "longer") +
-               ": ratio " + ratioText(c.correctedRatio);
-        adopt_->setEnabled(true);
+        text = "cut each repeat " + lengthText(inUnits(std::fabs(c.perRepeat), units_), units_) +
+               " " + (c.perRepeat <= 0 ? "shorter" : "longer") + ": ratio " +
+               ratioText(c.correctedRatio);
     }
     correction_->setText(QString::fromStdString(text));
+    adopt_->setEnabled(adoptableRatio().has_value());
+}
+
+void WeavingGuide::showMeasurements() {
+    measurements_->clear();
+    for (const Measurement& m : progress_.measurements)
+        measurements_->addItem(QString::fromStdString(
+            "pick " + std::to_string(m.pick) + ", change " + std::to_string(m.change) + " at " +
+            lengthText(inUnits(m.at, units_), units_)));
+    remove_->setEnabled(false);
+    clear_->setEnabled(!progress_.measurements.empty());
+}
+
+void WeavingGuide::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    showBand();
 }
 
 void WeavingGuide::keyPressEvent(QKeyEvent* event) {

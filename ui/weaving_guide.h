@@ -15,7 +15,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace weftora {
@@ -24,8 +26,8 @@ class Form1;
 
 // Points of the pick and the height: readable from a metre and a half on a 1080-line screen.
 inline constexpr double kGuideLargePoints = 40;
-// The gap, in pixels, that keeps the heading's pick count and woven height apart.
-inline constexpr int kGuideHeadingGap = 48;
+// The setting that keeps the guide's units between runs: "in" or "cm".
+inline constexpr const char* kGuideUnitsSetting = "guide/units";
 
 class WeavingGuide : public QWidget {
     Q_OBJECT
@@ -37,7 +39,8 @@ class WeavingGuide : public QWidget {
     std::int64_t pick() const { return progress_.pick; }
     const WeavingProgress& progress() const { return progress_; }
 
-    // Inches or centimetres, for every figure shown and the measurement typed.
+    // Inches or centimetres, for every figure shown and the measurement typed; kept for the
+    // next time.
     void setUnits(Units units);
     Units units() const { return units_; }
 
@@ -46,8 +49,12 @@ class WeavingGuide : public QWidget {
     bool measure(int change, double at);
     // How many times as long as designed the strip runs, from the last measurement.
     std::optional<double> factor() const { return factor_; }
+    // Forgets measurement i (from 0, in the order taken), or all of them.
+    void removeMeasurement(int i);
+    void clearMeasurements();
     // Writes the corrected ratio into the design, through the ratio prompt's checks, as one
-    // undoable step. False when there is nothing to adopt or the checks refuse it.
+    // undoable step, and says so. False (and the button is off) when it would change nothing
+    // or the checks refuse it.
     bool adoptCorrection();
 
     // Everything again from the main window's state (the design may have changed).
@@ -65,18 +72,31 @@ class WeavingGuide : public QWidget {
     QSpinBox* changeField() const { return change_; }
     QComboBox* correctionKind() const { return correctionKind_; }
     QComboBox* unitsField() const { return units_box_; }
+    QListWidget* measurementsList() const { return measurements_; }
+    QPushButton* clearButton() const { return clear_; }
+    QLabel* messageLabel() const { return message_; }
+    QScrollArea* cardScroller() const { return cardScroll_; }
     // The rug the band is cut from: the design, or as it will come out after a measurement.
     const QImage& bandSource() const { return rugImage_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void load();
     void save();
     void redrawRug();
     void showPick();
+    void showBand();
     void showPlan();
+    void showMeasurements();
+    void afterMeasurementsChanged();
+    // The least widths of the texts that change with the pick and the units, so that the
+    // window's size depends on neither.
+    void holdWidths();
+    // The ratio the correction would write, or nothing when adopting it changes nothing.
+    std::optional<std::string> adoptableRatio() const;
     std::string key() const;
     std::string progressPath() const;
 
@@ -99,6 +119,14 @@ class WeavingGuide : public QWidget {
     QPushButton* adopt_ = nullptr;
     QComboBox* units_box_ = nullptr;
     QLabel* measuredUnits_ = nullptr;
+    QScrollArea* cardScroll_ = nullptr;
+    QListWidget* measurements_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    QLabel* message_ = nullptr;
+    std::optional<double> adopted_;
+    bool sized_ = false;
+    friend WeavingGuide& showWeavingGuide(Form1& f);
 };
 
 // Opens the guide, or brings it to the front, resuming at the kept pick.

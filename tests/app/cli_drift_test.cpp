@@ -51,8 +51,8 @@ TEST(DriftCommand, TextAndUnitsAndASideThatHolds) {
     const std::string startup = writeDesign(dir, "startup", kDiamond);
     const auto text = runCli({"drift", startup, "--units", "cm"});
     EXPECT_EQ(text.status, kOk);
-    EXPECT_EQ(text.out, "Strip 2 percent short: the colours stand away at pick 8, 5.08 cm woven\n"
-                        "Strip 2 percent long: the colours stand away at pick 8, 5.08 cm woven\n");
+    EXPECT_EQ(text.out, "Strip 2.0 percent short: the colours stand away at pick 8, 5.1 cm woven\n"
+                        "Strip 2.0 percent long: the colours stand away at pick 8, 5.1 cm woven\n");
     const auto held = runCli({"drift", path});
     EXPECT_NE(held.out.find("hold to the end of the rug"), std::string::npos) << held.out;
 }

@@ -24,8 +24,8 @@ TEST(GuideCommand, PrintsTheGuidesCard) {
     }
     const std::string startup = writeDesign(dir, "startup", kDiamond);
     EXPECT_EQ(runCli({"guide", startup, "--pick=2"}).out,
-              "pick 2 of 240, 0.5 in woven\nfrom the right selvedge\ncolour 39 at 0 in\n"
-              "colour 6 at 5.46 in\ncolour 9 at 20.23 in\ncolour 46 at 29.1 in\n");
+              "pick 2 of 240, 0.50 in woven\nfrom the right selvedge\ncolour 39 at 0.00 in\n"
+              "colour 6 at 5.46 in\ncolour 9 at 20.24 in\ncolour 46 at 29.10 in\n");
     EXPECT_EQ(runCli({"guide", startup, "--pick", "1", "--units", "cm", "--format", "json"}).out,
               "{\"pick\": 1, \"picks\": 240, \"height\": 0.635, \"from\": \"left\", \"changes\": "
               "[{\"at\": 0, \"colour\": 46}, {\"at\": 37.5285, \"colour\": 39}], \"units\": "

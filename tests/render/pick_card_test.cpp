@@ -149,9 +149,9 @@ TEST(PickCard, StartupPicksByHand) {
               "[{\"at\": 0, \"colour\": 39}, {\"at\": 5.46, \"colour\": 6}, {\"at\": 20.235, "
               "\"colour\": 9}, {\"at\": 29.1, \"colour\": 46}], \"units\": \"in\"}\n");
     EXPECT_EQ(pickCardLines(pickCard(s, 2), Units::Centimetres),
-              (std::vector<std::string>{"pick 2 of 240, 1.27 cm woven", "from the right selvedge",
-                                        "colour 39 at 0 cm", "colour 6 at 13.86 cm",
-                                        "colour 9 at 51.39 cm", "colour 46 at 73.91 cm"}));
+              (std::vector<std::string>{"pick 2 of 240, 1.3 cm woven", "from the right selvedge",
+                                        "colour 39 at 0.0 cm", "colour 6 at 13.9 cm",
+                                        "colour 9 at 51.4 cm", "colour 46 at 73.9 cm"}));
 }
 
 // A strip that runs d long lays the change the design puts at u along the strip at (1 + d) u:

@@ -62,7 +62,7 @@ TEST(DriftPreview, ShowsTheWindowsRugBetweenItsTwoDrifts) {
     EXPECT_EQ(p->figure(0)->text().toStdString(), driftSideText(2, -1, d.minus, Units::Inches));
     EXPECT_EQ(p->figure(2)->text().toStdString(), driftSideText(2, +1, d.plus, Units::Inches));
     EXPECT_EQ(p->figure(2)->text().toStdString(),
-              "Strip 2 percent long: the colours stand away at pick 8, 2 in woven");
+              "Strip 2.0 percent long: the colours stand away at pick 8, 2.00 in woven");
     // A second time the same window comes forward.
     open->trigger();
     EXPECT_EQ(f.findChildren<DriftPreview*>().size(), 1);

@@ -6,6 +6,7 @@
 #include "io/design_file.h"
 #include "io/weaving_progress_file.h"
 #include "model/defaults.h"
+#include "model/drift.h"
 #include "render/pick_card.h"
 #include "render/rug_views.h"
 #include "ui/commands.h"
@@ -16,8 +17,11 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,7 +40,9 @@ QString cardText(const State& s, std::int64_t pick) {
     const auto lines = pickCardLines(pickCard(s, pick), Units::Inches);
     QStringList out;
     for (std::size_t i = 1; i < lines.size(); ++i)
-        out << (i >= 2 ? QString::number(i - 2) + "  " : QString()) +
+        out << (i == 2  ? QStringLiteral("    ")
+                : i > 2 ? QStringLiteral("%1  ").arg(i - 2, 2)
+                        : QString()) +
                    QString::fromStdString(lines[i]);
     return out.join('\n');
 }
@@ -65,12 +71,17 @@ TEST_F(GuideTest, OpensOnF5InLargeType) {
     // Readable from a metre and a half: at least 36 points.
     EXPECT_GE(g->pickLabel()->font().pointSizeF(), 36);
     EXPECT_GE(g->heightLabel()->font().pointSizeF(), 36);
-    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\n0  colour 46 at 0 in\n"
-                                      "1  colour 39 at 14.77 in");
+    // The changes numbered as the Change box counts them; the selvedge's colour is no change.
+    EXPECT_EQ(g->cardLabel()->text().toStdString(),
+              "from the left selvedge\n    colour 46 at 0.00 in\n"
+              " 1  colour 39 at 14.78 in");
+    EXPECT_EQ(g->changeField()->minimum(), 1);
+    EXPECT_EQ(g->changeField()->maximum(), 1);
     g->unitsField()->setCurrentIndex(1);
-    EXPECT_EQ(g->heightLabel()->text(), "0.63 cm woven");
-    EXPECT_EQ(g->cardLabel()->text(), "from the left selvedge\n0  colour 46 at 0 cm\n"
-                                      "1  colour 39 at 37.52 cm");
+    EXPECT_EQ(g->heightLabel()->text(), "0.6 cm woven");
+    EXPECT_EQ(g->cardLabel()->text().toStdString(),
+              "from the left selvedge\n    colour 46 at 0.0 cm\n"
+              " 1  colour 39 at 37.5 cm");
 }
 
 TEST_F(GuideTest, KeysStepThroughThePicks) {
@@ -92,7 +103,7 @@ TEST_F(GuideTest, KeysStepThroughThePicks) {
     QTest::keyClicks(g.goToField(), "240");
     QTest::keyClick(g.goToField(), Qt::Key_Return);
     EXPECT_EQ(g.pick(), 240);
-    EXPECT_EQ(g.heightLabel()->text(), "60 in woven");
+    EXPECT_EQ(g.heightLabel()->text(), "60.00 in woven");
     EXPECT_EQ(g.cardLabel()->text(), cardText(f().state(), 240));
     QTest::keyClick(&g, Qt::Key_Space);
     EXPECT_EQ(g.pick(), 240);
@@ -170,29 +181,115 @@ TEST_F(GuideTest, TheCorrectionEntersTheDesignOnlyWhenAdoptedAndUndoes) {
     EXPECT_EQ(g.cardLabel()->text().section("\n\n", 0, 0), cardText(f().state(), 9));
 }
 
-// At the size the window opens, the heading's two figures keep a gap between them and, after a
-// measurement, the adopt button is not squeezed below the size it asks for.
-TEST_F(GuideTest, TheHeadingAndTheAdoptButtonKeepTheirRoom) {
+// The window keeps the size it opened at through every pick, both units and a measurement;
+// a card with more changes than fit scrolls inside it.
+TEST_F(GuideTest, ItsSizeHoldsAndALongCardScrolls) {
+    DesignRecord& d = f().state().design;
+    d.SegmentCount = 400;
+    for (int i = 1; i <= 400; ++i) {
+        d.SegmentSizes[static_cast<std::size_t>(i)] = Value::dbl(0.25);
+        d.SegmentColors[static_cast<std::size_t>(i)] = Value::whole(1 + i % 90);
+    }
+    f().RedrawDesign();
+    WeavingGuide& g = showWeavingGuide(f());
+    QCoreApplication::processEvents();
+    const QSize size = g.size();
+    const QRect room = g.screen()->availableGeometry();
+    EXPECT_LE(size.width(), room.width());
+    EXPECT_LE(size.height(), room.height());
+    const PickCard card = pickCard(f().state(), 9);
+    ASSERT_GT(card.changes.size(), 100u);
+    for (Units u : {Units::Inches, Units::Centimetres})
+        for (std::int64_t pick : {std::int64_t{1}, std::int64_t{9}, rugPicks(d)}) {
+            g.setUnits(u);
+            g.setPick(pick);
+            if (pick == 9 && g.progress().measurements.empty()) {
+                ASSERT_TRUE(g.measure(1, 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30));
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(g.size(), size) << "pick " << pick;
+        }
+    // The card is taller than its view: the view scrolls.
+    EXPECT_GT(g.cardLabel()->height(), g.cardScroller()->viewport()->height());
+    EXPECT_TRUE(g.cardScroller()->verticalScrollBar()->isVisible());
+}
+
+// F11 gives the band the screen: it grows with the window, across and down.
+TEST_F(GuideTest, FullScreenGivesTheBandTheRoom) {
+    WeavingGuide& g = showWeavingGuide(f());
+    QCoreApplication::processEvents();
+    const QSize before = g.band()->pixmap().size();
+    QTest::keyClick(&g, Qt::Key_F11);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.isFullScreen());
+    const QSize after = g.band()->pixmap().size();
+    EXPECT_GT(after.width(), before.width());
+    EXPECT_GT(after.height(), before.height());
+    EXPECT_EQ(after.width(), g.band()->width());
+}
+
+// Measurements are listed, one can be removed and all cleared; the drift follows the last.
+TEST_F(GuideTest, MeasurementsAreListedAndCanBeCleared) {
+    WeavingGuide& g = showWeavingGuide(f());
+    EXPECT_FALSE(g.clearButton()->isEnabled());
+    g.setPick(9);
+    const PickCard card = pickCard(f().state(), 9);
+    const double designed = 8 * 30 + card.changes[1].at;
+    ASSERT_TRUE(g.measure(1, 1.018 * designed - 8 * 30));
+    ASSERT_TRUE(g.measure(1, 0.99 * designed - 8 * 30));
+    ASSERT_EQ(g.measurementsList()->count(), 2);
+    EXPECT_TRUE(g.measurementsList()->item(0)->text().startsWith("pick 9, change 1 at "));
+    EXPECT_NEAR(*g.factor(), 0.99, 1e-12);
+    g.removeMeasurement(1);
+    ASSERT_EQ(g.measurementsList()->count(), 1);
+    EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
+    g.clearButton()->click();
+    EXPECT_EQ(g.measurementsList()->count(), 0);
+    EXPECT_FALSE(g.factor());
+    EXPECT_TRUE(g.progress().measurements.empty());
+    EXPECT_EQ(g.driftLabel()->text(), "No measurement yet: the picks come out as designed.");
+    EXPECT_FALSE(g.adoptButton()->isEnabled());
+}
+
+// The units chosen are the ones the guide opens with next time.
+TEST_F(GuideTest, RemembersItsUnits) {
+    showWeavingGuide(f()).setUnits(Units::Centimetres);
+    test::Window again;
+    again.platform.setStateFolder(state.path().toStdString());
+    again.platform.setSetting(kGuideUnitsSetting, window.platform.setting(kGuideUnitsSetting));
+    Form1& f2 = again.open();
+    WeavingGuide& g = showWeavingGuide(f2);
+    EXPECT_EQ(g.units(), Units::Centimetres);
+    EXPECT_EQ(g.unitsField()->currentIndex(), 1);
+    EXPECT_TRUE(g.heightLabel()->text().endsWith("cm woven"));
+}
+
+// Adopt is on only when it would change the design; taking it is one step, said in a message.
+TEST_F(GuideTest, AdoptIsOnOnlyWhenItChangesTheDesign) {
     WeavingGuide& g = showWeavingGuide(f());
     g.setPick(9);
     const PickCard card = pickCard(f().state(), 9);
-    ASSERT_TRUE(g.measure(1, 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30));
-    // Both kinds of correction: the one at the selvedge has the longer text beside the button.
-    for (const auto& [kind, pick] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{0, 240}}) {
+    const double designed = 8 * 30 + card.changes[1].at;
+    // As designed to the hundredth of the ratio: nothing to adopt in either kind.
+    ASSERT_TRUE(g.measure(1, 1.0001 * designed - 8 * 30));
+    for (int kind : {0, 1}) {
         g.correctionKind()->setCurrentIndex(kind);
-        g.setPick(pick);
-        QCoreApplication::processEvents();
-        SCOPED_TRACE(::testing::Message() << "kind " << kind << ", pick " << pick);
-        const QRect pickText = g.pickLabel()->contentsRect().translated(g.pickLabel()->pos());
-        const QRect heightText = g.heightLabel()->contentsRect().translated(g.heightLabel()->pos());
-        const int pickEnd =
-            pickText.left() + g.pickLabel()->fontMetrics().horizontalAdvance(g.pickLabel()->text());
-        EXPECT_LE(pickEnd + kGuideHeadingGap, heightText.left());
-        EXPECT_GE(g.pickLabel()->width(), g.pickLabel()->sizeHint().width());
-        EXPECT_GE(g.heightLabel()->width(), g.heightLabel()->sizeHint().width());
-        EXPECT_GE(g.adoptButton()->width(), g.adoptButton()->sizeHint().width());
-        EXPECT_EQ(g.adoptButton()->isEnabled(), kind == 1);
+        EXPECT_FALSE(g.adoptButton()->isEnabled()) << kind;
+        EXPECT_FALSE(g.adoptCorrection());
     }
+    ASSERT_TRUE(g.measure(1, 1.018 * designed - 8 * 30));
+    g.correctionKind()->setCurrentIndex(0);
+    EXPECT_FALSE(g.adoptButton()->isEnabled());
+    g.correctionKind()->setCurrentIndex(1);
+    ASSERT_TRUE(g.adoptButton()->isEnabled());
+    g.adoptButton()->click();
+    EXPECT_EQ(f().state().design.RepeatRatio, Value::text("1.94"));
+    EXPECT_EQ(g.messageLabel()->text(), "The ratio is now 1.94. Ctrl+Z undoes it.");
+    // Taken: the same measurement does not correct the corrected ratio again.
+    EXPECT_FALSE(g.adoptButton()->isEnabled());
+    undoDesignStep(f());
+    EXPECT_EQ(f().state().design.RepeatRatio.number(), 1.97);
+    EXPECT_TRUE(g.adoptButton()->isEnabled());
 }
 
 constexpr const char* kChildSwitch = "WEFTORA_GUIDE_CHILD_STATE";
