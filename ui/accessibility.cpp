@@ -10,6 +10,7 @@
 #include "ui/announce.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
+#include "ui/item_grid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace weftora {
@@ -234,6 +236,38 @@ class AccessLetters : public QObject {
     std::map<QMenu*, std::vector<std::pair<QAction*, QString>>> lettered_;
 };
 
+// The chart as a table of 90 cells the arrows move among, each heard by a name no other cell
+// has and its RGB. The names are worked out when a reader first asks for one.
+void makeChartTable(Form1& f) {
+    auto names = std::make_shared<std::vector<std::string>>();
+    ItemGridItems items;
+    items.count = [] { return 90; };
+    items.name = [&f, names](int i) {
+        const Palette& p = f.state().palette;
+        if (names->empty())
+            *names = paletteColourNames(p);
+        const Rgb c = p.entries[static_cast<std::size_t>(i + 1)];
+        return QStringLiteral("%1 %2, RGB %3, %4, %5")
+            .arg(i + 1)
+            .arg(QString::fromStdString((*names)[static_cast<std::size_t>(i + 1)]))
+            .arg(c.r)
+            .arg(c.g)
+            .arg(c.b);
+    };
+    items.place = [&f](int i) {
+        // The cells as the chart draws them: 400 reference units square, nine to a row.
+        const Layout& l = f.state().layout;
+        const double x = 400.0 * (i % 9) / l.ScaleX, y = 400.0 * (i / 9) / l.ScaleY;
+        return QRect(
+            QPoint(static_cast<int>(x), static_cast<int>(y)),
+            QPoint(static_cast<int>(x + 400.0 / l.ScaleX), static_cast<int>(y + 400.0 / l.ScaleY)));
+    };
+    items.columns = 9;
+    items.role = QAccessible::Table;
+    items.itemRole = QAccessible::Cell;
+    makeItemGrid(f.Picture1, std::move(items));
+}
+
 } // namespace
 
 void installContextAccessLetters(Form1& f) {
@@ -328,6 +362,7 @@ void installAccessibility(Form1& f) {
 
     describe(f.Picture1, QStringLiteral("Colour chart"), kChartSummary);
     f.Picture1->installEventFilter(new ChartTooltips(f));
+    makeChartTable(f);
     // The description becomes the view in words once a reader listens (installDesignVoice).
     describe(f.scroller, QStringLiteral("Design"),
              QStringLiteral("The design summary and the woven rug, or the Fabric plan"));
@@ -381,6 +416,7 @@ void installAccessibility(Form1& f) {
 }
 
 void nameControls(Form3& picker) {
+    presentAsDialog(picker);
     picker.setAccessibleDescription(QStringLiteral("Pick a design file to open"));
     describe(picker.Drive1, QStringLiteral("Drive"),
              QStringLiteral("The mounted file system to look in"));

@@ -4,7 +4,10 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QSlider>
+#include <QVariant>
 #include <QWidget>
+#include <cmath>
 
 namespace weftora {
 
@@ -55,6 +58,41 @@ class AlertLabelInterface : public QAccessibleWidget {
     }
 };
 
+class PercentSlider : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    PercentSlider(QSlider* s, int steps)
+        : QAccessibleWidget(s, QAccessible::Slider), steps_(steps) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return QStringLiteral("%1 percent").arg(percent(slider()->value()));
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (QAccessibleInterface* l = labelOf())
+                return l->text(QAccessible::Name);
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return percent(slider()->value()); }
+    void setCurrentValue(const QVariant& v) override {
+        slider()->setValue(static_cast<int>(std::lround(v.toDouble() * steps_)));
+    }
+    QVariant maximumValue() const override { return percent(slider()->maximum()); }
+    QVariant minimumValue() const override { return percent(slider()->minimum()); }
+    QVariant minimumStepSize() const override { return percent(slider()->singleStep()); }
+
+  private:
+    QSlider* slider() const { return static_cast<QSlider*>(widget()); }
+    double percent(int v) const { return static_cast<double>(v) / steps_; }
+    QAccessibleInterface* labelOf() const {
+        const auto labels = relations(QAccessible::Label);
+        return labels.isEmpty() ? nullptr : labels.first().first;
+    }
+    int steps_;
+};
+
 Announcer* announcerOf(const QWidget* window) {
     return dynamic_cast<Announcer*>(
         window->findChild<QObject*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly));
@@ -79,6 +117,10 @@ QString lastAnnouncement(const QWidget* window) {
 
 void makeAlertLabel(QLabel* label) {
     useInterface(label, new AlertLabelInterface(label));
+}
+
+void speakInPercent(QSlider& slider, int steps) {
+    useInterface(&slider, new PercentSlider(&slider, steps));
 }
 
 void presentAsDialog(QWidget& window) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QSlider;
 class QWidget;
 
 namespace weftora {
@@ -19,6 +20,8 @@ QString lastAnnouncement(const QWidget* window);
 // The label becomes a notification that a screen reader hears by its text; alert() speaks the
 // text it shows now.
 void makeAlertLabel(QLabel* label);
+// A slider that counts `steps` to the percent heard in percent (its value, range and step).
+void speakInPercent(QSlider& slider, int steps);
 // A window of its own that a screen reader names and treats as a dialog (by its title).
 void presentAsDialog(QWidget& window);
 void alert(QLabel* label);

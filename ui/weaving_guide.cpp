@@ -128,7 +128,9 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     card_->setObjectName("card");
     card_->setFont(toolFont(kCardPoints));
     card_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    card_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Reached by Tab too, so that the keyboard can read and copy the card as well as the mouse.
+    card_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    card_->setFocusPolicy(Qt::StrongFocus);
     cardScroll_ = new QScrollArea;
     cardScroll_->setObjectName("cardScroller");
     cardScroll_->setWidget(card_);

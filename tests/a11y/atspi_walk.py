@@ -37,6 +37,7 @@ NO_ROLES = {pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_FILLER,
 
 failures = []
 notifications = []
+last_focus = [None]  # what the reader was last told has the focus
 
 
 def fail(what):
@@ -112,7 +113,27 @@ def focusables(window):
     return found
 
 
+def path_in(o, window):
+    """o's index path below window, or None when it is not inside it."""
+    path = []
+    while o is not None:
+        if o == window:
+            return tuple(reversed(path))
+        path.append(o.getIndexInParent())
+        o = o.parent
+    return None
+
+
 def focused_path(window):
+    """Where the focus is, as the reader hears of it."""
+    pump(0.1)
+    if last_focus[0] is not None:
+        try:
+            path = path_in(last_focus[0], window)
+        except Exception:
+            path = None
+        if path is not None:
+            return path
     for o, path in walk(window):
         if states(o).contains(pyatspi.STATE_FOCUSED):
             return path
@@ -185,28 +206,29 @@ def heard(needle, timeout=5.0):
     return wait_for(lambda: (pump(0.1), any(needle in n for n in notifications))[1], timeout)
 
 
+def on_focus(event):
+    if event.detail1 == 1:
+        last_focus[0] = event.source
+
+
 def on_showing(event):
     if event.detail1 == 1 and event.source is not None and \
             event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
         notifications.append(event.source.name)
 
 
-def open_from_context_menu(app, main, command):
-    key(F10 - 0, (SHIFT,))
-    menu = wait_for(lambda: next((o for i in range(app.childCount)
-                                  for o, _ in walk(app.getChildAtIndex(i))
-                                  if o.getRole() == pyatspi.ROLE_MENU_ITEM and
-                                  o.name == command), None))
-    if not menu:
-        fail("the context menu has no %r" % command)
-        key(ESCAPE)
-        return
-    for _ in range(30):
-        if states(menu).contains(pyatspi.STATE_FOCUSED) or \
-                states(menu).contains(pyatspi.STATE_SELECTED):
-            break
+def open_from_context_menu(command):
+    """Shift+F10, then Down until the reader hears the command, then Return."""
+    key(F10, (SHIFT,))
+    for _ in range(40):
         key(DOWN)
-    key(RETURN)
+        pump(0.1)
+        focus = last_focus[0]
+        if focus is not None and focus.name == command:
+            key(RETURN)
+            return
+    fail("the arrows never reach %r in the context menu" % command)
+    key(ESCAPE)
 
 
 def tool_window(app, main, title, opener, expect_role=(pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME)):
@@ -244,6 +266,7 @@ def main():
 
 def run(binary):
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     app = find_app(os.path.basename(binary))
     if not app:
         fail("the program never reached the accessibility bus")
@@ -311,8 +334,8 @@ def run(binary):
         ("Keyboard shortcuts", lambda: key(F1)),
         ("Cutting list", lambda: key(ord("l"), (CONTROL,))),
         ("Weaving guide", lambda: key(F5)),
-        ("Drift preview", lambda: open_from_context_menu(app, main, "Drift preview...")),
-        ("Explore ratios", lambda: open_from_context_menu(app, main, "Explore ratios...")),
+        ("Drift preview", lambda: open_from_context_menu("Drift preview...")),
+        ("Explore ratios", lambda: open_from_context_menu("Explore ratios...")),
     )
     for title, opener in windows:
         w = tool_window(app, main, title, opener)
@@ -323,21 +346,7 @@ def run(binary):
             wait_for(lambda: not top_window(app, title), 3)
 
     # The file picker is a window of its own.
-    wait_for(lambda: states(main).contains(pyatspi.STATE_ACTIVE), 5)
-    key(ord("g"), (CONTROL,))
-    picker = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
-                                    if app.getChildAtIndex(i) is not None and
-                                    app.getChildAtIndex(i).getRole() in
-                                    (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME) and
-                                    app.getChildAtIndex(i) is not main and
-                                    states(app.getChildAtIndex(i)).contains(
-                                        pyatspi.STATE_SHOWING) and
-                                    find(app.getChildAtIndex(i), pyatspi.ROLE_LIST,
-                                         "Design files")), None))
-    if not picker:
-        fail("Ctrl+G showed no file picker")
-    else:
-        check_window(picker, "file picker")
+    tool_window(app, main, "Select Weaving File", lambda: key(ord("g"), (CONTROL,)))
 
 
 def check_guide_step(guide):
