@@ -128,7 +128,12 @@ void presentAsDialog(QWidget& window) {
 }
 
 void alert(QLabel* label) {
+    label->setProperty("alertsRaised", alertsRaised(label) + 1);
     showAgain(label);
+}
+
+int alertsRaised(const QLabel* label) {
+    return label->property("alertsRaised").toInt();
 }
 
 } // namespace weftora

@@ -20,6 +20,8 @@ QString lastAnnouncement(const QWidget* window);
 // The label becomes a notification that a screen reader hears by its text; alert() speaks the
 // text it shows now.
 void makeAlertLabel(QLabel* label);
+// How many times the label's text was raised to a reader.
+int alertsRaised(const QLabel* label);
 // A slider that counts `steps` to the percent heard in percent (its value, range and step).
 void speakInPercent(QSlider& slider, int steps);
 // A window of its own that a screen reader names and treats as a dialog (by its title).
