@@ -31,6 +31,13 @@ CONTROL_ROLES = {
     pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_LIST,
     pyatspi.ROLE_TABLE, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_IMAGE,
 }
+# Controls that must take the focus, so that Tab reaches them (items and cells are reached by
+# the arrows within their list or table, menu items by F10 and the context menu's keys).
+FOCUS_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_SPIN_BUTTON,
+    pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_PAGE_TAB,
+}
 # Roles that say nothing of what a focusable thing is.
 NO_ROLES = {pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_FILLER,
             pyatspi.ROLE_PANEL}
@@ -150,6 +157,9 @@ def check_names_and_roles(window, where):
             fail("%s: focusable %s has no role that says what it is" % (where, label(o)))
         if (focusable or role in CONTROL_ROLES) and not o.name.strip():
             fail("%s: %s has no name" % (where, label(o)))
+        if role in FOCUS_ROLES and not focusable and \
+                states(o).contains(pyatspi.STATE_SENSITIVE):
+            fail("%s: %s never takes the focus" % (where, label(o)))
 
 
 def check_tab_reach(window, where):
