@@ -2,9 +2,12 @@
 #include "app/cli.h"
 
 #include "app/cli_colours.h"
+#include "app/cli_common.h"
 #include "app/cli_drift.h"
+#include "app/cli_explore.h"
 #include "app/cli_export.h"
 #include "app/cli_guide.h"
+#include "app/cli_options.h"
 #include "app/cli_plan.h"
 
 #include <ostream>
@@ -18,12 +21,8 @@ namespace weftora::cli {
 const std::vector<Command>& commands() {
     // Commands add one line each here.
     static const std::vector<Command> table{
-        {"export", kExportUsage, runExport},
-        {"plan", kPlanUsage, runPlan},
-        {"colours", "colours DESIGN.dmd [--format text|json]", runColours},
-        {"drift", kDriftUsage, runDrift},
-        {"explore", kExploreUsage, runExplore},
-        {"guide", kGuideUsage, runGuide},
+        {kExportCommand, runExport}, {kPlanCommand, runPlan},       {kColoursCommand, runColours},
+        {kDriftCommand, runDrift},   {kExploreCommand, runExplore}, {kGuideCommand, runGuide},
     };
     return table;
 }
@@ -32,7 +31,7 @@ namespace {
 
 const Command* find(const std::string& name) {
     for (const Command& c : commands())
-        if (name == c.name)
+        if (name == c.spec.name)
             return &c;
     return nullptr;
 }
@@ -40,8 +39,30 @@ const Command* find(const std::string& name) {
 void usage(std::ostream& out) {
     out << "Usage: weftora [DESIGN.dmd]\n";
     for (const Command& c : commands())
-        out << "       weftora " << c.usage << "\n";
-    out << "       weftora --help | --version\n";
+        out << "       weftora " << usageLine(c.spec) << "\n";
+    out << "       weftora COMMAND --help | --help | --version\n";
+}
+
+void help(std::ostream& out) {
+    usage(out);
+    out << "\nWeftora designs rag rugs woven with one continuous strip of pieced fabric. With\n"
+           "no command it opens the design window (on DESIGN.dmd when one is named); the\n"
+           "window needs a display. The commands need none:\n\n";
+    for (const Command& c : commands()) {
+        out << "  " << c.spec.name << std::string(10 - c.spec.name.size(), ' ');
+        printWrapped(out, c.spec.summary, 12, 12);
+    }
+    out << "\nweftora COMMAND --help tells what each option means and its default.\n\n"
+           "Options:\n"
+           "  -h, --help    print this help and exit\n"
+           "  --version     print the version and exit\n"
+           "  --            end the options: the word after it is the design to open\n\n"
+           "Exit status:\n"
+           "  0  done\n"
+           "  1  bad usage: an unknown command or option, a bad value, a refused output\n"
+           "     name, or no display for the window\n"
+           "  2  the design could not be read or was refused\n"
+           "  3  the output could not be written (the system's reason is given)\n";
 }
 
 } // namespace
@@ -50,19 +71,24 @@ bool isCommandLine(const std::vector<std::string>& args) {
     if (args.empty())
         return false;
     const std::string& first = args.front();
+    // "weftora -- DESIGN.dmd" opens a design whose name starts with a dash.
+    if (args.size() == 2 && first == "--")
+        return false;
     // The window opens one design at the most: more words are a command, if only a mistyped one,
     // which must not start the window and drop the rest.
     return find(first) != nullptr || (!first.empty() && first[0] == '-') || args.size() > 1;
 }
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+int runWords(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         usage(err);
         return kUsage;
     }
     const std::string& first = args.front();
     if (first == "--help" || first == "-h") {
-        usage(out);
+        help(out);
         return kOk;
     }
     if (first == "--version") {
@@ -74,6 +100,17 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << "weftora: unknown command or option '" << first << "'\n";
     usage(err);
     return kUsage;
+}
+
+} // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const int status = runWords(args, out, err);
+    // What went to standard output counts only once it is out: a full disk or a closed pipe
+    // behind it is a failed write, not a success.
+    if (status != kWriteFailed && !standardOutputWritten(out, err))
+        return kWriteFailed;
+    return status;
 }
 
 } // namespace weftora::cli

@@ -9,16 +9,19 @@
 
 namespace weftora::cli {
 
-// Exit statuses: a bad option or usage is 1, a missing or unreadable design is 2.
+// Exit statuses: done is 0, a bad option or usage 1, a missing, unreadable or refused design 2,
+// an output that could not be written 3.
 constexpr int kOk = 0;
 constexpr int kUsage = 1;
 constexpr int kBadFile = 2;
+constexpr int kWriteFailed = 3;
 
-// One command: its name, its usage line (after "weftora "), and what it runs with the words
+struct CommandSpec;
+
+// One command: its words (name, files, options: cli_options.h) and what it runs with the words
 // that follow its name.
 struct Command {
-    const char* name;
-    const char* usage;
+    const CommandSpec& spec;
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
@@ -26,7 +29,8 @@ struct Command {
 // (cli_<name>.cpp) and is added to the table in cli.cpp.
 const std::vector<Command>& commands();
 
-// True when the words name a command (or --help / --version) rather than a design to open.
+// True when the words name a command (or --help / --version) rather than a design to open: no
+// words, one design, or "--" and one design.
 bool isCommandLine(const std::vector<std::string>& args);
 // Runs the command the words name; args excludes the program's name.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -4,34 +4,44 @@
 
 #include "app/cli.h"
 #include "app/cli_common.h"
+#include "app/cli_options.h"
 #include "model/colour_check.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace weftora::cli {
 
-const char* const kColoursUsage = "colours DESIGN.dmd [--format text|json]";
+const CommandSpec kColoursCommand{
+    "colours",
+    "DESIGN.dmd",
+    1,
+    "Prints the colour check of a design: the neighbouring colours that are hard to tell apart, "
+    "as the Colour check window shows them.",
+    {
+        {"--format", "text|json", "the form of the check", "text"},
+        {"--output", "FILE", "where the check goes: a file, or - for standard output", "-"},
+    }};
 
 int runColours(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto words = splitWords(args, {"--format"}, 1, kColoursUsage, err);
-    if (!words)
-        return kUsage;
-    const std::optional<std::string> formatGiven =
-        formatOption(*words, {"text", "json"}, kColoursUsage, err);
-    if (!formatGiven)
-        return kUsage;
-    const std::string format = *formatGiven;
-    const std::optional<State> s = readDesignState(words->files.front(), err);
+    const ReadWords read = readWords(kColoursCommand, args, out, err);
+    if (!read.words)
+        return read.status;
+    const Words& words = *read.words;
+    if (const int refused = checkTextOutput(words, kColoursCommand, err))
+        return refused;
+    const std::optional<State> s = readDesignState(words.files.front(), err);
     if (!s)
         return kBadFile;
     const std::vector<NeighbourPair> pairs = checkColours(s->design, s->palette);
-    if (format == "json") {
-        out << colourCheckJson(pairs);
+    std::ostringstream text;
+    if (words.get("--format") == "json") {
+        text << colourCheckJson(pairs);
     } else {
         for (const std::string& line : colourCheckLines(pairs))
-            out << line << "\n";
+            text << line << "\n";
     }
-    return kOk;
+    return writeOutput(words.get("--output"), text.str(), out, err);
 }
 
 } // namespace weftora::cli

@@ -1,4 +1,4 @@
-// `weftora colours DESIGN.dmd [--format text|json]`: the colour check of a design file.
+// `weftora colours DESIGN.dmd ...`: the colour check of a design file.
 #pragma once
 
 #include <iosfwd>
@@ -7,7 +7,9 @@
 
 namespace weftora::cli {
 
-extern const char* const kColoursUsage;
+struct CommandSpec;
+
+extern const CommandSpec kColoursCommand;
 int runColours(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace weftora::cli

@@ -1,5 +1,8 @@
 #include "app/cli_common.h"
 
+#include "app/cli.h"
+#include "app/cli_options.h"
+#include "io/atomic_save.h"
 #include "io/design_file.h"
 #include "model/calculations.h"
 #include "model/defaults.h"
@@ -7,88 +10,103 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ostream>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <sys/stat.h>
 
 namespace weftora::cli {
 
-int badOption(const std::string& message, const char* usage, std::ostream& err) {
-    err << "weftora: " << message << "\nUsage: weftora " << usage << "\n";
-    return 1;
+namespace {
+
+// Standard input, read up to one byte past the largest design so that the reader refuses a
+// longer one as it refuses a longer file.
+DesignReadResult readStandardInput() {
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() <= kMaxDesignFileBytes && std::cin.read(buffer, sizeof buffer).gcount() > 0)
+        bytes.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+    return readDesignText(bytes);
 }
 
-std::optional<Words> splitWords(const std::vector<std::string>& args,
-                                const std::vector<std::string>& known, std::size_t files,
-                                const char* usage, std::ostream& err) {
-    Words w;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a.size() < 2 || a.compare(0, 2, "--") != 0) {
-            w.files.push_back(a);
-            continue;
-        }
-        const std::size_t eq = a.find('=');
-        const std::string name = a.substr(0, eq);
-        if (std::find(known.begin(), known.end(), name) == known.end()) {
-            badOption("unknown option '" + name + "'", usage, err);
-            return std::nullopt;
-        }
-        if (eq != std::string::npos) {
-            w.options[name] = a.substr(eq + 1);
-        } else if (i + 1 < args.size()) {
-            w.options[name] = args[++i];
-        } else {
-            badOption("option '" + name + "' needs a value", usage, err);
-            return std::nullopt;
-        }
-    }
-    if (w.files.size() != files) {
-        badOption(w.files.size() < files ? "too few files named" : "too many files named", usage,
-                  err);
-        return std::nullopt;
-    }
-    return w;
+std::string lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
+
+} // namespace
 
 std::optional<State> readDesignState(const std::string& path, std::ostream& err) {
-    DesignReadResult read = readDesignFile(path);
+    const bool standardInput = path == "-";
+    DesignReadResult read = standardInput ? readStandardInput() : readDesignFile(path);
     if (!read.file) {
-        err << "weftora: " << readErrorMessage(path, read.error) << "\n";
+        err << "weftora: " << readErrorMessage(standardInput ? "standard input" : path, read.error)
+            << "\n";
         return std::nullopt;
     }
     State s = startupState();
     s.design = read.file->design;
     s.labels = read.file->labels;
-    s.file.DesignPath = path;
-    s.file.FileChosen = 1;
-    // The name as the window takes it from the file.
-    s.file.DesignName = designNameOfPath(path);
+    if (!standardInput) {
+        s.file.DesignPath = path;
+        s.file.FileChosen = true;
+        // The name as the window takes it from the file.
+        s.file.DesignName = designNameOfPath(path);
+    }
     computeDerivedSettled(s.design, s.derived);
     return s;
 }
 
-std::optional<Units> unitsOption(const Words& words, const char* usage, std::ostream& err) {
-    const auto u = words.options.find("--units");
-    if (u == words.options.end() || u->second == "in")
-        return Units::Inches;
-    if (u->second == "cm")
-        return Units::Centimetres;
-    badOption("--units must be in or cm, not '" + u->second + "'", usage, err);
-    return std::nullopt;
+std::string outputRefusal(const std::string& output, const std::string& design,
+                          const std::vector<std::string>& extensions) {
+    if (output == "-")
+        return {};
+    struct stat o {
+    }, d{};
+    if (output == design || (::stat(output.c_str(), &o) == 0 && ::stat(design.c_str(), &d) == 0 &&
+                             o.st_dev == d.st_dev && o.st_ino == d.st_ino))
+        return "'" + output + "' is the design itself; name another file for the output";
+    const std::string name = lower(output);
+    for (const std::string& e : extensions)
+        if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0)
+            return {};
+    std::string list;
+    for (std::size_t i = 0; i < extensions.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == extensions.size() ? " or " : ", ") + extensions[i];
+    return "the output must end in " + list + " (or be - for standard output): '" + output + "'";
 }
 
-std::optional<std::string> formatOption(const Words& words, const std::vector<std::string>& formats,
-                                        const char* usage, std::ostream& err) {
-    const auto f = words.options.find("--format");
-    if (f == words.options.end())
-        return formats.front();
-    if (std::find(formats.begin(), formats.end(), f->second) != formats.end())
-        return f->second;
-    // "text or json", "text, csv or json".
-    std::string choices;
-    for (std::size_t i = 0; i < formats.size(); ++i)
-        choices += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + formats[i];
-    badOption("--format must be " + choices + ", not '" + f->second + "'", usage, err);
-    return std::nullopt;
+bool standardOutputWritten(std::ostream& out, std::ostream& err) {
+    errno = 0;
+    out.flush();
+    if (out)
+        return true;
+    err << "weftora: could not write standard output";
+    if (errno != 0)
+        err << ": " << std::strerror(errno);
+    err << "\n";
+    return false;
+}
+
+int writeOutput(const std::string& output, std::string_view bytes, std::ostream& out,
+                std::ostream& err) {
+    if (output == "-") {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return standardOutputWritten(out, err) ? kOk : kWriteFailed;
+    }
+    const SaveResult saved = saveFileAtomically(output, bytes);
+    if (saved.ok)
+        return kOk;
+    err << "weftora: could not write " << output << ": " << saved.reason << "\n";
+    return kWriteFailed;
+}
+
+int checkTextOutput(const Words& words, const CommandSpec& spec, std::ostream& err) {
+    const std::string& format = words.get("--format");
+    const std::string refused = outputRefusal(words.get("--output"), words.files.front(),
+                                              {format == "text" ? ".txt" : "." + format});
+    return refused.empty() ? kOk : badOption(refused, spec, err);
 }
 
 } // namespace weftora::cli

@@ -1,4 +1,5 @@
-// `weftora drift` and `weftora explore`: the drift figures and the explorer's row of rugs.
+// `weftora drift DESIGN.dmd ...`: where the colours stand away when the strip is cut short or
+// long.
 #pragma once
 
 #include <iosfwd>
@@ -7,10 +8,9 @@
 
 namespace weftora::cli {
 
-extern const char* const kDriftUsage;
-extern const char* const kExploreUsage;
+struct CommandSpec;
 
+extern const CommandSpec kDriftCommand;
 int runDrift(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runExplore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace weftora::cli

@@ -2,10 +2,15 @@
 
 #include "app/cli.h"
 #include "app/cli_common.h"
+#include "app/cli_options.h"
 #include "model/colour_vision.h"
+#include "model/screen_layout.h"
 #include "render/qt/screen_fonts.h"
 #include "render/qt/window_picture.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -15,70 +20,46 @@
 
 namespace weftora::cli {
 
-const char* const kExportUsage =
-    "export DESIGN.dmd OUT.png|OUT.svg|OUT.pdf [--view rug|plan|sheet] [--screen WxH] "
-    "[--scale 1|2] [--vision normal|protan|deutan|tritan]";
+const CommandSpec kExportCommand{
+    "export",
+    "DESIGN.dmd OUT.png|OUT.svg|OUT.pdf",
+    2,
+    "Draws a design as the window shows it, or as Print would print it, into a PNG, SVG or PDF "
+    "file, with no window and no display. The picture's form is the output's extension.",
+    {
+        {"--view", "rug|plan|sheet",
+         "what is drawn: the rug window, the fabric plan, or the printed sheet (PDF only)", "",
+         "rug for a picture, sheet for a PDF"},
+        {"--screen", "WxH", "the size of the screen the window is drawn for, in pixels",
+         "1024x768"},
+        {"--scale", "1|2", "the picture's pixels per screen pixel (PNG only)", "1"},
+        {"--vision", "normal|protan|deutan|tritan",
+         "the colours as seen with that colour vision, as View as shows them", "normal"},
+        {"--format", "png|svg|pdf", "the picture's form", "", "the output's extension; png for -"},
+    }};
 
 namespace {
 
 enum class Format { Png, Svg, Pdf };
 
-struct ExportOptions {
-    std::string view; // empty: rug for pictures, sheet for PDF
-    int width = 1024;
-    int height = 768;
-    int scale = 1;
-    Vision vision = Vision::Normal;
-};
+// A side of the screen beyond this is no screen a design is drawn for, and its picture would take
+// gigabytes (16384 x 16384 at scale 2 took 5.2 GB).
+constexpr int kWidestScreen = 8192;
 
-// One option: its name and how its value is taken; a message comes back when it is bad.
-struct ExportOption {
-    const char* name;
-    std::string (*take)(const std::string& value, ExportOptions& o);
-};
-
-const ExportOption kOptions[] = {
-    {"--view",
-     [](const std::string& v, ExportOptions& o) -> std::string {
-         if (v != "rug" && v != "plan" && v != "sheet")
-             return "--view must be rug, plan or sheet, not '" + v + "'";
-         o.view = v;
-         return {};
-     }},
-    {"--screen",
-     [](const std::string& v, ExportOptions& o) -> std::string {
-         const std::string bad = "--screen must be WIDTHxHEIGHT in pixels (100 to 16384 each), "
-                                 "not '" +
-                                 v + "'";
-         const std::size_t x = v.find('x');
-         if (x == std::string::npos || x == 0 || x + 1 == v.size() ||
-             !std::all_of(
-                 v.begin(), v.end(),
-                 [](char c) { return c == 'x' || std::isdigit(static_cast<unsigned char>(c)); }) ||
-             v.find('x', x + 1) != std::string::npos || x > 5 || v.size() - x - 1 > 5)
-             return bad;
-         const int w = std::stoi(v.substr(0, x)), h = std::stoi(v.substr(x + 1));
-         if (w < 100 || h < 100 || w > 16384 || h > 16384)
-             return bad;
-         o.width = w, o.height = h;
-         return {};
-     }},
-    {"--scale",
-     [](const std::string& v, ExportOptions& o) -> std::string {
-         if (v != "1" && v != "2")
-             return "--scale must be 1 or 2, not '" + v + "'";
-         o.scale = v == "2" ? 2 : 1;
-         return {};
-     }},
-    {"--vision",
-     [](const std::string& v, ExportOptions& o) -> std::string {
-         const std::optional<Vision> vision = visionFromKey(v);
-         if (!vision)
-             return "--vision must be normal, protan, deutan or tritan, not '" + v + "'";
-         o.vision = *vision;
-         return {};
-     }},
-};
+// WIDTHxHEIGHT in pixels, each from 100 to kWidestScreen; nothing for anything else.
+std::optional<std::pair<int, int>> screenSize(const std::string& v) {
+    const std::size_t x = v.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 == v.size() ||
+        !std::all_of(
+            v.begin(), v.end(),
+            [](char c) { return c == 'x' || std::isdigit(static_cast<unsigned char>(c)); }) ||
+        v.find('x', x + 1) != std::string::npos || x > 5 || v.size() - x - 1 > 5)
+        return std::nullopt;
+    const int w = std::stoi(v.substr(0, x)), h = std::stoi(v.substr(x + 1));
+    if (w < 100 || h < 100 || w > kWidestScreen || h > kWidestScreen)
+        return std::nullopt;
+    return std::pair{w, h};
+}
 
 std::optional<Format> formatOf(const std::string& path) {
     std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
@@ -106,70 +87,94 @@ std::unique_ptr<QGuiApplication> guiForDrawing() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-    std::vector<std::string> known;
-    for (const ExportOption& o : kOptions)
-        known.emplace_back(o.name);
-    const auto words = splitWords(args, known, 2, kExportUsage, err);
-    if (!words)
-        return kUsage;
-    ExportOptions options;
-    for (const ExportOption& o : kOptions)
-        if (auto v = words->options.find(o.name); v != words->options.end())
-            if (const std::string bad = o.take(v->second, options); !bad.empty())
-                return badOption(bad, kExportUsage, err);
-    const std::string& design = words->files[0];
-    const std::string& outPath = words->files[1];
-    const std::optional<Format> format = formatOf(outPath);
-    if (!format)
-        return badOption("the picture must end in .png, .svg or .pdf: '" + outPath + "'",
-                         kExportUsage, err);
-    if (options.view.empty())
-        options.view = *format == Format::Pdf ? "sheet" : "rug";
-    if (options.view == "sheet" && *format != Format::Pdf)
-        return badOption("--view sheet is the printed page: name an OUT.pdf", kExportUsage, err);
-    if (options.scale != 1 && *format != Format::Png)
-        return badOption("--scale is for PNG pictures", kExportUsage, err);
+int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const ReadWords read = readWords(kExportCommand, args, out, err);
+    if (!read.words)
+        return read.status;
+    const Words& words = *read.words;
+    std::string viewWord = words.get("--view");
+    const auto screen = screenSize(words.get("--screen"));
+    if (!screen)
+        return badOption("--screen must be WIDTHxHEIGHT in pixels (100 to " +
+                             std::to_string(kWidestScreen) + " each), not '" +
+                             words.get("--screen") + "'",
+                         kExportCommand, err);
+    const auto [width, height] = *screen;
+    const int scale = words.get("--scale") == "2" ? 2 : 1;
+    const Vision vision = visionFromKey(words.get("--vision")).value_or(Vision::Normal);
+    const std::string& design = words.files[0];
+    const std::string& outPath = words.files[1];
+    if (const std::string refused = outputRefusal(outPath, design, {".png", ".svg", ".pdf"});
+        !refused.empty())
+        return badOption(refused, kExportCommand, err);
+    const std::string& formatWord = words.get("--format");
+    const std::optional<Format> named =
+        outPath == "-" ? formatOf("." + formatWord) : formatOf(outPath);
+    const Format format = named.value_or(Format::Png);
+    if (!formatWord.empty() && formatOf("." + formatWord) != named)
+        return badOption("--format " + formatWord + " is not the form of '" + outPath + "'",
+                         kExportCommand, err);
+    if (viewWord.empty())
+        viewWord = format == Format::Pdf ? "sheet" : "rug";
+    if (viewWord == "sheet" && format != Format::Pdf)
+        return badOption("--view sheet is the printed page: name an OUT.pdf", kExportCommand, err);
+    if (scale != 1 && format != Format::Png)
+        return badOption("--scale is for PNG pictures", kExportCommand, err);
 
     std::optional<State> state = readDesignState(design, err);
     if (!state)
         return kBadFile;
     // The picture "View as" shows: the same drawing through the simulated palette.
-    SeenPalette seen(*state, options.vision);
+    SeenPalette seen(*state, vision);
 
     const auto app = guiForDrawing();
     const bool tnr = hasTimesNewRoman(screenFontFamilies());
-    const WindowView view = options.view == "plan" ? WindowView::Plan : WindowView::Rug;
-    const auto canvas = drawWindowCanvas(*state, options.width, options.height, view, tnr);
-    bool written = false;
-    switch (*format) {
-    case Format::Png:
-        if (options.scale == 1) {
-            written = canvas->image()
-                          .copy(0, 0, options.width, options.height)
-                          .save(QString::fromStdString(outPath), "PNG");
-        } else {
-            QTemporaryDir dir;
-            const std::string svg = dir.filePath(QStringLiteral("picture.svg")).toStdString();
-            written = dir.isValid() &&
-                      writeWindowSvg(*state, *canvas, view, options.width, options.height, svg) &&
-                      renderSvg(svg, options.scale).save(QString::fromStdString(outPath), "PNG");
+    const WindowView view = viewWord == "plan" ? WindowView::Plan : WindowView::Rug;
+    layOutForScreen(*state, width, height);
+    const auto canvas = drawWindowCanvas(*state, width, height, view, tnr);
+    // The picture is made whole before anything is written: in memory, or in a private
+    // temporary folder where Qt's writers need a file, and then put in place in one step.
+    QByteArray bytes;
+    bool made = false;
+    QTemporaryDir dir;
+    const std::string drawn = dir.filePath(QStringLiteral("picture")).toStdString();
+    const auto readDrawn = [&drawn, &bytes] {
+        QFile file(QString::fromStdString(drawn));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+        return true;
+    };
+    const auto png = [&bytes](const QImage& image) {
+        QBuffer buffer(&bytes);
+        return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+    };
+    if (dir.isValid()) {
+        switch (format) {
+        case Format::Png:
+            made = scale == 1 ? png(canvas->image().copy(0, 0, width, height))
+                              : writeWindowSvg(*state, *canvas, view, width, height, drawn) &&
+                                    png(renderSvg(drawn, scale));
+            break;
+        case Format::Svg:
+            made = writeWindowSvg(*state, *canvas, view, width, height, drawn) && readDrawn();
+            break;
+        case Format::Pdf:
+            state->view.FabricShown = view == WindowView::Plan;
+            made = writePrintedPdf(*state, *canvas, canvas->image().width(),
+                                   canvas->image().height(), tnr, drawn) &&
+                   readDrawn();
+            break;
         }
-        break;
-    case Format::Svg:
-        written = writeWindowSvg(*state, *canvas, view, options.width, options.height, outPath);
-        break;
-    case Format::Pdf:
-        state->view.FabricShown = view == WindowView::Plan ? 1 : 0;
-        written = writePrintedPdf(*state, *canvas, canvas->image().width(),
-                                  canvas->image().height(), tnr, outPath);
-        break;
     }
-    if (!written) {
-        err << "weftora: could not write " << outPath << "\n";
-        return kBadFile;
+    if (!made) {
+        err << "weftora: could not make the picture for " << outPath << " in the temporary folder "
+            << QDir::tempPath().toStdString() << "\n";
+        return kWriteFailed;
     }
-    return kOk;
+    return writeOutput(outPath,
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                       out, err);
 }
 
 } // namespace weftora::cli

@@ -11,7 +11,9 @@
 
 namespace weftora::cli {
 
-extern const char* const kExportUsage;
+struct CommandSpec;
+
+extern const CommandSpec kExportCommand;
 // A Gui application on the offscreen platform when none exists yet (the commands that draw
 // need one, and no display); nullptr when one is already running.
 std::unique_ptr<QGuiApplication> guiForDrawing();

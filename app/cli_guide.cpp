@@ -3,53 +3,60 @@
 
 #include "app/cli.h"
 #include "app/cli_common.h"
+#include "app/cli_options.h"
 #include "model/drift.h"
+#include "model/number.h"
 #include "render/pick_card.h"
 
 #include <cmath>
 #include <ostream>
+#include <sstream>
 
 namespace weftora::cli {
 
-const char* const kGuideUsage = "guide DESIGN.dmd --pick N [--units in|cm] [--format text|json]";
+const CommandSpec kGuideCommand{
+    "guide",
+    "DESIGN.dmd",
+    1,
+    "Prints the weaving guide's card for one pick of a design: its colour, where it lies and "
+    "what comes next.",
+    {
+        {"--pick", "N", "the pick, counted from 1 at the start of the rug", "", "", true},
+        {"--units", "in|cm", "the units of the figures", "in"},
+        {"--format", "text|json", "the form of the card", "text"},
+        {"--output", "FILE", "where the card goes: a file, or - for standard output", "-"},
+    }};
 
 int runGuide(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto words = splitWords(args, {"--pick", "--units", "--format"}, 1, kGuideUsage, err);
-    if (!words)
-        return kUsage;
-    const auto& o = words->options;
-    const auto pickWord = o.find("--pick");
-    if (pickWord == o.end())
-        return badOption("which pick? --pick N is needed", kGuideUsage, err);
-    const std::optional<double> pick = parseNumber(pickWord->second);
+    const ReadWords read = readWords(kGuideCommand, args, out, err);
+    if (!read.words)
+        return read.status;
+    const Words& words = *read.words;
+    if (const int refused = checkTextOutput(words, kGuideCommand, err))
+        return refused;
+    const std::string& pickWord = words.get("--pick");
+    const std::optional<double> pick = parseNumber(pickWord);
     if (!pick || *pick != std::floor(*pick) || *pick < 1 || *pick > 1e15)
-        return badOption("--pick must be a whole number from 1, not '" + pickWord->second + "'",
-                         kGuideUsage, err);
-    const std::optional<Units> unitsGiven = unitsOption(*words, kGuideUsage, err);
-    if (!unitsGiven)
-        return kUsage;
-    const std::optional<std::string> formatGiven =
-        formatOption(*words, {"text", "json"}, kGuideUsage, err);
-    if (!formatGiven)
-        return kUsage;
-    const Units units = *unitsGiven;
-    const std::string format = *formatGiven;
-    const std::optional<State> s = readDesignState(words->files.front(), err);
+        return badOption("--pick must be a whole number from 1, not '" + pickWord + "'",
+                         kGuideCommand, err);
+    const Units units = words.get("--units") == "cm" ? Units::Centimetres : Units::Inches;
+    const std::optional<State> s = readDesignState(words.files.front(), err);
     if (!s)
         return kBadFile;
     const std::int64_t picks = rugPicks(s->design);
     if (*pick > static_cast<double>(picks))
-        return badOption("the rug has " + std::to_string(picks) + " picks; --pick " +
-                             pickWord->second + " is beyond it",
-                         kGuideUsage, err);
+        return badOption("the rug has " + std::to_string(picks) + " picks; --pick " + pickWord +
+                             " is beyond it",
+                         kGuideCommand, err);
     const PickCard card = pickCard(*s, static_cast<std::int64_t>(*pick));
-    if (format == "json") {
-        out << pickCardJson(card, units);
+    std::ostringstream text;
+    if (words.get("--format") == "json") {
+        text << pickCardJson(card, units);
     } else {
         for (const std::string& line : pickCardLines(card, units))
-            out << line << "\n";
+            text << line << "\n";
     }
-    return kOk;
+    return writeOutput(words.get("--output"), text.str(), out, err);
 }
 
 } // namespace weftora::cli

@@ -1,4 +1,4 @@
-// `weftora guide DESIGN.dmd --pick N`: the weaving guide's card for one pick.
+// `weftora guide DESIGN.dmd --pick N ...`: the weaving guide's card for one pick.
 #pragma once
 
 #include <iosfwd>
@@ -7,8 +7,9 @@
 
 namespace weftora::cli {
 
-extern const char* const kGuideUsage;
+struct CommandSpec;
 
+extern const CommandSpec kGuideCommand;
 int runGuide(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace weftora::cli

@@ -2,66 +2,68 @@
 
 #include "app/cli.h"
 #include "app/cli_common.h"
+#include "app/cli_options.h"
 #include "model/cutting_list.h"
 #include "model/value.h"
 
-#include <cmath>
 #include <ostream>
+#include <sstream>
 
 namespace weftora::cli {
 
-const char* const kPlanUsage = "plan DESIGN.dmd [--units in|cm] [--fabric-width W] [--seam S] "
-                               "[--format text|csv|json]";
+const CommandSpec kPlanCommand{
+    "plan",
+    "DESIGN.dmd",
+    1,
+    "Prints the cutting and sewing plan of a design: the strips to cut from each fabric and how "
+    "long to sew them, as the Cutting list window shows it.",
+    {
+        {"--units", "in|cm", "the units of the figures", "in"},
+        {"--fabric-width", "W", "the width of the fabric the strips are cut from, in the units", "",
+         "44 in or 112 cm"},
+        {"--seam", "S", "the seam allowance of each join, in the units", "", "1/4 in or 0.6 cm"},
+        {"--format", "text|csv|json", "the form of the plan", "text"},
+        {"--output", "FILE", "where the plan goes: a file, or - for standard output", "-"},
+    }};
 
 namespace {
 
-// A finite number, at least `least` (and above it when `strictly`), or nothing.
-std::optional<double> figure(const std::string& text, double least, bool strictly) {
-    const std::optional<double> v = parseNumber(text);
-    if (!v || !std::isfinite(*v) || *v < least || (strictly && *v == least))
-        return std::nullopt;
-    return v;
-}
+// No fabric or seam is wider than this in either unit; beyond it a figure is a typing slip.
+constexpr double kWidest = 10000;
 
 } // namespace
 
 int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const auto words =
-        splitWords(args, {"--units", "--fabric-width", "--seam", "--format"}, 1, kPlanUsage, err);
-    if (!words)
-        return kUsage;
-    const auto& o = words->options;
+    const ReadWords read = readWords(kPlanCommand, args, out, err);
+    if (!read.words)
+        return read.status;
+    const Words& words = *read.words;
+    if (const int refused = checkTextOutput(words, kPlanCommand, err))
+        return refused;
     CuttingOptions options;
-    const std::optional<Units> units = unitsOption(*words, kPlanUsage, err);
-    if (!units)
-        return kUsage;
-    options.units = *units;
-    if (auto w = o.find("--fabric-width"); w != o.end()) {
-        options.fabricWidth = figure(w->second, 0, true);
+    options.units = words.get("--units") == "cm" ? Units::Centimetres : Units::Inches;
+    if (words.given("--fabric-width")) {
+        options.fabricWidth =
+            numberOption(words, "--fabric-width", {0, kWidest, true}, kPlanCommand, err);
         if (!options.fabricWidth)
-            return badOption("--fabric-width must be a number above 0, not '" + w->second + "'",
-                             kPlanUsage, err);
+            return kUsage;
     }
-    if (auto s = o.find("--seam"); s != o.end()) {
-        options.seam = figure(s->second, 0, false);
+    if (words.given("--seam")) {
+        options.seam = numberOption(words, "--seam", {0, kWidest}, kPlanCommand, err);
         if (!options.seam)
-            return badOption("--seam must be a number of 0 or more, not '" + s->second + "'",
-                             kPlanUsage, err);
+            return kUsage;
     }
-    const std::optional<std::string> formatGiven =
-        formatOption(*words, {"text", "csv", "json"}, kPlanUsage, err);
-    if (!formatGiven)
-        return kUsage;
-    const std::string format = *formatGiven;
+    const std::string& format = words.get("--format");
 
-    const std::optional<State> s = readDesignState(words->files.front(), err);
+    const std::optional<State> s = readDesignState(words.files.front(), err);
     if (!s)
         return kBadFile;
     const CuttingList list = cuttingList(s->design, s->derived, s->file.DesignName, options);
-    out << (format == "json"  ? cuttingListJson(list)
-            : format == "csv" ? cuttingListCsv(list)
-                              : cuttingListText(list));
-    return kOk;
+    return writeOutput(words.get("--output"),
+                       format == "json"  ? cuttingListJson(list)
+                       : format == "csv" ? cuttingListCsv(list)
+                                         : cuttingListText(list),
+                       out, err);
 }
 
 } // namespace weftora::cli

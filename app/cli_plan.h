@@ -1,5 +1,4 @@
-// `weftora plan DESIGN.dmd [--units in|cm] [--fabric-width W] [--seam S] [--format
-// text|csv|json]`: the cutting and sewing plan of a design on standard output.
+// `weftora plan DESIGN.dmd ...`: the cutting and sewing plan of a design.
 #pragma once
 
 #include <iosfwd>
@@ -8,7 +7,9 @@
 
 namespace weftora::cli {
 
-extern const char* const kPlanUsage;
+struct CommandSpec;
+
+extern const CommandSpec kPlanCommand;
 int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace weftora::cli

@@ -34,23 +34,40 @@ class QuitAfterFirstPaint : public QObject {
     bool armed_ = false;
 };
 
+// Qt aborts when its platform has no display to open; the window is then refused in one line
+// that points at what does work. A platform chosen by hand (offscreen, vnc, ...) is its chooser's
+// to judge.
+bool displayAvailable() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (weftora::cli::isCommandLine(args))
         return weftora::cli::run(args, std::cout, std::cerr);
-    QApplication app(argc, argv);
+    if (!displayAvailable()) {
+        std::cerr << "weftora: the design window needs a display; the commands work without one "
+                     "(weftora --help lists them)\n";
+        return weftora::cli::kUsage;
+    }
+    // Only Qt's own options may come before the design; "--" before it is ours.
+    int qtArgc = argc > 1 && args.front() == "--" ? 1 : argc;
+    QApplication app(qtArgc, argv);
     // Lets desktops match the window to its entry and icon.
-    QGuiApplication::setDesktopFileName("org.weftora.Weftora");
+    QGuiApplication::setDesktopFileName("org.weftora.weftora");
     weftora::QtPlatform platform;
     weftora::Form1 form(platform);
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("WEFTORA_EXIT_AFTER_FIRST_PAINT"))
         form.client->installEventFilter(&quitter);
     form.showMaximized();
-    if (argc > 1)
-        weftora::openDesignAtStart(form, argv[1]);
+    if (!args.empty())
+        weftora::openDesignAtStart(form, args.back());
     weftora::runScreenshotMode(form);
     return app.exec();
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-State planOn1920(int kind, Value increment) {
+State planOn1920(Pattern kind, Value increment) {
     State s = startupState();
     s.layout.ScaleX = static_cast<float>(15360.0 / kWidth);
     s.layout.ScaleY = static_cast<float>(11520.0 / kHeight);

@@ -38,19 +38,19 @@ State worstCase() {
         d.SegmentColors[i] = Value::whole(1 + (i * 7) % 90);
     }
     computeDerived(d, s.derived);
+    prepareDrawing(s);
     return s;
 }
 
 // Runs the walk sends to paper, counted on a recording surface.
-std::size_t paperRuns(State s) {
+std::size_t paperRuns(const State& s) {
     CanvasSurface window(1024, 768, Rgb{192, 255, 255});
     RecordingSurface paper;
-    s.view.ToPrinter = 1;
-    DrawRug(s, window, &paper);
+    DrawRugOnPaper(s, window, paper);
     return paper.filledBoxes().size();
 }
 
-void printToPdf(benchmark::State& bs, State design) {
+void printToPdf(benchmark::State& bs, const State& design) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("sheet.pdf")).toStdString();
     CanvasSurface window(1024, 768, Rgb{192, 255, 255});
@@ -59,10 +59,7 @@ void printToPdf(benchmark::State& bs, State design) {
     paper.setFontSize(8);
     std::size_t images = 0, vectorBoxes = 0;
     for (auto _ : bs) {
-        State s = design;
-        s.view.ToPrinter = 1;
-        PrintRugSheet(s, window, paper);
-        s.view.ToPrinter = 0;
+        PrintRugSheet(design, window, paper);
         images = paper.rasterImageCount();
         vectorBoxes = paper.vectorBoxCount();
         paper.endDoc();

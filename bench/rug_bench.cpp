@@ -39,6 +39,7 @@ State startupDesign(const Screen& screen) {
     s.layout.ScaleX = screen.scaleX;
     s.layout.ScaleY = screen.scaleY;
     computeDerived(s.design, s.derived);
+    prepareDrawing(s);
     return s;
 }
 
@@ -59,6 +60,7 @@ State worstDesign(const Screen& screen) {
         s.design.SegmentColors[i] = Value::whole((i - 1) % 90 + 1);
     }
     computeDerived(s.design, s.derived);
+    prepareDrawing(s);
     return s;
 }
 
@@ -114,7 +116,7 @@ class FillRectSurface : public NullSurface {
     QPainter painter_;
 };
 
-void reportRuns(benchmark::State& bm, State& s) {
+void reportRuns(benchmark::State& bm, const State& s) {
     NullSurface counter;
     DrawRug(s, counter, nullptr);
     bm.counters["runs"] = static_cast<double>(counter.boxes);

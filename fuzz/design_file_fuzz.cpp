@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DesignRecord& d = first.file->design;
     check(d.SegmentCount >= 0 && d.SegmentCount <= kMaxSegments);
     check(d.ReversalCount >= 0 && d.ReversalCount <= kMaxReversals);
-    check(d.PatternKind >= 0 && d.PatternKind <= 2);
     for (const Value* v : {&d.RugWidth, &d.RugLength, &d.PicksPerInch, &d.UnwovenWidth,
                            &d.RepeatRatio, &d.ShwooshIncrement})
         check(finite(*v));

@@ -3,6 +3,7 @@
 // draws nothing. Both abort, so libFuzzer keeps the input that broke the bound.
 #pragma once
 
+#include "model/calculations.h"
 #include "model/design.h"
 #include "render/rug_image.h"
 #include "render/summary.h"
@@ -225,11 +226,13 @@ inline void redrawWithinBound(State& s, const char* target) {
     Surfaces first, second;
     {
         Watchdog w("the first redraw");
+        prepareRedraw(s);
         RedrawDesign(s, first.window, nullptr);
     }
     checkCounts(s, target);
     {
         Watchdog w("the second redraw");
+        prepareRedraw(s);
         RedrawDesign(s, second.window, nullptr);
     }
     checkCounts(s, target);

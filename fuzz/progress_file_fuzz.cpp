@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -38,5 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (path.find('\r') == std::string::npos)
             kept[path] = p;
     check(readProgressText(progressText(kept)) == kept, "written again it reads otherwise");
+
+    // The same bytes as the file in the state folder: read whole, bounded, the same book.
+    static const std::string file = [] {
+        char folder[] = "/tmp/progress-fuzz-XXXXXX";
+        return std::string(::mkdtemp(folder) ? folder : "/tmp") + "/weaving-progress";
+    }();
+    if (FILE* out = std::fopen(file.c_str(), "wb")) {
+        const bool written = std::fwrite(data, 1, size, out) == size;
+        std::fclose(out);
+        if (written) {
+            const ProgressFileRead read = readProgressFileChecked(file);
+            check(read.problem.empty() && read.book == book, "the file reads otherwise");
+        }
+    }
     return 0;
 }

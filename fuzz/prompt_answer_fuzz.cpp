@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Into the start-up design of every pattern kind, as the prompt would store it; the prompts
     // with the pixel check refuse what leaves less than one pixel per pick.
-    for (int kind = kDiamond; kind <= kZigZag; ++kind) {
+    for (Pattern kind : kPatterns) {
         State s = startupState();
         s.design.PatternKind = kind;
         s.design.*field(p) = stored;

@@ -2,11 +2,15 @@
 // where a rename would change what the file is, a write in place behind a kept copy.
 #include "io/atomic_save.h"
 
+#include "io/bounded_read.h"
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -98,7 +102,8 @@ struct Attempt {
     bool folderRefused = false; // the folder would not take a new file or the rename
 };
 
-Attempt saveByRename(const std::string& target, std::string_view bytes, const struct stat* old) {
+Attempt saveByRename(const std::string& target, std::string_view bytes, const struct stat* old,
+                     int newFileMode) {
     std::string temp = folderOf(target) + "/.weftora-save-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
@@ -108,6 +113,8 @@ Attempt saveByRename(const std::string& target, std::string_view bytes, const st
     mode_t mode = 0;
     if (old) {
         mode = old->st_mode & 07777;
+    } else if (newFileMode >= 0) {
+        mode = static_cast<mode_t>(newFileMode) & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -185,7 +192,7 @@ SaveResult saveInPlace(const std::string& target, std::string_view bytes, const 
 
     // Named after the file, so that a copy left by a save that was killed can be found again.
     const std::size_t slash = target.rfind('/');
-    std::string kept = keepFolder + "/kept-" +
+    std::string kept = keepFolder + "/" + std::string(kKeptCopyPrefix) +
                        (slash == std::string::npos ? target : target.substr(slash + 1)) + "-XXXXXX";
     const int keep = ::mkostemp(kept.data(), O_CLOEXEC);
     if (keep < 0) {
@@ -194,6 +201,9 @@ SaveResult saveInPlace(const std::string& target, std::string_view bytes, const 
         errno = err;
         return failure("cannot keep a copy");
     }
+    // Held while the save runs, so that a program starting meanwhile does not take the copy for
+    // one left by a save that was killed.
+    ::flock(keep, LOCK_EX | LOCK_NB);
     if (!copyAll(fd, keep) || ::fsync(keep) != 0) {
         const int err = errno;
         ::close(keep);
@@ -235,7 +245,7 @@ SaveResult saveInPlace(const std::string& target, std::string_view bytes, const 
 } // namespace
 
 SaveResult saveFileAtomically(const std::string& path, std::string_view bytes,
-                              const std::string& keepFolder) {
+                              const std::string& keepFolder, int newFileMode) {
     const std::optional<std::string> resolved = resolveLinks(path);
     if (!resolved)
         return failure("cannot follow the link");
@@ -256,10 +266,58 @@ SaveResult saveFileAtomically(const std::string& path, std::string_view bytes,
     // A rename would split a hard link or hand the file to the caller.
     if (exists && (st.st_nlink > 1 || !canTakeOwnership(st)))
         return saveInPlace(target, bytes, st, keepFolder);
-    const Attempt a = saveByRename(target, bytes, exists ? &st : nullptr);
+    const Attempt a = saveByRename(target, bytes, exists ? &st : nullptr, newFileMode);
     if (!a.result.ok && a.folderRefused && exists)
         return saveInPlace(target, bytes, st, keepFolder);
     return a.result;
+}
+
+SaveResult saveFileMadeBy(const std::string& path,
+                          const std::function<bool(const std::string& scratch)>& make,
+                          const std::string& keepFolder, std::size_t maxBytes) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/weftora-XXXXXX";
+    if (!::mkdtemp(folder.data()))
+        return failure("cannot make a scratch folder");
+    const std::string scratch = folder + "/output";
+    SaveResult r;
+    errno = 0;
+    if (!make(scratch)) {
+        r = SaveResult{false, "cannot write the output"};
+        // The writer's own reason, when it left one.
+        if (errno == ENOSPC || errno == EDQUOT || errno == EIO)
+            r.reason += std::string(": ") + std::strerror(errno);
+    } else {
+        const BoundedRead made = readRegularFile(scratch, maxBytes);
+        if (!made.bytes)
+            r = SaveResult{false, made.fault == ReadFault::TooLarge
+                                      ? std::string("cannot write: the output is too large")
+                                      : "cannot write the output: " + made.reason};
+        else
+            r = saveFileAtomically(path, *made.bytes, keepFolder);
+    }
+    ::unlink(scratch.c_str());
+    ::rmdir(folder.c_str());
+    return r;
+}
+
+bool makePrivateFolder(const std::string& path) {
+    if (path.empty())
+        return false;
+    // Each missing step in turn, from the top.
+    for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+        const std::string step = at == std::string::npos ? path : path.substr(0, at);
+        if (::mkdir(step.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (at == std::string::npos)
+            break;
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        ::chmod(path.c_str(), st.st_mode & 0700);
+    return ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
 } // namespace weftora

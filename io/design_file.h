@@ -24,6 +24,23 @@ inline constexpr std::size_t kMaxDesignLineBytes = 64 * 1024;
 // The fixed text before the pattern kind.
 inline constexpr std::string_view kPatternKindLine = "Value of OPT";
 
+// The pattern kind's number in the file: Diamond 0, Shwoosh 1, ZigZag 2.
+constexpr int patternKindNumber(Pattern kind) {
+    switch (kind) {
+    case Pattern::Shwoosh:
+        return 1;
+    case Pattern::ZigZag:
+        return 2;
+    case Pattern::Diamond:
+        break;
+    }
+    return 0;
+}
+// The kind of a number the reader has found to be 0, 1 or 2.
+constexpr Pattern patternKindOfNumber(int number) {
+    return number == 1 ? Pattern::Shwoosh : number == 2 ? Pattern::ZigZag : Pattern::Diamond;
+}
+
 struct DesignFile {
     DesignRecord design;
     FieldLabels labels;

@@ -190,7 +190,9 @@ bool readAll(Reader& r, DesignFile& f) {
         // count of 0 or below, a ratio at or below 0.5.
         if (i < 3 && x == 0)
             return r.fail(DesignFileFault::ZeroNotAllowed, r.lastLine(), {});
-        if (i < 3 && x < 0)
+        // An unwoven width below 0 cuts strips of no width; 0, which its prompt takes, stays.
+        const bool unwoven = scalars[i] == &DesignRecord::UnwovenWidth;
+        if ((i < 3 || unwoven) && x < 0)
             return r.fail(DesignFileFault::BelowZero, r.lastLine(), numberDigits(x));
         if (scalars[i] == &DesignRecord::RepeatRatio && !(x > 0.5))
             return r.fail(DesignFileFault::RatioTooLow, r.lastLine(), numberDigits(x));
@@ -241,7 +243,7 @@ bool readAll(Reader& r, DesignFile& f) {
         return false;
     if (x != 0 && x != 1 && x != 2)
         return r.fail(DesignFileFault::PatternKindOutOfRange, r.lastLine(), numberDigits(x));
-    d.PatternKind = static_cast<int>(x);
+    d.PatternKind = patternKindOfNumber(static_cast<int>(x));
     return true;
 }
 

@@ -86,7 +86,7 @@ std::string designFileText(const DesignRecord& d, const FieldLabels& labels) {
     }
     out += kPatternKindLine;
     out += kLineEnd;
-    out += printedNumber(d.PatternKind);
+    out += printedNumber(patternKindNumber(d.PatternKind));
     out += kLineEnd;
     return out;
 }

@@ -2,7 +2,10 @@
 // the scan of the state folder.
 #include "io/recovery_file.h"
 
+#include "io/bounded_read.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -29,6 +32,43 @@ std::string lockPathOf(const std::string& path) {
     return path.substr(0, path.size() - kSuffix.size()) + std::string(kLockSuffix);
 }
 
+std::string fileNameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool isRecoveryName(std::string_view name) {
+    return name.substr(0, kPrefix.size()) == kPrefix && endsWith(name, kSuffix);
+}
+
+// "kept-<name>.dmd-XXXXXX": the old contents of a design file, kept by an in-place save.
+bool isKeptCopyName(std::string_view name) {
+    if (name.substr(0, kKeptCopyPrefix.size()) != kKeptCopyPrefix)
+        return false;
+    const std::size_t dash = name.rfind('-');
+    if (dash == std::string_view::npos || dash < kKeptCopyPrefix.size() + kSuffix.size())
+        return false;
+    std::string ext(name.substr(dash - kSuffix.size(), kSuffix.size()));
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == kSuffix;
+}
+
+// Opens a file of the folder that must be a regular file of the caller's, without blocking on
+// a FIFO and without following a link; -1 for anything else.
+int openOwnRegular(const std::string& path, int flags, mode_t mode = 0) {
+    const int fd =
+        ::open(path.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 bool exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
@@ -37,7 +77,7 @@ bool exists(const std::string& path) {
 // Whether a running program holds the lock. flock belongs to the open file, so this also
 // tells apart two windows of one process.
 bool heldByRunningProgram(const std::string& lockPath) {
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = openOwnRegular(lockPath, O_RDONLY);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -67,9 +107,13 @@ bool RecoveryFile::claimName() {
         if (exists(path))
             continue;
         // A lock file nobody holds is a leftover of an ended program with the same id.
-        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Anything but a regular file of ours by that name (a FIFO would block the start) is
+        // passed over, as a leftover is.
+        if (exists(lock) && !isRegularFile(lock))
+            continue;
+        const int fd = openOwnRegular(lock, O_RDWR | O_CREAT, 0600);
         if (fd < 0)
-            return false;
+            continue;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
             continue;
@@ -91,7 +135,8 @@ SaveResult RecoveryFile::keep(const DesignRecord& design, const FieldLabels& lab
                               const std::string& note) {
     if (lockFd_ < 0 && !claimName())
         return {false, "no name for the kept design in " + folder_};
-    SaveResult result = saveDesignFile(path_, design, labels);
+    // Private: a design is the user's own business, also in a shared folder.
+    SaveResult result = saveFileAtomically(path_, designFileText(design, labels), {}, 0600);
     if (!result.ok)
         return result;
     holdsDesign_ = true;
@@ -106,8 +151,9 @@ namespace {
 
 constexpr std::size_t kMaxNoteBytes = 64 * 1024;
 
+// A note another user wrote never decides where the design is saved.
 std::string noteOf(const std::string& lockPath) {
-    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openOwnRegular(lockPath, O_RDONLY);
     if (fd < 0)
         return {};
     std::string note(kMaxNoteBytes, '\0');
@@ -117,7 +163,37 @@ std::string noteOf(const std::string& lockPath) {
     return note;
 }
 
+// Whether a save still running holds the copy it keeps.
+bool heldBySave(const std::string& path) {
+    const int fd = openOwnRegular(path, O_RDONLY);
+    if (fd < 0)
+        return true; // not one to offer either
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 } // namespace
+
+KeptDesign RecoveryFile::release() {
+    KeptDesign let{};
+    if (lockFd_ < 0)
+        return let;
+    if (holdsDesign_) {
+        struct stat st {};
+        let = {path_, ::stat(path_.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_mtime) : 0,
+               note_};
+    } else {
+        ::unlink(lockPath_.c_str());
+    }
+    ::close(lockFd_);
+    lockFd_ = -1;
+    path_.clear();
+    lockPath_.clear();
+    note_.clear();
+    holdsDesign_ = false;
+    return let;
+}
 
 void RecoveryFile::discard() {
     if (!holdsDesign_)
@@ -133,15 +209,17 @@ std::vector<KeptDesign> findKeptDesigns(const std::string& folder) {
         return found;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name.substr(0, kPrefix.size()) != kPrefix || !endsWith(name, kSuffix))
+        const bool recovery = isRecoveryName(name);
+        if (!recovery && !isKeptCopyName(name))
             continue;
         const std::string path = folder + "/" + std::string(name);
         struct stat st {};
-        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
             continue;
-        if (heldByRunningProgram(lockPathOf(path)))
+        if (recovery ? heldByRunningProgram(lockPathOf(path)) : heldBySave(path))
             continue;
-        found.push_back({path, static_cast<std::int64_t>(st.st_mtime), noteOf(lockPathOf(path))});
+        found.push_back({path, static_cast<std::int64_t>(st.st_mtime),
+                         recovery ? noteOf(lockPathOf(path)) : std::string()});
     }
     ::closedir(dir);
     std::sort(found.begin(), found.end(), [](const KeptDesign& a, const KeptDesign& b) {
@@ -152,15 +230,18 @@ std::vector<KeptDesign> findKeptDesigns(const std::string& folder) {
 
 void removeKeptDesign(const std::string& path) {
     ::unlink(path.c_str());
-    ::unlink(lockPathOf(path).c_str());
+    if (isRecoveryName(fileNameOf(path)))
+        ::unlink(lockPathOf(path).c_str());
 }
 
 std::string setAsideKeptDesign(const std::string& path) {
-    const std::string stem = path.substr(0, path.size() - kSuffix.size());
+    const bool recovery = isRecoveryName(fileNameOf(path));
+    const std::string stem = recovery ? path.substr(0, path.size() - kSuffix.size()) : path;
     std::string aside = stem + ".damaged";
     for (int n = 2; exists(aside) && n <= kNamesPerProcess; ++n)
         aside = stem + ".damaged-" + std::to_string(n);
-    ::unlink(lockPathOf(path).c_str());
+    if (recovery)
+        ::unlink(lockPathOf(path).c_str());
     if (!exists(aside) && ::rename(path.c_str(), aside.c_str()) == 0)
         return aside;
     ::unlink(path.c_str());

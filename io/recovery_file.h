@@ -12,6 +12,12 @@
 
 namespace weftora {
 
+struct KeptDesign {
+    std::string path;
+    std::int64_t modified = 0; // seconds since the epoch, as the file system says
+    std::string note;          // as the program gave it; empty when there is none
+};
+
 // This program's own kept design.
 class RecoveryFile {
   public:
@@ -28,8 +34,12 @@ class RecoveryFile {
                     const std::string& note = {});
     // Removes the kept design, if any.
     void discard();
+    // Lets go of the kept design without removing it: it stays on disk, with its note, as the
+    // design of an ended program does, and the next keep() takes a name of its own. Gives the
+    // design let go; its path is empty when there was none.
+    KeptDesign release();
     bool holdsDesign() const { return holdsDesign_; }
-    // The kept design's path; empty before the first keep().
+    // The kept design's path; empty before the first keep() and after release().
     const std::string& path() const { return path_; }
 
   private:
@@ -43,13 +53,9 @@ class RecoveryFile {
     bool holdsDesign_ = false;
 };
 
-struct KeptDesign {
-    std::string path;
-    std::int64_t modified = 0; // seconds since the epoch, as the file system says
-    std::string note;          // as the program gave it; empty when there is none
-};
-
-// Kept designs of programs that have ended, newest first.
+// Kept designs of programs that have ended, newest first: this user's own only, never one
+// another user wrote into the folder. Copies left in the folder by an in-place save of a design
+// that was killed ("kept-<name>.dmd-XXXXXX") are among them, without a note.
 std::vector<KeptDesign> findKeptDesigns(const std::string& folder);
 // Removes a kept design once it has been taken back, with its lock file.
 void removeKeptDesign(const std::string& path);

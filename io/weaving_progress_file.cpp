@@ -1,12 +1,11 @@
 // The weaving progress file.
 #include "io/weaving_progress_file.h"
 
+#include "io/bounded_read.h"
 #include "model/value.h"
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <optional>
 #include <sstream>
@@ -84,31 +83,48 @@ ProgressBook readProgressText(const std::string& text) {
     return book;
 }
 
-ProgressBook readProgressFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+ProgressFileRead readProgressFileChecked(const std::string& path) {
+    const BoundedRead read = readRegularFile(path, kMaxProgressFileBytes);
+    if (read.bytes)
+        return {readProgressText(*read.bytes), {}};
+    switch (read.fault) {
+    case ReadFault::None:
+    case ReadFault::Missing:
         return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return readProgressText(text.str());
+    case ReadFault::NotARegularFile:
+        return {{},
+                "The weaving progress file " + path +
+                    " is not a regular file: the progress is not kept."};
+    case ReadFault::TooLarge: {
+        const std::string aside = path + ".damaged";
+        if (std::rename(path.c_str(), aside.c_str()) == 0)
+            return {{},
+                    "The weaving progress file was too large to be the guide's; it was set "
+                    "aside as " +
+                        aside + "."};
+        return {{},
+                "The weaving progress file " + path +
+                    " is too large to be the guide's: the progress is not kept."};
+    }
+    case ReadFault::CannotOpen:
+        break;
+    }
+    return {{}, "The weaving progress file " + path + " cannot be read: " + read.reason};
+}
+
+ProgressBook readProgressFile(const std::string& path) {
+    return readProgressFileChecked(path).book;
+}
+
+SaveResult saveProgressFile(const std::string& path, const ProgressBook& book) {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !makePrivateFolder(path.substr(0, slash)))
+        return {false, "cannot make the folder " + path.substr(0, slash)};
+    return saveFileAtomically(path, progressText(book), {}, 0600);
 }
 
 bool writeProgressFile(const std::string& path, const ProgressBook& book) {
-    std::error_code ec;
-    const std::filesystem::path target(path);
-    if (target.has_parent_path())
-        std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << progressText(book);
-        out.flush();
-        if (!out)
-            return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    return saveProgressFile(path, book).ok;
 }
 
 } // namespace weftora

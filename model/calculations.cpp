@@ -1,5 +1,7 @@
 #include "model/calculations.h"
 
+#include "model/rug_image_size.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -155,6 +157,19 @@ void computeDerivedSettled(DesignRecord& design, Derived& derived) {
         reversals = design.ReversalCount;
         computeDerived(design, derived);
     } while (design.ReversalCount < reversals);
+}
+
+void prepareDrawing(State& state) {
+    // The ratios are shown for a ZigZag only; other kinds keep the figures of the last one.
+    if (state.design.PatternKind == kZigZag)
+        computeZigZagRatios(state.design, state.derived);
+    clearReversalsAboveCount(state.design);
+    ComputePixelsPerPick(state);
+}
+
+void prepareRedraw(State& state) {
+    computeDerivedSettled(state.design, state.derived);
+    prepareDrawing(state);
 }
 
 } // namespace weftora

@@ -36,4 +36,14 @@ void computeZigZagRatios(const DesignRecord& design, Derived& derived);
 // Entries ReversalCount + 1 to 50 of ReversalPoints become 0.
 void clearReversalsAboveCount(DesignRecord& design);
 
+// What drawing the summary and the rug works out as it goes, worked out before instead, so that
+// every drawing takes the state as const: the ZigZag's two ratios, the reversal points above
+// ReversalCount cleared, PixelsPerPick for the layout. Run it after any change of the design or
+// the layout and before drawing; the derived quantities must be computed already.
+void prepareDrawing(State& state);
+
+// The redraw's first stage, before the summary and the rug are drawn: computeDerivedSettled,
+// then prepareDrawing.
+void prepareRedraw(State& state);
+
 } // namespace weftora

@@ -28,7 +28,7 @@ const char* roleName(BannerRole role) {
     return "banner";
 }
 
-const char* patternName(int kind) {
+const char* patternName(Pattern kind) {
     return kind == kShwoosh ? "shwoosh" : kind == kZigZag ? "zigzag" : "diamond";
 }
 

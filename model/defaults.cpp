@@ -96,7 +96,7 @@ void setStartupValues(State& state) {
     state.palette = startupPalette();
     state.labels = startupLabels();
     state.design = startupDesign();
-    state.file.FileChosen = 0;
+    state.file.FileChosen = false;
     state.design.PatternKind = kDiamond;
 }
 

@@ -10,7 +10,7 @@ Palette startupPalette();
 FieldLabels startupLabels();
 DesignRecord startupDesign();
 
-// Fills messages, palette, labels and design in start-up order, then FileChosen = 0.
+// Fills messages, palette, labels and design in start-up order, then FileChosen false.
 void setStartupValues(State& state);
 
 // A state as start-up leaves it on a 1024 x 768 screen, for tests and tools.

@@ -13,7 +13,26 @@ namespace weftora {
 inline constexpr int kMaxSegments = 400;
 inline constexpr int kMaxReversals = 50;
 
-enum PatternKindCode : int { kDiamond = 0, kShwoosh = 1, kZigZag = 2 };
+// The three pattern kinds. The design file writes them as 0, 1 and 2; io/ turns them to and fro.
+enum class Pattern { Diamond, Shwoosh, ZigZag };
+// The names the code has always used for them.
+inline constexpr Pattern kDiamond = Pattern::Diamond;
+inline constexpr Pattern kShwoosh = Pattern::Shwoosh;
+inline constexpr Pattern kZigZag = Pattern::ZigZag;
+inline constexpr std::array<Pattern, 3> kPatterns{kDiamond, kShwoosh, kZigZag};
+
+// "Diamond", "Shwoosh" or "ZigZag", for traces and messages.
+constexpr const char* patternKindName(Pattern kind) {
+    switch (kind) {
+    case Pattern::Shwoosh:
+        return "Shwoosh";
+    case Pattern::ZigZag:
+        return "ZigZag";
+    case Pattern::Diamond:
+        break;
+    }
+    return "Diamond";
+}
 
 struct DesignRecord {
     Value RugWidth;
@@ -28,7 +47,7 @@ struct DesignRecord {
     Value ShwooshIncrement;
     int ReversalCount = 0;
     std::array<float, kMaxReversals + 1> ReversalPoints{};
-    int PatternKind = kDiamond;
+    Pattern PatternKind = kDiamond;
 
     bool operator==(const DesignRecord&) const = default;
 };
@@ -39,14 +58,14 @@ using FieldLabels = std::array<std::string, 12>;
 struct FileState {
     std::string DesignName;
     std::string DesignPath;
-    int FileChosen = 0;
+    bool FileChosen = false;
     std::string StartFolder;
 };
 
 struct ViewFlags {
-    int FabricShown = 0;
-    int ToPrinter = 0;
-    int InputRejected = 0; // "empty" at start-up counts as not 1
+    bool FabricShown = false;
+    bool ToPrinter = false;
+    bool InputRejected = false; // "empty" at start-up counts as false
 };
 
 struct Layout {

@@ -19,8 +19,8 @@ struct DesignSnapshot {
     FieldLabels labels;
     std::string DesignName;
     std::string DesignPath;
-    int FileChosen = 0;
-    int FabricShown = 0;
+    bool FileChosen = false;
+    bool FabricShown = false;
 
     bool operator==(const DesignSnapshot&) const = default;
 };

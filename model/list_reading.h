@@ -44,7 +44,7 @@ struct ListReading {
 
 // Whether the outcome changes the list (and its count) in the design.
 bool writesList(ReadingOutcome outcome);
-// Whether the outcome refuses the text as typed: InputRejected = 1, the last good reading stays.
+// Whether the outcome refuses the text as typed: InputRejected is set, the last good reading stays.
 bool rejectsInput(ReadingOutcome outcome);
 // The Label2 message of an outcome, shown with a beep; empty when there is none.
 std::string readingMessage(ListEditor editor, ReadingOutcome outcome, const Messages& messages);

@@ -1,6 +1,12 @@
 #include "model/screen_layout.h"
 
+#include "model/calculations.h"
+
 namespace weftora {
+
+namespace {
+constexpr double kTwipsPerPixel = 15;
+} // namespace
 
 Layout startupLayout(double tppX, double tppY, double widthTwips, double heightTwips) {
     Layout layout;
@@ -11,6 +17,12 @@ Layout startupLayout(double tppX, double tppY, double widthTwips, double heightT
     layout.ScaleY = static_cast<float>(11520.0 * layout.ScaleY / heightTwips);
     layout.ScreenPixelsX = static_cast<float>(widthTwips / tppX);
     return layout;
+}
+
+void layOutForScreen(State& state, int width, int height) {
+    state.layout = startupLayout(kTwipsPerPixel, kTwipsPerPixel, width * kTwipsPerPixel,
+                                 height * kTwipsPerPixel);
+    prepareRedraw(state);
 }
 
 double windowFontSize(float screenPixelsX) {

@@ -10,6 +10,11 @@ namespace weftora {
 Layout startupLayout(double twipsPerPixelX, double twipsPerPixelY, double screenWidthTwips,
                      double screenHeightTwips);
 
+// The state laid out as start-up lays it out for a screen of width x height pixels at 15 twips
+// per pixel, then prepared for a redraw there (prepareRedraw): what a picture of the window made
+// without the window (an export, the command line) is drawn from.
+void layOutForScreen(State& state, int width, int height);
+
 // The window's text size in points: 8 below 900 screen pixels, 12 below 1580, 16 above.
 double windowFontSize(float screenPixelsX);
 

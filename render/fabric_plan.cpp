@@ -145,8 +145,7 @@ class Plan {
     void title() {
         atRef(200, 30);
         out_.setForeColor(kRed);
-        if (d_.PatternKind >= kDiamond && d_.PatternKind <= kZigZag)
-            printTitleLine(out_, d_.PatternKind, s_.file.DesignName);
+        printTitleLine(out_, d_.PatternKind, s_.file.DesignName);
         out_.setForeColor(kBlack);
     }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "model/rug_image_size.h"
 
 namespace weftora {
 
@@ -11,24 +12,8 @@ inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 
-// The rug area of the window, right of the summary: the rug image and the fabric plan's
-// banners are fitted into it.
-namespace rug_area {
-// Left edge of the image and of a banner.
-inline constexpr double kLeft = 5500;
-// Width a wide rug fills, and the right edge it reaches.
-inline constexpr double kWidth = 9000;
-inline constexpr double kRight = kLeft + kWidth;
-// Height a tall rug fills; its lower edge.
-inline constexpr double kHeight = 8300;
-inline constexpr double kBottom = 8500;
-// Top of the fabric plan's banner area (a banner is at most kBottom - kPlanTop long).
-inline constexpr double kPlanTop = 1000;
-// The arrow left of the image that marks a reversal: its tail, the start of its barbs, its tip.
-inline constexpr double kArrowTail = 5100;
-inline constexpr double kArrowBarb = 5350;
-inline constexpr double kArrowTip = 5450;
-} // namespace rug_area
+// The rug area of the window (rug_area::) is in model/rug_image_size.h: the prompts size the
+// rug in it too.
 
 // The rug on the printed sheet, in twips.
 namespace paper_rug {

@@ -27,10 +27,6 @@ constexpr std::int64_t kMaxRuns = 10'000'000;
 // such) would otherwise lay millions of invisible runs before kMaxRuns stops them.
 constexpr double kLeastAdvance = 1e-9;
 
-// More rows per pick than any screen has; the quotient is held here so that it fits a whole
-// number when the rug has almost no picks at all.
-constexpr double kMaxPixelsPerPick = 2147483647.0;
-
 // A coordinate as the window takes it: rounded to single precision. The empty asm keeps the
 // rounding: GCC 12 at -O2 drops it when its SLP vectorizer pairs two such round trips (the
 // box corners x2, y2), handing the window the unrounded double.
@@ -86,45 +82,13 @@ int segmentsDrawn(const DesignRecord& d) {
     return d.SegmentCount > kMaxSegments ? kMaxSegments : d.SegmentCount;
 }
 
-// Int of a pixel count. Whatever a design file holds, a quotient that is not a finite number
-// (no picks at all, no scale) or below one pixel counts as no pixel, so that every caller sees
-// the rug as too small for the screen.
-std::int64_t wholePixels(double v) {
-    if (!(v >= 1.0) || !std::isfinite(v))
-        return 0;
-    if (v > kMaxPixelsPerPick)
-        v = kMaxPixelsPerPick;
-    return static_cast<std::int64_t>(std::floor(v));
-}
-
 // The size of the image and of a pick, shared so that the prompts and the drawing agree.
 Geometry imageSize(const State& s) {
-    const double width = s.design.RugWidth.number();
-    const double length = s.design.RugLength.number();
-    const double picks = s.design.PicksPerInch.number();
-    const double scaleX = s.layout.ScaleX;
-    const double scaleY = s.layout.ScaleY;
-
+    const RugImageSize size = rugImageSize(s.design, s.layout);
     Geometry g;
-    const double box = static_cast<double>(static_cast<float>(rug_area::kWidth) /
-                                           static_cast<float>(rug_area::kHeight));
-    g.wide = width / length >= box;
-    // On screen the box is 9000 / ScaleX by 8300 / ScaleY pixels, which is not the reference
-    // box's shape when the scales differ: a rug fills its width only if its height then fits.
-    // Scales that make no shape leave the choice to the reference box (and the drawing then
-    // finds no whole pixel).
-    const double shape = scaleY / scaleX;
-    const bool fillsWidth =
-        std::isfinite(shape) && shape > 0 ? width / length >= box * shape : g.wide;
-    double provisional = 0;
-    if (fillsWidth) {
-        g.imageWidth = std::floor(rug_area::kWidth / scaleX);
-        provisional = std::floor(length * g.imageWidth / width);
-    } else {
-        provisional = std::floor(rug_area::kHeight / scaleY);
-        g.imageWidth = provisional * width / length;
-    }
-    g.pixelsPerPick = wholePixels(provisional / (length * picks));
+    g.wide = size.wide;
+    g.imageWidth = size.imageWidth;
+    g.pixelsPerPick = size.pixelsPerPick;
     return g;
 }
 
@@ -652,15 +616,10 @@ class RunCollector {
 
 } // namespace
 
-void ComputePixelsPerPick(State& state) {
-    state.PixelsPerPick = imageSize(state).pixelsPerPick;
-}
+namespace {
 
-void DrawRug(State& state, Surface& window, Surface* printer) {
+void drawRug(const State& state, Surface& window, Surface* paper) {
     Geometry g = imageSize(state);
-    state.PixelsPerPick = g.pixelsPerPick;
-    Surface* paper = state.view.ToPrinter == 1 ? printer : nullptr;
-
     if (g.pixelsPerPick >= 1 && state.design.SegmentCount >= 1) {
         const double length = state.design.RugLength.number();
         g.imageBottom = std::floor(rug_area::kBottom / static_cast<double>(state.layout.ScaleY));
@@ -669,9 +628,16 @@ void DrawRug(State& state, Surface& window, Surface* printer) {
         g.pixelsPerInch = g.imageHeight / length;
         drawRuns(state, g, window, paper);
     }
+}
 
-    state.derived.RepeatLength = state.derived.FirstRepeatLength;
-    state.view.ToPrinter = 0;
+} // namespace
+
+void DrawRug(const State& state, Surface& window, Surface* printer) {
+    drawRug(state, window, state.view.ToPrinter ? printer : nullptr);
+}
+
+void DrawRugOnPaper(const State& state, Surface& window, Surface& paper) {
+    drawRug(state, window, &paper);
 }
 
 std::vector<RugRun> RugRuns(const State& state, std::int64_t first, std::int64_t last) {

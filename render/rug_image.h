@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "model/rug_image_size.h"
 #include "render/surface.h"
 
 #include <cstdint>
@@ -10,16 +11,15 @@
 
 namespace weftora {
 
-// Sets state.PixelsPerPick from the design and the layout scales; draws nothing. A rug that
-// leaves no whole pixel per pick (or no finite figure at all) gets 0.
-void ComputePixelsPerPick(State& state);
+// Draws the rug on the window and, while state.view.ToPrinter is set, on the printer too. The
+// walk keeps its repeat length to itself, so the state's RepeatLength stays FirstRepeatLength.
+// Every design ends: with no whole pixel per pick (rugImageSize) or no segments nothing is
+// drawn; the walk stops where a repeat no longer carries the weft forward (zero or negative
+// repeat length, sizes totalling 0 or less) and, at the latest, after ten million runs.
+void DrawRug(const State& state, Surface& window, Surface* printer);
 
-// Draws the rug on the window and, while state.view.ToPrinter is 1, on the printer too; then
-// sets ToPrinter back to 0 and RepeatLength back to FirstRepeatLength. Every design ends: with
-// PixelsPerPick 0 or no segments nothing is drawn; the walk stops where a repeat no longer
-// carries the weft forward (zero or negative repeat length, sizes totalling 0 or less) and, at
-// the latest, after ten million runs.
-void DrawRug(State& state, Surface& window, Surface* printer);
+// The rug on the window and on the paper, as the printed sheet draws it.
+void DrawRugOnPaper(const State& state, Surface& window, Surface& paper);
 
 // One run of the walk: the pick (from 1, the first at the bottom), where the run begins and
 // ends in inches from the left selvedge, and the segment it lays (1 to SegmentCount).

@@ -5,12 +5,12 @@
 
 namespace weftora {
 
-void PrintRugSheetSummary(State& state, Surface& printer) {
+void PrintRugSheetSummary(const State& state, Surface& printer) {
     drawSummary(state, printer, paperSummaryTarget());
 }
 
-void PrintRugSheet(State& state, Surface& window, Surface& printer) {
-    DrawRug(state, window, &printer);
+void PrintRugSheet(const State& state, Surface& window, Surface& printer) {
+    DrawRugOnPaper(state, window, printer);
     PrintRugSheetSummary(state, printer);
 }
 

@@ -8,13 +8,12 @@
 namespace weftora {
 
 // The summary below the printed rug: the title line, the parameters, the ZigZag block, the
-// segment bar and the repeats. Computes FirstRatio and SecondRatio for a ZigZag and clears the
-// reversal points above ReversalCount. Leaves the pen black; does not end the document.
-void PrintRugSheetSummary(State& state, Surface& printer);
+// segment bar and the repeats. Leaves the pen black; does not end the document.
+void PrintRugSheetSummary(const State& state, Surface& printer);
 
-// The whole sheet: DrawRug on the window and the paper (state.view.ToPrinter must be 1 for
-// the rug to reach the paper), then the summary. Does not end the document.
-void PrintRugSheet(State& state, Surface& window, Surface& printer);
+// The whole sheet: the rug on the window and the paper, then the summary. Does not end the
+// document.
+void PrintRugSheet(const State& state, Surface& window, Surface& printer);
 
 // True when printing the sheet hides the reversal button: a ZigZag without reversals.
 bool RugSheetHidesReversalButton(const DesignRecord& design);

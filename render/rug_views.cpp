@@ -30,7 +30,7 @@ RugBounds RugPixelBounds(const State& state, bool withMarks) {
     return {left, top, std::ceil(b.left + b.width) - left, std::ceil(b.top + b.height) - top};
 }
 
-void DrawRugAt(State& state, Surface& target, double x, double y, bool withMarks) {
+void DrawRugAt(const State& state, Surface& target, double x, double y, bool withMarks) {
     const RugBounds b = RugPixelBounds(state, withMarks);
     OffsetSurface moved(target, x - b.left, y - b.top);
     DrawRug(state, moved, nullptr);
@@ -38,7 +38,6 @@ void DrawRugAt(State& state, Surface& target, double x, double y, bool withMarks
 
 State driftedState(const State& state, double factor) {
     State s = state;
-    s.view.ToPrinter = 0;
     s.derived = stretchedStrip(state.derived, factor);
     return s;
 }
@@ -46,7 +45,6 @@ State driftedState(const State& state, double factor) {
 RatioRowLayout ratioRowLayout(const State& state, int count, double lineHeight) {
     RatioRowLayout l;
     l.small = state;
-    l.small.view.ToPrinter = 0;
     // The coarsest layout that still gives the rug a whole pixel per pick.
     ComputePixelsPerPick(l.small);
     const Layout base = state.layout;

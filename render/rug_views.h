@@ -24,7 +24,7 @@ RugBounds RugPixelBounds(const State& state, bool withMarks = false);
 
 // Draws the rug of `state` with the top-left corner of its pixel bounds at (x, y) of `target`:
 // the window's pixels moved by whole pixels, so that they come out the same.
-void DrawRugAt(State& state, Surface& target, double x, double y, bool withMarks = false);
+void DrawRugAt(const State& state, Surface& target, double x, double y, bool withMarks = false);
 
 // The state as a redraw leaves it (derived quantities computed), woven with a strip `factor`
 // times as long as designed.

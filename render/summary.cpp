@@ -2,7 +2,7 @@
 // their SummaryTarget.
 #include "render/summary.h"
 
-#include "model/calculations.h"
+#include "model/number.h"
 #include "render/reference_layout.h"
 #include "render/rug_image.h"
 #include "render/title_line.h"
@@ -22,7 +22,7 @@ double asComputed(double v) {
 
 class SummaryWriter {
   public:
-    SummaryWriter(State& state, Surface& out, const SummaryTarget& target)
+    SummaryWriter(const State& state, Surface& out, const SummaryTarget& target)
         : s_(state), out_(out), t_(target), hand_(t_.singlePrecision ? toSingle : asComputed) {}
 
     void write();
@@ -41,7 +41,7 @@ class SummaryWriter {
     void segmentBar();
     void repeats();
 
-    State& s_;
+    const State& s_;
     Surface& out_;
     const SummaryTarget& t_;
     double (*hand_)(double);
@@ -113,7 +113,7 @@ void SummaryWriter::unwoven() {
 
 void SummaryWriter::zigZagBlock() {
     const DesignRecord& d = s_.design;
-    Derived& r = s_.derived;
+    const Derived& r = s_.derived;
     out_.setForeColor(kRed);
     if (t_.reversalCountY != 0) {
         at(t_.valueX, t_.reversalCountY);
@@ -122,7 +122,6 @@ void SummaryWriter::zigZagBlock() {
         out_.printLine("Reversals");
     }
 
-    computeZigZagRatios(d, r);
     if (d.ReversalCount > 0) {
         for (const NoteLine& line : t_.ratioNote) {
             at(line.x, line.y);
@@ -183,7 +182,6 @@ void SummaryWriter::segmentBar() {
     at(800, t_.segmentFootingY);
     out_.printLine("Color numbers");
     out_.setFontItalic(false);
-    clearReversalsAboveCount(s_.design);
 }
 
 void SummaryWriter::repeats() {
@@ -290,20 +288,15 @@ SummaryTarget paperSummaryTarget() {
     return t;
 }
 
-void drawSummary(State& state, Surface& surface, const SummaryTarget& target) {
+void drawSummary(const State& state, Surface& surface, const SummaryTarget& target) {
     SummaryWriter(state, surface, target).write();
 }
 
-void PrintSummary(State& state, Surface& window) {
+void PrintSummary(const State& state, Surface& window) {
     drawSummary(state, window, screenSummaryTarget(state.layout));
 }
 
-void RedrawDesign(State& state, Surface& window, Surface* printer) {
-    // Dropping reversal points changes the walk that counted the repeats (the points after a
-    // dropped one took part in it, and with none left the counts are those of no reversals), so
-    // the quantities are computed again until the count holds. Otherwise the same design would
-    // show other totals the next time it is redrawn unchanged.
-    computeDerivedSettled(state.design, state.derived);
+void RedrawDesign(const State& state, Surface& window, Surface* printer) {
     // The summary begins by clearing the window, which is the clearing of the first stage too.
     PrintSummary(state, window);
     DrawRug(state, window, printer);

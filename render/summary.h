@@ -72,15 +72,15 @@ SummaryTarget screenSummaryTarget(const Layout& layout);
 SummaryTarget paperSummaryTarget();
 
 // Writes the summary of the current design: the title line, the parameters, the ZigZag block,
-// the segment bar and the repeats. Computes FirstRatio and SecondRatio for a ZigZag and clears
-// the reversal points above ReversalCount. Leaves the pen black; does not end a document.
-void drawSummary(State& state, Surface& surface, const SummaryTarget& target);
+// the segment bar and the repeats, of a state that prepareDrawing (model/calculations.h) has
+// prepared. Leaves the pen black; does not end a document.
+void drawSummary(const State& state, Surface& surface, const SummaryTarget& target);
 
 // Clears the window and writes the summary in the window's font at the window's positions.
-void PrintSummary(State& state, Surface& window);
+void PrintSummary(const State& state, Surface& window);
 
-// Computes the derived quantities (which may lower ReversalCount), prints the summary and draws
-// the rug; the rug goes to the printer as well while state.view.ToPrinter is 1.
-void RedrawDesign(State& state, Surface& window, Surface* printer);
+// The redraw's drawing, of a state that prepareRedraw has prepared: prints the summary and draws
+// the rug; the rug goes to the printer as well while state.view.ToPrinter is set.
+void RedrawDesign(const State& state, Surface& window, Surface* printer);
 
 } // namespace weftora

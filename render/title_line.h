@@ -2,6 +2,7 @@
 // the pattern kind, and the design's file name once it has one.
 #pragma once
 
+#include "model/design.h"
 #include "render/surface.h"
 
 #include <string>
@@ -10,10 +11,9 @@
 namespace weftora {
 
 // The items of the title line, to be printed one after the other and the line ended.
-// The kind is taken as Diamond below 0 and as ZigZag above 2.
-std::vector<std::string> titleLineItems(int patternKind, const std::string& designName);
+std::vector<std::string> titleLineItems(Pattern patternKind, const std::string& designName);
 
 // Prints the items at the current position in the current pen and ends the line.
-void printTitleLine(Surface& surface, int patternKind, const std::string& designName);
+void printTitleLine(Surface& surface, Pattern patternKind, const std::string& designName);
 
 } // namespace weftora

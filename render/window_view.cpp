@@ -28,7 +28,7 @@ int windowCanvasHeight(int screenHeightPixels) {
     return std::max(screenHeightPixels, 768);
 }
 
-void drawWindowView(State& state, Surface& window, WindowView view) {
+void drawWindowView(const State& state, Surface& window, WindowView view) {
     if (view == WindowView::Plan) {
         window.clear();
         drawFabricPlan(state, window, screenPlanTarget(state.layout));
@@ -37,13 +37,11 @@ void drawWindowView(State& state, Surface& window, WindowView view) {
     }
 }
 
-void printPage(State& state, Surface& window, Surface& paper) {
-    state.view.ToPrinter = 1;
-    if (state.view.FabricShown == 1)
+void printPage(const State& state, Surface& window, Surface& paper) {
+    if (state.view.FabricShown)
         drawFabricPlan(state, paper, paperPlanTarget());
     else
         PrintRugSheet(state, window, paper);
-    state.view.ToPrinter = 0;
     paper.endDoc();
 }
 

@@ -21,13 +21,13 @@ int windowCanvasHeight(int screenHeightPixels);
 
 enum class WindowView { Rug, Plan };
 
-// Draws a view afresh: the summary and the rug (the redraw every change ends with), or the
-// fabric plan as the Fabric command shows it (from the derived quantities of the last redraw).
-void drawWindowView(State& state, Surface& window, WindowView view);
+// Draws a view afresh, of a state that prepareRedraw has prepared: the summary and the rug (the
+// redraw every change ends with), or the fabric plan as the Fabric command shows it.
+void drawWindowView(const State& state, Surface& window, WindowView view);
 
 // The page Print prints: the fabric plan while it is shown, else the rug sheet (which draws the
 // rug on the window too); then the document is ended. The caller sets up the fonts.
-void printPage(State& state, Surface& window, Surface& paper);
+void printPage(const State& state, Surface& window, Surface& paper);
 
 // The title of the printed page, of an exported picture and of the print job: the design's name
 // (Weftora before it has one) and the view, so that a printer that writes files keeps one file

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, checks the dependencies dpkg-shlibdeps found, installs it,
-# opens a design with the installed program on the offscreen platform and checks from the
+# Builds the Debian package with CPack, checks the dependencies dpkg-shlibdeps found and that
+# lintian finds no error or warning, installs it, reads its manual page, runs bash's completion
+# and the AppStream and desktop-entry validators on the installed files, opens a design with the installed program on the offscreen platform and checks from the
 # window's picture that it shows that design's rug and Fabric plan, prints with no printer to be
 # found (the page must come out as a PDF beside the design); then removes the package again.
 set -euo pipefail
@@ -43,11 +44,20 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsup
     qt6-qpa-plugins; do
     check "depends on $lib" depends_on "$lib"
 done
+# A distribution takes no package lintian finds an error or a warning in.
+lintian_status=0
+lintian --fail-on error,warning "$deb" >"$build/lintian.log" 2>&1 || lintian_status=$?
+grep -v 'running with root privileges' "$build/lintian.log" || true
+check "lintian finds no error or warning" test "$lintian_status" -eq 0
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/weftora ./usr/share/applications/org.weftora.Weftora.desktop \
-    ./usr/share/metainfo/org.weftora.Weftora.metainfo.xml \
-    ./usr/share/mime/packages/org.weftora.Weftora.xml \
-    ./usr/share/icons/hicolor/48x48/apps/org.weftora.Weftora.png; do
+for f in ./usr/bin/weftora ./usr/share/applications/org.weftora.weftora.desktop \
+    ./usr/share/metainfo/org.weftora.weftora.metainfo.xml \
+    ./usr/share/mime/packages/org.weftora.weftora.xml \
+    ./usr/share/icons/hicolor/48x48/apps/org.weftora.weftora.png \
+    ./usr/share/man/man1/weftora.1.gz ./usr/share/doc/weftora/copyright \
+    ./usr/share/doc/weftora/changelog.gz ./usr/share/bash-completion/completions/weftora \
+    ./usr/share/zsh/vendor-completions/_weftora \
+    ./usr/share/fish/vendor_completions.d/weftora.fish; do
     check "package holds $f" grep -qx -- "$f" <<<"$contents"
 done
 
@@ -66,12 +76,28 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recomme
 check "installed program at /usr/bin/weftora" test -x /usr/bin/weftora
 check "the system's file types know *.dmd" \
     grep -qx '[0-9]*:application/x-weftora-design:\*\.dmd' /usr/share/mime/globs2
+check "man weftora shows the manual page" \
+    bash -c "MANPAGER=cat MANWIDTH=200 man weftora 2>/dev/null | grep -q 'design rag rugs woven'"
+mandb -q 2>/dev/null || true
+check "man -k weftora lists it" bash -c "man -k weftora 2>/dev/null | grep -q '^weftora (1)'"
+check "bash completes the installed program's commands and options" \
+    bash "$root/tests/install/check_completion.sh" /usr/share/bash-completion/completions/weftora \
+    /usr/bin/weftora /usr/share/zsh/vendor-completions/_weftora \
+    /usr/share/fish/vendor_completions.d/weftora.fish
+metainfo=/usr/share/metainfo/org.weftora.weftora.metainfo.xml
+check "appstreamcli validate --pedantic" appstreamcli validate --no-net --pedantic "$metainfo"
+check "appstream-util validate-relax" appstream-util validate-relax --nonet "$metainfo"
+check "desktop-file-validate" desktop-file-validate /usr/share/applications/org.weftora.weftora.desktop
+status=0
+no_display=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/weftora 2>&1) || status=$?
+check "with no display the window says so in one line and ends with 1 ($status: $no_display)" \
+    test "$status" -eq 1 -a "$(wc -l <<<"$no_display")" -eq 1
 
 # The installed program, started the way the installed desktop entry starts it, with a design
 # to open: once for the window as it opens, once after the Fabric command.
 fixture=$root/tests/fixtures/three_colour_diamond.dmd
 cp "$fixture" "$work/"
-exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.weftora.Weftora.desktop)
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.weftora.weftora.desktop)
 read -r -a launch <<<"$exec_line"
 for i in "${!launch[@]}"; do
     if [[ ${launch[$i]} == %f ]]; then launch[$i]=$work/three_colour_diamond.dmd; fi
@@ -113,8 +139,10 @@ check "without a printer the page is a PDF beside the design" \
 
 $sudo dpkg -r weftora >/dev/null
 check "removing the package removes the program" test ! -e /usr/bin/weftora
+check "removing the package removes the manual page and the completion" \
+    test ! -e /usr/share/man/man1/weftora.1.gz -a ! -e /usr/share/bash-completion/completions/weftora
 check "removing the package removes the desktop entry" \
-    test ! -e /usr/share/applications/org.weftora.Weftora.desktop
+    test ! -e /usr/share/applications/org.weftora.weftora.desktop
 check "removing the package takes *.dmd out of the system's file types" \
     bash -c "! grep -q application/x-weftora-design /usr/share/mime/globs2"
 

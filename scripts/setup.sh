@@ -9,6 +9,7 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
                poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
                desktop-file-utils appstream shared-mime-info dpkg-dev file locales qt6ct
+               lintian appstream-util man-db bash zsh fish
                xvfb xauth openbox dbus at-spi2-core python3-pyatspi)
 fi
 

@@ -1,8 +1,11 @@
 // The colour check in a window of its own: the pairs of neighbouring segments with their
-// differences for the four eyes (the lines `weftora colours` prints), and each segment's colour
-// by name. It checks the design as it stands when opened and again on "Check again".
+// differences for the four eyes (the lines `weftora colours` prints), each segment's colour as a
+// swatch and a name, and for each pair too alike the chart colour nearest to the second that
+// every eye tells apart from the first. It follows the design as it changes.
 #include "model/colour_check.h"
 #include "model/colour_names.h"
+#include "model/colour_suggestion.h"
+#include "model/value.h"
 #include "ui/accessibility.h"
 #include "ui/form1.h"
 #include "ui/table_font.h"
@@ -10,6 +13,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +24,24 @@
 namespace weftora {
 
 namespace {
+
+// A square of the colour with a thin dark edge, so that white and pale colours show.
+QIcon swatch(Rgb colour, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(QColor(colour.r, colour.g, colour.b));
+    QPainter p(&pixmap);
+    p.setPen(QColor(60, 60, 60));
+    p.drawRect(0, 0, size - 1, size - 1);
+    return QIcon(pixmap);
+}
+
+std::string colourName(const Palette& palette, int number) {
+    return nearestNamedColour(palette.colour(number)).name;
+}
+
+std::string oneDecimal(double x) {
+    return Value::dbl(std::round(x * 10) / 10).plain();
+}
 
 class ColourCheckWindow : public QWidget {
   public:
@@ -28,14 +52,13 @@ class ColourCheckWindow : public QWidget {
         setAccessibleDescription(
             QStringLiteral("How far apart the colours of neighbouring segments are (CIEDE2000)"));
 
-        auto* intro = new QLabel(
+        auto* intro = wrappingLabel(
             QStringLiteral("How far apart the colours of neighbouring segments are (CIEDE2000), "
                            "for normal vision and as seen with protanopia, deuteranopia and "
                            "tritanopia. The last segment meets the first in the next repeat. "
                            "Below 10 two colours are hard to tell apart."),
             this);
         intro->setObjectName("intro");
-        intro->setWordWrap(true);
         intro->setAccessibleDescription(QStringLiteral("What the table shows"));
 
         const QFont fixed = tableFont();
@@ -47,59 +70,112 @@ class ColourCheckWindow : public QWidget {
         table_->setAccessibleName(QStringLiteral("Neighbouring pairs"));
         table_->setAccessibleDescription(
             QStringLiteral("One line for each pair of neighbouring segments"));
-        segments_ = new QPlainTextEdit(this);
+        segments_ = new QListWidget(this);
         segments_->setObjectName("segments");
-        segments_->setReadOnly(true);
-        segments_->setFont(fixed);
         segments_->setAccessibleName(QStringLiteral("Segment colours"));
         segments_->setAccessibleDescription(
-            QStringLiteral("Each segment's colour number, colour name and RGB"));
+            QStringLiteral("Each segment's colour as a swatch, its number, name and RGB"));
+        suggestions_ = new QListWidget(this);
+        suggestions_->setObjectName("suggestions");
+        suggestions_->setAccessibleName(QStringLiteral("Colours to cut instead"));
+        suggestions_->setAccessibleDescription(
+            QStringLiteral("For each pair too alike, the nearest chart colour every eye tells "
+                           "apart from its neighbour"));
+        for (QListWidget* list : {segments_, suggestions_})
+            list->setIconSize(QSize(list->fontMetrics().height(), list->fontMetrics().height()));
 
-        auto* again = new QPushButton(QStringLiteral("Check again"), this);
-        again->setObjectName("checkAgain");
-        again->setAccessibleDescription(QStringLiteral("Checks the design as it now stands"));
         auto* close = new QPushButton(QStringLiteral("Close"), this);
         close->setObjectName("close");
         close->setAccessibleDescription(QStringLiteral("Closes the colour check"));
-        connect(again, &QPushButton::clicked, this, [this] { check(); });
         connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(again);
-        buttons->addWidget(close);
+        auto* lists = new QHBoxLayout;
+        auto* left = new QVBoxLayout;
+        left->addWidget(captionFor(segments_, QStringLiteral("Segments")));
+        left->addWidget(segments_, 1);
+        auto* right = new QVBoxLayout;
+        right->addWidget(
+            captionFor(suggestions_, QStringLiteral("For pairs too alike, cut instead")));
+        right->addWidget(suggestions_, 1);
+        lists->addLayout(left, 1);
+        lists->addLayout(right, 1);
         auto* layout = new QVBoxLayout(this);
+        frameLayout(*layout);
         layout->addWidget(intro);
         layout->addWidget(table_, 3);
-        layout->addWidget(segments_, 2);
-        layout->addLayout(buttons);
-        resize(640, 420);
+        layout->addLayout(lists, 3);
+        layout->addLayout(buttonRow({}, close));
+        resize(720, 520);
+        // The check follows every change of the design while it is shown.
+        connect(&f, &Form1::designRedrawn, this, [this] {
+            if (isVisible())
+                check();
+        });
     }
 
     void check() {
         const State& s = f_.state();
+        const std::vector<NeighbourPair> pairs = checkColours(s.design, s.palette);
         QStringList lines;
-        for (const std::string& line : colourCheckLines(checkColours(s.design, s.palette)))
+        for (const std::string& line : colourCheckLines(pairs))
             lines << QString::fromStdString(line);
         table_->setPlainText(lines.join('\n'));
 
-        QStringList colours;
+        const int icon = segments_->iconSize().height();
+        segments_->clear();
         const int n = std::clamp(s.design.SegmentCount, 0, kMaxSegments);
         for (int i = 1; i <= n; ++i) {
             const double number = s.design.SegmentColors[i].number();
             const Rgb rgb = s.palette.colour(number);
-            colours << QStringLiteral("Segment %1: %2")
-                           .arg(i)
-                           .arg(QString::fromStdString(
-                               describePaletteColour(static_cast<int>(number), rgb)));
+            segments_->addItem(new QListWidgetItem(
+                swatch(rgb, icon), QStringLiteral("Segment %1: %2")
+                                       .arg(i)
+                                       .arg(QString::fromStdString(
+                                           describePaletteColour(static_cast<int>(number), rgb)))));
         }
-        segments_->setPlainText(colours.join('\n'));
+
+        suggestions_->clear();
+        for (const NeighbourPair& p : pairs) {
+            if (!p.warn)
+                continue;
+            const int kept = static_cast<int>(p.firstColour);
+            const int replaced = static_cast<int>(p.secondColour);
+            const std::optional<ColourSuggestion> offer =
+                nearestDistinctColour(s.palette, kept, replaced, kColourWarning);
+            const std::string pair =
+                "Segments " + std::to_string(p.first) + "-" + std::to_string(p.second) + ": ";
+            if (!offer) {
+                suggestions_->addItem(
+                    QString::fromStdString(pair + "no chart colour stands 10 apart from colour " +
+                                           std::to_string(kept) + " for every eye"));
+                continue;
+            }
+            suggestions_->addItem(new QListWidgetItem(
+                swatch(s.palette.colour(offer->colour), icon),
+                QString::fromStdString(pair + "colour " + std::to_string(offer->colour) + " (" +
+                                       colourName(s.palette, offer->colour) + ") for segment " +
+                                       std::to_string(p.second) + " in place of colour " +
+                                       std::to_string(replaced) + ", " +
+                                       oneDecimal(offer->nearness) + " from it")));
+        }
+        if (suggestions_->count() == 0)
+            suggestions_->addItem(QStringLiteral("No pair is too alike."));
     }
 
   private:
+    // A list's caption, heard as the list's own name and description.
+    QLabel* captionFor(QWidget* list, const QString& text) {
+        auto* caption = new QLabel(text, this);
+        caption->setBuddy(list);
+        caption->setAccessibleName(text);
+        caption->setAccessibleDescription(list->accessibleDescription());
+        return caption;
+    }
+
     Form1& f_;
     QPlainTextEdit* table_ = nullptr;
-    QPlainTextEdit* segments_ = nullptr;
+    QListWidget* segments_ = nullptr;
+    QListWidget* suggestions_ = nullptr;
 };
 
 } // namespace

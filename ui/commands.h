@@ -45,8 +45,9 @@ void cancelOpenEditors(Form1& f);
 void onMenu12Click(Form1& f);    // Get file
 void onCommand12Click(Form1& f); // Display the picked file
 void onMenu13Click(Form1& f);    // Save file
-// Opens a design given on the command line, as picking it and clicking Display would.
-void openDesignAtStart(Form1& f, const std::string& path);
+// Opens a design given on the command line, as picking it and clicking Display would; false
+// when it was refused, the window's file names then staying as they were.
+bool openDesignAtStart(Form1& f, const std::string& path);
 
 // Fabric plan.
 void onMenu9Click(Form1& f);

@@ -1,7 +1,9 @@
 #include "ui/cutting_list_window.h"
 
+#include "io/atomic_save.h"
 #include "model/value.h"
 #include "ui/form1.h"
+#include "ui/output_names.h"
 #include "ui/table_font.h"
 #include "ui/tool_window.h"
 
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -163,20 +164,23 @@ bool CuttingListWindow::saveCsv() {
                            .path;
     if (path.empty())
         return false;
-    if (path.size() < 4 || QString::fromStdString(path.substr(path.size() - 4)).toLower() != ".csv")
-        path += ".csv";
-    QSaveFile file(QString::fromStdString(path));
-    const std::string csv = cuttingListCsv(*list_);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                        static_cast<qint64>(csv.size()) &&
-                    file.commit();
-    if (!ok) {
-        form_.platform().beep();
-        text->appendPlainText(QStringLiteral("\nThe list could not be saved as ") +
-                              QString::fromStdString(path));
+    const std::string answer = path;
+    path = withExtension(answer, ".csv");
+    // Put in place as a design is saved: whole or not at all, and never over a file the dialog
+    // did not ask about.
+    std::string why = replacesUnasked(answer, path);
+    if (why.empty()) {
+        const std::string keep =
+            form_.platform().makeStateFolder() ? form_.platform().stateFolder() : std::string();
+        const SaveResult saved = saveFileAtomically(path, cuttingListCsv(*list_), keep);
+        if (saved.ok)
+            return true;
+        why = saved.reason;
     }
-    return ok;
+    form_.platform().beep();
+    text->appendPlainText(QStringLiteral("\nThe list could not be saved as ") +
+                          QString::fromStdString(path + ": " + why));
+    return false;
 }
 
 CuttingListWindow& showCuttingList(Form1& f) {

@@ -6,13 +6,14 @@
 #include "model/save_name.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
+#include "ui/output_names.h"
 #include "ui/undo.h"
 
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
-#include <cctype>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace weftora {
 
@@ -36,15 +37,6 @@ std::string startFolder(const State& s) {
     while (start.size() > 1 && start.back() == '/')
         start.pop_back();
     return start;
-}
-
-bool endsInDmd(const std::string& path) {
-    if (path.size() < 4)
-        return false;
-    std::string ext = path.substr(path.size() - 4);
-    for (char& c : ext)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".dmd";
 }
 
 } // namespace
@@ -73,13 +65,9 @@ void rememberRecentDesign(Platform& platform, const std::string& path) {
 bool openDesignFile(Form1& f, const std::string& path) {
     if (path.empty())
         return false;
-    // As if picked in Get file's window and displayed: the same reader, names and redraw.
-    openDesignAtStart(f, path);
-    State& s = f.state();
-    if (s.file.FileChosen != 1)
-        return false;
-    recordDesignStep(f, "Open " + s.file.DesignName);
-    return true;
+    // As if picked in Get file's window and displayed: the same reader, names and redraw, and
+    // the same step.
+    return openDesignAtStart(f, path);
 }
 
 void openWithDialog(Form1& f) {
@@ -97,11 +85,20 @@ void saveAsWithDialog(Form1& f) {
             .path;
     if (path.empty())
         return;
-    if (!endsInDmd(path))
-        path += ".dmd";
+    const std::string answer = path;
+    path = withExtension(answer, ".dmd");
     f.Label1->hide();
     f.Label2->hide();
-    const SaveResult saved = saveDesignFile(path, s.design, s.labels);
+    if (const std::string refused = replacesUnasked(answer, path); !refused.empty()) {
+        f.platform().beep();
+        f.showMessage("The design was not saved: " + refused);
+        return;
+    }
+    // As Save file: a file that can only be written in place keeps its old contents in the
+    // state folder until the new ones are whole.
+    const std::string keep =
+        f.platform().makeStateFolder() ? f.platform().stateFolder() : std::string();
+    const SaveResult saved = saveDesignFile(path, s.design, s.labels, keep);
     if (!saved.ok) {
         f.platform().beep();
         f.showMessage("The design could not be saved as " + path + ": " + saved.reason);
@@ -109,9 +106,11 @@ void saveAsWithDialog(Form1& f) {
     }
     s.file.DesignPath = path;
     s.file.DesignName = designNameOfPath(path);
+    // The design has its own file now: Save file proposes it, and Enter saves over it.
+    s.file.FileChosen = true;
     rememberRecentDesign(f.platform(), path);
     // As Save file: the new name shows in the title line of the view on show.
-    if (s.view.FabricShown != 1)
+    if (!s.view.FabricShown)
         f.RedrawDesign();
     else
         drawFabricPlanOnWindow(f);
@@ -128,7 +127,13 @@ void installDesktopFileCommands(Form1& f) {
     recent->setMenu(menu);
     f.beforeContextMenu([&f, recent, menu] {
         menu->clear();
-        const std::vector<std::string> paths = recentDesigns(f.platform());
+        std::vector<std::string> paths = recentDesigns(f.platform());
+        // Only files that can be designs: a FIFO or a device by a recent name is never offered
+        // (looked at without opening it).
+        std::erase_if(paths, [](const std::string& path) {
+            struct stat st {};
+            return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+        });
         for (const std::string& path : paths)
             menu->addAction(QString::fromStdString(path), &f,
                             [&f, path] { openDesignFile(f, path); });

@@ -7,6 +7,7 @@
 
 #include "model/drift.h"
 #include "model/prompt_checks.h"
+#include "render/reference_layout.h"
 #include "ui/form1.h"
 #include "ui/tool_window.h"
 #include "ui/undo.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,6 +53,12 @@ template <class Window> Window& showWindow(Form1& f, const char* name) {
     showToolWindow(w, f);
     return w;
 }
+
+// The explorer's rugs: the design's ratio in the middle and six either side, 0.05 apart.
+constexpr double kExplorerReach = 0.3;
+constexpr int kExplorerRugs = 13;
+// Pixels of the red frame round the design's own ratio.
+constexpr int kCurrentFrame = 3;
 
 } // namespace
 
@@ -162,20 +170,31 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     frameToolWindow(*this, f);
     auto* top = new QVBoxLayout(this);
     frameLayout(*top);
-    top->addWidget(new QLabel(QStringLiteral("Click a rug to take its ratio.")));
+    top->addWidget(wrappingLabel(QStringLiteral("Click a rug to take its ratio.")));
     row_ = new CanvasWidget(1, 1, kViewBackground);
+    row_->setObjectName("row");
     row_->installEventFilter(this);
     row_->setCursor(Qt::PointingHandCursor);
     connect(
         row_, &CanvasWidget::devicePixelRatioChanged, this, [this] { refresh(); },
         Qt::QueuedConnection);
-    // Twelve rugs are wider than a small screen: the row scrolls.
+    // Thirteen rugs are wider than a small screen: the row scrolls.
     scroll_ = new QScrollArea;
     scroll_->setWidget(row_);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The row inside is the Tab stop; the row scrolls to the rug that has the focus.
     scroll_->setFocusPolicy(Qt::NoFocus);
     top->addWidget(scroll_);
+    note_ = wrappingLabel();
+    note_->setObjectName("current");
+    top->addWidget(note_);
+    auto* centreButton = new QPushButton(QStringLiteral("Centre on this ratio"));
+    centreButton->setObjectName("centre");
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName("close");
+    connect(centreButton, &QPushButton::clicked, this, [this] { centre(); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    top->addLayout(buttonRow({centreButton}, close));
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
@@ -201,19 +220,66 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     makeItemGrid(row_, std::move(items));
 }
 
+void RatioExplorer::centre() {
+    centre_.reset();
+    refresh();
+}
+
 void RatioExplorer::refresh() {
     const State& s = f_.state();
-    rugs_ = explorerRugs(s.design, ExplorerRange{});
+    const double ratio = std::round(s.design.RepeatRatio.number() * 100) / 100;
+    const auto holds = [&](const std::vector<ExplorerRug>& rugs) {
+        for (std::size_t i = 0; i < rugs.size(); ++i)
+            if (std::fabs(rugs[i].ratio - ratio) < 0.005)
+                return static_cast<int>(i);
+        return -1;
+    };
+    // The same ratios again while the design's is among them (after a click, say); else the
+    // row is built anew with the design's ratio in its middle.
+    bool moved = false;
+    if (centre_) {
+        rugs_ = explorerRugs(s.design, ExplorerRange{*centre_ - kExplorerReach,
+                                                     *centre_ + kExplorerReach, kExplorerRugs});
+        if (holds(rugs_) < 0)
+            centre_.reset();
+    }
+    if (!centre_) {
+        centre_ = ratio;
+        rugs_ = explorerRugs(
+            s.design, ExplorerRange{ratio - kExplorerReach, ratio + kExplorerReach, kExplorerRugs});
+        moved = true;
+    }
+    current_ = holds(rugs_);
     CanvasSurface& canvas = row_->surface();
     layout_ = ratioRowLayout(s, static_cast<int>(rugs_.size()), canvas.lineHeight());
     fit(row_, layout_.width, layout_.height);
     scroll_->setFixedHeight(row_->height() + scroll_->horizontalScrollBar()->sizeHint().height() +
                             2 * scroll_->frameWidth());
     const QScreen* screen = this->screen();
-    const int room = screen ? screen->availableGeometry().width() - 40 : row_->width();
+    const int room =
+        screen ? screen->availableGeometry().width() - 40 - 2 * kToolMargin : row_->width();
     scroll_->setMinimumWidth(std::min(row_->width() + 2 * scroll_->frameWidth(), room));
     canvas.clear();
     DrawRatioRow(layout_, rugs_, canvas);
+    if (current_ >= 0) {
+        // The design's own ratio framed in red, round its rug and its two lines.
+        const double left = layout_.cellWidth * current_;
+        canvas.setDrawWidth(kCurrentFrame);
+        canvas.setForeColor(kRed);
+        canvas.box(left + 2, 2, left + layout_.cellWidth - 3, layout_.height - 3);
+        canvas.setDrawWidth(1);
+        note_->setText(
+            QStringLiteral("The design's ratio, %1, is framed in red.")
+                .arg(QString::fromStdString(rugs_[static_cast<std::size_t>(current_)].ratioText)));
+    } else {
+        note_->setText(QStringLiteral("The design's ratio is not in this row."));
+    }
+    row_->update();
+    if (moved && current_ >= 0) {
+        // The framed rug in the middle of the view.
+        const int middle = static_cast<int>(layout_.cellWidth * (current_ + 0.5));
+        scroll_->horizontalScrollBar()->setValue(middle - scroll_->viewport()->width() / 2);
+    }
 }
 
 bool RatioExplorer::adopt(int i) {
@@ -249,6 +315,9 @@ DriftPreview& showDriftPreview(Form1& f) {
 }
 
 RatioExplorer& showRatioExplorer(Form1& f) {
+    // Opened anew, the row is built round the design's ratio.
+    if (auto* open = f.findChild<RatioExplorer*>(); open && !open->isVisible())
+        open->centre();
     return showWindow<RatioExplorer>(f, "RatioExplorer");
 }
 

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -61,7 +62,12 @@ class RatioExplorer : public QWidget {
     explicit RatioExplorer(Form1& f);
 
     void refresh();
+    // Builds the row anew around the design's ratio ("Centre on this ratio", and each opening).
+    void centre();
     const std::vector<ExplorerRug>& rugs() const { return rugs_; }
+    // The rug of the design's own ratio, framed, or -1 when the row does not hold it.
+    int current() const { return current_; }
+    QScrollArea* scroller() const { return scroll_; }
     const RatioRowLayout& rowLayout() const { return layout_; }
     CanvasWidget* row() const { return row_; }
     // What a click on rug i does: the ratio goes through the prompt's checks, then the design
@@ -75,8 +81,13 @@ class RatioExplorer : public QWidget {
     Form1& f_;
     std::vector<ExplorerRug> rugs_;
     RatioRowLayout layout_;
+    // The ratio the row is built around: it stays while the design's ratio is one of the row's,
+    // so that a click leaves every rug where it was.
+    std::optional<double> centre_;
+    int current_ = -1;
     CanvasWidget* row_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    QLabel* note_ = nullptr;
 };
 
 // Opens the window, or brings it to the front when it is open already.

@@ -1,12 +1,18 @@
 // Export picture...: what the window shows, through the same drawing as the window and Print.
 #include "ui/export_command.h"
 
+#include "io/atomic_save.h"
 #include "model/colour_vision.h"
 #include "render/qt/window_picture.h"
 #include "ui/form1.h"
+#include "ui/output_names.h"
+#include "ui/vision_view.h"
+
+#include <QBuffer>
 
 #include <QTemporaryDir>
 #include <cctype>
+#include <optional>
 
 namespace weftora {
 
@@ -44,31 +50,67 @@ std::string folderOf(const std::string& path) {
 
 } // namespace
 
-bool exportPicture(Form1& f, const std::string& path, PictureKind kind) {
+namespace {
+
+// The picture as PNG bytes, made whole in memory before anything is put in place.
+std::optional<std::string> pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+SaveResult savePng(const std::string& path, const QImage& image, const std::string& keep) {
+    const std::optional<std::string> bytes = pngBytes(image);
+    if (!bytes)
+        return {false, "the picture could not be made"};
+    return saveFileAtomically(path, *bytes, keep);
+}
+
+} // namespace
+
+SaveResult exportPicture(Form1& f, const std::string& path, PictureKind kind) {
     // What the window shows: its colours as "View as" sees them, as Print prints them.
     State s = f.state();
     SeenPalette seen(s, f.seenAs);
-    const WindowView view = s.view.FabricShown == 1 ? WindowView::Plan : WindowView::Rug;
+    const WindowView view = s.view.FabricShown ? WindowView::Plan : WindowView::Rug;
     // The drawing area as the window shows it: the canvas as far as the window reaches.
     const QImage& canvas = f.canvas().image();
     const int w = std::min(f.client->width(), canvas.width());
     const int h = std::min(f.client->height(), canvas.height());
+    // Every kind is put in place as a design is saved: whole or not at all, the earlier file
+    // kept until then; a file that can only be written in place keeps a copy in the state folder.
+    const std::string keep =
+        f.platform().makeStateFolder() ? f.platform().stateFolder() : std::string();
     switch (kind) {
     case PictureKind::Png:
-        return canvas.copy(0, 0, w, h).save(QString::fromStdString(path), "PNG");
+        return savePng(path, canvas.copy(0, 0, w, h), keep);
     case PictureKind::Png2x: {
+        // The SVG is only the way to the PNG: it stays in a private scratch folder.
         QTemporaryDir dir;
         const std::string svg = dir.filePath(QStringLiteral("picture.svg")).toStdString();
-        return dir.isValid() && writeWindowSvg(s, f.canvas(), view, w, h, svg) &&
-               renderSvg(svg, 2).save(QString::fromStdString(path), "PNG");
+        if (!dir.isValid() || !writeWindowSvg(s, f.canvas(), view, w, h, svg))
+            return {false, "the picture could not be made"};
+        return savePng(path, renderSvg(svg, 2), keep);
     }
     case PictureKind::Svg:
-        return writeWindowSvg(s, f.canvas(), view, w, h, path);
+        return saveFileMadeBy(
+            path,
+            [&](const std::string& scratch) {
+                return writeWindowSvg(s, f.canvas(), view, w, h, scratch);
+            },
+            keep);
     case PictureKind::Pdf:
-        return writePrintedPdf(s, f.canvas(), canvas.width(), canvas.height(),
-                               hasTimesNewRoman(f.platform().printerFonts()), path);
+        return saveFileMadeBy(
+            path,
+            [&](const std::string& scratch) {
+                return writePrintedPdf(s, f.canvas(), canvas.width(), canvas.height(),
+                                       hasTimesNewRoman(f.platform().printerFonts()), scratch);
+            },
+            keep);
     }
-    return false;
+    return {false, "no such kind of picture"};
 }
 
 void exportWithDialog(Form1& f) {
@@ -80,7 +122,7 @@ void exportWithDialog(Form1& f) {
     if (folder.empty())
         folder = folderOf(s.file.StartFolder);
     const std::string base = s.file.DesignName.empty() ? "weftora" : s.file.DesignName;
-    const std::string suffix = s.view.FabricShown == 1 ? "-fabric" : "-rug";
+    const std::string suffix = s.view.FabricShown ? "-fabric" : "-rug";
     std::vector<std::string> filters;
     for (const KindFilter& k : kKinds)
         filters.emplace_back(k.filter);
@@ -108,12 +150,19 @@ void exportWithDialog(Form1& f) {
     }
     f.Label1->hide();
     f.Label2->hide();
-    if (exportPicture(f, path, chosen->kind)) {
+    if (const std::string refused = replacesUnasked(answer.path, path); !refused.empty()) {
+        platform.beep();
+        f.showMessage("The picture was not saved: " + refused);
+        return;
+    }
+    const SaveResult saved = exportPicture(f, path, chosen->kind);
+    if (saved.ok) {
         platform.setSetting(kFolderKey, folderOf(path));
-        f.showMessage("The picture was saved as " + path);
+        const std::string note = simulatedColoursNote(f.seenAs);
+        f.showMessage("The picture was saved as " + path + (note.empty() ? "" : ". " + note));
     } else {
         platform.beep();
-        f.showMessage("The picture could not be saved as " + path);
+        f.showMessage("The picture could not be saved as " + path + ": " + saved.reason);
     }
 }
 

@@ -2,6 +2,8 @@
 // the same drawing as SVG, or the page Print would print as PDF.
 #pragma once
 
+#include "io/atomic_save.h"
+
 #include <string>
 
 namespace weftora {
@@ -16,7 +18,8 @@ void installExportCommands(Form1& f);
 void exportWithDialog(Form1& f);
 
 enum class PictureKind { Png, Png2x, Svg, Pdf };
-// Writes the picture of what the window shows now; true when written.
-bool exportPicture(Form1& f, const std::string& path, PictureKind kind);
+// Writes the picture of what the window shows now, whole or not at all, through the atomic save
+// (atomic_save.h): a failure leaves an earlier file as it was and says why.
+SaveResult exportPicture(Form1& f, const std::string& path, PictureKind kind);
 
 } // namespace weftora

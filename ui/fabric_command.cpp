@@ -7,7 +7,7 @@ namespace weftora {
 
 void onMenu9Click(Form1& f) {
     State& s = f.state();
-    s.view.FabricShown = 1;
+    s.view.FabricShown = true;
     f.Label1->hide();
     f.Label2->hide();
     // A pattern command or Get file enables it again.

@@ -31,7 +31,7 @@ const std::string kMsgBadFileName =
 
 // What Get file does before the picker opens: the rug view is what comes next.
 void prepareForPick(Form1& f) {
-    f.state().view.FabricShown = 0;
+    f.state().view.FabricShown = false;
     f.Label1->hide();
     f.Label2->hide();
     f.menu9->setEnabled(true);
@@ -125,7 +125,7 @@ void onCommand12Click(Form1& f) {
         f.showMessage(readErrorMessage(s.file.DesignPath, read.error));
         // The pick is withdrawn, so that no later summary or save takes the design on show for
         // the contents of that file.
-        s.file.FileChosen = 0;
+        s.file.FileChosen = false;
         s.file.DesignName.clear();
         return;
     }
@@ -135,7 +135,7 @@ void onCommand12Click(Form1& f) {
     s.design = read.file->design;
     s.labels = read.file->labels;
     // Reading brings the rug view back, also from the Fabric plan.
-    s.view.FabricShown = 0;
+    s.view.FabricShown = false;
     f.menu9->setEnabled(true);
     f.canvas().clear();
     f.RedrawDesign();
@@ -155,7 +155,7 @@ void onMenu13Click(Form1& f) {
         s.file.StartFolder = home.ends_with('/') ? home : home + "/";
     }
     for (;;) {
-        const bool picked = s.file.FileChosen == 1;
+        const bool picked = s.file.FileChosen;
         const std::string& proposed = picked ? s.file.DesignPath : s.file.StartFolder;
         const std::string answer =
             withSystemBytes(f.platform().pathBox(picked ? kPromptPicked : kPromptNew, kSaveTitle,
@@ -165,7 +165,12 @@ void onMenu13Click(Form1& f) {
         f.Label2->hide();
         if (answer.empty())
             return;
-        const SaveName name = checkSaveName(answer, s.file.StartFolder);
+        // Enter on the design's own file saves over it, whatever its name's length: the
+        // 8-character rule is for names typed into the box.
+        const bool ownFile = picked && answer == proposed;
+        const SaveName name =
+            ownFile ? SaveName{SaveNameVerdict::Accepted, answer, designNameOfPath(answer)}
+                    : checkSaveName(answer, s.file.StartFolder);
         switch (name.verdict) {
         case SaveNameVerdict::Accepted:
             break;
@@ -201,7 +206,7 @@ void onMenu13Click(Form1& f) {
         rememberRecentDesign(f.platform(), name.path);
         // The Fabric plan, while shown, stays, and its title line names the file as the
         // printed plan will.
-        if (s.view.FabricShown != 1)
+        if (!s.view.FabricShown)
             f.RedrawDesign();
         else
             drawFabricPlanOnWindow(f);
@@ -209,20 +214,27 @@ void onMenu13Click(Form1& f) {
     }
 }
 
-void openDesignAtStart(Form1& f, const std::string& path) {
+bool openDesignAtStart(Form1& f, const std::string& path) {
     if (path.empty())
-        return;
+        return false;
     State& s = f.state();
     prepareForPick(f);
+    const FileState before = s.file;
     s.file.DesignPath = path.front() == '/' ? path : f.platform().currentFolder() + "/" + path;
-    s.file.FileChosen = 1;
+    s.file.FileChosen = true;
     const std::string name = designNameOfPath(s.file.DesignPath);
     s.file.DesignName = name;
     f.Command12->setText(QString::fromStdString("Display " + name));
     onCommand12Click(f);
-    // Not through the Display button, so its step is marked here; a refused file leaves none.
-    if (s.file.FileChosen == 1)
-        recordDesignStep(f, "Open " + name);
+    // A refused file never becomes the design's: the design on show keeps the names it had,
+    // and no later look at "its" file opens the refused one (a FIFO would block it).
+    if (!s.file.FileChosen) {
+        s.file = before;
+        return false;
+    }
+    // Not through the Display button, so its step is marked here.
+    recordDesignStep(f, "Open " + name);
+    return true;
 }
 
 } // namespace weftora

@@ -2,6 +2,7 @@
 // and holds the procedures that the commands share.
 #include "ui/form1.h"
 
+#include "model/calculations.h"
 #include "model/defaults.h"
 #include "model/screen_layout.h"
 #include "render/palette_chart.h"
@@ -448,10 +449,9 @@ void Form1::connectCommands() {
     connect(client, &CanvasWidget::devicePixelRatioChanged, this, [this] {
         if (!shownState_)
             return;
-        // From a copy: the drawing leaves the state and the design as they are.
-        State s = *shownState_;
-        SeenPalette seen(s, seenAs);
-        drawWindowView(s, canvas(), shownView_);
+        // What was shown, drawn again: the drawing leaves the state as it is.
+        SeenPalette seen(*shownState_, seenAs);
+        drawWindowView(*shownState_, canvas(), shownView_);
     });
     connect(Picture1, &CanvasWidget::devicePixelRatioChanged, this, [this] {
         if (!Picture1->isHidden())
@@ -499,7 +499,7 @@ void Form1::connectCommands() {
 void Form1::loadSequence() {
     Layout& layout = state_.layout;
 
-    state_.view.FabricShown = 0;
+    state_.view.FabricShown = false;
     menu9->setEnabled(false);
     HideEditButtons();
 
@@ -575,16 +575,17 @@ QSize Form1::layoutSize() const {
 void Form1::RedrawDesign() {
     // The rug drawn over the Fabric plan (an editor's OK while the plan is shown) is the rug
     // view again: Print prints it, the Fabric command and the parameter buttons come back.
-    if (state_.view.FabricShown == 1) {
-        state_.view.FabricShown = 0;
+    if (state_.view.FabricShown) {
+        state_.view.FabricShown = false;
         menu9->setEnabled(true);
         showButtonsForPatternKind();
     }
+    prepareRedraw(state_);
     {
         // Those told of the redraw find the true palette in the state again.
         SeenPalette seen(state_, seenAs);
         weftora::RedrawDesign(state_, canvas(),
-                              state_.view.ToPrinter == 1 ? &platform_.printer() : nullptr);
+                              state_.view.ToPrinter ? &platform_.printer() : nullptr);
     }
     viewDrawn(WindowView::Rug);
     emit designRedrawn();

@@ -259,7 +259,7 @@ void Form3::onFile1Click(QListWidgetItem* item) {
     const std::string name = bytes.isValid() ? dataBytes(bytes) : toBytes(item->text());
     // At the root the folder ends in "/" already; the read command mends the doubled one.
     file.DesignPath = filePath_ + "/" + name;
-    file.FileChosen = 1;
+    file.FileChosen = true;
     file.DesignName = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
     owner_.Command12->setText("Display " + fromBytes(file.DesignName));
     owner_.Command12->show();
@@ -267,7 +267,7 @@ void Form3::onFile1Click(QListWidgetItem* item) {
 }
 
 void Form3::onCommand1Click() {
-    owner_.state().file.FileChosen = 0;
+    owner_.state().file.FileChosen = false;
     unload();
 }
 

@@ -35,7 +35,7 @@ void readList(Form1& f, ListEditor editor, QLineEdit* box, QPushButton* ok) {
     State& s = f.state();
     f.setDefaultButton(ok);
     f.Label2->hide();
-    s.view.InputRejected = 0;
+    s.view.InputRejected = false;
 
     const std::string text = box->text().toStdString();
     ListReading r;
@@ -57,7 +57,7 @@ void readList(Form1& f, ListEditor editor, QLineEdit* box, QPushButton* ok) {
         f.showMessage(message);
     }
     if (rejectsInput(r.outcome))
-        s.view.InputRejected = 1;
+        s.view.InputRejected = true;
 }
 
 void restoreSizes(State& s) {
@@ -184,7 +184,7 @@ void onRevTextChange(Form1& f) {
 
 void onCommand10Click(Form1& f) {
     State& s = f.state();
-    if (s.view.InputRejected == 1)
+    if (s.view.InputRejected)
         return;
     hideSizeEditor(f);
     if (sizesTotalHundred(s.design)) {
@@ -206,7 +206,7 @@ void onCommand15Click(Form1& f) {
 
 void onCommand6Click(Form1& f) {
     State& s = f.state();
-    if (s.view.InputRejected != 1) {
+    if (!s.view.InputRejected) {
         hideColorEditor(f);
         f.Picture1->hide();
         if (s.design.SegmentCount != s.saved.SavedSegmentCount) {
@@ -228,7 +228,7 @@ void onCommand16Click(Form1& f) {
 }
 
 void onCommand13Click(Form1& f) {
-    if (f.state().view.InputRejected == 1)
+    if (f.state().view.InputRejected)
         return;
     hideReversalEditor(f);
     f.RedrawDesign();

@@ -9,9 +9,9 @@ namespace weftora {
 
 namespace {
 
-void choosePattern(Form1& f, int kind) {
+void choosePattern(Form1& f, Pattern kind) {
     State& s = f.state();
-    s.view.FabricShown = 0;
+    s.view.FabricShown = false;
     f.Label1->hide();
     f.Label2->hide();
     s.design.PatternKind = kind;

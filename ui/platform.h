@@ -4,6 +4,7 @@
 // (tests/support/scripted_platform.h) in its place.
 #pragma once
 
+#include "io/atomic_save.h"
 #include "render/surface.h"
 
 #include <cstdlib>
@@ -67,13 +68,12 @@ class Platform {
     // The user's state folder for this program (recovery file, copies kept during a save in
     // place, weaving progress), without a trailing "/". It may not exist yet.
     virtual std::string stateFolder() const = 0;
-    // Makes the state folder, and the folders above it, when it is missing; false when it
-    // cannot be made.
-    virtual bool makeStateFolder() {
-        std::error_code error;
-        std::filesystem::create_directories(stateFolder(), error);
-        return std::filesystem::is_directory(stateFolder(), error);
-    }
+    // Makes the state folder, and the folders above it, private (0700) when it is missing;
+    // false when it cannot be made or written in.
+    virtual bool makeStateFolder() { return makePrivateFolder(stateFolder()); }
+    // False where the program is run without a state folder at all (tests that give none): no
+    // word is then said of what is not kept.
+    virtual bool keepsState() const { return true; }
 
     // The default printer as a drawing surface in twips. Its first output after an end of
     // document begins a new document; endDoc() hands the document to the printer.

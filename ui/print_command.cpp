@@ -5,6 +5,7 @@
 #include "render/window_view.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
+#include "ui/vision_view.h"
 
 #include <new>
 
@@ -28,7 +29,7 @@ std::string fallbackPdfPath(const State& state) {
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
         folder += '/';
     const std::string base = state.file.DesignName.empty() ? "weftora" : state.file.DesignName;
-    return folder + base + (state.view.FabricShown == 1 ? "-fabric.pdf" : "-rug.pdf");
+    return folder + base + (state.view.FabricShown ? "-fabric.pdf" : "-rug.pdf");
 }
 
 } // namespace
@@ -54,16 +55,16 @@ void onMenu14Click(Form1& f) {
     window.setFontBold(false);
 
     platform.setPrintFallbackPdf(fallbackPdfPath(s));
-    platform.setPrintJobTitle(printJobTitle(s.file.DesignName, s.view.FabricShown == 1));
+    platform.setPrintJobTitle(printJobTitle(s.file.DesignName, s.view.FabricShown));
 
     // The page is drawn with the window and shows what the window shows, "View as" included.
     SeenPalette seen(s, f.seenAs);
-    const bool sheet = s.view.FabricShown != 1;
+    const bool sheet = !s.view.FabricShown;
     try {
         printPage(s, window, paper);
     } catch (const std::bad_alloc&) {
         // Memory that runs out is a message, never an abort; the page is ended as it stands.
-        s.view.ToPrinter = 0;
+        s.view.ToPrinter = false;
         paper.endDoc();
         f.showMessage("There was not enough memory to print the page.");
         return;
@@ -72,14 +73,20 @@ void onMenu14Click(Form1& f) {
         f.Command11->hide();
 
     const PrintOutcome outcome = platform.lastPrintOutcome();
+    // A page in simulated colours says so, printed or kept.
+    const std::string note = simulatedColoursNote(f.seenAs);
     switch (outcome.kind) {
     case PrintOutcome::Kind::Printed:
-        break;
+        if (!note.empty())
+            f.showMessage("The page was printed. " + note);
+        return;
     case PrintOutcome::Kind::SavedNoPrinter:
-        f.showMessage("No printer found. The page was saved as " + outcome.destination);
+        f.showMessage("No printer found. The page was saved as " + outcome.destination +
+                      (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::SavedRefused:
-        f.showMessage("The printer did not take the page. It was saved as " + outcome.destination);
+        f.showMessage("The printer did not take the page. It was saved as " + outcome.destination +
+                      (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::NotSaved:
         f.showMessage("No printer took the page, and it could not be saved as " +

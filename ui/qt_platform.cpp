@@ -1,5 +1,7 @@
 #include "ui/qt_platform.h"
 
+#include "ui/output_names.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -8,6 +10,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStorageInfo>
@@ -24,6 +28,9 @@ namespace {
 QScreen* screen() {
     return QGuiApplication::primaryScreen();
 }
+
+// The text field of the input box at least this wide, in pixels.
+constexpr int kLeastFieldWidth = 300;
 
 // 1440 twips to the inch.
 double twipsPerPixel(double dpi) {
@@ -55,10 +62,18 @@ std::string QtPlatform::askBox(const std::string& prompt, const std::string& tit
     box.setTextValue(QString::fromStdString(defaultText));
     // Wide enough for the whole title in the frame, and never narrower than the classic box.
     // The box sizes itself to its layout, so the width is asked of the text field in it.
-    if (auto* field = box.findChild<QLineEdit*>()) {
-        const int titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100;
-        field->setMinimumWidth(std::max(300, titleWidth));
+    const int fieldWidth =
+        std::max(kLeastFieldWidth, box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100);
+    if (auto* field = box.findChild<QLineEdit*>())
+        field->setMinimumWidth(fieldWidth);
+    // One width whatever the prompt: a long prompt (the save box's, with its runs of blanks)
+    // wraps inside it, as the classic box wraps it, so that the box keeps its corner on screen.
+    if (auto* label = box.findChild<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    box.setFixedWidth(fieldWidth + margins.left() + margins.right());
     box.adjustSize();
     if (cursorAtEnd) {
         // The dialog selects its text as it is shown, so the cursor is placed once it is up.
@@ -156,19 +171,49 @@ QString joinedFilters(const std::vector<std::string>& filters) {
 
 std::string QtPlatform::openFileDialog(const std::string& title, const std::string& folder,
                                        const std::vector<std::string>& filters) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
-                                        QString::fromStdString(folder), joinedFilters(filters))
-        .toStdString();
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                     QString::fromStdString(folder), joinedFilters(filters));
+    return path.isEmpty() ? std::string() : systemBytesOf(path.toStdString(), folder);
 }
+
+namespace {
+// The extension a filter names first ("png" of "PNG picture (*.png)"), empty when none.
+QString suffixOf(const QString& filter) {
+    const qsizetype star = filter.indexOf(QLatin1String("*."));
+    if (star < 0)
+        return {};
+    qsizetype end = star + 2;
+    while (end < filter.size() && filter[end].isLetterOrNumber())
+        ++end;
+    return filter.mid(star + 2, end - star - 2);
+}
+} // namespace
 
 Platform::FileAnswer QtPlatform::saveFileDialog(const std::string& title,
                                                 const std::string& proposed,
                                                 const std::vector<std::string>& filters) {
-    QString chosen = filters.empty() ? QString() : QString::fromStdString(filters.front());
-    const QString path = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QString::fromStdString(title),
-        QString::fromStdString(proposed), joinedFilters(filters), &chosen);
-    return {path.toStdString(), chosen.toStdString()};
+    const QFileInfo start(QString::fromStdString(proposed));
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                       start.absolutePath(), joinedFilters(filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setObjectName(QStringLiteral("saveFileDialog"));
+    // The dialog adds the chosen filter's extension itself, so that the question whether to
+    // replace a file is asked of the name that will be written, not of the name as typed.
+    const auto followFilter = [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(suffixOf(filter));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    if (!filters.empty()) {
+        dialog.selectNameFilter(QString::fromStdString(filters.front()));
+        followFilter(QString::fromStdString(filters.front()));
+    }
+    dialog.selectFile(start.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {systemBytesOf(dialog.selectedFiles().front().toStdString(), proposed),
+            dialog.selectedNameFilter().toStdString()};
 }
 
 } // namespace weftora

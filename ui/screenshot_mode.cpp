@@ -1,9 +1,14 @@
 // Renders the main window into an image for scripts, then quits.
 #include "ui/screenshot_mode.h"
 
+#include "io/atomic_save.h"
+
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -65,9 +70,19 @@ class FirstPaintWatcher : public QObject {
             if (w->isWindow() && w->isVisible())
                 shown = w;
         const QImage image = shown->grab().toImage();
-        if (image.isNull() || !image.save(path_)) {
-            std::fprintf(stderr, "weftora: could not write the window's picture to %s\n",
-                         qPrintable(path_));
+        // Whole or not at all, as every output: encoded in memory, then the atomic save.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        const QByteArray format = QFileInfo(path_).suffix().toLatin1();
+        const bool encoded = !image.isNull() && buffer.open(QIODevice::WriteOnly) &&
+                             image.save(&buffer, format.isEmpty() ? "PNG" : format.constData());
+        const SaveResult saved =
+            encoded
+                ? saveFileAtomically(QFile::encodeName(path_).toStdString(), bytes.toStdString())
+                : SaveResult{false, "the picture could not be made"};
+        if (!saved.ok) {
+            std::fprintf(stderr, "weftora: could not write the window's picture to %s: %s\n",
+                         qPrintable(path_), saved.reason.c_str());
             QCoreApplication::exit(1);
             return;
         }

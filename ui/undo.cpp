@@ -3,6 +3,7 @@
 // step when the design changed, so that no command needs to know about the history.
 #include "ui/undo.h"
 
+#include "io/bounded_read.h"
 #include "io/design_file.h"
 #include "io/recovery_file.h"
 #include "model/calculations.h"
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <deque>
-#include <fstream>
 
 namespace weftora {
 
@@ -50,6 +50,7 @@ class UndoKeeper : public QObject {
     void show(const DesignSnapshot& snapshot);
     void keepOrDiscard();
     bool inItsFile(const std::string& text) const;
+    void addToMessage(const std::string& text);
     void offerKeptDesigns(std::string& message);
     void updateCommands();
     void watch(QAction* action, std::string what, bool readsFile = false);
@@ -64,6 +65,7 @@ class UndoKeeper : public QObject {
     QAction* redo_ = nullptr;
     QAction* restore_ = nullptr;
     bool showing_ = false;
+    bool keeping_ = true; // the last keeping worked, or none was needed yet
 };
 
 UndoKeeper* keeperOf(Form1& f) {
@@ -90,18 +92,19 @@ std::string dateAndTime(std::int64_t seconds) {
 // The design's file name as kept beside it: FileChosen, the name and the path, one a line (the
 // path last, so that it may hold anything).
 std::string fileNote(const FileState& file) {
-    return std::to_string(file.FileChosen) + "\n" + file.DesignName + "\n" + file.DesignPath;
+    return std::string(file.FileChosen ? "1" : "0") + "\n" + file.DesignName + "\n" +
+           file.DesignPath;
 }
 
 void takeFileNote(const std::string& note, DesignSnapshot& into) {
     into.DesignName.clear();
     into.DesignPath.clear();
-    into.FileChosen = 0;
+    into.FileChosen = false;
     const std::size_t first = note.find('\n');
     const std::size_t second = first == std::string::npos ? first : note.find('\n', first + 1);
     if (second == std::string::npos)
         return;
-    into.FileChosen = note.compare(0, first, "1") == 0 ? 1 : 0;
+    into.FileChosen = note.compare(0, first, "1") == 0;
     into.DesignName = note.substr(first + 1, second - first - 1);
     into.DesignPath = note.substr(second + 1);
 }
@@ -188,7 +191,7 @@ void UndoKeeper::afterCommand(const std::string& what, bool readsFile) {
     if (showing_ || editorOpen())
         return;
     // A read that failed withdraws the pick; that is no step.
-    const bool read = readsFile && f_.state().file.FileChosen == 1;
+    const bool read = readsFile && f_.state().file.FileChosen;
     step(read ? "Open " + f_.state().file.DesignName : what, read);
 }
 
@@ -247,16 +250,16 @@ void UndoKeeper::show(const DesignSnapshot& snapshot) {
         w->hide();
     State& s = f_.state();
     const bool sameButtons =
-        s.view.FabricShown == 0 && s.design.PatternKind == snapshot.design.PatternKind;
+        !s.view.FabricShown && s.design.PatternKind == snapshot.design.PatternKind;
     putSnapshot(s, snapshot);
     // The rug is drawn first in any case; the plan is drawn from its figures, as Fabric does.
-    s.view.FabricShown = 0;
+    s.view.FabricShown = false;
     f_.menu9->setEnabled(true);
     f_.RedrawDesign();
     // Buttons shown and hidden again for nothing would each be repainted.
     if (!sameButtons)
         f_.showButtonsForPatternKind();
-    if (snapshot.FabricShown == 1)
+    if (snapshot.FabricShown)
         onMenu9Click(f_);
     showing_ = false;
     keepOrDiscard();
@@ -267,14 +270,11 @@ bool UndoKeeper::inItsFile(const std::string& text) const {
     const State& s = f_.state();
     if (s.file.DesignPath.empty())
         return false;
-    std::ifstream in(s.file.DesignPath, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size < 0 || size > static_cast<std::streamoff>(kMaxDesignFileBytes))
+    // Looked at after every change: a FIFO or a device by the design's name must not block it.
+    const BoundedRead file = readRegularFile(s.file.DesignPath, kMaxDesignFileBytes);
+    if (!file.bytes)
         return false;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const std::string& bytes = *file.bytes;
     if (bytes == text)
         return true;
     // A file written by another program reads into the same design without the same bytes.
@@ -298,13 +298,28 @@ void UndoKeeper::keepOrDiscard() {
         recovery_.discard();
         return;
     }
-    // A state folder that cannot be made keeps nothing; the window works on as before.
-    if (f_.platform().makeStateFolder())
-        recovery_.keep(s.design, s.labels, fileNote(s.file));
+    // A state folder that cannot be written keeps nothing; the window works on as before, and
+    // says so once, and once more when keeping works again.
+    const SaveResult kept = f_.platform().makeStateFolder()
+                                ? recovery_.keep(s.design, s.labels, fileNote(s.file))
+                                : SaveResult{false, "the folder cannot be made"};
+    if (kept.ok == keeping_ || !f_.platform().keepsState())
+        return;
+    keeping_ = kept.ok;
+    addToMessage(kept.ok ? std::string("Unsaved changes are being kept again.")
+                         : "Unsaved changes are not being kept: " + f_.platform().stateFolder() +
+                               ": " + kept.reason + ".");
+}
+
+void UndoKeeper::addToMessage(const std::string& text) {
+    // After the command's own message, which must not go.
+    const std::string shown = f_.Label2->isHidden() ? "" : f_.Label2->text().toStdString();
+    f_.showMessage(shown.empty() ? text : shown + "  " + text);
 }
 
 void UndoKeeper::offerKeptDesigns(std::string& message) {
     const std::string folder = f_.platform().stateFolder();
+    std::string damaged;
     for (const KeptDesign& kept : findKeptDesigns(folder)) {
         const DesignReadResult read = readDesignFile(kept.path);
         if (read.file) {
@@ -312,17 +327,17 @@ void UndoKeeper::offerKeptDesigns(std::string& message) {
             continue;
         }
         const std::string aside = setAsideKeptDesign(kept.path);
-        if (!message.empty())
-            message += "  ";
-        message += "A kept unsaved design is damaged: " + readErrorMessage(kept.path, read.error);
-        message +=
+        if (!damaged.empty())
+            damaged += "  ";
+        damaged += "A kept unsaved design is damaged: " + readErrorMessage(kept.path, read.error);
+        damaged +=
             aside.empty() ? " It was removed." : " It was set aside as " + fileName(aside) + ".";
     }
-    if (!offered_.empty()) {
-        if (!message.empty())
-            message += "  ";
-        message += offerText(offered_.front(), false);
-    }
+    // The offer first: the message line is cut off where it ends, and the offer is what counts.
+    if (!offered_.empty())
+        message = offerText(offered_.front(), false);
+    if (!damaged.empty())
+        message += (message.empty() ? "" : "  ") + damaged;
 }
 
 void UndoKeeper::restore() {
@@ -339,12 +354,17 @@ void UndoKeeper::restore() {
                        readErrorMessage(kept.path, read.error);
             continue;
         }
+        // The design on show, when it is in no file, stays on disk as a kept design of its own
+        // and is offered again, so that restoring one never loses another.
+        const KeptDesign let = recovery_.release();
+        if (!let.path.empty())
+            offered_.push_back(let);
         DesignSnapshot restored = history_.current();
         restored.design = read.file->design;
         restored.labels = read.file->labels;
         // The file the design was last read from or saved to, so that Save offers it again.
         takeFileNote(kept.note, restored);
-        restored.FabricShown = 0;
+        restored.FabricShown = false;
         history_.push("restore unsaved design", restored);
         // Shown, and so kept as this program's own, before the earlier program's copy goes.
         show(history_.current());

@@ -1,16 +1,127 @@
 // "View as": the window drawn as a dichromat would see it. The drawing code takes its colours
 // from the state's palette, so the rug, the summary and the plan are drawn by the very same
 // calls through a simulated palette (SeenPalette); the design record stays as it was.
+#include "ui/vision_view.h"
+
 #include "ui/accessibility.h"
 #include "ui/commands.h"
 #include "ui/form1.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <algorithm>
+#include <cctype>
+
 namespace weftora {
+
+namespace {
+
+constexpr const char* kLineName = "seenAsLine";
+
+std::string lowerName(Vision vision) {
+    std::string name = visionTitle(vision);
+    if (!name.empty())
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// The whole line where the menu bar has room for it beside its eight commands; in a window
+// too narrow, its first words, the whole line as the tooltip.
+void fitLine(QMenuBar& bar, QLabel& line, Vision vision) {
+    const QString whole = QString::fromStdString(seenAsLine(vision));
+    int used = 0;
+    for (QAction* a : bar.actions())
+        used = std::max(used, bar.actionGeometry(a).right() + 1);
+    const int room = bar.width() - used - 8;
+    line.setMinimumWidth(0);
+    line.setMaximumWidth(QWIDGETSIZE_MAX);
+    line.setText(whole);
+    // Two pixels over the text's own width: the menu bar's frame takes one.
+    if (line.sizeHint().width() + 2 > room)
+        line.setText(whole.section(':', 0, 0));
+    line.setToolTip(whole);
+    line.setFixedWidth(std::min(line.sizeHint().width() + 2, std::max(room, 0)));
+}
+
+// Fits the line again whenever the menu bar changes its width. It holds the bar and the
+// vision itself: the main window may be going away when the bar hears its last events.
+class LineFitter : public QObject {
+  public:
+    LineFitter(QMenuBar& bar, QLabel& line) : QObject(&line), bar_(bar), line_(line) {
+        bar.installEventFilter(this);
+    }
+    void setVision(Vision vision) {
+        vision_ = vision;
+        if (vision != Vision::Normal)
+            fitLine(bar_, line_, vision);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == &bar_ && vision_ != Vision::Normal)
+            fitLine(bar_, line_, vision_);
+        return false;
+    }
+
+  private:
+    QMenuBar& bar_;
+    QLabel& line_;
+    Vision vision_ = Vision::Normal;
+};
+
+// Made at the first simulated vision, so that the window stays exactly as designed until
+// then. Its colours are fixed, as the window's own are.
+QLabel* makeLine(Form1& f) {
+    auto* line = new QLabel(f.menuBar());
+    new LineFitter(*f.menuBar(), *line);
+    line->setObjectName(kLineName);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, QColor(255, 255, 192));
+        p.setColor(g, QPalette::WindowText, QColor(0, 0, 0));
+    }
+    line->setPalette(p);
+    line->setContentsMargins(6, 0, 6, 0);
+    line->setAccessibleName(QStringLiteral("Simulated vision"));
+    f.menuBar()->setCornerWidget(line, Qt::TopRightCorner);
+    return line;
+}
+
+} // namespace
+
+std::string seenAsLine(Vision vision) {
+    if (vision == Vision::Normal)
+        return {};
+    return "Seen as " + lowerName(vision) + ": Ctrl+Alt+0 for normal vision";
+}
+
+std::string simulatedColoursNote(Vision vision) {
+    if (vision == Vision::Normal)
+        return {};
+    return "The page shows simulated colours, as " + lowerName(vision) +
+           " sees them (Ctrl+Alt+0 for the true colours).";
+}
+
+QLabel* seenAsLabel(Form1& f) {
+    return f.menuBar()->findChild<QLabel*>(QString::fromLatin1(kLineName));
+}
 
 void viewAs(Form1& f, Vision vision) {
     f.seenAs = vision;
+    QLabel* line = seenAsLabel(f);
+    if (vision != Vision::Normal && !line)
+        line = makeLine(f);
+    if (line) {
+        if (auto* fitter = line->findChild<LineFitter*>())
+            fitter->setVision(vision);
+        line->setVisible(vision != Vision::Normal);
+        f.menuBar()->adjustSize();
+        f.menuBar()->update();
+    }
     State& s = f.state();
-    if (s.view.FabricShown == 1) {
+    if (s.view.FabricShown) {
         // The plan as the Fabric command draws it; a redraw would bring the rug back.
         drawFabricPlanOnWindow(f);
     } else {

@@ -47,6 +47,13 @@ constexpr double kCardPoints = 20;
 constexpr double kPlanPoints = 16;
 // The share of the screen the guide opens at, when its layout needs no more.
 constexpr double kScreenShare = 0.75;
+// The strip as measured runs between these times as long as designed, or the measurement is
+// not taken.
+constexpr double kLeastFactor = 0.5;
+constexpr double kGreatestFactor = 2;
+// Lines of the guide's message: what it says of a refused entry, a progress file it cannot
+// use, or a ratio adopted.
+constexpr int kMessageLines = 2;
 
 // The card's lines from `from` on. The changes are numbered as the "Change" box counts them,
 // from 1; the colour the pick starts with at the selvedge is no change and has no number.
@@ -194,8 +201,11 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     controls->setColumnStretch(3, 1);
     correction_ = heldLabel(kPlanPoints, false);
     correction_->setObjectName("correction");
-    message_ = heldLabel(font().pointSizeF(), false);
-    message_->setObjectName("message");
+    message_ = new QLabel;
+    message_->setObjectName("guideMessage");
+    message_->setWordWrap(true);
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    message_->setFixedHeight(kMessageLines * message_->fontMetrics().lineSpacing() + 4);
     // The plan's lines below the fields, each the window's width: a grid would share their
     // width out among its columns and ask for more than they need.
     top->addLayout(controls);
@@ -205,8 +215,13 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
 
     connect(goTo_, &QLineEdit::returnPressed, this, [this] {
         const std::optional<double> n = parseNumber(goTo_->text().toStdString());
-        if (n && *n == std::floor(*n) && *n >= 1 && *n < 1e15)
+        const std::int64_t picks = rugPicks(f_.state().design);
+        if (n && *n == std::floor(*n) && *n >= 1 && *n <= static_cast<double>(picks)) {
             setPick(static_cast<std::int64_t>(*n));
+        } else {
+            showMessage("The pick to go to is a whole number from 1 to " + std::to_string(picks) +
+                        ".");
+        }
         goTo_->clear();
         setFocus();
     });
@@ -214,9 +229,11 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
             [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
     connect(measured_, &QLineEdit::returnPressed, this, [this] {
         const std::optional<double> at = parseNumber(measured_->text().toStdString());
-        const double inches = at ? inchesFrom(*at, units_) : 0;
-        if (at && measure(change_->value(), inches))
+        if (!at || !std::isfinite(*at)) {
+            showMessage(measurementRange());
+        } else if (measure(change_->value(), inchesFrom(*at, units_))) {
             measured_->clear();
+        }
         setFocus();
     });
     connect(correctionKind_, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
@@ -246,9 +263,22 @@ std::string WeavingGuide::progressPath() const {
     return f_.platform().stateFolder() + "/" + kProgressFileName;
 }
 
+void WeavingGuide::showMessage(const std::string& text) {
+    message_->setText(QString::fromStdString(text));
+    message_->setToolTip(message_->text());
+}
+
+std::string WeavingGuide::measurementRange() const {
+    const double width = f_.state().design.RugWidth.number();
+    return "A measurement is the distance from the selvedge, from 0 to " +
+           lengthText(inUnits(width, units_), units_) + ".";
+}
+
 void WeavingGuide::load() {
     key_ = key();
-    const ProgressBook book = readProgressFile(progressPath());
+    const ProgressFileRead read = readProgressFileChecked(progressPath());
+    showMessage(read.problem);
+    const ProgressBook& book = read.book;
     const auto it = book.find(key_);
     progress_ = it == book.end() ? WeavingProgress{} : it->second;
     progress_.pick = std::clamp<std::int64_t>(progress_.pick, 1, rugPicks(f_.state().design));
@@ -258,10 +288,17 @@ void WeavingGuide::load() {
 }
 
 void WeavingGuide::save() {
-    ProgressBook book = readProgressFile(progressPath());
+    const ProgressFileRead read = readProgressFileChecked(progressPath());
+    ProgressBook book = read.book;
     book[key_] = progress_;
-    // A state folder that cannot be written leaves the guide working, only forgetful.
-    writeProgressFile(progressPath(), book);
+    // A state folder that cannot be written leaves the guide working, only forgetful, and says so.
+    const SaveResult saved = saveProgressFile(progressPath(), book);
+    if (!saved.ok)
+        showMessage(read.problem.empty() ? "The progress could not be kept in " + progressPath() +
+                                               ": " + saved.reason
+                                         : read.problem);
+    else if (!read.problem.empty())
+        showMessage(read.problem);
 }
 
 void WeavingGuide::setUnits(Units units) {
@@ -287,10 +324,19 @@ void WeavingGuide::setPick(std::int64_t pick) {
 }
 
 bool WeavingGuide::measure(int change, double at) {
+    if (!std::isfinite(at) || at < 0 || at > f_.state().design.RugWidth.number()) {
+        showMessage(measurementRange());
+        return false;
+    }
     const Measurement m{progress_.pick, change, at};
     const std::optional<double> factor = measuredFactor(f_.state(), m);
-    if (!factor)
+    // A strip that ran half or twice as long as designed is a measurement taken amiss.
+    if (!factor || !(*factor > kLeastFactor && *factor < kGreatestFactor)) {
+        showMessage("That measurement does not fit change " + std::to_string(change) +
+                    " of this pick.");
         return false;
+    }
+    showMessage({});
     progress_.measurements.push_back(m);
     afterMeasurementsChanged();
     return true;
@@ -312,7 +358,6 @@ void WeavingGuide::afterMeasurementsChanged() {
     factor_.reset();
     if (!progress_.measurements.empty())
         factor_ = measuredFactor(f_.state(), progress_.measurements.back());
-    message_->clear();
     adopted_.reset();
     save();
     redrawRug();
@@ -349,8 +394,7 @@ bool WeavingGuide::adoptCorrection() {
     f_.RedrawDesign();
     recordDesignStep(f_, "strip correction");
     refresh();
-    message_->setText(
-        QString::fromStdString("The ratio is now " + *answer + ". Ctrl+Z undoes it."));
+    showMessage("The ratio is now " + *answer + ". Ctrl+Z undoes it.");
     return true;
 }
 
@@ -391,9 +435,7 @@ void WeavingGuide::holdWidths() {
         widest(correction_->fontMetrics(), {"take up 9999.99 in of strip at the end of this pick",
                                             "cut each repeat 9999.99 in shorter: ratio 99.99"}) +
         gap);
-    message_->setMinimumWidth(
-        widest(message_->fontMetrics(), {"The ratio is now 99.99. Ctrl+Z undoes it."}) + gap);
-    for (QLabel* l : {pickLabel_, heightLabel_, measuredUnits_, drift_, correction_, message_})
+    for (QLabel* l : {pickLabel_, heightLabel_, measuredUnits_, drift_, correction_})
         l->setMinimumHeight(l->fontMetrics().height() + gap);
 }
 
@@ -439,7 +481,6 @@ void WeavingGuide::showPick() {
     const int changes = std::max<int>(0, static_cast<int>(card.changes.size()) - 1);
     change_->setRange(changes > 0 ? 1 : 0, changes);
     change_->setEnabled(changes > 0);
-    measured_->setEnabled(changes > 0);
     showBand();
 }
 

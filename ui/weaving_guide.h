@@ -74,6 +74,7 @@ class WeavingGuide : public QWidget {
     QComboBox* unitsField() const { return units_box_; }
     QListWidget* measurementsList() const { return measurements_; }
     QPushButton* clearButton() const { return clear_; }
+    // What the guide says of a refused entry, a progress file it cannot use or a ratio adopted.
     QLabel* messageLabel() const { return message_; }
     QScrollArea* cardScroller() const { return cardScroll_; }
     // The rug the band is cut from: the design, or as it will come out after a measurement.
@@ -86,6 +87,8 @@ class WeavingGuide : public QWidget {
   private:
     void load();
     void save();
+    void showMessage(const std::string& text);
+    std::string measurementRange() const;
     void redrawRug();
     void showPick();
     void showBand();

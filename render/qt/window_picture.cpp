@@ -13,17 +13,14 @@ namespace weftora {
 
 namespace {
 const char* const kTimesNewRoman = "Times New Roman";
-constexpr double kTwipsPerPixel = 15;
 } // namespace
 
 bool hasTimesNewRoman(const std::vector<std::string>& fonts) {
     return std::find(fonts.begin(), fonts.end(), kTimesNewRoman) != fonts.end();
 }
 
-std::unique_ptr<CanvasSurface> drawWindowCanvas(State& state, int width, int height,
+std::unique_ptr<CanvasSurface> drawWindowCanvas(const State& state, int width, int height,
                                                 WindowView view, bool timesNewRoman) {
-    state.layout = startupLayout(kTwipsPerPixel, kTwipsPerPixel, width * kTwipsPerPixel,
-                                 height * kTwipsPerPixel);
     auto canvas = std::make_unique<CanvasSurface>(windowCanvasWidth(width),
                                                   windowCanvasHeight(height), kWindowBackground);
     setWindowDesignFont(*canvas);
@@ -47,11 +44,10 @@ void copyFont(const Surface& from, Surface& to) {
 
 bool writeWindowSvg(const State& state, const Surface& window, WindowView view, int width,
                     int height, const std::string& path) {
-    State s = state;
     SvgSurface svg(path, width, height, kWindowBackground,
                    printJobTitle(state.file.DesignName, view == WindowView::Plan));
     copyFont(window, svg);
-    drawWindowView(s, svg, view);
+    drawWindowView(state, svg, view);
     return svg.finish();
 }
 
@@ -72,16 +68,15 @@ QImage renderSvg(const std::string& path, double scale) {
 
 bool writePrintedPdf(const State& state, const Surface& window, int windowWidth, int windowHeight,
                      bool timesNewRoman, const std::string& path) {
-    State s = state;
     CanvasSurface scratch(windowWidth, windowHeight, kWindowBackground);
     copyFont(window, scratch);
     PdfPrinterSurface paper(path);
-    paper.setTitle(printJobTitle(s.file.DesignName, s.view.FabricShown == 1));
+    paper.setTitle(printJobTitle(state.file.DesignName, state.view.FabricShown));
     // As Print sets the paper up.
     if (timesNewRoman)
         paper.setFontName(kTimesNewRoman);
     paper.setFontSize(8);
-    printPage(s, scratch, paper);
+    printPage(state, scratch, paper);
     return paper.lastWritten();
 }
 

@@ -17,10 +17,10 @@ namespace weftora {
 // True when the font list holds the face the window and the printer take when they can.
 bool hasTimesNewRoman(const std::vector<std::string>& fonts);
 
-// Lays the state out for a screen of width x height pixels at 15 twips per pixel, as start-up
-// does, and draws the window's canvas for it: the redraw that opening the design ends with, and
-// then, for the plan view, the Fabric command's plan.
-std::unique_ptr<CanvasSurface> drawWindowCanvas(State& state, int width, int height,
+// The window's canvas for a screen of width x height pixels, of a state that layOutForScreen
+// (model/screen_layout.h) has laid out for it: the redraw that opening the design ends with,
+// and then, for the plan view, the Fabric command's plan.
+std::unique_ptr<CanvasSurface> drawWindowCanvas(const State& state, int width, int height,
                                                 WindowView view, bool timesNewRoman);
 
 // Font and pen of one surface given to another.

@@ -93,7 +93,8 @@ TEST(ColoursCommand, ListedInHelp) {
     std::ostringstream out, err;
     EXPECT_EQ(run({"--help"}, out, err), kOk);
     const std::string help = out.str();
-    const std::size_t at = help.find("weftora colours DESIGN.dmd [--format text|json]\n");
+    const std::size_t at =
+        help.find("weftora colours DESIGN.dmd [--format text|json] [--output FILE]\n");
     ASSERT_NE(at, std::string::npos) << help;
     EXPECT_EQ(help.find("weftora colours", at + 1), std::string::npos) << "listed twice: " << help;
 }

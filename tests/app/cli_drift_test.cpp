@@ -14,7 +14,7 @@ using cli_test::runCli;
 using cli_test::writeDesign;
 
 // The state a window holds after a redraw of the design in the file.
-State redrawn(int kind, const std::function<void(DesignRecord&)>& change = {}) {
+State redrawn(Pattern kind, const std::function<void(DesignRecord&)>& change = {}) {
     State s = startupState();
     s.design.PatternKind = kind;
     if (change)

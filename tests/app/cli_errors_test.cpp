@@ -37,7 +37,7 @@ TEST_P(BadWords, GiveTheirStatusAndMessage) {
     QTemporaryDir dir;
     std::vector<std::string> args = c.args;
     for (std::string& a : args)
-        if (a == "OUT.png" || a == "OUT.svg" || a == "OUT.pdf" || a == "OUT.jpg")
+        if (a.rfind("OUT", 0) == 0)
             a = dir.filePath(QString::fromStdString(a)).toStdString();
     const Ran r = runCli(args);
     EXPECT_EQ(r.status, c.status) << r.err;
@@ -73,11 +73,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"PlanWordyFabric",
                 {"plan", kStartup, "--fabric-width=wide"},
                 cli::kUsage,
-                "--fabric-width must be a number above 0, not 'wide'"},
+                "--fabric-width must be a number above 0 and at most 10000, not 'wide'"},
         BadCase{"PlanNegativeSeam",
                 {"plan", kStartup, "--seam", "-1"},
                 cli::kUsage,
-                "--seam must be a number of 0 or more"},
+                "--seam must be a number from 0 to 10000"},
+        // Numbers that are not finite or are beyond any rug.
+        BadCase{"PlanHugeFabric",
+                {"plan", kStartup, "--fabric-width", "1e308"},
+                cli::kUsage,
+                "--fabric-width must be a number above 0 and at most 10000, not '1e308'"},
+        BadCase{"PlanHugeSeam",
+                {"plan", kStartup, "--seam=1e300"},
+                cli::kUsage,
+                "--seam must be a number from 0 to 10000"},
+        BadCase{"ExploreHugeRatio",
+                {"explore", kStartup, "OUT.png", "--to", "1e308"},
+                cli::kUsage,
+                "--to must be a number above 0 and at most 1000"},
+        BadCase{"ExploreFromAboveTo",
+                {"explore", kStartup, "OUT.png", "--from", "3", "--to", "1"},
+                cli::kUsage,
+                "--from must not be above --to"},
+        BadCase{"ExportScreenBeyond8192",
+                {"export", kStartup, "OUT.png", "--screen", "8193x768"},
+                cli::kUsage,
+                "(100 to 8192 each), not '8193x768'"},
+        // Output names that say no form.
+        BadCase{"ExploreNoExtension",
+                {"explore", kStartup, "OUT"},
+                cli::kUsage,
+                "the output must end in .png (or be - for standard output)"},
+        BadCase{"PlanOutputWithoutExtension",
+                {"plan", kStartup, "--output", "OUT"},
+                cli::kUsage,
+                "the output must end in .txt"},
+        BadCase{"PlanOutputOfAnotherForm",
+                {"plan", kStartup, "--format", "csv", "--output", "OUT.json"},
+                cli::kUsage,
+                "the output must end in .csv"},
+        BadCase{"ExportFormatAgainstName",
+                {"export", kStartup, "OUT.png", "--format", "svg"},
+                cli::kUsage,
+                "--format svg is not the form of"},
         BadCase{"PlanBadFormat",
                 {"plan", kStartup, "--format", "xml"},
                 cli::kUsage,
@@ -124,26 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ExportBadFile", {"export", kBad, "OUT.pdf"}, cli::kBadFile, readerMessage(kBad)},
         BadCase{"ExportUnwritable",
                 {"export", kStartup, "/nonexistent/folder/out.png"},
-                cli::kBadFile,
-                "could not write /nonexistent/folder/out.png"}),
+                cli::kWriteFailed,
+                "could not write /nonexistent/folder/out.png: cannot create: No such file or "
+                "directory"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-struct Process {
-    int status;
-    QByteArray out, err;
-};
-
-Process runProgram(const QStringList& args) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        env.remove(name);
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(WEFTORA_BINARY), args);
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 TEST(CliProgram, RunsWithoutADisplay) {
     QTemporaryDir dir;

@@ -25,7 +25,7 @@ namespace {
 struct PictureCase {
     const char* name;
     const char* design; // in the fixtures, or a kind of the start-up design when empty
-    int kind;
+    Pattern kind;
     int width, height;
     const char* view;
 };
@@ -143,13 +143,14 @@ TEST_P(Picture, SvgIsTheSameDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, Picture,
-    ::testing::Values(PictureCase{"Sunset", "../../docs/sunset.dmd", 0, 1024, 768, "rug"},
-                      PictureCase{"SunsetPlan", "../../docs/sunset.dmd", 0, 1024, 768, "plan"},
+    ::testing::Values(PictureCase{"Sunset", "../../docs/sunset.dmd", kDiamond, 1024, 768, "rug"},
+                      PictureCase{"SunsetPlan", "../../docs/sunset.dmd", kDiamond, 1024, 768,
+                                  "plan"},
                       PictureCase{"ShwooshSmall", "", kShwoosh, 800, 600, "rug"},
                       PictureCase{"ShwooshPlanSmall", "", kShwoosh, 800, 600, "plan"},
                       PictureCase{"ZigZagWide", "", kZigZag, 1920, 1080, "rug"},
                       PictureCase{"ZigZagPlanWide", "", kZigZag, 1920, 1080, "plan"},
-                      PictureCase{"WorstDesign", "worst_design.dmd", 0, 1024, 768, "rug"}),
+                      PictureCase{"WorstDesign", "worst_design.dmd", kDiamond, 1024, 768, "rug"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The worst design stays a picture of a few MB as vectors.
@@ -218,7 +219,7 @@ TEST(CliExport, PdfIsThePrintedPage) {
         s.design = readDesignFile(design).file->design;
         s.file.DesignName = "sunset";
         computeDerivedSettled(s.design, s.derived);
-        s.view.FabricShown = std::string(view) == "plan" ? 1 : 0;
+        s.view.FabricShown = std::string(view) == "plan";
         RecordingSurface window, paper;
         printPage(s, window, paper);
         int checked = 0;

@@ -10,9 +10,9 @@ using cli_test::writeDesign;
 
 TEST(GuideCommand, PrintsTheGuidesCard) {
     QTemporaryDir dir;
-    for (int kind : {kDiamond, kShwoosh, kZigZag}) {
-        SCOPED_TRACE(kind);
-        const std::string path = writeDesign(dir, "k" + std::to_string(kind), kind);
+    for (Pattern kind : kPatterns) {
+        SCOPED_TRACE(patternKindName(kind));
+        const std::string path = writeDesign(dir, "k" + std::string(patternKindName(kind)), kind);
         State s = startupState();
         s.design.PatternKind = kind;
         computeDerivedSettled(s.design, s.derived);

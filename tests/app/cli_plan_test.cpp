@@ -33,7 +33,7 @@ double planNumber(const RecordingSurface& rec, double x, double y) {
 
 struct PlanCase {
     const char* name;
-    int kind;
+    Pattern kind;
     std::function<void(DesignRecord&)> change;
     std::vector<const char*> banners;
 };

@@ -7,6 +7,9 @@
 #include "model/calculations.h"
 #include "model/defaults.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -33,7 +36,7 @@ inline Ran runCli(const std::vector<std::string>& args) {
 }
 
 // The start-up design of a kind, changed as given, written to dir/name.dmd; its path.
-inline std::string writeDesign(const QTemporaryDir& dir, const std::string& name, int kind,
+inline std::string writeDesign(const QTemporaryDir& dir, const std::string& name, Pattern kind,
                                const std::function<void(DesignRecord&)>& change = {}) {
     State s = startupState();
     s.design.PatternKind = kind;
@@ -42,6 +45,34 @@ inline std::string writeDesign(const QTemporaryDir& dir, const std::string& name
     const std::string path = dir.filePath(QString::fromStdString(name + ".dmd")).toStdString();
     EXPECT_TRUE(saveDesignFile(path, s.design, s.labels).ok);
     return path;
+}
+
+struct Process {
+    int status; // -1 when it did not end by itself within the time
+    QByteArray out, err;
+};
+
+// The real program, with no display and no QT_QPA_PLATFORM, given `in` on standard input.
+inline Process runProgram(const QStringList& args, const QByteArray& in = {},
+                          const QString& workingFolder = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(name);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty())
+        p.setWorkingDirectory(workingFolder);
+    p.start(QStringLiteral(WEFTORA_BINARY), args);
+    p.waitForStarted();
+    p.write(in);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, {}, {}};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
 }
 
 } // namespace weftora::cli_test

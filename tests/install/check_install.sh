@@ -7,7 +7,7 @@ set -uo pipefail
 build=$1
 shift
 sizes=("$@")
-id=org.weftora.Weftora
+id=org.weftora.weftora
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -25,6 +25,12 @@ expected=(
     share/metainfo/$id.metainfo.xml
     share/mime/packages/$id.xml
     share/icons/hicolor/scalable/apps/$id.svg
+    share/man/man1/weftora.1.gz
+    share/doc/weftora/copyright
+    share/doc/weftora/changelog.gz
+    share/bash-completion/completions/weftora
+    share/zsh/vendor-completions/_weftora
+    share/fish/vendor_completions.d/weftora.fish
 )
 for size in "${sizes[@]}"; do
     expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
@@ -54,6 +60,8 @@ if [[ -f $desktop ]]; then
     out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
     grep -qx 'Exec=weftora %f' "$desktop" || fail "the desktop entry does not open the file it is given"
     grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
+    grep -qx "StartupWMClass=weftora" "$desktop" ||
+        fail "the desktop entry does not name the window's class, so docks cannot group it"
     grep -q '^MimeType=.*application/x-weftora-design;' "$desktop" ||
         fail "the desktop entry does not offer to open designs"
 fi
@@ -63,6 +71,19 @@ if [[ -f $metainfo ]]; then
     out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "the catalogue entry does not point at the installed desktop entry"
+    out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) ||
+        fail "appstreamcli validate --pedantic: $out"
+    if command -v appstream-util >/dev/null; then
+        out=$(appstream-util validate-relax --nonet "$metainfo" 2>&1) ||
+            fail "appstream-util validate-relax: $out"
+    fi
+    # The newest release is the version built, so a software centre shows what is installed.
+    version=$("$prefix/bin/weftora" --version | sed 's/^weftora //')
+    grep -q "<release version=\"$version\"" "$metainfo" ||
+        fail "the catalogue entry has no release $version"
+    for shot in main-window fabric-plan; do
+        grep -q "/$shot.png</image>" "$metainfo" || fail "the catalogue entry does not show docs/$shot.png"
+    done
 fi
 
 # The file type: build a MIME database from the installed package file alone and look in it.
@@ -78,6 +99,19 @@ if [[ -f $mimexml ]]; then
         fail "the first line of a design is not in the built magic"
     grep -qx 'application/x-weftora-design text/plain' "$prefix/share/mime/subclasses" ||
         fail "a design is not known as text"
+fi
+
+# The Debian changelog's newest entry is the version built.
+changelog=$prefix/share/doc/weftora/changelog.gz
+if [[ -f $changelog ]]; then
+    version=$("$prefix/bin/weftora" --version | sed 's/^weftora //')
+    zcat "$changelog" | head -1 | grep -q "^weftora ($version)" ||
+        fail "the changelog's newest entry is not $version: $(zcat "$changelog" | head -1)"
+fi
+man=$prefix/share/man/man1/weftora.1.gz
+if [[ -f $man ]]; then
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null)
+    [[ -z $out ]] || fail "the manual page has faults: $out"
 fi
 
 if ((failures)); then

@@ -171,7 +171,7 @@ struct Editor {
         }
         applyReading(e, r, d);
     }
-    void pattern(int kind) {
+    void pattern(Pattern kind) {
         d.PatternKind = kind;
         redraw();
     }
@@ -314,7 +314,7 @@ TEST_F(NothingLost, RandomEditsReadBackValueForValue) {
                 break;
             }
             default:
-                e.pattern(pick(3));
+                e.pattern(kPatterns[static_cast<std::size_t>(pick(3))]);
                 break;
             }
         }

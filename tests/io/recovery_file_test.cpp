@@ -119,5 +119,44 @@ TEST_F(KeptDesigns, ADamagedOneIsSetAsideWithItsBytesAndATakenOneRemoved) {
     EXPECT_FALSE(fs::exists(dir + "/recovery-8-1.lock"));
 }
 
+TEST_F(KeptDesigns, CopiesArePrivateAndAnotherUsersAreNeverOffered) {
+    {
+        RecoveryFile mine(dir);
+        ASSERT_TRUE(mine.keep(design, labels, "1\nmine\n/home/mine.dmd").ok);
+        struct stat st {};
+        ASSERT_EQ(::stat(mine.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+    ASSERT_EQ(offered().size(), 1u);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    // Another user's copy and note, in a folder both can write.
+    for (const char* name :
+         {"recovery-99999995-1.dmd", "recovery-99999995-1.lock", "kept-theirs.dmd-Xy12Zw"}) {
+        std::ofstream(dir + "/" + name) << designFileText(design, labels);
+        ASSERT_EQ(::chown((dir + "/" + name).c_str(), 65534, 65534), 0);
+    }
+    EXPECT_EQ(offered().size(), 1u) << "only this user's own";
+    // A note of theirs beside a copy of ours does not decide where ours is saved.
+    const std::string ours = findKeptDesigns(dir).front().path;
+    const std::string lock = ours.substr(0, ours.size() - 4) + ".lock";
+    ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(findKeptDesigns(dir).front().note, "");
+}
+
+TEST_F(KeptDesigns, ALetGoDesignStaysOnDiskAndTheNextKeepTakesANewName) {
+    RecoveryFile mine(dir);
+    ASSERT_TRUE(mine.keep(design, labels, "note").ok);
+    const std::string first = mine.path();
+    const KeptDesign let = mine.release();
+    EXPECT_EQ(let.path, first);
+    EXPECT_EQ(let.note, "note");
+    EXPECT_EQ(offered(), std::vector<std::string>{fs::path(first).filename().string()})
+        << "no longer held: offered as an ended program's";
+    ASSERT_TRUE(mine.keep(design, labels).ok);
+    EXPECT_NE(mine.path(), first);
+    EXPECT_TRUE(fs::exists(first));
+}
+
 } // namespace
 } // namespace weftora

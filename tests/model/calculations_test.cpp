@@ -291,5 +291,53 @@ TEST(ClearReversals, TrimmedPointsAreLostAfterTheRedraw) {
     EXPECT_EQ(d.ReversalCount, 4);
 }
 
+// What the summary and the rug used to change as they drew, done before drawing.
+TEST(PrepareDrawing, ZigZagWithOneReversalClearsThePointsAboveIt) {
+    State s = startupState();
+    s.design.PatternKind = kZigZag;
+    s.design.ReversalCount = 1; // entries 2 to 5 still hold 30, 45, 60, 75
+    computeDerived(s.design, s.derived);
+    prepareDrawing(s);
+    for (int i = 2; i <= kMaxReversals; ++i)
+        EXPECT_EQ(s.design.ReversalPoints[i], 0.0f) << "entry " << i;
+    EXPECT_EQ(s.design.ReversalPoints[1], 15.0f);
+    EXPECT_EQ(s.design.ReversalCount, 1);
+}
+
+TEST(PrepareDrawing, RatiosForAZigZagOnlyAndPixelsPerPickForTheLayout) {
+    for (Pattern kind : kPatterns) {
+        SCOPED_TRACE(patternKindName(kind));
+        State s = startupState();
+        s.design.PatternKind = kind;
+        s.design.RepeatRatio = Value::text("1.97");
+        s.derived.FirstRatio = Value::whole(7); // what an earlier ZigZag left
+        s.PixelsPerPick = -1;
+        prepareRedraw(s);
+        EXPECT_DOUBLE_EQ(s.derived.RepeatCount, 122); // derived quantities computed
+        EXPECT_EQ(s.PixelsPerPick, 2);                // 553 rows for 240 picks on 1024 x 768
+        if (kind == kZigZag) {
+            EXPECT_EQ(s.derived.FirstRatio, Value::text("1.97"));
+            EXPECT_NEAR(s.derived.SecondRatio, 2.03, 1e-12);
+        } else {
+            EXPECT_EQ(s.derived.FirstRatio, Value::whole(7));
+        }
+    }
+}
+
+TEST(PrepareDrawing, RedrawSettlesTrimmedReversals) {
+    State s = startupState();
+    s.design.PatternKind = kZigZag;
+    setReversals(s.design, {15, 30, 45, 60, 200});
+    prepareRedraw(s);
+    EXPECT_EQ(s.design.ReversalCount, 4);
+    EXPECT_EQ(s.design.ReversalPoints[5], 0.0f);
+    // Settled: the same design prepared again keeps every figure.
+    const State first = s;
+    prepareRedraw(s);
+    EXPECT_EQ(s.design, first.design);
+    EXPECT_EQ(s.derived.FirstRatioRepeats, first.derived.FirstRatioRepeats);
+    EXPECT_EQ(s.derived.SecondRatioRepeats, first.derived.SecondRatioRepeats);
+}
+
 } // namespace
 } // namespace weftora

@@ -67,9 +67,9 @@ TEST(DesignHistory, SnapshotsCarryTheFileNameAndTheViewAndNothingElse) {
     State s = startupState();
     s.file.DesignName = "sunset";
     s.file.DesignPath = "/rugs/sunset.dmd";
-    s.file.FileChosen = 1;
+    s.file.FileChosen = true;
     s.file.StartFolder = "/rugs/";
-    s.view.FabricShown = 1;
+    s.view.FabricShown = true;
     s.labels[3] = "Width";
     const DesignSnapshot snap = takeSnapshot(s);
 
@@ -81,8 +81,8 @@ TEST(DesignHistory, SnapshotsCarryTheFileNameAndTheViewAndNothingElse) {
     EXPECT_EQ(other.labels, s.labels);
     EXPECT_EQ(other.file.DesignName, "sunset");
     EXPECT_EQ(other.file.DesignPath, "/rugs/sunset.dmd");
-    EXPECT_EQ(other.file.FileChosen, 1);
-    EXPECT_EQ(other.view.FabricShown, 1);
+    EXPECT_TRUE(other.file.FileChosen);
+    EXPECT_TRUE(other.view.FabricShown);
     EXPECT_EQ(other.file.StartFolder, "/elsewhere/");
 }
 

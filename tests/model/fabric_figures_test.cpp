@@ -20,7 +20,7 @@ struct BannerWant {
 
 struct FiguresCase {
     const char* name;
-    int kind;
+    Pattern kind;
     double increment;
     int reversals; // -1 keeps the start-up points
     std::vector<BannerWant> banners;

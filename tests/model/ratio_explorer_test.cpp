@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each label gives the repeats the summary shows for the design at that ratio.
 TEST(Explorer, LabelsGiveTheSummaryRepeats) {
-    for (int kind : {kDiamond, kShwoosh, kZigZag}) {
-        SCOPED_TRACE(kind);
+    for (Pattern kind : kPatterns) {
+        SCOPED_TRACE(patternKindName(kind));
         DesignRecord d = startupDesign();
         d.PatternKind = kind;
         d.ShwooshIncrement = Value::whole(2);

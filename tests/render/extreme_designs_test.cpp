@@ -1,6 +1,7 @@
 // Designs at the edge of what a design file can hold, drawn on the real Qt surfaces: the window's
 // canvas and a PDF page. Coordinates far outside any device, or collapsing to nothing, must be
 // clipped or dropped by the surfaces, never end the program or the document.
+#include "model/calculations.h"
 #include "model/defaults.h"
 #include "render/fabric_plan.h"
 #include "render/qt/canvas_surface.h"
@@ -78,20 +79,20 @@ TEST(ExtremeDesigns, DrawOnTheWindowAndPrintWithoutFailing) {
     const double values[] = {1e300, -1e300, 3e9, 1e-300};
     for (const Field& field : fields) {
         for (const double value : values) {
-            for (int kind = kDiamond; kind <= kZigZag; ++kind) {
+            for (Pattern kind : kPatterns) {
                 for (const bool fabric : {false, true}) {
                     SCOPED_TRACE(std::string(field.name) + " " + std::to_string(value) +
-                                 ", pattern kind " + std::to_string(kind) +
+                                 ", pattern kind " + std::string(patternKindName(kind)) +
                                  (fabric ? ", fabric plan" : ", rug sheet"));
                     State s = startupState();
                     s.design.PatternKind = kind;
                     field.set(s.design, value);
                     CanvasSurface window(1024, 768, kWindowColour);
+                    prepareRedraw(s);
                     RedrawDesign(s, window, nullptr);
                     EXPECT_TRUE(anythingDrawn(window));
 
                     PdfPage paper(tmp.filePath(QStringLiteral("page.pdf")));
-                    s.view.ToPrinter = 1;
                     if (fabric) {
                         window.clear();
                         drawFabricPlan(s, window, screenPlanTarget(s.layout));
@@ -99,7 +100,6 @@ TEST(ExtremeDesigns, DrawOnTheWindowAndPrintWithoutFailing) {
                     } else {
                         PrintRugSheet(s, window, paper);
                     }
-                    s.view.ToPrinter = 0;
                     paper.endDoc();
                     EXPECT_TRUE(paper.ended && paper.ok);
                 }

@@ -24,7 +24,7 @@ inline constexpr Rgb kColour6{255, 0, 0};
 inline constexpr Rgb kColour9{255, 255, 0};
 
 // Start-up design of the given kind, optionally changed, with its derived quantities.
-inline State planState(int kind, const std::function<void(DesignRecord&)>& change = {}) {
+inline State planState(Pattern kind, const std::function<void(DesignRecord&)>& change = {}) {
     State s = startupState();
     s.design.PatternKind = kind;
     if (change)

@@ -102,7 +102,7 @@ TEST(FabricUniform, StartupDiamondFrameAndPanels) {
 
 TEST(FabricUniform, TitleLineByKindAndName) {
     struct Case {
-        int kind;
+        Pattern kind;
         std::string name;
         std::string title;
     };

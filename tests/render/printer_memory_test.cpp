@@ -115,7 +115,7 @@ TEST(PrinterMemory, TheRunCapDesignPrintsWithinItsBound) {
         limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(dataBytes() + 200LL * 1024 * 1024);
         if (::setrlimit(RLIMIT_DATA, &limit) != 0)
             ::_exit(3);
-        s.view.ToPrinter = 1;
+        s.view.ToPrinter = true;
         PrintRugSheet(s, window, paper);
         paper.endDoc();
         ::_exit(paper.lastWritten() && !paper.ranOutOfMemory() ? 0 : 4);
@@ -149,7 +149,7 @@ TEST(PrinterMemory, MemoryThatRunsOutIsReportedNotAnAbort) {
         limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(dataBytes() + 40LL * 1024 * 1024);
         if (::setrlimit(RLIMIT_DATA, &limit) != 0)
             ::_exit(3);
-        s.view.ToPrinter = 1;
+        s.view.ToPrinter = true;
         PrintRugSheet(s, window, paper);
         paper.endDoc();
         ::_exit(paper.ranOutOfMemory() ? 0 : 4);

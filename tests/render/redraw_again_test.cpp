@@ -1,6 +1,7 @@
 // A design that has just been redrawn draws the same picture when it is redrawn unchanged: the
 // first redraw may lower the reversal count, but what it then shows must already be what the
 // lowered count gives.
+#include "model/calculations.h"
 #include "model/defaults.h"
 #include "render/recording_surface.h"
 #include "render/summary.h"
@@ -20,6 +21,7 @@ struct Redrawn {
 
 Redrawn redraw(State& s) {
     RecordingSurface window;
+    prepareRedraw(s);
     RedrawDesign(s, window, nullptr);
     return {window.textDump(), window.ops().size(), s.derived};
 }
@@ -27,7 +29,7 @@ Redrawn redraw(State& s) {
 TEST(RedrawAgain, AnUnchangedDesignDrawsTheSameTwice) {
     struct Case {
         const char* name;
-        int kind;
+        Pattern kind;
         double rugLength;
         double ratio;
         std::vector<float> points;

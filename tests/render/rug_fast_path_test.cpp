@@ -180,7 +180,7 @@ TEST(RugFastPath, PrintedRasterIsTheBoxesRaster) {
         });
         const auto print = [&](PdfPrinterSurface& paper) {
             State st = s;
-            st.view.ToPrinter = 1;
+            st.view.ToPrinter = true;
             CanvasSurface window(screen.width, screen.height, kBackground);
             DrawRug(st, window, &paper);
             const QImage image = paper.lastRaster();

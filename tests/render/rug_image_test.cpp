@@ -49,15 +49,18 @@ TEST(PixelsPerPick, ImageSizeOfDesignsAndScreens) {
         s.layout.ScaleY = c.scaleY;
         ComputePixelsPerPick(s);
         EXPECT_EQ(s.PixelsPerPick, c.expected);
-        // The drawing uses the same figure.
+        // A redraw keeps the same figure, and the drawing gives each pick that many rows.
         s.PixelsPerPick = -1;
         computeDerived(s.design, s.derived);
+        prepareDrawing(s);
+        EXPECT_EQ(s.PixelsPerPick, c.expected);
         RecordingSurface window;
         DrawRug(s, window, nullptr);
-        EXPECT_EQ(s.PixelsPerPick, c.expected);
         if (c.expected == 0) {
             EXPECT_TRUE(window.ops().empty());
         }
+        for (const auto& b : window.filledBoxes())
+            ASSERT_EQ(b.y1 - b.y2, static_cast<double>(c.expected));
     }
 }
 
@@ -101,8 +104,8 @@ TEST(RugWalk, FirstFourPicksOfTheStartUpDesign) {
 // Every pick is laid from one selvedge to the other without gap or overlap, picks alternate in
 // direction, and the colours follow the segments in order, a segment going on after a turn.
 TEST(RugWalk, StripIsContinuousOverTheWholeRug) {
-    for (int kind : {kDiamond, kShwoosh, kZigZag}) {
-        SCOPED_TRACE("PatternKind " + std::to_string(kind));
+    for (Pattern kind : kPatterns) {
+        SCOPED_TRACE("PatternKind " + std::string(patternKindName(kind)));
         State s = preparedState([&](State& st) { st.design.PatternKind = kind; });
         RecordingSurface window;
         DrawRug(s, window, nullptr);
@@ -300,7 +303,7 @@ TEST(ZigZag, WindowMarkIsARedArrowAtThePickOfTheReversal) {
 TEST(ZigZag, ReversalPointsAreTakenStrictlyInOrder) {
     const struct {
         const char* name;
-        int kind;
+        Pattern kind;
         std::vector<float> points;
         int count; // ReversalCount, when not the number of points
         int marks;
@@ -364,10 +367,9 @@ TEST(Printing, BoxesGoToWindowAndPaperMarksToPaperOnly) {
         State t = s;
         DrawRug(t, alone, nullptr);
     }
-    s.view.ToPrinter = 1;
+    s.view.ToPrinter = true;
     RecordingSurface window, printer;
     DrawRug(s, window, &printer);
-    EXPECT_EQ(s.view.ToPrinter, 0);
 
     // The window gets the same boxes as when not printing, and its pen turns red and black
     // again at each reversal, but no mark.
@@ -434,7 +436,8 @@ TEST(Printing, BoxesGoToWindowAndPaperMarksToPaperOnly) {
     }
     EXPECT_EQ(marks, 5);
 
-    // The next drawing goes to the window only.
+    // Without ToPrinter the drawing goes to the window only.
+    s.view.ToPrinter = false;
     RecordingSurface again, paperAgain;
     DrawRug(s, again, &paperAgain);
     EXPECT_TRUE(paperAgain.ops().empty());
@@ -448,7 +451,7 @@ TEST(Printing, WideRugIsPrinted9000TwipsForItsImageWidth) {
             st.design.RugWidth = Value::dbl(width);
             st.design.RugLength = Value::dbl(length);
         });
-        s.view.ToPrinter = 1;
+        s.view.ToPrinter = true;
         RecordingSurface window;
         DrawRug(s, window, &printer);
         return s.PixelsPerPick;
@@ -483,7 +486,7 @@ TEST(Printing, RugKeepsItsProportionsOnPaperWhateverTheScreen) {
             st.layout.ScaleX = scaleX;
             st.layout.ScaleY = scaleY;
         });
-        s.view.ToPrinter = 1;
+        s.view.ToPrinter = true;
         RecordingSurface window, printer;
         DrawRug(s, window, &printer);
         double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;

@@ -30,7 +30,7 @@ struct Item {
     bool italic = false;
 };
 
-State sheetState(int kind, const std::string& name = {}) {
+State sheetState(Pattern kind, const std::string& name = {}) {
     State s = startupState();
     s.design.PatternKind = kind;
     s.file.DesignName = name;
@@ -38,7 +38,9 @@ State sheetState(int kind, const std::string& name = {}) {
     return s;
 }
 
+// As Print finds the state: prepared for drawing by the last redraw.
 RecordingSurface printSheet(State& s) {
+    prepareDrawing(s);
     RecordingSurface paper(kCharWidth, kLineHeight);
     PrintRugSheetSummary(s, paper);
     return paper;
@@ -114,7 +116,7 @@ std::vector<Item> concat(std::initializer_list<std::vector<Item>> parts) {
 
 struct SheetCase {
     const char* name;
-    int kind;
+    Pattern kind;
     std::string designName;
     std::vector<Item> items;
 };

@@ -123,7 +123,7 @@ TEST(RugTermination, EveryDesignEndsWithinItsBound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         State s = preparedState(c.edit);
-        s.view.ToPrinter = 1;
+        s.view.ToPrinter = true;
         CountingSurface window, paper;
         DrawRug(s, window, &paper);
         EXPECT_GE(window.boxes, c.minBoxes);
@@ -133,7 +133,6 @@ TEST(RugTermination, EveryDesignEndsWithinItsBound) {
         } else {
             EXPECT_EQ(paper.boxes, window.boxes);
         }
-        EXPECT_EQ(s.view.ToPrinter, 0);
         EXPECT_EQ(s.derived.RepeatLength, s.derived.FirstRepeatLength);
     }
 }

@@ -15,12 +15,13 @@
 
 namespace weftora::rugtest {
 
-// The state as RedrawDesign leaves it before it draws the rug.
+// The state as a redraw prepares it before it draws the rug.
 inline State preparedState(const std::function<void(State&)>& edit = {}) {
     State s = startupState();
     if (edit)
         edit(s);
     computeDerived(s.design, s.derived);
+    prepareDrawing(s);
     return s;
 }
 

@@ -13,13 +13,12 @@ namespace {
 using rugtest::preparedState;
 
 TEST(RugViews, DrawnAtAPointIsTheWindowsRugMoved) {
-    for (int kind : {kDiamond, kShwoosh, kZigZag}) {
-        SCOPED_TRACE(kind);
+    for (Pattern kind : kPatterns) {
+        SCOPED_TRACE(patternKindName(kind));
         State s = preparedState([kind](State& st) { st.design.PatternKind = kind; });
         RecordingSurface window, moved;
-        State a = s, b = s;
-        DrawRug(a, window, nullptr);
-        DrawRugAt(b, moved, 10, 20);
+        DrawRug(s, window, nullptr);
+        DrawRugAt(s, moved, 10, 20);
         const RugBounds exact = RugImageBounds(s);
         EXPECT_EQ(exact.height, 480);
         EXPECT_EQ(exact.width, 240);
@@ -67,12 +66,11 @@ TEST(RugViews, OnACanvasThePixelsAreTheWindows) {
         State s = preparedState(edits[i]);
         CanvasSurface window(1024, 768, kViewBackground), own(1, 1, kViewBackground);
         window.clear();
-        State a = s, b = s;
-        DrawRug(a, window, nullptr);
+        DrawRug(s, window, nullptr);
         const RugBounds r = RugPixelBounds(s, true);
         own.resize(static_cast<int>(r.width) + 10, static_cast<int>(r.height) + 6);
         own.clear();
-        DrawRugAt(b, own, 10, 6, true);
+        DrawRugAt(s, own, 10, 6, true);
         EXPECT_EQ(own.image().copy(10, 6, static_cast<int>(r.width), static_cast<int>(r.height)),
                   window.image().copy(static_cast<int>(r.left), static_cast<int>(r.top),
                                       static_cast<int>(r.width), static_cast<int>(r.height)));

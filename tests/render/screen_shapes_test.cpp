@@ -59,13 +59,14 @@ Extent extentOf(const std::vector<RecordedOp>& boxes,
 
 class OnScreen : public testing::TestWithParam<Screen> {
   protected:
-    State stateOf(int kind, const std::function<void(DesignRecord&)>& change = {}) {
+    State stateOf(Pattern kind, const std::function<void(DesignRecord&)>& change = {}) {
         State s = startupState();
         s.layout = layoutOf(GetParam());
         s.design.PatternKind = kind;
         if (change)
             change(s.design);
         computeDerived(s.design, s.derived);
+        prepareDrawing(s);
         return s;
     }
     // Within a pixel of the given width over length, and inside the plan's area.

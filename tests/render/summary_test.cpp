@@ -30,14 +30,16 @@ struct Item {
 constexpr double kCharWidth = 8;
 constexpr double kLineHeight = 16;
 
-State summaryState(int kind) {
+State summaryState(Pattern kind) {
     State s = startupState();
     s.design.PatternKind = kind;
     computeDerived(s.design, s.derived);
     return s;
 }
 
+// As a redraw prints it: prepared for drawing first.
 std::vector<RecordedOp> printSummary(State& s) {
+    prepareDrawing(s);
     RecordingSurface rec(kCharWidth, kLineHeight);
     PrintSummary(s, rec);
     return rec.texts();
@@ -159,7 +161,7 @@ TEST(Summary, StartupValuesAsZigZag) {
     EXPECT_NEAR(s.derived.SecondRatio, 2.03, 1e-12);
 }
 
-TEST(Summary, ZigZagWithOneReversalClearsThePointsAboveIt) {
+TEST(Summary, ZigZagWithOneReversalListsItAlone) {
     State s = startupState();
     s.design.PatternKind = kZigZag;
     s.design.ReversalCount = 1; // entries 2 to 5 still hold 30, 45, 60, 75
@@ -171,9 +173,6 @@ TEST(Summary, ZigZagWithOneReversalClearsThePointsAboveIt) {
         if (std::abs(t.y1 - 8900 / s.layout.ScaleY) < 1e-3)
             line.push_back(t.text);
     EXPECT_EQ(line, (std::vector<std::string>{"Reversal at: ", " 15 "}));
-    for (int i = 2; i <= kMaxReversals; ++i)
-        EXPECT_EQ(s.design.ReversalPoints[i], 0.0f) << "entry " << i;
-    EXPECT_EQ(s.design.ReversalPoints[1], 15.0f);
     // One reversal still gives both ratios and both totals.
     EXPECT_EQ(texts.back().text, "repeats for second ratio");
 }
@@ -209,7 +208,7 @@ TEST(Summary, StartupValuesAsShwoosh) {
 
 TEST(Summary, HeadingNamesThePickedFile) {
     struct Case {
-        int kind;
+        Pattern kind;
         std::string start;
     };
     for (const Case& c : {Case{kDiamond, "DIAMOND rug:    "}, Case{kShwoosh, "SHWOOSH rug:    "},
@@ -283,6 +282,7 @@ TEST(Summary, RedrawTrimsReversalsBeyondTheRugAndListsOnlyTheRest) {
     s.design.PatternKind = kZigZag;
     s.design.ReversalPoints[5] = 200;
     RecordingSurface window(kCharWidth, kLineHeight);
+    prepareRedraw(s);
     RedrawDesign(s, window, nullptr);
 
     EXPECT_EQ(s.design.ReversalCount, 4);
@@ -299,11 +299,12 @@ TEST(Summary, RedrawTrimsReversalsBeyondTheRugAndListsOnlyTheRest) {
 }
 
 TEST(Summary, RedrawClearsOnceThenSummaryThenRug) {
-    for (int toPrinter : {0, 1}) {
+    for (bool toPrinter : {false, true}) {
         SCOPED_TRACE(toPrinter);
         State s = startupState();
         s.view.ToPrinter = toPrinter;
         RecordingSurface window(kCharWidth, kLineHeight), printer(100, 200);
+        prepareRedraw(s);
         RedrawDesign(s, window, toPrinter ? &printer : nullptr);
 
         const auto& ops = window.ops();
@@ -324,7 +325,6 @@ TEST(Summary, RedrawClearsOnceThenSummaryThenRug) {
         EXPECT_GT(runs, 240u) << "every pick of the rug holds at least one run";
         // The printer takes the same runs while printing, nothing otherwise.
         EXPECT_EQ(printer.filledBoxes().size(), toPrinter ? runs : 0u);
-        EXPECT_EQ(s.view.ToPrinter, 0);
         EXPECT_DOUBLE_EQ(s.derived.RepeatLength, s.derived.FirstRepeatLength);
     }
 }

@@ -69,6 +69,7 @@ class ScriptedPlatform : public Platform {
     std::string stateFolder() const override { return stateFolder_; }
     // Only a folder the test gave is ever made.
     bool makeStateFolder() override { return stateFolderGiven_ && Platform::makeStateFolder(); }
+    bool keepsState() const override { return stateFolderGiven_; }
     Surface& printer() override { return printer_; }
     void setPrintFallbackPdf(const std::string& path) override { fallbackPdf_ = path; }
     void setPrintJobTitle(const std::string& title) override { jobTitle_ = title; }

@@ -98,7 +98,7 @@ TEST(CanvasRatio, AChangedRatioRedrawsTheViewOnShowAtTheNewRatio) {
         EXPECT_EQ(got.size(), fresh->image().size());
         EXPECT_EQ(differing(got, fresh->image()), 0);
         // The view stays the view: the plan is not replaced by the rug.
-        EXPECT_EQ(f.state().view.FabricShown, c.shown == Shown::Plan ? 1 : 0);
+        EXPECT_EQ(f.state().view.FabricShown, c.shown == Shown::Plan);
     }
 }
 

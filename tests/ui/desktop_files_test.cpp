@@ -53,8 +53,8 @@ TEST_F(DesktopFiles, OpenReadsWithTheSameReaderAsGetFile) {
     EXPECT_EQ(platform.fileDialogCalls()[0].start, folder);
     EXPECT_EQ(s().design, readDesignFile(path("a long design name.dmd")).file->design);
     EXPECT_EQ(s().file.DesignName, "a long design name");
-    EXPECT_EQ(s().file.FileChosen, 1);
-    EXPECT_EQ(s().view.FabricShown, 0);
+    EXPECT_TRUE(s().file.FileChosen);
+    EXPECT_FALSE(s().view.FabricShown);
     EXPECT_TRUE(f().menu9->isEnabled());
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(recentDesigns(platform), std::vector<std::string>{path("a long design name.dmd")});

@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -139,7 +142,9 @@ TEST(DriftPreview, ShowsTheReversalMarks) {
     EXPECT_NE(redRows(shown(p.rug(2))), designed); // the longer strip turns at other picks
 }
 
-TEST(RatioExplorer, AClickAdoptsTheRatioAsThePromptWould) {
+// The design's ratio in the middle of the row, framed; a click adopts a ratio as the prompt
+// would, as one step, and leaves every rug where it was until "Centre on this ratio".
+TEST(RatioExplorer, AClickAdoptsTheRatioAndTheRowStaysStill) {
     test::Window w;
     Form1& f = w.open();
     QAction* open = contextCommand(f, "Explore ratios...");
@@ -147,30 +152,57 @@ TEST(RatioExplorer, AClickAdoptsTheRatioAsThePromptWould) {
     open->trigger();
     auto* e = f.findChild<RatioExplorer*>();
     ASSERT_TRUE(e);
-    ASSERT_EQ(e->rugs().size(), 12u);
+    ASSERT_EQ(e->rugs().size(), 13u);
     EXPECT_EQ(e->rugs().front().ratioText, "1.67");
+    EXPECT_EQ(e->current(), 6);
+    EXPECT_EQ(e->rugs()[6].ratioText, "1.97");
     const RatioRowLayout& l = e->rowLayout();
     EXPECT_EQ(e->row()->width(), static_cast<int>(l.width));
+    const auto framed = [&](int i) {
+        const QImage image = e->row()->surface().image();
+        return image.pixelColor(static_cast<int>(l.cellWidth * i) + 3,
+                                static_cast<int>(l.height / 2)) == QColor(255, 0, 0);
+    };
+    EXPECT_TRUE(framed(6));
+    EXPECT_FALSE(framed(2));
+    const int scrolled = e->scroller()->horizontalScrollBar()->value();
     // The third rug, clicked in its middle.
     QTest::mouseClick(
         e->row(), Qt::LeftButton, {},
         QPoint(static_cast<int>(l.cellWidth * 2.5), static_cast<int>(l.rug.height / 2)));
-    EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.78"));
-    EXPECT_NE(f.canvas().image().copy(), QImage());
-    // The window redrew the design and the explorer follows it: now around 1.78.
-    EXPECT_EQ(f.state().derived.RepeatLength, 1.78 * 30);
-    EXPECT_EQ(e->rugs().front().ratioText, "1.48");
+    EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.77"));
+    EXPECT_EQ(f.state().derived.RepeatLength, 1.77 * 30);
+    // The row as it was, the frame on the rug clicked.
+    EXPECT_EQ(e->rugs().front().ratioText, "1.67");
+    EXPECT_EQ(e->current(), 2);
+    EXPECT_TRUE(framed(2));
+    EXPECT_FALSE(framed(6));
+    EXPECT_EQ(e->scroller()->horizontalScrollBar()->value(), scrolled);
     // Between the rugs nothing happens.
     QTest::mouseClick(e->row(), Qt::LeftButton, {}, QPoint(static_cast<int>(l.cellWidth) + 1, 5));
-    EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.78"));
-    EXPECT_FALSE(e->adopt(12));
+    EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.77"));
+    EXPECT_FALSE(e->adopt(13));
     EXPECT_FALSE(e->adopt(-1));
-    // One step: undone, the design is the start-up one again and the explorer follows.
+    // One step: undone, the design is the start-up one again, still in the row.
     undoDesignStep(f);
     EXPECT_EQ(f.state().design.RepeatRatio, Value::dbl(1.97));
     EXPECT_EQ(e->rugs().front().ratioText, "1.67");
+    EXPECT_EQ(e->current(), 6);
     redoDesignStep(f);
-    EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.78"));
+    EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.77"));
+    // Asked, the row centres on the design's ratio; reopened, too.
+    e->findChild<QPushButton*>("centre")->click();
+    EXPECT_EQ(e->rugs().front().ratioText, "1.47");
+    EXPECT_EQ(e->current(), 6);
+    undoDesignStep(f);
+    e->close();
+    open->trigger();
+    EXPECT_EQ(e->rugs().front().ratioText, "1.67");
+    // A ratio the row does not hold (typed at the prompt, say) brings a row round it.
+    f.state().design.RepeatRatio = Value::text("3");
+    f.RedrawDesign();
+    EXPECT_EQ(e->rugs()[6].ratioText, "3");
+    EXPECT_EQ(e->current(), 6);
 }
 
 } // namespace

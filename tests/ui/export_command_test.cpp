@@ -93,7 +93,9 @@ TEST_F(Export, AnUnwritablePlaceSaysSo) {
     const int beeps = platform.beeps();
     exportWithDialog(f());
     EXPECT_EQ(platform.beeps(), beeps + 1);
-    EXPECT_EQ(label2(), "The picture could not be saved as " + folder + "/missing/x.png");
+    EXPECT_EQ(label2(), "The picture could not be saved as " + folder +
+                            "/missing/x.png: cannot create: No such file or directory")
+        << "says why";
     EXPECT_EQ(platform.setting("export/folder"), "");
 }
 
@@ -111,7 +113,7 @@ TEST(ExportPdf, IsThePagePrintWrites) {
         if (plan)
             f.menu9->trigger();
         const QString exported = dir.filePath("exported.pdf");
-        ASSERT_TRUE(exportPicture(f, exported.toStdString(), PictureKind::Pdf));
+        ASSERT_TRUE(exportPicture(f, exported.toStdString(), PictureKind::Pdf).ok);
         f.menu14->trigger();
         const QString printed = QString::fromStdString(platform.lastPrintDestination());
         ASSERT_TRUE(QFileInfo::exists(printed));

@@ -37,7 +37,7 @@ TEST(FabricCommand, ReplacesTheRugViewWithThePlan) {
 
     f.menu9->trigger();
 
-    EXPECT_EQ(f.state().view.FabricShown, 1);
+    EXPECT_TRUE(f.state().view.FabricShown);
     EXPECT_TRUE(f.Label1->isHidden());
     EXPECT_TRUE(f.Label2->isHidden());
     EXPECT_FALSE(f.menu9->isEnabled());
@@ -60,7 +60,7 @@ TEST(FabricCommand, PatternCommandBringsTheRugBack) {
     Form1& f = w.open();
     f.menu9->trigger();
     f.menu7->trigger();
-    EXPECT_EQ(f.state().view.FabricShown, 0);
+    EXPECT_FALSE(f.state().view.FabricShown);
     EXPECT_TRUE(f.menu9->isEnabled());
     EXPECT_GT(segmentColouredPixelsOnTheLeft(f), 0);
 
@@ -68,7 +68,7 @@ TEST(FabricCommand, PatternCommandBringsTheRugBack) {
     // about 3721 units wide; panel 1 runs from its slanted edge (x 5500 at the top, about 5588
     // at the bottom) to about x 6496, and panel 2 follows it.
     f.menu9->trigger();
-    EXPECT_EQ(f.state().view.FabricShown, 1);
+    EXPECT_TRUE(f.state().view.FabricShown);
     EXPECT_EQ(segmentColouredPixelsOnTheLeft(f), 0);
     test::PixelCheck check(f.canvas().image(), "window");
     check.expect(test::px(6000 / 15.0), 300, QColor(50, 50, 205));
@@ -79,7 +79,7 @@ TEST(FabricCommand, PatternCommandBringsTheRugBack) {
 TEST(FabricCommand, EdgeDesignsNeverFail) {
     struct Case {
         const char* name;
-        int kind;
+        Pattern kind;
         void (*change)(DesignRecord&);
     };
     const Case cases[] = {
@@ -103,7 +103,7 @@ TEST(FabricCommand, EdgeDesignsNeverFail) {
         c.change(f.state().design);
         f.RedrawDesign();
         onMenu9Click(f);
-        EXPECT_EQ(f.state().view.FabricShown, 1);
+        EXPECT_TRUE(f.state().view.FabricShown);
         EXPECT_FALSE(f.menu9->isEnabled());
     }
 }

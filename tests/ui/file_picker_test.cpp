@@ -28,7 +28,7 @@ TEST_F(FilePicker, OpensBorderlessAtItsPlaceWithItsTextsOnTheCurrentFolder) {
     f().Label2->show();
 
     Form3& picker = getFile();
-    EXPECT_EQ(s().view.FabricShown, 0);
+    EXPECT_FALSE(s().view.FabricShown);
     EXPECT_TRUE(f().Label1->isHidden());
     EXPECT_TRUE(f().Label2->isHidden());
     EXPECT_TRUE(f().menu9->isEnabled());
@@ -69,7 +69,7 @@ TEST_F(FilePicker, AClickOnAFileRemembersItAndOnlyDisplayReadsIt) {
     click(picker.File1, item(picker.File1, "rug1.dmd"));
 
     EXPECT_EQ(s().file.DesignPath, path("rug1.dmd"));
-    EXPECT_EQ(s().file.FileChosen, 1);
+    EXPECT_TRUE(s().file.FileChosen);
     EXPECT_EQ(s().file.DesignName, "rug1");
     EXPECT_EQ(f().Command12->text(), "Display rug1");
     EXPECT_FALSE(f().Command12->isHidden());
@@ -100,7 +100,7 @@ TEST_F(FilePicker, EnterOrADoubleClickOnAFilePicksItOnce) {
     Form3& byMouse = getFile();
     doubleClick(byMouse.File1, item(byMouse.File1, "keys.dmd"));
     EXPECT_EQ(s().file.DesignPath, path("keys.dmd"));
-    EXPECT_EQ(s().file.FileChosen, 1);
+    EXPECT_TRUE(s().file.FileChosen);
     EXPECT_EQ(f().Command12->text(), "Display keys");
 }
 
@@ -113,7 +113,7 @@ TEST_F(FilePicker, CancelKeepsAnEarlierPickReadyToDisplay) {
     QCoreApplication::processEvents();
 
     EXPECT_FALSE(f().form3);
-    EXPECT_EQ(s().file.FileChosen, 0);
+    EXPECT_FALSE(s().file.FileChosen);
     EXPECT_EQ(s().file.DesignPath, path("zz.dmd"));
     EXPECT_EQ(f().Command12->text(), "Display zz");
     ASSERT_FALSE(f().Command12->isHidden());
@@ -214,7 +214,7 @@ TEST_F(FilePicker, DisplayShowsTheButtonsOfTheKindRead) {
         onMenu9Click(f()); // the Fabric plan hides them all first
         pickAndDisplay("kind.dmd");
         EXPECT_EQ(shownParameterButtons(f()), c.shown);
-        EXPECT_EQ(s().view.FabricShown, 0);
+        EXPECT_FALSE(s().view.FabricShown);
         EXPECT_TRUE(f().menu9->isEnabled());
     }
 }
@@ -242,7 +242,7 @@ TEST_F(FilePicker, ABrokenFileIsRefusedAndTheDesignOnShowStaysWhole) {
         const std::string message = f().Label2->text().toStdString();
         EXPECT_EQ(message.rfind("Cannot read " + std::string(fixture) + ", line ", 0), 0u)
             << message;
-        EXPECT_EQ(s().file.FileChosen, 0);
+        EXPECT_FALSE(s().file.FileChosen);
         EXPECT_EQ(s().file.DesignName, "");
     }
 }
@@ -269,7 +269,7 @@ TEST_F(FilePicker, ADesignNamedAtStartIsReadAndDisplayed) {
         markCanvas();
         openDesignAtStart(f(), given);
         EXPECT_EQ(s().file.DesignPath, path("start.dmd"));
-        EXPECT_EQ(s().file.FileChosen, 1);
+        EXPECT_TRUE(s().file.FileChosen);
         EXPECT_EQ(s().file.DesignName, "start");
         EXPECT_EQ(s().design.PatternKind, kZigZag);
         EXPECT_TRUE(redrawn());

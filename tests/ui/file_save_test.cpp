@@ -118,7 +118,7 @@ TEST_F(FileSave, NameTestsAskAgainWithTheirMessage) {
             EXPECT_EQ(s().file.DesignName, name.substr(0, name.size() - 4));
             QFile::remove(QString::fromStdString(path(c.savedAs)));
         }
-        EXPECT_EQ(s().file.FileChosen, 0);
+        EXPECT_FALSE(s().file.FileChosen);
     }
     // No save went astray: only what the cases made is left.
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -140,7 +140,7 @@ TEST_F(FileSave, AfterAPickEnterSavesOverThePickedFileWithItsLabels) {
     expected.replace(expected.find(" 30 "), 4, "33");
     EXPECT_EQ(bytesOf("mine.dmd"), expected);
     EXPECT_EQ(s().file.DesignName, "mine");
-    EXPECT_EQ(s().file.FileChosen, 1);
+    EXPECT_TRUE(s().file.FileChosen);
 }
 
 TEST_F(FileSave, TheSummaryShowsTheNewName) {
@@ -168,7 +168,7 @@ TEST_F(FileSave, WhileTheFabricPlanIsShownTheSaveLeavesItOnShowUnderTheNewName) 
     onMenu13Click(f());
     EXPECT_TRUE(exists("plan.dmd"));
     EXPECT_EQ(s().file.DesignName, "plan");
-    EXPECT_EQ(s().view.FabricShown, 1);
+    EXPECT_TRUE(s().view.FabricShown);
     // The plan on show is the one the Fabric command draws for the named design, which the
     // printed plan names too.
     const QImage shown = f().canvas().image().copy();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -61,6 +62,41 @@ TEST(QtPlatform, InputBoxGivesTheTextWhenConfirmedAndNothingWhenCancelled) {
         EXPECT_GT(seen.width, seen.titleWidth + 80);
         EXPECT_EQ(seen.pos, QPoint(static_cast<int>(3000 / platform.twipsPerPixelX()),
                                    static_cast<int>(1500 / platform.twipsPerPixelY())));
+    }
+}
+
+// Short prompt or long, the box keeps its corner and one width, and a long prompt (the save
+// box's, with its runs of blanks) wraps inside it with no line cut.
+TEST(QtPlatform, EveryInputBoxKeepsItsCornerAndWidthAndWrapsItsPrompt) {
+    QtPlatform platform;
+    const std::string longPrompt = "Write new file name" + std::string(45, ' ') +
+                                   "No DMD extension needed" + std::string(18, ' ') +
+                                   "8-character limit" + std::string(13, ' ') + "-- NO SPACES --";
+    int width = 0;
+    for (const std::string& prompt : {std::string("HIT ENTER for no change"), longPrompt}) {
+        SCOPED_TRACE(prompt);
+        QRect label, box;
+        int needed = 0;
+        QPoint pos;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* text = dialog->findChild<QLabel*>();
+            ASSERT_NE(text, nullptr);
+            label = text->geometry();
+            box = dialog->rect();
+            needed = text->heightForWidth(text->width());
+            pos = dialog->pos();
+            dialog->reject();
+        });
+        platform.pathBox(prompt, "FILE SAVING", "/home/weaver/", 4000, 4000);
+        EXPECT_EQ(pos, QPoint(static_cast<int>(4000 / platform.twipsPerPixelX()),
+                              static_cast<int>(4000 / platform.twipsPerPixelY())));
+        if (width == 0)
+            width = box.width();
+        EXPECT_EQ(box.width(), width);
+        EXPECT_TRUE(box.contains(label));
+        EXPECT_LE(needed, label.height());
     }
 }
 

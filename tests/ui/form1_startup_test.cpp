@@ -98,8 +98,8 @@ TEST(Startup, LeavesTheDiamondViewWithTheWelcomeText) {
     const State& s = f.state();
 
     EXPECT_EQ(s.design.PatternKind, kDiamond);
-    EXPECT_EQ(s.view.FabricShown, 0);
-    EXPECT_EQ(s.file.FileChosen, 0);
+    EXPECT_FALSE(s.view.FabricShown);
+    EXPECT_FALSE(s.file.FileChosen);
     EXPECT_EQ(s.file.StartFolder, "/home/weaver/rugs/");
     EXPECT_EQ(s.messages.MsgSegmentSum, "Segments do not sum to 100.  Try again.");
     EXPECT_EQ(s.palette.colour(46), (Rgb{50, 50, 205}));

@@ -59,11 +59,11 @@ TEST(Keyboard, EveryMenuBarShortcutRunsItsCommand) {
     EXPECT_EQ(s.design.PatternKind, kDiamond);
 
     w.press(Qt::Key_F6);
-    EXPECT_EQ(s.view.FabricShown, 1);
+    EXPECT_TRUE(s.view.FabricShown);
     EXPECT_FALSE(f.menu9->isEnabled());
     // Fabric is greyed while its plan is shown, and so is its key.
     w.press(Qt::CTRL | Qt::Key_2);
-    EXPECT_EQ(s.view.FabricShown, 0);
+    EXPECT_FALSE(s.view.FabricShown);
 
     w.platform.recordingPrinter().reset();
     w.press(Qt::CTRL | Qt::Key_P);

@@ -68,7 +68,7 @@ TEST_F(ListEditors, OpeningShowsTheEditorWithItsListSelected) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.captionText);
         f().showMessage("an earlier message");
-        s().view.InputRejected = 1;
+        s().view.InputRejected = true;
         c.opener->click();
         for (QWidget* w :
              std::initializer_list<QWidget*>{c.frame, c.caption, c.box, c.ok, c.cancel})
@@ -80,7 +80,7 @@ TEST_F(ListEditors, OpeningShowsTheEditorWithItsListSelected) {
         EXPECT_EQ(f().defaultButton(), c.ok);
         EXPECT_TRUE(f().Label1->isHidden());
         EXPECT_EQ(label2(), "");
-        EXPECT_EQ(s().view.InputRejected, 0); // the reading of the new text ran
+        EXPECT_FALSE(s().view.InputRejected); // the reading of the new text ran
     }
     EXPECT_FALSE(f().Picture1->isHidden());
     EXPECT_EQ(s().saved.SavedSegmentCount, 4);
@@ -289,14 +289,14 @@ TEST_F(ListEditors, TwoOpenEditorsShareTheRejection) {
     f().SizeText->setText("50 50");
     f().Command9->click();
     f().ColorText->setText("46 x");
-    EXPECT_EQ(s().view.InputRejected, 1);
+    EXPECT_TRUE(s().view.InputRejected);
 
     f().Command10->click(); // refused by the colour text
     EXPECT_TRUE(sizeEditorOpen());
     EXPECT_EQ(sizes(), (std::vector<double>{50, 50}));
 
     f().ColorText->setText("46 39");
-    EXPECT_EQ(s().view.InputRejected, 0);
+    EXPECT_FALSE(s().view.InputRejected);
     f().Command10->click();
     EXPECT_FALSE(sizeEditorOpen());
     EXPECT_TRUE(colourEditorOpen());
@@ -310,10 +310,10 @@ TEST_F(ListEditors, ReopeningWithTheSameTextReadsItAgain) {
     f().Command9->click();
     f().ColorText->setText("4a");
     f().Command16->click();
-    ASSERT_EQ(s().view.InputRejected, 1);
+    ASSERT_TRUE(s().view.InputRejected);
 
     f().Command8->click();
-    EXPECT_EQ(s().view.InputRejected, 0);
+    EXPECT_FALSE(s().view.InputRejected);
     markCanvas();
     f().Command10->click();
     EXPECT_FALSE(sizeEditorOpen());
@@ -325,7 +325,7 @@ TEST_F(ListEditors, ColourRangeRestoresFromTheCopyTakenAtOpening) {
     f().ColorText->setText("1 2 3 4");
     f().ColorText->setText("1 2 3 4 5 99");
     EXPECT_EQ(colours(), startupColours);
-    EXPECT_EQ(s().view.InputRejected, 0); // OK still accepts the restored list
+    EXPECT_FALSE(s().view.InputRejected); // OK still accepts the restored list
     f().Command6->click();
     EXPECT_FALSE(colourEditorOpen());
     EXPECT_EQ(colours(), startupColours);

@@ -357,7 +357,7 @@ class Monkey {
         std::string queued;
         const int n = 1 + nasty_.pick(3);
         for (int i = 0; i < n; ++i) {
-            std::string a = nasty_.pick(4) == 0 && f.state().file.FileChosen == 1
+            std::string a = nasty_.pick(4) == 0 && f.state().file.FileChosen
                                 ? f.state().file.DesignPath
                                 : nasty_.saveAnswer(f.state().file.StartFolder);
             platform_->queueAnswer(a);
@@ -503,15 +503,13 @@ std::string brokenInvariant(Form1& f) {
     if (!f.isVisible() || QCoreApplication::closingDown())
         return "the window is gone";
     // Only a print in progress sends the rug to paper; afterwards the window draws alone.
-    if (f.state().view.ToPrinter != 0)
+    if (f.state().view.ToPrinter)
         return "ToPrinter stayed set";
     const DesignRecord& d = f.state().design;
     if (d.SegmentCount < 0 || d.SegmentCount > kMaxSegments)
         return "segment count " + std::to_string(d.SegmentCount);
     if (d.ReversalCount < 0 || d.ReversalCount > kMaxReversals)
         return "reversal count " + std::to_string(d.ReversalCount);
-    if (d.PatternKind < kDiamond || d.PatternKind > kZigZag)
-        return "pattern kind " + std::to_string(d.PatternKind);
     // The design on show can be drawn again: a redraw of a copy ends within its bound.
     State copy = f.state();
     CountingSurface window;

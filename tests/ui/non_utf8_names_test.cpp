@@ -60,7 +60,7 @@ TEST_F(NonUtf8Names, OpenSaveOverAndSaveNewKeepTheRealNames) {
     EXPECT_EQ(filesIn(odd), std::vector<std::string>{"r\xfe.dmd"}) << "no second file";
 
     // Save new: a name added to the proposed start folder.
-    s().file.FileChosen = 0;
+    s().file.FileChosen = false;
     s().file.StartFolder = odd + "/";
     platform.queueAnswer(shown(odd) + "/new");
     onMenu13Click(f());

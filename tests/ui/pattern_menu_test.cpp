@@ -38,7 +38,7 @@ TEST(PatternMenu, EachKindShowsItsButtons) {
     Form1& f = *w.form;
     struct Step {
         QAction* item;
-        int kind;
+        Pattern kind;
         Names shown;
     };
     Names shwoosh = kDiamondButtons, zigzag = kDiamondButtons;
@@ -70,13 +70,13 @@ TEST(PatternMenu, BringsBackTheRugViewFromTheFabricPlan) {
     ShownWindow w;
     Form1& f = *w.form;
     // The Fabric plan as its command leaves the window.
-    f.state().view.FabricShown = 1;
+    f.state().view.FabricShown = true;
     f.HideEditButtons();
     f.menu9->setEnabled(false);
     f.canvas().clear();
 
     clickMenu(f, f.menu7);
-    EXPECT_EQ(f.state().view.FabricShown, 0);
+    EXPECT_FALSE(f.state().view.FabricShown);
     EXPECT_TRUE(f.menu9->isEnabled());
     EXPECT_EQ(test::shownParameterButtons(f).size(), 8u);
     // The summary is back: the parameter captions stand in black on the canvas.

@@ -65,7 +65,7 @@ TEST(PrintCommand, SetUpThenOneDocumentEndedLast) {
     const auto ops = print(f, paper);
     EXPECT_TRUE(f.Label1->isHidden());
     EXPECT_TRUE(f.Label2->isHidden()) << "a printer takes the page: no message";
-    EXPECT_EQ(f.state().view.ToPrinter, 0);
+    EXPECT_FALSE(f.state().view.ToPrinter);
 
     // Fonts are set before anything is drawn: Times New Roman at 8 points, bold as it was.
     const auto firstDrawing = std::find_if(ops.begin(), ops.end(), [](const RecordedOp& o) {
@@ -167,14 +167,16 @@ TEST(PrintCommand, ZigZagMarksReversalsOnPaperAndHidesTheButtonWithoutThem) {
 }
 
 TEST(PrintCommand, TwoPrintsInARowGiveTwoIdenticalDocuments) {
-    for (int kind : {kDiamond, kShwoosh, kZigZag}) {
+    for (std::size_t k = 0; k < kPatterns.size(); ++k) {
+        const Pattern kind = kPatterns[k];
         for (bool fabric : {false, true}) {
-            SCOPED_TRACE("kind " + std::to_string(kind) + (fabric ? ", fabric plan" : ", rug"));
+            SCOPED_TRACE("kind " + std::string(patternKindName(kind)) +
+                         (fabric ? ", fabric plan" : ", rug"));
             Window w;
             Form1& f = w.open();
             RecordingSurface& paper = w.platform.recordingPrinter();
             QAction* menu[] = {f.menu6, f.menu7, f.menu8};
-            menu[kind]->trigger();
+            menu[k]->trigger();
             if (fabric)
                 f.menu9->trigger();
             paper.reset();
@@ -192,7 +194,7 @@ TEST(PrintCommand, TwoPrintsInARowGiveTwoIdenticalDocuments) {
             ASSERT_EQ(docs[0].size(), docs[1].size());
             for (std::size_t i = 0; i < docs[0].size(); ++i)
                 ASSERT_TRUE(sameOp(docs[0][i], docs[1][i])) << "op " << i << " differs";
-            EXPECT_EQ(f.state().view.FabricShown, fabric ? 1 : 0);
+            EXPECT_EQ(f.state().view.FabricShown, fabric);
         }
     }
 }
@@ -221,7 +223,7 @@ TEST(PrintCommand, FabricPlanOfTheStartUpDiamondFillsThePrintedHeight) {
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1);
     EXPECT_EQ(ops.back().kind, Kind::EndDoc);
-    EXPECT_EQ(f.state().view.ToPrinter, 0);
+    EXPECT_FALSE(f.state().view.ToPrinter);
     const auto doc = documents(ops).at(0);
 
     const RecordedOp* title = findText(doc, "DIAMOND rug:");

@@ -39,7 +39,7 @@ TEST_F(NoPrinter, SavesThePageInTheStartFolderAndSaysWhere) {
     EXPECT_FALSE(f().Label2->isHidden());
     EXPECT_EQ(f().Label2->text().toStdString(),
               "No printer found. The page was saved as " + pdf.toStdString());
-    EXPECT_EQ(f().state().view.ToPrinter, 0);
+    EXPECT_FALSE(f().state().view.ToPrinter);
 
     if (!test::havePoppler())
         GTEST_SKIP() << "pdftoppm and pdfinfo (poppler-utils) are needed to look at the page";
@@ -86,7 +86,7 @@ TEST_F(NoPrinter, TheJobIsNamedAfterTheDesignAndTheView) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         f().state().file.DesignName = c.name;
-        if (c.plan && f().state().view.FabricShown != 1)
+        if (c.plan && !f().state().view.FabricShown)
             f().menu9->trigger();
         f().menu14->trigger();
         EXPECT_EQ(platform_.qtPrinter().documentName(), c.title);

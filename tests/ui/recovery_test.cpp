@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -125,7 +126,7 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
         << bytesOf(std::string(WEFTORA_FIXTURES) + "/lf_line_ends.dmd");
     f.menu8->trigger();
     f.state().file.DesignPath = root + "/byhand.dmd";
-    f.state().file.FileChosen = 1;
+    f.state().file.FileChosen = true;
     f.state().file.DesignName = "byhand";
     f.Command12->click();
     ASSERT_EQ(f.state().design.PatternKind,
@@ -316,14 +317,43 @@ TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     EXPECT_EQ(f.state().design.PatternKind, kShwoosh);
     EXPECT_EQ(f.state().file.DesignName, "first") << "Save offers the design's file again";
     EXPECT_EQ(f.state().file.DesignPath, root + "/first.dmd");
-    EXPECT_FALSE(command(f, "Restore")->isEnabled());
-    ASSERT_EQ(keptFiles().size(), 1u) << "only this program's own";
-    EXPECT_EQ(bytesOf(keptFiles().front()), textOf(f));
+    // The ZigZag design, restored first and saved nowhere, is still on disk and offered again.
+    EXPECT_TRUE(command(f, "Restore")->isEnabled());
+    EXPECT_NE(message(f).find("Another unsaved design"), std::string::npos) << message(f);
+    ASSERT_EQ(keptFiles().size(), 2u) << "each restored design stays until it is saved";
+    std::vector<Pattern> kinds;
+    for (const std::string& file : keptFiles()) {
+        const DesignReadResult read = readDesignFile(file);
+        ASSERT_TRUE(read.file);
+        kinds.push_back(read.file->design.PatternKind);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<Pattern>{kShwoosh, kZigZag}));
 
     undoDesignStep(f);
     EXPECT_EQ(f.state().design.PatternKind, kZigZag);
     undoDesignStep(f);
     EXPECT_EQ(f.state().design, startupDesign());
+    redoDesignStep(f);
+    redoDesignStep(f);
+    EXPECT_EQ(f.state().design.PatternKind, kShwoosh);
+    EXPECT_EQ(keptFiles().size(), 2u);
+
+    // Saving each design takes its kept copy away, and only its own.
+    w.reset();
+    auto next = start();
+    Form1& g = *next->form;
+    restoreUnsavedDesign(g);
+    next->platform.queueAnswer(root + "/one");
+    g.menu13->trigger();
+    ASSERT_EQ(g.state().file.DesignName, "one");
+    EXPECT_EQ(keptFiles().size(), 1u);
+    restoreUnsavedDesign(g);
+    next->platform.queueAnswer(root + "/two");
+    g.menu13->trigger();
+    ASSERT_EQ(g.state().file.DesignName, "two");
+    EXPECT_TRUE(keptFiles().empty());
+    EXPECT_FALSE(command(g, "Restore")->isEnabled());
 }
 
 } // namespace

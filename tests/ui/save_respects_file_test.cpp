@@ -5,6 +5,7 @@
 #include "file_test_support.h"
 
 #include "io/design_file.h"
+#include "ui/desktop_files.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -65,9 +66,14 @@ class SaveRespectsFile : public FileTest {
 
     // Save file with the answer, as the saver. Gives Label2 and the beeps afterwards.
     std::pair<std::string, int> saveAs(const std::string& answer) {
-        platform.queueAnswer(path(answer));
+        // Save as... (the desktop's dialog) saves by the same rules as Save file.
+        if (viaSaveAs)
+            platform.queueFileAnswer(path(answer) + ".dmd");
+        else
+            platform.queueAnswer(path(answer));
+        const auto save = [this] { viaSaveAs ? saveAsWithDialog(f()) : onMenu13Click(f()); };
         if (!asRoot) {
-            onMenu13Click(f());
+            save();
             return {label2(), platform.beeps()};
         }
         int fds[2];
@@ -78,7 +84,7 @@ class SaveRespectsFile : public FileTest {
             const gid_t groups[] = {kSaverGroup, kSharedGroup};
             if (::setgroups(2, groups) != 0 || ::setgid(kSaverGroup) != 0 || ::setuid(kSaver) != 0)
                 ::_exit(3);
-            onMenu13Click(f());
+            save();
             const std::string out = std::to_string(platform.beeps()) + "\n" + label2();
             (void)!::write(fds[1], out.data(), out.size());
             ::_exit(0);
@@ -104,6 +110,7 @@ class SaveRespectsFile : public FileTest {
     }
 
     bool asRoot = false;
+    bool viaSaveAs = false;
     uid_t saver = 0;
     gid_t saverGroup = 0;
     std::string oldBytes;
@@ -220,31 +227,38 @@ TEST_F(SaveRespectsFile, EachKindOfFileIsSavedOrRefusedAndKeepsWhatItIs) {
              EXPECT_EQ(st.st_mode & 07777, 0664u);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.needsRoot && !asRoot) {
-            std::cout << "[ SKIPPED  ] " << c.what
-                      << ": only root can make another owner or a device node\n";
-            continue;
+    for (const bool saveAsCommand : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(saveAsCommand ? "Save as: " : "Save file: ") + c.what);
+            viaSaveAs = saveAsCommand;
+            if (c.needsRoot && !asRoot) {
+                std::cout << "[ SKIPPED  ] " << c.what
+                          << ": only root can make another owner or a device node\n";
+                continue;
+            }
+            form.reset();
+            form = std::make_unique<Form1>(platform);
+            platform.form = form.get();
+            const int beepsBefore = platform.beeps();
+            c.setUp();
+            const auto [message, beeps] = saveAs(c.answer);
+            if (c.saved) {
+                EXPECT_EQ(message, "");
+                EXPECT_EQ(beeps - beepsBefore, 0);
+            } else {
+                if (viaSaveAs)
+                    EXPECT_EQ(
+                        message.rfind("The design could not be saved as " + path(c.answer), 0), 0u)
+                        << message;
+                else
+                    EXPECT_EQ(message, kBadFileName);
+                EXPECT_EQ(beeps - beepsBefore, 1);
+            }
+            c.check();
+            EXPECT_EQ(keptCopies(), QStringList{}) << "a kept copy was left behind";
+            ::chmod(path("c").c_str(), 0755);
+            QDir(QString::fromStdString(path("c"))).removeRecursively();
         }
-        form.reset();
-        form = std::make_unique<Form1>(platform);
-        platform.form = form.get();
-        const int beepsBefore = platform.beeps();
-        c.setUp();
-        const auto [message, beeps] = saveAs(c.answer);
-        if (c.saved) {
-            EXPECT_EQ(message, "");
-            EXPECT_EQ(beeps - beepsBefore, 0);
-        } else {
-            EXPECT_EQ(message, kBadFileName);
-            EXPECT_EQ(beeps - beepsBefore, 1);
-        }
-        c.check();
-        EXPECT_EQ(keptCopies(), QStringList{}) << "a kept copy was left behind";
-        ::chmod(path("c").c_str(), 0755);
-        QDir(QString::fromStdString(path("c"))).removeRecursively();
-    }
 }
 
 TEST_F(SaveRespectsFile, RootSavingAUsersFileLeavesItTheUsers) {

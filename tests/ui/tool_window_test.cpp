@@ -79,7 +79,7 @@ TEST_P(ToolFrame, TheMainWindowsKeysWorkWhileItIsActive) {
     ASSERT_TRUE(tool);
     State& s = f().state();
     ASSERT_NE(s.design.PatternKind, kShwoosh);
-    const int before = s.design.PatternKind;
+    const Pattern before = s.design.PatternKind;
     press(tool, Qt::CTRL | Qt::Key_2); // Shwoosh, from the menu bar
     EXPECT_EQ(s.design.PatternKind, kShwoosh);
     press(tool, Qt::CTRL | Qt::Key_Z); // Undo, from the context menu

@@ -59,7 +59,7 @@ class Undo : public FileTest {
         SCOPED_TRACE(when + " " + expected.what);
         EXPECT_TRUE(f().canvas().image() == expected.canvas) << "canvas pixels differ";
         EXPECT_EQ(takeSnapshot(s()), expected.snapshot);
-        EXPECT_EQ(s().view.FabricShown == 1, f().menu9->isEnabled() == false);
+        EXPECT_EQ(s().view.FabricShown, f().menu9->isEnabled() == false);
     }
     void answer(QPushButton* button, const std::string& text) {
         platform.queueAnswer(text);

@@ -31,6 +31,7 @@ TEST_F(UndrawableFile, EachIsRefusedWithItsLineAndTheDesignOnShowStays) {
         {"picks_zero", 6, zero},
         {"picks_negative", 6, below + " \"-4\""},
         {"picks_huge", 6, pixels},
+        {"unwoven_negative", 8, below + " \"-5\""},
         {"ratio_zero", 10, ratio + " \"0\""},
         {"ratio_negative", 10, ratio + " \"-1.97\""},
         {"ratio_tiny", 10, ratio + " \"1E-300\""},

@@ -51,7 +51,7 @@ TEST(ViewAgreement, AnEditorClosedOverTheFabricPlanLeavesPrintAndWindowAgreeing)
         (f.*c.close)->click();
 
         const bool rugShown = segmentColouredPixelsOnTheLeft(f) > 0;
-        EXPECT_EQ(f.state().view.FabricShown, rugShown ? 0 : 1);
+        EXPECT_EQ(f.state().view.FabricShown, !rugShown);
         EXPECT_EQ(f.menu9->isEnabled(), rugShown);
         EXPECT_EQ(shownParameterButtons(f).empty(), !rugShown);
         w.platform.recordingPrinter().reset();

@@ -7,12 +7,19 @@
 #include "render/recording_surface.h"
 #include "render/window_view.h"
 #include "tests/ui/form1_test_support.h"
+#include "tests/ui/window_walker.h"
 #include "ui/accessibility.h"
 #include "ui/commands.h"
+#include "ui/export_command.h"
+#include "ui/vision_view.h"
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -107,7 +114,7 @@ TEST(ViewAs, ThePlanStaysThePlan) {
     const QImage plan = f.canvas().image().copy();
 
     viewAs(f, Vision::Tritan);
-    EXPECT_EQ(f.state().view.FabricShown, 1);
+    EXPECT_TRUE(f.state().view.FabricShown);
     EXPECT_FALSE(f.menu9->isEnabled());
     EXPECT_TRUE(f.Command1->isHidden());
     // Every pixel of a panel in blue, green or yellow has the colour the simulation gives (red
@@ -178,6 +185,80 @@ TEST(ViewAs, TheContextMenuOffersTheFourAndTicksTheOneShown) {
     EXPECT_EQ(f.seenAs, Vision::Deutan);
     EXPECT_TRUE(choices->actions()[2]->isChecked());
     EXPECT_FALSE(choices->actions()[0]->isChecked());
+}
+
+// While a simulated vision is on, a line at the menu bar's right says so, away from every
+// designed control; back to normal vision the window is pixel for pixel as it was.
+TEST(ViewAs, ALineSaysSoWhileOnAndLeavesTheWindowAsItWas) {
+    test::Window w;
+    Form1& f = w.open();
+    f.show();
+    f.resize(1024, 738); // the designed window on its 1024 x 768 screen
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    const QImage before = f.grab().toImage();
+    EXPECT_EQ(seenAsLabel(f), nullptr);
+    struct Case {
+        Vision vision;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{Vision::Deutan, "Seen as deuteranopia: Ctrl+Alt+0 for normal vision"},
+          Case{Vision::Protan, "Seen as protanopia: Ctrl+Alt+0 for normal vision"},
+          Case{Vision::Tritan, "Seen as tritanopia: Ctrl+Alt+0 for normal vision"}}) {
+        viewAs(f, c.vision);
+        QCoreApplication::processEvents();
+        QLabel* line = seenAsLabel(f);
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text().toStdString(), c.line);
+        std::string clipped;
+        EXPECT_FALSE(test::labelClipped(line, clipped)) << clipped;
+        const QRect at(line->mapTo(&f, QPoint()), line->size());
+        for (QAction* a : f.menuBar()->actions())
+            EXPECT_FALSE(at.intersects(f.menuBar()->actionGeometry(a))) << a->text().toStdString();
+        for (QWidget* designed : f.client->findChildren<QWidget*>())
+            if (designed->isVisible()) {
+                EXPECT_FALSE(at.intersects(QRect(designed->mapTo(&f, QPoint()), designed->size())))
+                    << designed->objectName().toStdString();
+            }
+    }
+    // A window too narrow for the line keeps its first words, clear of the commands.
+    f.resize(700, 738);
+    QCoreApplication::processEvents();
+    QLabel* line = seenAsLabel(f);
+    EXPECT_EQ(line->text().toStdString(), "Seen as tritanopia");
+    for (QAction* a : f.menuBar()->actions())
+        EXPECT_FALSE(QRect(line->pos(), line->size()).intersects(f.menuBar()->actionGeometry(a)));
+    f.resize(1024, 738);
+    viewAs(f, Vision::Normal);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(f.grab().toImage(), before);
+}
+
+// Print and Export say the page they wrote is in simulated colours, and only then.
+TEST(ViewAs, PrintAndExportSayThePageShowsSimulatedColours) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    test::Window w;
+    Form1& f = w.open();
+    f.menu14->trigger();
+    EXPECT_TRUE(f.Label2->isHidden() || !f.Label2->text().contains("simulated"));
+    viewAs(f, Vision::Deutan);
+    f.menu14->trigger();
+    EXPECT_FALSE(f.Label2->isHidden());
+    EXPECT_TRUE(f.Label2->text().contains("simulated colours, as deuteranopia sees them"))
+        << f.Label2->text().toStdString();
+    w.platform.queueFileAnswer(dir.filePath("rug.png").toStdString(), "PNG picture (*.png)");
+    exportWithDialog(f);
+    EXPECT_TRUE(f.Label2->text().startsWith("The picture was saved as "));
+    EXPECT_TRUE(f.Label2->text().contains("simulated colours, as deuteranopia sees them"))
+        << f.Label2->text().toStdString();
+    viewAs(f, Vision::Normal);
+    w.platform.queueFileAnswer(dir.filePath("rug2.png").toStdString(), "PNG picture (*.png)");
+    exportWithDialog(f);
+    EXPECT_FALSE(f.Label2->text().contains("simulated")) << f.Label2->text().toStdString();
 }
 
 } // namespace

@@ -14,9 +14,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
-#include <QRegularExpression>
 #include <QTextDocument>
 #include <string>
 #include <vector>
@@ -52,8 +52,8 @@ inline bool scrolled(const QWidget* w, const QWidget* window) {
 inline bool labelClipped(const QLabel* l, std::string& why) {
     if (l->text().isEmpty() || !l->pixmap().isNull())
         return false;
-    const QRect box = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(),
-                                                 -l->margin());
+    const QRect box =
+        l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const QFontMetrics fm(l->font());
     QString plain = l->text();
     if (Qt::mightBeRichText(plain) && l->textFormat() != Qt::PlainText) {
@@ -62,8 +62,8 @@ inline bool labelClipped(const QLabel* l, std::string& why) {
         plain = doc.toPlainText();
     }
     if (l->wordWrap()) {
-        for (const QString& word : plain.split(QRegularExpression(QStringLiteral("\\s+")),
-                                               Qt::SkipEmptyParts))
+        for (const QString& word :
+             plain.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
             if (fm.horizontalAdvance(word) > box.width()) {
                 why = "word \"" + word.toStdString() + "\" " +
                       std::to_string(fm.horizontalAdvance(word)) + " px in " +
@@ -78,8 +78,8 @@ inline bool labelClipped(const QLabel* l, std::string& why) {
         }
         return false;
     }
-    const QRect need = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop,
-                                       plain);
+    const QRect need =
+        fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, plain);
     if (need.width() > box.width() || need.height() > box.height()) {
         why = "text " + std::to_string(need.width()) + "x" + std::to_string(need.height()) +
               " in " + std::to_string(box.width()) + "x" + std::to_string(box.height());
@@ -94,8 +94,8 @@ inline std::vector<std::string> windowFaults(const QWidget& window) {
     const std::string title = window.windowTitle().toStdString() + ": ";
     const QScreen* screen = window.screen();
     if (screen && !screen->availableGeometry().contains(window.frameGeometry()))
-        faults.push_back(title + "window " + rectText(window.frameGeometry()) + " leaves the screen " +
-                         rectText(screen->availableGeometry()));
+        faults.push_back(title + "window " + rectText(window.frameGeometry()) +
+                         " leaves the screen " + rectText(screen->availableGeometry()));
     const QRect inside = window.rect();
     std::vector<std::pair<QRect, const QWidget*>> captions, drawings;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
@@ -104,8 +104,8 @@ inline std::vector<std::string> windowFaults(const QWidget& window) {
         const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
         const bool inScroll = scrolled(w, &window);
         if (!inScroll && !inside.contains(at))
-            faults.push_back(title + describe(w) + " at " + rectText(at) + " is outside the window " +
-                             rectText(inside));
+            faults.push_back(title + describe(w) + " at " + rectText(at) +
+                             " is outside the window " + rectText(inside));
         std::string why;
         if (const auto* l = qobject_cast<const QLabel*>(w)) {
             if (labelClipped(l, why))
@@ -143,7 +143,8 @@ inline std::vector<std::string> windowFaults(const QWidget& window) {
     for (const auto& [c, cw] : captions)
         for (const auto& [d, dw] : drawings)
             if (c.intersects(d))
-                faults.push_back(title + describe(cw) + " " + rectText(c) + " lies over the drawing " + describe(dw) + " " + rectText(d));
+                faults.push_back(title + describe(cw) + " " + rectText(c) +
+                                 " lies over the drawing " + describe(dw) + " " + rectText(d));
     return faults;
 }
 

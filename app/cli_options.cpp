@@ -1,0 +1,224 @@
+#include "app/cli_options.h"
+
+#include "app/cli.h"
+#include "model/number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+
+namespace weftora::cli {
+
+namespace {
+
+const Option* findOption(const CommandSpec& spec, const std::string& name) {
+    for (const Option& o : spec.options)
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
+
+// "text or json", "text, csv or json".
+std::string oneOf(const std::vector<std::string>& choices) {
+    std::string s;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        s += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
+    return s;
+}
+
+std::string boundText(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+std::string describe(const Bounds& b) {
+    std::string s = b.whole ? "a whole number " : "a number ";
+    if (b.aboveLeast)
+        s += "above " + boundText(b.least) + " and " + (b.belowMost ? "below " : "at most ");
+    else
+        s += "from " + boundText(b.least) + (b.belowMost ? " and below " : " to ");
+    return s + boundText(b.most);
+}
+
+} // namespace
+
+void printWrapped(std::ostream& out, const std::string& text, std::size_t at, std::size_t indent) {
+    constexpr std::size_t kWidth = 79;
+    std::size_t column = at;
+    bool lineStart = true;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // A bracketed option of a usage line stays on one line.
+        std::size_t end = i;
+        for (int depth = 0; end < text.size() && (depth > 0 || text[end] != ' '); ++end)
+            depth += text[end] == '[' ? 1 : text[end] == ']' ? -1 : 0;
+        const std::string word = text.substr(i, end - i);
+        if (!lineStart && column + 1 + word.size() > kWidth) {
+            out << "\n" << std::string(indent, ' ');
+            column = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out << ' ';
+            ++column;
+        }
+        out << word;
+        column += word.size();
+        lineStart = false;
+        i = end + 1;
+    }
+    out << "\n";
+}
+
+std::vector<std::string> choicesOf(const Option& option) {
+    std::vector<std::string> choices;
+    if (option.value.find('|') == std::string::npos)
+        return choices;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = option.value.find('|', start);
+        choices.push_back(option.value.substr(start, bar - start));
+        if (bar == std::string::npos)
+            return choices;
+        start = bar + 1;
+    }
+}
+
+std::string usageLine(const CommandSpec& spec) {
+    std::string line = spec.name + " " + spec.files;
+    for (const Option& o : spec.options) {
+        const std::string word = o.name + (o.value.empty() ? "" : " " + o.value);
+        line += o.required ? " " + word : " [" + word + "]";
+    }
+    return line;
+}
+
+void printHelp(const CommandSpec& spec, std::ostream& out) {
+    out << "Usage: weftora ";
+    printWrapped(out, usageLine(spec), 15, 23);
+    out << "\n";
+    printWrapped(out, spec.summary, 0, 0);
+    out << "\nOptions:\n";
+    const auto item = [&out](const std::string& word, const std::string& text) {
+        out << "  " << word;
+        if (word.size() < 22)
+            out << std::string(24 - word.size() - 2, ' ');
+        else
+            out << "\n" << std::string(24, ' ');
+        printWrapped(out, text, 24, 24);
+    };
+    for (const Option& o : spec.options) {
+        std::string text = o.meaning;
+        if (o.required)
+            text += " (required)";
+        else if (!o.fallbackText.empty())
+            text += " (default: " + o.fallbackText + ")";
+        else if (!o.fallback.empty())
+            text += " (default: " + o.fallback + ")";
+        item(o.name + (o.value.empty() ? "" : " " + o.value), text);
+    }
+    item("-h, --help", "print this help and exit");
+    item("--", "end the options: every word after it is a file");
+    out << "\nA DESIGN.dmd of - is read from standard input; an output of - is written to\n"
+           "standard output.\n\n"
+           "Exit status:\n"
+           "  0  done\n"
+           "  1  bad usage: an unknown option, a bad value, a refused output name\n"
+           "  2  the design could not be read or was refused\n"
+           "  3  the output could not be written (the system's reason is given)\n";
+}
+
+const std::string& Words::get(const std::string& name) const {
+    if (const auto it = given_.find(name); it != given_.end())
+        return it->second;
+    static const std::string none;
+    const Option* o = spec_ ? findOption(*spec_, name) : nullptr;
+    return o ? o->fallback : none;
+}
+
+int badOption(const std::string& message, const CommandSpec& spec, std::ostream& err) {
+    err << "weftora: " << message << "\nUsage: weftora " << usageLine(spec) << "\n";
+    return kUsage;
+}
+
+struct WordsReader {
+    static ReadWords read(const CommandSpec& spec, const std::vector<std::string>& args,
+                          std::ostream& out, std::ostream& err) {
+        const auto bad = [&](const std::string& message) {
+            return ReadWords{std::nullopt, badOption(message, spec, err)};
+        };
+        // Help is given whatever else the line holds, so that a line being put together can ask.
+        for (const std::string& a : args) {
+            if (a == "--")
+                break;
+            if (a == "--help" || a == "-h") {
+                printHelp(spec, out);
+                return {std::nullopt, kOk};
+            }
+        }
+        Words w;
+        w.spec_ = &spec;
+        bool optionsEnded = false;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& a = args[i];
+            if (optionsEnded || a == "-" || a.empty() || a[0] != '-') {
+                w.files.push_back(a);
+                continue;
+            }
+            if (a == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            const std::size_t eq = a.find('=');
+            const std::string name = a.substr(0, eq);
+            const Option* o = findOption(spec, name);
+            if (!o)
+                return bad("unknown option '" + name + "'");
+            std::string value;
+            if (o->value.empty()) {
+                if (eq != std::string::npos)
+                    return bad("option '" + name + "' takes no value");
+                value = "yes";
+            } else if (eq != std::string::npos) {
+                value = a.substr(eq + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return bad("option '" + name + "' needs a value");
+            }
+            if (const auto choices = choicesOf(*o);
+                !choices.empty() &&
+                std::find(choices.begin(), choices.end(), value) == choices.end())
+                return bad(name + " must be " + oneOf(choices) + ", not '" + value + "'");
+            w.given_[name] = value;
+        }
+        for (const Option& o : spec.options)
+            if (o.required && !w.given(o.name))
+                return bad(o.name + " is needed");
+        if (w.files.size() != spec.fileCount)
+            return bad(w.files.size() < spec.fileCount ? "too few files named"
+                                                       : "too many files named");
+        return {std::move(w), kOk};
+    }
+};
+
+ReadWords readWords(const CommandSpec& spec, const std::vector<std::string>& args,
+                    std::ostream& out, std::ostream& err) {
+    return WordsReader::read(spec, args, out, err);
+}
+
+std::optional<double> numberOption(const Words& words, const std::string& name, const Bounds& b,
+                                   const CommandSpec& spec, std::ostream& err) {
+    const std::string& text = words.get(name);
+    const std::optional<double> v = parseNumber(text);
+    if (!v || !std::isfinite(*v) || *v < b.least || (b.aboveLeast && *v == b.least) ||
+        *v > b.most || (b.belowMost && *v == b.most) || (b.whole && *v != std::floor(*v))) {
+        badOption(name + " must be " + describe(b) + ", not '" + text + "'", spec, err);
+        return std::nullopt;
+    }
+    return v;
+}
+
+} // namespace weftora::cli
