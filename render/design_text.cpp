@@ -34,8 +34,7 @@ std::string join(const std::vector<std::string>& items, const char* between = ",
 }
 
 std::string title(const State& s) {
-    static constexpr const char* kKinds[] = {"Diamond", "Shwoosh", "ZigZag"};
-    std::string t = kKinds[std::clamp(s.design.PatternKind, 0, 2)];
+    std::string t = patternKindName(s.design.PatternKind);
     t += " rug";
     if (!s.file.DesignName.empty())
         t += ", file " + s.file.DesignName;

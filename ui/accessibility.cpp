@@ -119,8 +119,9 @@ void replaceInterface(QObject* object, QAccessibleInterface* mine) {
 
 // What was last announced of the view, so that only a change of view, pattern or file speaks.
 struct ViewHeard {
+    bool any = false;
     WindowView view = WindowView::Rug;
-    int kind = -1;
+    Pattern kind = kDiamond;
     std::string file;
     bool operator==(const ViewHeard&) const = default;
 };
@@ -137,10 +138,10 @@ class DesignVoice : public QObject {
             view == WindowView::Plan ? fabricPlanText(s, names) : summaryText(s, names));
         f_.scroller->setAccessibleDescription(text);
         f_.client->setAccessibleDescription(text);
-        const ViewHeard now{view, s.design.PatternKind, s.file.DesignName};
+        const ViewHeard now{true, view, s.design.PatternKind, s.file.DesignName};
         if (!(now == heard_)) {
             // Not at start: the window's opening is spoken by the reader itself.
-            if (heard_.kind >= 0)
+            if (heard_.any)
                 announce(&f_, text);
             heard_ = now;
         }

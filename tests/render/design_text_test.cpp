@@ -16,7 +16,7 @@
 namespace weftora {
 namespace {
 
-State designOf(int kind, const std::string& name = {}) {
+State designOf(Pattern kind, const std::string& name = {}) {
     State s = startupState();
     s.design.PatternKind = kind;
     s.file.DesignName = name;
@@ -37,7 +37,7 @@ const std::vector<std::string>& names() {
 
 struct TextCase {
     const char* name;
-    int kind;
+    Pattern kind;
     std::string file;
     int reversals; // -1: as at start-up
     std::string want;
@@ -129,8 +129,8 @@ void expectSaysWhatIsDrawn(const std::string& said, const std::vector<std::strin
 }
 
 TEST(DesignText, SaysEveryNumberTheSummaryDraws) {
-    for (int kind : {kDiamond, kShwoosh, kZigZag}) {
-        SCOPED_TRACE(kind);
+    for (Pattern kind : kPatterns) {
+        SCOPED_TRACE(patternKindName(kind));
         State s = designOf(kind, "RUG1");
         s.design.RugWidth = Value::text("31.5");
         computeDerivedSettled(s.design, s.derived);
@@ -151,8 +151,8 @@ TEST(DesignText, PlanSaysTheBannersPanelsAndRepeats) {
               "39 lime green, 20.68 inches; panel 3, colour 6 red, 14.77 inches; panel 4, colour "
               "9 yellow, 8.86 inches; in all 59.1 inches. Width of unwoven weft 1 inch.");
 
-    for (int kind : {kDiamond, kShwoosh, kZigZag}) {
-        SCOPED_TRACE(kind);
+    for (Pattern kind : kPatterns) {
+        SCOPED_TRACE(patternKindName(kind));
         State s = designOf(kind);
         RecordingSurface rec;
         drawFabricPlan(s, rec, paperPlanTarget());
