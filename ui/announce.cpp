@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QVariant>
@@ -93,6 +94,21 @@ class PercentSlider : public QAccessibleWidget, public QAccessibleValueInterface
     int steps_;
 };
 
+// Notes that the label has just been shown: Qt itself then tells a reader it started showing,
+// and a second notice would have the message spoken twice.
+class ShownWatch : public QObject {
+  public:
+    explicit ShownWatch(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+    bool justShown = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            justShown = true;
+        return false;
+    }
+};
+
 Announcer* announcerOf(const QWidget* window) {
     return dynamic_cast<Announcer*>(
         window->findChild<QObject*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly));
@@ -117,6 +133,7 @@ QString lastAnnouncement(const QWidget* window) {
 
 void makeAlertLabel(QLabel* label) {
     useInterface(label, new AlertLabelInterface(label));
+    new ShownWatch(label);
 }
 
 void speakInPercent(QSlider& slider, int steps) {
@@ -129,6 +146,11 @@ void presentAsDialog(QWidget& window) {
 
 void alert(QLabel* label) {
     label->setProperty("alertsRaised", alertsRaised(label) + 1);
+    for (QObject* child : label->children())
+        if (auto* watch = dynamic_cast<ShownWatch*>(child); watch && watch->justShown) {
+            watch->justShown = false;
+            return;
+        }
     showAgain(label);
 }
 

@@ -20,7 +20,7 @@ State designOf(Pattern kind, const std::string& name = {}) {
     State s = startupState();
     s.design.PatternKind = kind;
     s.file.DesignName = name;
-    computeDerivedSettled(s.design, s.derived);
+    prepareRedraw(s);
     return s;
 }
 
@@ -55,7 +55,7 @@ TEST_P(SummaryText, SaysTheSummaryInReadingOrder) {
     s.file.DesignName = c.file;
     if (c.reversals >= 0)
         s.design.ReversalCount = c.reversals;
-    computeDerivedSettled(s.design, s.derived);
+    prepareRedraw(s);
     EXPECT_EQ(summaryText(s, names()), c.want);
 }
 
@@ -133,7 +133,7 @@ TEST(DesignText, SaysEveryNumberTheSummaryDraws) {
         SCOPED_TRACE(patternKindName(kind));
         State s = designOf(kind, "RUG1");
         s.design.RugWidth = Value::text("31.5");
-        computeDerivedSettled(s.design, s.derived);
+        prepareRedraw(s);
         RecordingSurface rec;
         State drawn = s;
         PrintSummary(drawn, rec);
