@@ -264,6 +264,9 @@ std::string WeavingGuide::progressPath() const {
 void WeavingGuide::showMessage(const std::string& text) {
     message_->setText(QString::fromStdString(text));
     message_->setToolTip(message_->text());
+    // Spoken as it appears: a refused measurement, the adopted ratio.
+    if (!text.empty())
+        announce(this, message_->text());
 }
 
 std::string WeavingGuide::measurementRange() const {

@@ -3,6 +3,7 @@
 // explorer's rugs as items the arrows move among, the drift slider in percent, F10, the context
 // menu's letters and the focus frame of the designed buttons.
 #include "model/colour_names.h"
+#include "render/pick_card.h"
 #include "tests/ui/form1_test_support.h"
 #include "tests/ui/tool_windows_support.h"
 #include "ui/announce.h"
@@ -201,6 +202,14 @@ TEST(ScreenReader, AStepOfTheGuideSaysThePickAndItsFirstChange) {
         EXPECT_TRUE(c->focusPolicy() & Qt::TabFocus) << c->objectName().toStdString();
     EXPECT_EQ(reader(g.goToField())->text(QAccessible::Name), "Go to pick");
     EXPECT_EQ(reader(g.changeField())->text(QAccessible::Name), "Change");
+
+    // Adopting a correction says what it did.
+    g.setPick(9);
+    const PickCard card = pickCard(f.state(), 9);
+    ASSERT_TRUE(g.measure(1, 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30));
+    g.correctionKind()->setCurrentIndex(1);
+    ASSERT_TRUE(g.adoptCorrection());
+    EXPECT_EQ(lastAnnouncement(&g), "The ratio is now 1.94. Ctrl+Z undoes it.");
 }
 
 // Each tool window is a dialog to a reader, named by its title.
