@@ -258,15 +258,21 @@ def tool_window(app, main, title, opener, expect_role=(pyatspi.ROLE_DIALOG, pyat
 def main():
     binary = sys.argv[1]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([binary], env=env)
-    try:
-        run(binary)
-    finally:
-        program.terminate()
+    with open("program.err", "w+") as err:
+        program = subprocess.Popen([binary], env=env, stderr=err)
         try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
+            run(binary)
+        finally:
+            program.terminate()
+            try:
+                program.wait(10)
+            except subprocess.TimeoutExpired:
+                program.kill()
+        # A sanitizer's report on the way counts as a failure, as in the rest of the suite.
+        err.seek(0)
+        for line in err:
+            if "ERROR: AddressSanitizer" in line or "runtime error:" in line:
+                fail("the program reported: " + line.strip())
     if failures:
         print("%d failures" % len(failures))
         return 1
