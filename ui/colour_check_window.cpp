@@ -81,8 +81,13 @@ class ColourCheckWindow : public QWidget {
         suggestions_->setAccessibleDescription(
             QStringLiteral("For each pair too alike, the nearest chart colour every eye tells "
                            "apart from its neighbour"));
-        for (QListWidget* list : {segments_, suggestions_})
+        for (QListWidget* list : {segments_, suggestions_}) {
             list->setIconSize(QSize(list->fontMetrics().height(), list->fontMetrics().height()));
+            // Each entry wraps within the list's width: nothing is cut at its right edge.
+            list->setWordWrap(true);
+            list->setResizeMode(QListView::Adjust);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
 
         auto* close = new QPushButton(QStringLiteral("Close"), this);
         close->setObjectName("close");

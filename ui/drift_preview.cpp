@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -276,9 +277,15 @@ void RatioExplorer::refresh() {
     }
     row_->update();
     if (moved && current_ >= 0) {
-        // The framed rug in the middle of the view.
-        const int middle = static_cast<int>(layout_.cellWidth * (current_ + 0.5));
-        scroll_->horizontalScrollBar()->setValue(middle - scroll_->viewport()->width() / 2);
+        // The framed rug in the middle of the view, now and once the window has its size.
+        const auto toMiddle = [this] {
+            if (current_ < 0)
+                return;
+            const int middle = static_cast<int>(layout_.cellWidth * (current_ + 0.5));
+            scroll_->horizontalScrollBar()->setValue(middle - scroll_->viewport()->width() / 2);
+        };
+        toMiddle();
+        QTimer::singleShot(0, this, toMiddle);
     }
 }
 

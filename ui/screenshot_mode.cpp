@@ -100,6 +100,22 @@ class FirstPaintWatcher : public QObject {
 bool runScreenshotMode(QWidget& window) {
     const QString path = qEnvironmentVariable("WEFTORA_SCREENSHOT");
     if (path.isEmpty()) {
+        // For pictures of the whole screen: the command (by object name or words) is run once
+        // the window is up, and the program goes on as ever.
+        const QString open = qEnvironmentVariable("WEFTORA_OPEN_COMMAND");
+        if (!open.isEmpty()) {
+            QPointer<QWidget> shown(&window);
+            QTimer::singleShot(1500, &window, [shown, open] {
+                if (shown.isNull())
+                    return;
+                for (QAction* a : shown->findChildren<QAction*>())
+                    if (a->objectName() == open || a->text() == open) {
+                        a->trigger();
+                        return;
+                    }
+                std::fprintf(stderr, "weftora: no command named %s to open\n", qPrintable(open));
+            });
+        }
         return false;
     }
     new FirstPaintWatcher(window, path, qEnvironmentVariable("WEFTORA_SCREENSHOT_ACTION"));

@@ -13,7 +13,9 @@ namespace weftora {
 // write the picture of the window (or of the window the command opened) (format from the file's
 // suffix: .png, .ppm...) and to end the event loop: exit code 0 when the picture was written, 1
 // when it was not or the command is unknown. Call it after the window is shown and before the event
-// loop starts.
+// loop starts. With WEFTORA_SCREENSHOT unset and WEFTORA_OPEN_COMMAND set to a command's object
+// name or words ("weavingGuide", "Cutting list..."), runs that command once the window is up and
+// returns false: the program goes on, for a picture of the whole screen.
 bool runScreenshotMode(QWidget& window);
 
 } // namespace weftora

@@ -109,9 +109,17 @@ void takeFileNote(const std::string& note, DesignSnapshot& into) {
     into.DesignPath = note.substr(second + 1);
 }
 
+// The kept design's name from its note ("sunset"), or nothing for one never named.
+std::string keptName(const std::string& note) {
+    DesignSnapshot file;
+    takeFileNote(note, file);
+    return file.DesignName;
+}
+
 std::string offerText(const KeptDesign& kept, bool another) {
+    const std::string name = keptName(kept.note);
     return std::string(another ? "Another unsaved design, of " : "The unsaved design of ") +
-           dateAndTime(kept.modified) +
+           dateAndTime(kept.modified) + (name.empty() ? "" : ", \"" + name + "\"") +
            ", was kept. To bring it back: Restore unsaved design in the right-click menu, or "
            "Ctrl+R.";
 }

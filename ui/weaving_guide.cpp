@@ -88,7 +88,9 @@ int widest(const QFontMetrics& fm, std::initializer_list<std::string> texts) {
 QLabel* heldLabel(double points, bool bold) {
     auto* l = new QLabel;
     l->setFont(toolFont(points, bold));
-    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // At least the width held for it (a layout gives an ignored size nothing, and the label
+    // would spill over its neighbour); more when the window has it.
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
 }
 
@@ -594,6 +596,15 @@ WeavingGuide& showWeavingGuide(Form1& f) {
     WeavingGuide& g = toolWindow<WeavingGuide>(f, QStringLiteral("WeavingGuide"),
                                                [&f] { return new WeavingGuide(f); });
     g.refresh();
+    if (!g.sized_) {
+        // One size from the screen and the layout's least, whatever the pick and the units.
+        g.sized_ = true;
+        const QScreen* screen = f.screen();
+        const QSize room = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+        const QSize want(static_cast<int>(room.width() * kScreenShare),
+                         static_cast<int>(room.height() * kScreenShare));
+        g.resize(want.expandedTo(g.minimumSizeHint()).boundedTo(room - QSize(16, 40)));
+    }
     showToolWindow(g, f);
     g.setFocus();
     return g;

@@ -165,6 +165,7 @@ TEST(RatioExplorer, AClickAdoptsTheRatioAndTheRowStaysStill) {
     };
     EXPECT_TRUE(framed(6));
     EXPECT_FALSE(framed(2));
+    QCoreApplication::processEvents(); // the row centred once the window has its size
     const int scrolled = e->scroller()->horizontalScrollBar()->value();
     // The third rug, clicked in its middle.
     QTest::mouseClick(

@@ -3,9 +3,14 @@
 // keys at hand while it is the active window, and its colours fixed.
 #include "tests/ui/form1_test_support.h"
 #include "tests/ui/tool_windows_support.h"
+#include "ui/desktop_files.h"
 #include "ui/tool_window.h"
+#include "ui/undo.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -87,6 +92,41 @@ TEST_P(ToolFrame, TheMainWindowsKeysWorkWhileItIsActive) {
     press(tool, Qt::CTRL | Qt::Key_E); // Export asks where
     ASSERT_EQ(w.platform.fileDialogCalls().size(), 1u);
     EXPECT_EQ(w.platform.fileDialogCalls()[0].title, "Export picture");
+}
+
+// The list of shortcuts names each command as installed, not as its entry reads at the moment
+// ("Undo Open sunset"), lists the recent designs as the one command that reaches them, and
+// shows every key whole.
+TEST(ShortcutsWindow, NamesTheCommandsNotTheirMomentsAndShowsEveryKeyWhole) {
+    QTemporaryDir state;
+    test::Window w;
+    w.platform.setStateFolder(state.path().toStdString());
+    Form1& f = w.open();
+    for (const char* design : {"/designs/sunset.dmd", "/designs/dawn.dmd"})
+        rememberRecentDesign(w.platform, design);
+    f.menu7->trigger();
+    recordDesignStep(f, "Open sunset");
+    f.makeContextMenu(); // the entries take their words of the moment
+    showKeyboardShortcuts(f);
+    auto* table =
+        test::namedChild(f, "keyboardShortcutsWindow")->findChild<QTableWidget*>("shortcuts");
+    ASSERT_TRUE(table);
+    QStringList commands;
+    for (int row = 0; row < table->rowCount(); ++row)
+        commands << table->item(row, 0)->text();
+    EXPECT_TRUE(commands.contains("Undo"));
+    EXPECT_TRUE(commands.contains("Redo"));
+    EXPECT_EQ(commands.filter("Open recent").size(), 1);
+    for (const QString& c : commands) {
+        EXPECT_FALSE(c.startsWith("Undo ")) << c.toStdString();
+        EXPECT_FALSE(c.contains('/')) << c.toStdString();
+    }
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString keys = table->item(row, 1)->text();
+        EXPECT_LE(table->fontMetrics().horizontalAdvance(keys), table->columnWidth(1))
+            << keys.toStdString();
+    }
+    EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryToolWindow, ToolFrame, ::testing::ValuesIn(test::toolWindowCases()),

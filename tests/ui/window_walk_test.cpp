@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kChildSwitch = "WEFTORA_WINDOW_WALK_CHILD";
 constexpr const char* kDarker = "/usr/share/qt6ct/colors/darker.conf";
+// Milliseconds for a real desktop's window manager to place and frame a new window.
+constexpr int kSettle = 150;
 
 struct Screen {
     const char* name;
@@ -140,6 +142,9 @@ TEST(WindowWalkChild, EveryWindowInEveryDesignAndUnit) {
                 QWidget* window = c.open(f);
                 ASSERT_TRUE(window) << c.name;
                 chooseUnits(window, units);
+                // What the window system does to a new window (its frame, its place) lands.
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << c.name;
+                QTest::qWait(kSettle);
                 QCoreApplication::processEvents();
                 for (const std::string& fault : test::windowFaults(*window))
                     faults.push_back(design + (units ? ", cm, " : ", in, ") + fault);

@@ -140,6 +140,35 @@ inline std::vector<std::string> windowFaults(const QWidget& window) {
                                  std::to_string(t->viewport()->width()));
         }
     }
+    // No control lies over another: a layout that gives one less than its least width lets
+    // it spill over its neighbour.
+    std::vector<std::pair<QRect, const QWidget*>> controls;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || w->isWindow() || scrolled(w, &window))
+            continue;
+        const bool control =
+            qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+            qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const CanvasWidget*>(w);
+        // A spin box's own line edit is part of it.
+        if (control && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()))
+            controls.push_back({QRect(w->mapTo(&window, QPoint(0, 0)), w->size()), w});
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const auto& [a, aw] = controls[i];
+            const auto& [b, bw] = controls[j];
+            if (aw->isAncestorOf(bw) || bw->isAncestorOf(aw) || !a.intersects(b))
+                continue;
+            // Captions over drawings are told apart below.
+            if (qobject_cast<const QLabel*>(aw) && qobject_cast<const QLabel*>(bw) &&
+                (!static_cast<const QLabel*>(aw)->pixmap().isNull() ||
+                 !static_cast<const QLabel*>(bw)->pixmap().isNull()))
+                continue;
+            faults.push_back(title + describe(aw) + " " + rectText(a) + " overlaps " +
+                             describe(bw) + " " + rectText(b));
+        }
     for (const auto& [c, cw] : captions)
         for (const auto& [d, dw] : drawings)
             if (c.intersects(d))
