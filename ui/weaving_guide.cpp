@@ -45,6 +45,8 @@ constexpr int kBandLeastPickHeight = 6;
 // Points of the card, and of the drift and correction lines.
 constexpr double kCardPoints = 20;
 constexpr double kPlanPoints = 16;
+// The share of the screen the guide opens at, when its layout needs no more.
+constexpr double kScreenShare = 0.75;
 // The strip as measured runs between these times as long as designed, or the measurement is
 // not taken.
 constexpr double kLeastFactor = 0.5;
