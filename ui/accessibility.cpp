@@ -46,10 +46,12 @@ const QString kChartSummary =
 // Naming 90 colours takes 12,000 colour differences: worked out when the chart is first shown
 // (it is hidden until the colour editor opens), not on every start of the program.
 QString chartDescription(const Palette& palette) {
+    // Names no two cells share, as the table's cells have them.
+    const std::vector<std::string> names = paletteColourNames(palette);
     QStringList cells;
     for (int n = 1; n <= 90; ++n)
         cells << QStringLiteral("%1 %2").arg(n).arg(
-            QString::fromUtf8(nearestNamedColour(palette.entries[n]).name));
+            QString::fromStdString(names[static_cast<std::size_t>(n)]));
     return kChartSummary + ' ' + cells.join(QStringLiteral(", ")) + '.';
 }
 
