@@ -4,6 +4,7 @@
 #include "model/defaults.h"
 #include "model/save_name.h"
 #include "render/rug_image.h"
+#include "ui/announce.h"
 #include "ui/commands.h"
 #include "ui/desktop_files.h"
 #include "ui/form1.h"
@@ -210,6 +211,8 @@ void onMenu13Click(Form1& f) {
             f.RedrawDesign();
         else
             drawFabricPlanOnWindow(f);
+        // The window says nothing of a save; a screen reader is told.
+        announce(&f, QString::fromStdString("The design was saved as " + name.path + "."));
         return;
     }
 }

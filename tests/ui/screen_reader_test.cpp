@@ -16,6 +16,7 @@
 #include <QAccessibleValueInterface>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -210,6 +211,21 @@ TEST(ScreenReader, AStepOfTheGuideSaysThePickAndItsFirstChange) {
     g.correctionKind()->setCurrentIndex(1);
     ASSERT_TRUE(g.adoptCorrection());
     EXPECT_EQ(lastAnnouncement(&g), "The ratio is now 1.94. Ctrl+Z undoes it.");
+}
+
+// A save changes nothing the eye needs; a reader is told where the design went. An export's and
+// a print's outcome stand on the message line, which is spoken.
+TEST(ScreenReader, ASaveSaysWhereTheDesignWent) {
+    QTemporaryDir folder, state;
+    test::Window w;
+    const std::string dir = folder.path().toStdString();
+    w.platform.setCurrentFolder(dir);
+    w.platform.setStateFolder(state.path().toStdString());
+    Form1& f = w.open();
+    w.platform.queueAnswer(dir + "/rug1");
+    onMenu13Click(f);
+    EXPECT_EQ(lastAnnouncement(&f).toStdString(), "The design was saved as " + dir + "/rug1.dmd.");
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("rug1.dmd")));
 }
 
 // Each tool window is a dialog to a reader, named by its title.
