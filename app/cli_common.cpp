@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <sys/stat.h>
@@ -27,6 +28,21 @@ DesignReadResult readStandardInput() {
     while (bytes.size() <= kMaxDesignFileBytes && std::cin.read(buffer, sizeof buffer).gcount() > 0)
         bytes.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
     return readDesignText(bytes);
+}
+
+// The state folder, by the XDG rule the window follows: it holds the old contents of an output
+// while a file that a rename would change (one with other hard links, another owner's) is
+// written in place. Made private when missing; empty when it cannot be made.
+std::string keepFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base = state && state[0] == '/' ? state
+                       : home && *home          ? std::string(home) + "/.local/state"
+                                                : "";
+    if (base.empty())
+        return {};
+    const std::string folder = base + "/weftora";
+    return makePrivateFolder(folder) ? folder : std::string();
 }
 
 std::string lower(std::string s) {
@@ -95,7 +111,7 @@ int writeOutput(const std::string& output, std::string_view bytes, std::ostream&
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return standardOutputWritten(out, err) ? kOk : kWriteFailed;
     }
-    const SaveResult saved = saveFileAtomically(output, bytes);
+    const SaveResult saved = saveFileAtomically(output, bytes, keepFolder());
     if (saved.ok)
         return kOk;
     err << "weftora: could not write " << output << ": " << saved.reason << "\n";

@@ -9,8 +9,10 @@
 // - the manual page packaging/weftora.1: a ".TP" entry under the command's ".SS" with the
 //   option, its meaning and its default (tests/app/cli_manual_test.cpp fails while an option of
 //   a --help is missing from the page);
-// - the completions in packaging/completions/: the command's option list in weftora.bash, _weftora
-//   (zsh) and weftora.fish, and its fixed values where the others' are listed.
+// - the completions in packaging/completions/: the command's line in _weftora_options (and its
+//   fixed values in _weftora_values) in weftora.bash, its _arguments in _weftora (zsh), a
+//   `complete` line in weftora.fish (tests/install/check_completion.sh, the shell_completion
+//   test, fails while a shell's list differs from --help).
 #pragma once
 
 #include <iosfwd>

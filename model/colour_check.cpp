@@ -40,10 +40,11 @@ std::vector<NeighbourPair> checkColours(const DesignRecord& design, const Palett
         p.firstColour = design.SegmentColors[p.first].number();
         p.secondColour = design.SegmentColors[p.second].number();
         const Rgb a = palette.colour(p.firstColour), b = palette.colour(p.secondColour);
+        p.sameColour = a.r == b.r && a.g == b.g && a.b == b.b;
         for (Vision v : kAllVisions) {
             const double d = ciede2000(simulateVision(a, v), simulateVision(b, v));
             p.difference[static_cast<std::size_t>(v)] = d;
-            p.warn = p.warn || d < kColourWarning;
+            p.warn = p.warn || (!p.sameColour && d < kColourWarning);
         }
         pairs.push_back(p);
     }
@@ -60,6 +61,7 @@ std::string colourCheckJson(const std::vector<NeighbourPair>& pairs) {
                colourNumberText(p.secondColour) + "]";
         for (Vision v : kAllVisions)
             out += std::string(", \"") + visionKey(v) + "\": " + fixedDigits(p.under(v), 4);
+        out += std::string(", \"same_colour\": ") + (p.sameColour ? "true" : "false");
         out += std::string(", \"warn\": ") + (p.warn ? "true" : "false") + "}";
     }
     out += pairs.empty() ? "]}\n" : "\n]}\n";
@@ -77,11 +79,14 @@ std::vector<std::string> colourCheckLines(const std::vector<NeighbourPair>& pair
         const Vision columns[] = {Vision::Normal, Vision::Protan, Vision::Deutan, Vision::Tritan};
         for (std::size_t i = 0; i < std::size(columns); ++i)
             line += (i == 0 ? " " : "  ") + padded(fixedDigits(p.under(columns[i]), 1), 6, true);
-        if (p.warn)
+        if (p.sameColour)
+            line += "  same colour";
+        if (p.warn) {
             line += "  WARNING below 10:";
-        for (Vision v : kAllVisions)
-            if (p.under(v) < kColourWarning)
-                line += std::string(" ") + visionKey(v);
+            for (Vision v : kAllVisions)
+                if (p.under(v) < kColourWarning)
+                    line += std::string(" ") + visionKey(v);
+        }
         lines.push_back(line);
     }
     if (pairs.empty())

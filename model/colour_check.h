@@ -20,7 +20,10 @@ struct NeighbourPair {
     double firstColour = 0, secondColour = 0; // their colour numbers
     // CIEDE2000 for each vision, in the order of kAllVisions.
     std::array<double, 4> difference{};
-    bool warn = false; // some difference is below kColourWarning
+    // Both drawn in one colour (the same number, or black as 0 and 91 to 101 are): one wider
+    // band on the loom, nothing to tell apart, and no warning.
+    bool sameColour = false;
+    bool warn = false; // some difference is below kColourWarning, of two colours
 
     double under(Vision v) const { return difference[static_cast<std::size_t>(v)]; }
 };
@@ -31,10 +34,10 @@ struct NeighbourPair {
 std::vector<NeighbourPair> checkColours(const DesignRecord& design, const Palette& palette);
 
 // {"pairs": [{"segments": [1, 2], "colours": [46, 39], "normal": 61.2, "protan": ...,
-// "deutan": ..., "tritan": ..., "warn": false}, ...]}
+// "deutan": ..., "tritan": ..., "same_colour": false, "warn": false}, ...]}
 std::string colourCheckJson(const std::vector<NeighbourPair>& pairs);
-// One line a pair, differences to one decimal, "WARNING" where a pair warns; the window and the
-// command line show the same lines.
+// One line a pair, differences to one decimal, "WARNING" where a pair warns and "same colour"
+// where its two are one; the window and the command line show the same lines.
 std::vector<std::string> colourCheckLines(const std::vector<NeighbourPair>& pairs);
 
 } // namespace weftora

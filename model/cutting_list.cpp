@@ -1,8 +1,11 @@
 #include "model/cutting_list.h"
 
+#include "model/colour_names.h"
 #include "model/fabric_figures.h"
+#include "model/figures.h"
 #include "model/units.h"
 #include "model/value.h"
+#include "model/woven_strips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +14,6 @@
 namespace weftora {
 
 namespace {
-
-double round2(double x) {
-    return std::isfinite(x) ? std::round(x * 100) / 100 : x;
-}
 
 const char* roleName(BannerRole role) {
     switch (role) {
@@ -32,19 +31,8 @@ const char* patternName(Pattern kind) {
     return kind == kShwoosh ? "shwoosh" : kind == kZigZag ? "zigzag" : "diamond";
 }
 
-// JSON has no infinities or NaN; a figure a degenerate design leaves undefined is null.
-std::string json(double x) {
-    return std::isfinite(x) ? roundedDecimal(x) : "null";
-}
-
-std::string fixed2(double x) {
-    const std::string t = roundedDecimal(x);
-    if (!std::isfinite(x))
-        return t;
-    const std::size_t point = t.find('.');
-    if (point == std::string::npos)
-        return t + ".00";
-    return t + std::string(2 - (t.size() - point - 1), '0');
+double trunc2(double x) {
+    return intFloor(x * 100) / 100;
 }
 
 std::string padded(const std::string& text, std::size_t width) {
@@ -59,60 +47,208 @@ std::string colourText(double colour) {
     return roundedDecimal(colour);
 }
 
+std::string capitalised(std::string text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// "panel 2", "left panel 2": how a note and the sheet name a panel.
+std::string panelName(const std::string& banner, int segment) {
+    return (banner == "banner" ? "" : banner + " ") + "panel " + std::to_string(segment);
+}
+
+std::string jsonText(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xf];
+            out += hex[c & 0xf];
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+// RFC 4180: a field with a comma, quote or line end is quoted, its quotes doubled.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (const char c : text)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+bool finite(double x) {
+    return std::isfinite(x);
+}
+
 } // namespace
 
 double defaultFabricWidth(Units units) {
     return units == Units::Centimetres ? 112 : 44;
 }
 
+double defaultSelvedge(Units units) {
+    return units == Units::Centimetres ? 1 : 0.5;
+}
+
 double defaultSeam(Units units) {
     return units == Units::Centimetres ? 0.6 : 0.25;
 }
 
-CuttingList cuttingList(const DesignRecord& design, const Derived& derived,
-                        const std::string& designName, const CuttingOptions& options) {
-    const double toUnit = options.units == Units::Centimetres ? kCentimetresPerInch : 1.0;
-    CuttingList list;
-    list.units = options.units;
-    list.pattern = patternName(design.PatternKind);
-    list.designName = designName;
-    list.stripWidth = round2(design.UnwovenWidth.number() * toUnit);
-    const double fabricWidth = options.fabricWidth.value_or(defaultFabricWidth(options.units));
-    const double seam = options.seam.value_or(defaultSeam(options.units));
-    list.fabricWidth = round2(fabricWidth);
-    list.seam = round2(seam);
+double defaultStep(Units units) {
+    return units == Units::Centimetres ? 10 : 4.5;
+}
 
-    std::vector<double> colours, areas;
-    for (const BannerFigure& b : fabricFigures(design, derived).banners) {
+std::string cuttingOptionsProblem(const CuttingOptions& o) {
+    const auto bad = [](const std::optional<double>& v, bool zeroAllowed) {
+        return v && (!std::isfinite(*v) || *v < 0 || (!zeroAllowed && *v == 0));
+    };
+    if (bad(o.fabricWidth, false))
+        return "The fabric width must be a number above 0.";
+    if (bad(o.selvedge, true))
+        return "The selvedge trim must be a number of 0 or more.";
+    if (bad(o.seam, true))
+        return "The seam allowance must be a number of 0 or more.";
+    if (bad(o.join, true))
+        return "The join allowance must be a number of 0 or more.";
+    if (bad(o.extra, true))
+        return "The extra must be a percentage of 0 or more.";
+    if (bad(o.step, false))
+        return "The shop's step must be a number above 0.";
+    const double usable = o.fabricWidth.value_or(defaultFabricWidth(o.units)) -
+                          2 * o.selvedge.value_or(defaultSelvedge(o.units));
+    if (!(usable > 2 * o.seam.value_or(defaultSeam(o.units))))
+        return "The fabric less its selvedge trim leaves no room for a panel between its seams.";
+    return {};
+}
+
+double lengthToBuy(double needed, double extraPercent, double step) {
+    const double wanted = needed * (1 + extraPercent / 100);
+    // Within a millionth of a step counts as on it: 0.1 + 0.2 steps of 0.3 is one step.
+    const double steps = std::ceil(wanted / step - 1e-6);
+    return std::max(steps, 0.0) * step;
+}
+
+std::string shopLength(double toBuy, Units units) {
+    if (units == Units::Centimetres)
+        return roundedDecimal(nearestHundredth(toBuy) / 100, 2) + " m";
+    const double eighths = std::max(0.0, std::ceil(toBuy / 4.5 - 1e-6));
+    if (!std::isfinite(eighths) || eighths > 1e12)
+        return roundedDecimal(toBuy / 36, 2) + " yd";
+    const auto whole = static_cast<long long>(eighths) / 8;
+    int part = static_cast<int>(static_cast<long long>(eighths) % 8);
+    int of = 8;
+    while (part != 0 && part % 2 == 0) {
+        part /= 2;
+        of /= 2;
+    }
+    std::string text = whole > 0 || part == 0 ? std::to_string(whole) : "";
+    if (part != 0)
+        text += (text.empty() ? "" : " ") + std::to_string(part) + "/" + std::to_string(of);
+    return text + " yd";
+}
+
+CuttingList cuttingList(const State& s, const CuttingOptions& options) {
+    const DesignRecord& design = s.design;
+    const Units u = options.units;
+    const double toUnit = inUnits(1, u);
+    CuttingList list;
+    list.units = u;
+    list.pattern = patternName(design.PatternKind);
+    list.designName = s.file.DesignName;
+    list.stripWidth = design.UnwovenWidth.number() * toUnit;
+    list.fabricWidth = options.fabricWidth.value_or(defaultFabricWidth(u));
+    list.selvedge = options.selvedge.value_or(defaultSelvedge(u));
+    list.seam = options.seam.value_or(defaultSeam(u));
+    list.join = options.join.value_or(list.seam);
+    list.extra = options.extra.value_or(0);
+    list.step = options.step.value_or(defaultStep(u));
+    list.usableWidth = list.fabricWidth - 2 * list.selvedge;
+
+    FabricFigures figures = fabricFigures(design, s.derived);
+    // A Shwoosh lists the strips the rug on screen weaves; panel 1 takes all of the taper.
+    if (design.PatternKind == kShwoosh && !figures.banners.empty()) {
+        BannerFigure& b = figures.banners.front();
+        const WovenStrips woven = wovenStrips(design, s.derived);
+        const auto planned = static_cast<double>(b.repeats);
+        if (std::fabs(planned - static_cast<double>(woven.count)) >= 1)
+            list.notes.push_back("The Fabric plan counts " + roundedDecimal(planned) +
+                                 " strips; the rug on screen weaves " +
+                                 std::to_string(woven.count) +
+                                 "; this list is for the rug on screen");
+        b.repeats = static_cast<double>(woven.count);
+        b.length = design.UnwovenWidth.number() * static_cast<double>(woven.count);
+        b.topWidth = woven.last;
+        if (design.ShwooshIncrement.number() != 0 && !b.panels.empty())
+            b.panels.front().topWidth = trunc2((woven.last - woven.first) +
+                                               design.SegmentSizes[1].number() * b.width / 100);
+    }
+
+    const LayoutSettings settings{list.usableWidth, list.seam, list.join};
+    std::vector<double> colours;
+    std::vector<std::vector<LayoutPanel>> panels;
+    std::vector<double> areas;
+    for (const BannerFigure& b : figures.banners) {
         CutBanner banner;
         banner.name = roleName(b.role);
         const double length = b.length * toUnit;
-        banner.length = round2(length);
+        banner.length = length;
         banner.repeats = b.repeats;
         for (const PanelFigure& p : b.panels) {
-            // The plan's own figures, converted.
-            const double width = p.width * toUnit;
-            const double top = p.topWidth * toUnit;
-            banner.panels.push_back(
-                {p.segment, p.colour, round2(width), p.tapered, p.tapered ? round2(top) : 0});
-            const double cut = (p.tapered ? (width + top) / 2 : width) + 2 * seam;
+            // Exact widths for the cut and for centimetres; inches show the plan's own figures.
+            const double exact = design.SegmentSizes[p.segment].number() * b.width / 100 * toUnit;
+            const double exactTop = p.tapered ? exact + (b.topWidth - b.width) * toUnit : exact;
+            const double width = u == Units::Centimetres ? exact : p.width;
+            const double top = u == Units::Centimetres ? exactTop : p.topWidth;
+            banner.panels.push_back({p.segment, p.colour, width, p.tapered, p.tapered ? top : 0});
+            const double widest = std::max(exact, exactTop);
+            const double cut = (p.tapered ? (exact + exactTop) / 2 : exact) + 2 * list.seam;
+            if (!finite(widest) || !finite(length) || !finite(cut * length))
+                list.computable = false;
             const auto at = std::find(colours.begin(), colours.end(), p.colour);
+            const auto k = static_cast<std::size_t>(at - colours.begin());
             if (at == colours.end()) {
                 colours.push_back(p.colour);
-                areas.push_back(cut * length);
-            } else {
-                areas[static_cast<std::size_t>(at - colours.begin())] += cut * length;
+                panels.emplace_back();
+                areas.push_back(0);
             }
+            panels[k].push_back({banner.name, p.segment, widest, length});
+            areas[k] += cut * length;
         }
         list.banners.push_back(std::move(banner));
     }
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        list.fabric.push_back({colours[i], round2(areas[i]), round2(areas[i] / fabricWidth)});
+    if (!list.computable)
+        return list;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        FabricToBuy f;
+        f.colour = colours[i];
+        f.rgb = s.palette.colour(colours[i]);
+        f.name = nearestNamedColour(f.rgb).name;
+        f.area = areas[i];
+        f.panels = std::move(panels[i]);
+        f.layout = cutLayout(f.panels, settings);
+        f.lengthNeeded = f.layout.length;
+        f.lengthToBuy = lengthToBuy(f.lengthNeeded, list.extra, list.step);
+        for (const CuttingLayout::Split& split : f.layout.splits)
+            list.notes.push_back(panelName(split.banner, split.segment) +
+                                 " is wider than the fabric");
+        list.fabric.push_back(std::move(f));
+    }
     return list;
 }
 
 std::string cuttingListText(const CuttingList& l) {
-    const std::string u = unitName(l.units);
+    const Units un = l.units;
+    const std::string u = unitName(un);
+    const auto len = [&](double x) { return lengthFigure(x, un); };
     std::ostringstream out;
     std::string pattern = l.pattern;
     for (char& c : pattern)
@@ -121,17 +257,21 @@ std::string cuttingListText(const CuttingList& l) {
     if (!l.designName.empty())
         out << ", file " << l.designName;
     out << "\n";
-    out << "Strips " << roundedDecimal(l.stripWidth) << " " << u << " wide; fabric "
-        << roundedDecimal(l.fabricWidth) << " " << u << " wide; seam allowance "
-        << roundedDecimal(l.seam) << " " << u << " on each sewn edge\n";
+    out << "Strips " << lengthText(l.stripWidth, un) << " wide; fabric "
+        << lengthText(l.fabricWidth, un) << " wide, " << lengthText(l.usableWidth, un)
+        << " between the selvedge trims of " << lengthText(l.selvedge, un) << "\n";
+    out << "Seam allowance " << lengthText(l.seam, un) << " on each sewn edge, "
+        << lengthText(l.join, un) << " on each joined end; " << percentFigure(l.extra)
+        << " percent extra; sold in steps of " << lengthText(l.step, un) << "\n";
+    for (const std::string& note : l.notes)
+        out << "Note: " << note << "\n";
     for (const CutBanner& b : l.banners) {
         out << "\n";
-        std::string name = b.name;
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        std::string name = capitalised(b.name);
         if (b.name != "banner")
             name += " banner";
-        out << name << ": " << b.panels.size() << " panels, length " << fixed2(b.length) << " " << u
-            << ", " << roundedDecimal(b.repeats) << " repeats\n";
+        out << name << ": " << b.panels.size() << " panels, length " << lengthText(b.length, un)
+            << ", " << roundedDecimal(b.repeats) << " strips\n";
         const bool tapered = std::any_of(b.panels.begin(), b.panels.end(),
                                          [](const CutPanel& p) { return p.tapered; });
         out << "  Panel  Colour" << leftPadded("Width", 10);
@@ -140,53 +280,84 @@ std::string cuttingListText(const CuttingList& l) {
         out << "  (" << u << ", without seam allowances)\n";
         for (const CutPanel& p : b.panels) {
             out << "  " << padded(std::string("#").append(std::to_string(p.segment)), 5)
-                << leftPadded(colourText(p.colour), 8) << leftPadded(fixed2(p.width), 10);
+                << leftPadded(colourText(p.colour), 8) << leftPadded(len(p.width), 10);
             if (p.tapered)
-                out << leftPadded(fixed2(p.topWidth), 10);
+                out << leftPadded(len(p.topWidth), 10);
             out << "\n";
         }
     }
-    out << "\nFabric to buy (" << roundedDecimal(l.fabricWidth) << " " << u << " wide)\n";
-    out << "  Colour" << leftPadded("Area (sq " + u + ")", 16)
-        << leftPadded("Length (" + u + ")", 14) << "\n";
+    out << "\nFabric to buy (" << lengthText(l.fabricWidth, un) << " wide)\n";
+    out << "  Colour  " << padded("Name", 22) << leftPadded("Area", 12)
+        << leftPadded("Needed (" + u + ")", 14) << leftPadded("Buy (" + u + ")", 12)
+        << "  In the shop\n";
     for (const FabricToBuy& f : l.fabric)
-        out << "  " << leftPadded(colourText(f.colour), 6) << leftPadded(fixed2(f.area), 16)
-            << leftPadded(fixed2(f.lengthToBuy), 14) << "\n";
+        out << "  " << leftPadded(colourText(f.colour), 6) << "  " << padded(f.name, 22)
+            << leftPadded(areaText(f.area, un), 12) << leftPadded(len(f.lengthNeeded), 14)
+            << leftPadded(len(f.lengthToBuy), 12) << "  " << shopLength(f.lengthToBuy, un) << "\n";
+    for (const FabricToBuy& f : l.fabric) {
+        out << "\nColour " << colourText(f.colour) << " (" << f.name << "): cut "
+            << f.layout.pieces.size() << (f.layout.pieces.size() == 1 ? " piece" : " pieces")
+            << " from " << len(f.lengthNeeded) << " " << u
+            << " (across x along the fabric; corner from the trim and the cut end)\n";
+        for (const CutPiece& p : f.layout.pieces)
+            out << "  "
+                << padded(panelName(p.banner, p.segment) +
+                              (p.strip > 0 || p.joinedEnds > 0 ? "" : ""),
+                          16)
+                << leftPadded(len(p.width), 8) << " x " << padded(len(p.length), 8)
+                << (p.across ? "selvedge to selvedge" : "along the bolt      ") << "  at "
+                << len(p.x) << ", " << len(p.y) << "\n";
+    }
     return out.str();
 }
 
 std::string cuttingListCsv(const CuttingList& l) {
     std::ostringstream out;
     const std::string u = unitName(l.units);
-    out << "kind,banner,segment,colour,width,top_width,length,repeats,area,length_to_buy,units\n";
+    const auto n = [](double x) { return scriptFigure(x); };
+    const char* crlf = "\r\n";
+    out << "kind,banner,segment,colour,width,top_width,length,repeats,area,length_to_buy,units,"
+           "name,length_needed,x,y,strip"
+        << crlf;
     for (const CutBanner& b : l.banners)
         for (const CutPanel& p : b.panels)
             out << "panel," << b.name << "," << p.segment << "," << colourText(p.colour) << ","
-                << json(p.width) << "," << (p.tapered ? json(p.topWidth) : "") << ","
-                << json(b.length) << "," << json(b.repeats) << ",,," << u << "\n";
+                << n(p.width) << "," << (p.tapered ? n(p.topWidth) : "") << "," << n(b.length)
+                << "," << n(b.repeats) << ",,," << u << ",,,,," << crlf;
     for (const FabricToBuy& f : l.fabric)
-        out << "fabric,,," << colourText(f.colour) << ",,,,," << json(f.area) << ","
-            << json(f.lengthToBuy) << "," << u << "\n";
+        out << "fabric,,," << colourText(f.colour) << ",,,,," << n(f.area) << ","
+            << n(f.lengthToBuy) << "," << u << "," << csvField(f.name) << "," << n(f.lengthNeeded)
+            << ",,," << crlf;
+    for (const FabricToBuy& f : l.fabric)
+        for (const CutPiece& p : f.layout.pieces)
+            out << "piece," << p.banner << "," << p.segment << "," << colourText(f.colour) << ","
+                << n(p.width) << ",," << n(p.length) << ",,,," << u << "," << csvField(f.name)
+                << ",," << n(p.x) << "," << n(p.y) << "," << p.strip << crlf;
     return out.str();
 }
 
 std::string cuttingListJson(const CuttingList& l) {
     std::ostringstream out;
+    const auto n = [](double x) { return scriptFigure(x); };
     out << "{\"units\": \"" << unitName(l.units) << "\", \"pattern\": \"" << l.pattern
-        << "\", \"strip_width\": " << json(l.stripWidth)
-        << ", \"fabric_width\": " << json(l.fabricWidth) << ", \"seam\": " << json(l.seam)
-        << ",\n \"banners\": [";
+        << "\", \"strip_width\": " << n(l.stripWidth) << ", \"fabric_width\": " << n(l.fabricWidth)
+        << ", \"selvedge\": " << n(l.selvedge) << ", \"usable_width\": " << n(l.usableWidth)
+        << ", \"seam\": " << n(l.seam) << ", \"join\": " << n(l.join)
+        << ", \"extra\": " << n(l.extra) << ", \"step\": " << n(l.step) << ",\n \"notes\": [";
+    for (std::size_t i = 0; i < l.notes.size(); ++i)
+        out << (i ? ", " : "") << jsonText(l.notes[i]);
+    out << "],\n \"banners\": [";
     for (std::size_t i = 0; i < l.banners.size(); ++i) {
         const CutBanner& b = l.banners[i];
         out << (i ? ",\n  " : "\n  ") << "{\"name\": \"" << b.name
-            << "\", \"length\": " << json(b.length) << ", \"repeats\": " << json(b.repeats)
+            << "\", \"length\": " << n(b.length) << ", \"repeats\": " << n(b.repeats)
             << ", \"panels\": [";
         for (std::size_t k = 0; k < b.panels.size(); ++k) {
             const CutPanel& p = b.panels[k];
             out << (k ? ",\n    " : "\n    ") << "{\"segment\": " << p.segment
-                << ", \"colour\": " << json(p.colour) << ", \"width\": " << json(p.width);
+                << ", \"colour\": " << colourText(p.colour) << ", \"width\": " << n(p.width);
             if (p.tapered)
-                out << ", \"top_width\": " << json(p.topWidth);
+                out << ", \"top_width\": " << n(p.topWidth);
             out << "}";
         }
         out << "]}";
@@ -194,9 +365,18 @@ std::string cuttingListJson(const CuttingList& l) {
     out << "],\n \"fabric\": [";
     for (std::size_t i = 0; i < l.fabric.size(); ++i) {
         const FabricToBuy& f = l.fabric[i];
-        out << (i ? ",\n  " : "\n  ") << "{\"colour\": " << json(f.colour)
-            << ", \"area\": " << json(f.area) << ", \"length_to_buy\": " << json(f.lengthToBuy)
-            << "}";
+        out << (i ? ",\n  " : "\n  ") << "{\"colour\": " << colourText(f.colour)
+            << ", \"name\": " << jsonText(f.name) << ", \"area\": " << n(f.area)
+            << ", \"length_needed\": " << n(f.lengthNeeded)
+            << ", \"length_to_buy\": " << n(f.lengthToBuy) << ", \"pieces\": [";
+        for (std::size_t k = 0; k < f.layout.pieces.size(); ++k) {
+            const CutPiece& p = f.layout.pieces[k];
+            out << (k ? ",\n    " : "\n    ") << "{\"banner\": \"" << p.banner
+                << "\", \"segment\": " << p.segment << ", \"width\": " << n(p.width)
+                << ", \"length\": " << n(p.length) << ", \"x\": " << n(p.x) << ", \"y\": " << n(p.y)
+                << "}";
+        }
+        out << "]}";
     }
     out << "]}\n";
     return out.str();

@@ -22,6 +22,9 @@ constexpr std::int64_t kMaxSegmentsLaid = 20'000'000;
 // where a repeat no longer carries the weft forward, or at `end` inches.
 template <class Visit>
 void walkStrip(const DesignRecord& d, const Derived& q, double end, Visit visit) {
+    // The drawing's own end: a repeat that no longer carries the weft a billionth of the rug
+    // width forward (a Shwoosh shrunk to nothing, give or take the noise of its sums).
+    const double least = 1e-9 * std::fabs(d.RugWidth.number());
     const int count = std::clamp(d.SegmentCount, 0, kMaxSegments);
     const int reversals = std::clamp(d.ReversalCount, 0, kMaxReversals);
     double sizeTotal = 0;
@@ -42,7 +45,7 @@ void walkStrip(const DesignRecord& d, const Derived& q, double end, Visit visit)
                 ++nextReversal;
             }
         }
-        if (!(repeat * sizeTotal / 100 > 0))
+        if (!(repeat * sizeTotal / 100 > least))
             return;
         for (int i = 1; i <= count; ++i) {
             const double length = d.SegmentSizes[i].number() * repeat / 100;
@@ -55,6 +58,13 @@ void walkStrip(const DesignRecord& d, const Derived& q, double end, Visit visit)
             start += length;
         }
     }
+}
+
+// Whether p x s > q x t, on the exact products: each is its rounded double and the remainder
+// fma gives, so a tie in the figures stays a tie (2 percent of 300 is half of 12).
+bool productGreater(double p, double s, double q, double t) {
+    const double a = p * s, b = q * t;
+    return (a - b) + (std::fma(p, s, -a) - std::fma(q, t, -b)) > 0;
 }
 
 double rugWeft(const DesignRecord& d) {
@@ -81,11 +91,11 @@ double narrowestSegment(const DesignRecord& design, const Derived& derived) {
 }
 
 std::optional<DriftPoint> firstStandingAway(const DesignRecord& design, const Derived& derived,
-                                            double factor) {
-    const double drift = std::fabs(factor - 1);
-    const double allowed = narrowestSegment(design, derived) / 2;
+                                            double percent, int sign) {
+    const double factor = 1 + (sign < 0 ? -percent : percent) / 100;
+    const double narrowest = narrowestSegment(design, derived);
     const double width = design.RugWidth.number();
-    if (!(drift > 0) || !(allowed > 0) || !(width > 0) || !(factor > 0))
+    if (!(percent > 0) || !(narrowest > 0) || !(width > 0) || !(factor > 0))
         return std::nullopt;
     const std::int64_t picks = rugPicks(design);
     // A change the designed strip lays beyond this lands beyond the woven rug's last pick.
@@ -97,7 +107,8 @@ std::optional<DriftPoint> firstStandingAway(const DesignRecord& design, const De
         const bool change = !first && next != colour;
         first = false;
         colour = next;
-        if (!change || !(drift * start > allowed))
+        // More than half the narrowest: percent / 100 x start > narrowest / 2, decided exactly.
+        if (!change || !productGreater(percent, 2 * start, 100, narrowest))
             return true;
         const double pick = std::floor(factor * start / width) + 1;
         if (pick <= static_cast<double>(picks))
@@ -111,8 +122,8 @@ std::optional<DriftPoint> firstStandingAway(const DesignRecord& design, const De
 DriftFigures driftFigures(const DesignRecord& design, const Derived& derived, double percent) {
     DriftFigures f;
     f.percent = percent;
-    f.minus = firstStandingAway(design, derived, 1 - percent / 100);
-    f.plus = firstStandingAway(design, derived, 1 + percent / 100);
+    f.minus = firstStandingAway(design, derived, percent, -1);
+    f.plus = firstStandingAway(design, derived, percent, +1);
     return f;
 }
 

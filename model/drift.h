@@ -36,11 +36,12 @@ std::int64_t rugPicks(const DesignRecord& design);
 double narrowestSegment(const DesignRecord& design, const Derived& derived);
 
 // A colour change stands away when the woven strip lays it, along the weft, more than half the
-// narrowest segment from where the designed strip puts it. Gives the pick of the woven rug in
-// which the first such change lands, for a strip `factor` times as long as designed. The design
-// and derived quantities are those of a redraw (computeDerived has run).
+// narrowest segment from where the designed strip puts it (exactly half is not more). Gives the
+// pick of the woven rug in which the first such change lands, for a strip `percent` percent
+// shorter (sign -1) or longer (+1) than designed. The design and derived quantities are those of
+// a redraw (computeDerived has run).
 std::optional<DriftPoint> firstStandingAway(const DesignRecord& design, const Derived& derived,
-                                            double factor);
+                                            double percent, int sign);
 
 // Both sides, for a drift of `percent` percent.
 DriftFigures driftFigures(const DesignRecord& design, const Derived& derived, double percent);

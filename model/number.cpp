@@ -1,21 +1,18 @@
 #include "model/number.h"
 
+#include "model/number_conversion.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace weftora {
 
 namespace {
 
 // The given number of significant digits in the program's form: no zero before the point, no
-// trailing zeros, "E" exponents. to_chars, unlike printf, ignores the C locale, which Qt sets
-// from the environment: a German desktop must not turn 1.5 into "1,5".
+// trailing zeros, "E" exponents, whatever the desktop's locale.
 std::string significantDigits(double x, int precision) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, precision);
-    std::string s(buf, res.ptr);
+    std::string s = conversion::generalDigitsOf(x, precision);
     std::string expo;
     if (const std::size_t e = s.find('e'); e != std::string::npos) {
         expo = "E" + s.substr(e + 1);
@@ -48,11 +45,10 @@ std::optional<double> convertScanned(std::string_view t) {
         negative = t.front() == '-';
         t.remove_prefix(1);
     }
-    double x = 0;
-    const auto res = std::from_chars(t.data(), t.data() + t.size(), x);
-    if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(x))
+    const conversion::Reading r = conversion::readDecimal(t);
+    if (r.status != conversion::ReadStatus::Ok || r.length != t.size() || !std::isfinite(r.value))
         return std::nullopt;
-    return negative ? -x : x;
+    return negative ? -r.value : r.value;
 }
 
 std::string_view trimmedOfBlanks(std::string_view t) {
@@ -122,13 +118,11 @@ std::string roundedDecimal(double x, int decimals) {
     if (!std::isfinite(x))
         return std::isnan(x) ? "nan" : x > 0 ? "inf" : "-inf";
     decimals = std::clamp(decimals, 0, 9);
-    // to_chars, not printf: the point stays a point whatever the desktop's locale.
-    char buffer[400];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    if (error != std::errc())
+    // The point stays a point whatever the desktop's locale.
+    const std::optional<std::string> fixed = conversion::fixedDigitsOf(x, decimals);
+    if (!fixed)
         return "0";
-    std::string text(buffer, end);
+    std::string text = *fixed;
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();
@@ -139,17 +133,12 @@ std::string roundedDecimal(double x, int decimals) {
 }
 
 std::string fixedDigits(double x, int decimals) {
-    char buffer[400];
-    const auto res =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    return std::string(buffer, res.ptr);
+    // A text too long for the buffer it was made in is no text, never the buffer's leftovers.
+    return conversion::fixedDigitsOf(x, decimals).value_or(std::string());
 }
 
 std::string generalDigits(double x, int precision) {
-    char buffer[64];
-    const auto res =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, precision);
-    return std::string(buffer, res.ptr);
+    return conversion::generalDigitsOf(x, precision);
 }
 
 bool isDigitCharacter(char c) {
@@ -208,9 +197,7 @@ bool spellsNumberOutOfRange(std::string_view t) {
         return false;
     if (t.front() == '+' || t.front() == '-')
         t.remove_prefix(1);
-    double x = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-    return r.ec == std::errc::result_out_of_range;
+    return conversion::readDecimal(t).status == conversion::ReadStatus::OutOfRange;
 }
 
 double leadingNumber(std::string_view text) {
@@ -231,13 +218,12 @@ double listItemNumber(std::string_view item) {
     // An item beyond double range reads as HUGE_VAL, which callers treat as too large; one too
     // small for a double reads as 0.
     const std::string_view prefix = item.substr(0, span.length);
-    double x = 0.0;
-    const auto res = std::from_chars(prefix.data(), prefix.data() + prefix.size(), x);
-    if (res.ec == std::errc::result_out_of_range) {
+    const conversion::Reading r = conversion::readDecimal(prefix);
+    if (r.status == conversion::ReadStatus::OutOfRange) {
         const std::string_view whole = prefix.substr(0, prefix.find('.'));
         return whole.find_first_not_of('0') == std::string_view::npos ? 0.0 : HUGE_VAL;
     }
-    return x;
+    return r.value;
 }
 
 } // namespace weftora

@@ -1,9 +1,8 @@
 // The pick card from the runs of the rug walk, and the re-planning figures.
 #include "render/pick_card.h"
 
-#include "model/figures.h"
-
 #include "model/drift.h"
+#include "model/figures.h"
 #include "model/units.h"
 #include "render/rug_image.h"
 
@@ -47,10 +46,10 @@ PickCard pickCard(const State& state, std::int64_t pick) {
 std::string pickCardJson(const PickCard& c, Units units) {
     std::ostringstream out;
     out << "{\"pick\": " << c.pick << ", \"picks\": " << c.picks
-        << ", \"height\": " << roundedDecimal(inUnits(c.height, units), 4) << ", \"from\": \""
+        << ", \"height\": " << scriptFigure(inUnits(c.height, units)) << ", \"from\": \""
         << (c.fromLeft ? "left" : "right") << "\", \"changes\": [";
     for (std::size_t i = 0; i < c.changes.size(); ++i)
-        out << (i ? ", " : "") << "{\"at\": " << roundedDecimal(inUnits(c.changes[i].at, units), 4)
+        out << (i ? ", " : "") << "{\"at\": " << scriptFigure(inUnits(c.changes[i].at, units))
             << ", \"colour\": " << roundedDecimal(c.changes[i].colour, 4) << "}";
     out << "], \"units\": \"" << unitName(units) << "\"}\n";
     return out.str();

@@ -55,6 +55,10 @@ void RecordingSurface::endDoc() {
     ops_.push_back(op(RecordedOp::Kind::EndDoc));
 }
 
+void RecordingSurface::newPage() {
+    ops_.push_back(op(RecordedOp::Kind::NewPage));
+}
+
 double RecordingSurface::textWidth(const std::string& text) const {
     return charWidth_ * static_cast<double>(text.size());
 }

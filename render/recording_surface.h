@@ -10,7 +10,18 @@
 namespace weftora {
 
 struct RecordedOp {
-    enum class Kind { Clear, Line, Box, FilledBox, Text, EndDoc, ForeColor, DrawWidth, Font };
+    enum class Kind {
+        Clear,
+        Line,
+        Box,
+        FilledBox,
+        Text,
+        EndDoc,
+        NewPage,
+        ForeColor,
+        DrawWidth,
+        Font
+    };
     Kind kind = Kind::Clear;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb colour{};     // pen colour, or the fill of a filled box
@@ -35,6 +46,7 @@ class RecordingSurface : public Surface {
     void setFontBold(bool on) override;
     void setFontItalic(bool on) override;
     void endDoc() override;
+    void newPage() override;
     double textWidth(const std::string& text) const override;
     double lineHeight() const override { return lineHeight_; }
 

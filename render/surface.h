@@ -89,6 +89,8 @@ class Surface {
 
     // Ends the printed document begun by the first output since the last end (printers only).
     virtual void endDoc() {}
+    // Ends the page and goes on on a new one of the same document (printers only).
+    virtual void newPage() {}
 
     // Font metrics in the surface's units.
     virtual double textWidth(const std::string& text) const = 0;

@@ -99,10 +99,13 @@ if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v imp
     screen_of_windows 1920x1080 darker
 fi
 
-# The command line's own picture and cutting list of the same design, with no display at all;
-# the list goes into the README between its markers.
+# The command line's own picture, cutting diagrams and cutting list of the same design, with no
+# display at all; the list goes into the README between its markers.
 (cd "$work" && env -u DISPLAY -u QT_QPA_PLATFORM "$program" export "$file" "$root/docs/exported-rug.png")
 echo "wrote docs/exported-rug.png"
+(cd "$work" && env -u DISPLAY -u QT_QPA_PLATFORM "$program" plan "$file" \
+    --diagram "$root/docs/cutting-diagram.png" >/dev/null)
+echo "wrote docs/cutting-diagram.png"
 list=$(cd "$work" && env -u DISPLAY -u QT_QPA_PLATFORM "$program" plan "$file")
 awk -v list="$list" '
     /<!-- cutting-list:start -->/ { print; print "```text"; print list; print "```"; skip = 1; next }

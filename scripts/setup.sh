@@ -13,6 +13,14 @@ if [[ "${1:-}" == "--test" ]]; then
                xvfb xauth openbox dbus at-spi2-core python3-pyatspi)
 fi
 
+# The browser edition: emscripten to build it, the system's browsers to test it in, and node with
+# npm for the test driver when the machine has none.
+if [[ "${1:-}" == "--web" ]]; then
+    packages=(cmake ninja-build emscripten chromium firefox-esr fonts-liberation python3)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

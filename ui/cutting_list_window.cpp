@@ -2,6 +2,8 @@
 
 #include "io/atomic_save.h"
 #include "model/value.h"
+#include "render/cutting_diagram.h"
+#include "render/qt/cutting_sheet_picture.h"
 #include "ui/form1.h"
 #include "ui/output_names.h"
 #include "ui/table_font.h"
@@ -15,8 +17,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -29,7 +34,16 @@ Units unitsOf(const QComboBox* box) {
 }
 
 QString figureText(double x) {
-    return QString::fromStdString(roundedDecimal(x));
+    return QString::fromStdString(roundedDecimal(x, 2));
+}
+
+// The printable part of a letter page less half-inch margins, in twips.
+constexpr double kPageWidth = 7.5 * 1440;
+constexpr double kPageHeight = 10 * 1440;
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 } // namespace
@@ -41,10 +55,27 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     units = new QComboBox(this);
     units->setObjectName(QStringLiteral("units"));
     units->addItems({QStringLiteral("inches"), QStringLiteral("centimetres")});
-    fabricWidth = new QLineEdit(figureText(defaultFabricWidth(Units::Inches)), this);
-    fabricWidth->setObjectName(QStringLiteral("fabricWidth"));
-    seam = new QLineEdit(figureText(defaultSeam(Units::Inches)), this);
-    seam->setObjectName(QStringLiteral("seam"));
+    const auto field = [this](const char* name, double value) {
+        auto* edit = new QLineEdit(figureText(value), this);
+        edit->setObjectName(QString::fromUtf8(name));
+        return edit;
+    };
+    fabricWidth = field("fabricWidth", defaultFabricWidth(Units::Inches));
+    selvedge = field("selvedge", defaultSelvedge(Units::Inches));
+    seam = field("seam", defaultSeam(Units::Inches));
+    join = field("join", defaultSeam(Units::Inches));
+    extra = field("extra", 0);
+    message = new QLabel(this);
+    message->setObjectName(QStringLiteral("message"));
+    message->setWordWrap(true);
+    message->hide();
+    sheet = new QLabel(this);
+    sheet->setObjectName(QStringLiteral("sheet"));
+    sheet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* sheetArea = new QScrollArea(this);
+    sheetArea->setWidget(sheet);
+    sheetArea->setWidgetResizable(false);
+    sheetArea->setBackgroundRole(QPalette::Base);
     text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("text"));
     text->setReadOnly(true);
@@ -52,6 +83,8 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     text->setFont(tableFont());
     copy = new QPushButton(QStringLiteral("Copy"), this);
     copy->setObjectName(QStringLiteral("copy"));
+    printButton = new QPushButton(QStringLiteral("Print"), this);
+    printButton->setObjectName(QStringLiteral("print"));
     save = new QPushButton(QStringLiteral("Save as CSV..."), this);
     save->setObjectName(QStringLiteral("saveCsv"));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
@@ -61,81 +94,128 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
         w->setAccessibleName(QString::fromUtf8(name));
         w->setAccessibleDescription(QString::fromUtf8(description));
     };
-    named(this, "Cutting list", "The banners to sew, their panels and the fabric to buy");
+    named(this, "Cutting list", "For each colour the length to buy and how to cut it");
     named(units, "Units", "Inches or centimetres for every length of the list");
-    named(fabricWidth, "Fabric width", "The width of the fabric you buy, in the chosen units");
-    named(seam, "Seam allowance", "The allowance on each sewn edge, in the chosen units");
+    named(fabricWidth, "Fabric width", "The width of the fabric, selvedge to selvedge");
+    named(selvedge, "Selvedge trim", "What is cut off each selvedge before cutting");
+    named(seam, "Seam allowance", "The allowance on each sewn edge of a panel");
+    named(join, "Join allowance", "The allowance on each end of a piece joined to another");
+    named(extra, "Extra percent", "Added to each length for shrinking and straightening");
+    named(message, "Message", "What is wrong with a field, or where the print went");
+    named(sheet, "Cutting diagrams", "Each colour's swatch, length to buy and cutting diagram");
+    named(sheetArea, "Cutting diagrams", "Scrolls through the cutting diagrams");
     named(text, "The cutting list", "Every panel's width and the length of fabric to buy");
     named(copy, "Copy", "Copies the list as text");
+    named(printButton, "Print", "Prints the list and the cutting diagrams");
     named(save, "Save as CSV", "Saves the list as a CSV file");
     named(close, "Close", "Closes the cutting list");
     auto* fields = new QFormLayout;
-    const auto row = [&](const char* caption, QWidget* field) {
+    const auto row = [&](const char* caption, QWidget* widget) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
-        label->setBuddy(field);
-        named(label, caption, field->accessibleDescription().toUtf8().constData());
-        fields->addRow(label, field);
+        label->setBuddy(widget);
+        named(label, caption, widget->accessibleDescription().toUtf8().constData());
+        fields->addRow(label, widget);
     };
     row("Units", units);
     row("Fabric width", fabricWidth);
+    row("Selvedge trim (each side)", selvedge);
     row("Seam allowance (each sewn edge)", seam);
+    row("Join allowance (each joined end)", join);
+    row("Extra (percent)", extra);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy);
+    buttons->addWidget(printButton);
     buttons->addWidget(save);
     buttons->addStretch();
     buttons->addWidget(close);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(sheetArea);
+    split->addWidget(text);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    named(split, "Sheet and list", "The cutting diagrams above the list as text");
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(text, 1);
+    layout->addWidget(message);
+    layout->addWidget(split, 1);
     layout->addLayout(buttons);
-    resize(640, 560);
+    resize(kCuttingSheetWidth + 60, 720);
 
     connect(units, &QComboBox::currentIndexChanged, this, [this] { unitsChanged(); });
-    connect(fabricWidth, &QLineEdit::textChanged, this, [this] { refresh(); });
-    connect(seam, &QLineEdit::textChanged, this, [this] { refresh(); });
+    for (QLineEdit* edit : {fabricWidth, selvedge, seam, join, extra})
+        connect(edit, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(copy, &QPushButton::clicked, this, [this] { copyToClipboard(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     connect(save, &QPushButton::clicked, this, [this] { saveCsv(); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     refresh();
 }
 
-// A new unit brings its own default width and seam.
+// The figures in the fields are converted to the new unit; what is not a number stays as typed.
 void CuttingListWindow::unitsChanged() {
-    const Units u = unitsOf(units);
+    const Units to = unitsOf(units);
+    if (to == shownUnits_)
+        return;
     {
-        const QSignalBlocker a(fabricWidth), b(seam);
-        fabricWidth->setText(figureText(defaultFabricWidth(u)));
-        seam->setText(figureText(defaultSeam(u)));
+        const QSignalBlocker a(fabricWidth), b(selvedge), c(seam), d(join);
+        for (QLineEdit* edit : {fabricWidth, selvedge, seam, join})
+            if (const std::optional<double> v = parseNumber(edit->text().toStdString()))
+                edit->setText(figureText(inUnits(inchesFrom(*v, shownUnits_), to)));
     }
+    shownUnits_ = to;
     refresh();
 }
 
-std::optional<CuttingOptions> CuttingListWindow::options() const {
+CuttingListWindow::Options CuttingListWindow::options() const {
     CuttingOptions o;
     o.units = unitsOf(units);
-    const std::optional<double> width = parseNumber(fabricWidth->text().toStdString());
-    const std::optional<double> allowance = parseNumber(seam->text().toStdString());
-    if (!width || !(*width > 0) || !std::isfinite(*width))
-        return std::nullopt;
-    if (!allowance || !(*allowance >= 0) || !std::isfinite(*allowance))
-        return std::nullopt;
-    o.fabricWidth = width;
-    o.seam = allowance;
-    return o;
+    const struct {
+        QLineEdit* edit;
+        std::optional<double> CuttingOptions::*field;
+        const char* name;
+    } fields[] = {{fabricWidth, &CuttingOptions::fabricWidth, "fabric width"},
+                  {selvedge, &CuttingOptions::selvedge, "selvedge trim"},
+                  {seam, &CuttingOptions::seam, "seam allowance"},
+                  {join, &CuttingOptions::join, "join allowance"},
+                  {extra, &CuttingOptions::extra, "extra"}};
+    for (const auto& f : fields) {
+        const std::string typed = f.edit->text().toStdString();
+        const std::optional<double> v = parseNumber(typed);
+        if (!v)
+            return {std::nullopt,
+                    std::string("The ") + f.name + " must be a number, not '" + typed + "'."};
+        o.*f.field = v;
+    }
+    if (std::string problem = cuttingOptionsProblem(o); !problem.empty())
+        return {std::nullopt, std::move(problem)};
+    return {o, {}};
 }
 
 void CuttingListWindow::refresh() {
-    const std::optional<CuttingOptions> o = options();
-    if (!o) {
-        list_.reset();
-        text->setPlainText(QStringLiteral("The fabric width must be a number above 0 and the seam "
-                                          "allowance a number of 0 or more."));
-    } else {
-        const State& s = form_.state();
-        list_ = cuttingList(s.design, s.derived, s.file.DesignName, *o);
+    const Options o = options();
+    list_.reset();
+    std::string problem = o.problem;
+    if (o.options) {
+        CuttingList l = cuttingList(form_.state(), *o.options);
+        if (l.computable)
+            list_ = std::move(l);
+        else
+            problem = "A length of the design is too large to cut from fabric.";
+    }
+    message->setText(QString::fromStdString(problem));
+    message->setVisible(!problem.empty());
+    if (list_) {
         text->setPlainText(QString::fromStdString(cuttingListText(*list_)));
+        const QImage image = cuttingSheetImage(*list_, kCuttingSheetWidth, devicePixelRatioF());
+        sheet->setPixmap(QPixmap::fromImage(image));
+        sheet->resize(sheet->pixmap().deviceIndependentSize().toSize());
+    } else {
+        text->setPlainText(QString::fromStdString(problem));
+        sheet->clear();
+        sheet->resize(0, 0);
     }
     copy->setEnabled(list_.has_value());
+    printButton->setEnabled(list_.has_value());
     save->setEnabled(list_.has_value());
 }
 
@@ -148,6 +228,47 @@ bool CuttingListWindow::event(QEvent* event) {
 void CuttingListWindow::copyToClipboard() {
     if (list_)
         QGuiApplication::clipboard()->setText(QString::fromStdString(cuttingListText(*list_)));
+}
+
+void CuttingListWindow::print() {
+    if (!list_)
+        return;
+    const State& s = form_.state();
+    Platform& platform = form_.platform();
+    std::string folder = folderOf(s.file.DesignPath);
+    if (folder.empty())
+        folder = s.file.StartFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    const std::string name = s.file.DesignName.empty() ? "weftora" : s.file.DesignName;
+    platform.setPrintFallbackPdf(folder + name + "-cutting.pdf");
+    platform.setPrintJobTitle(name + " - cutting list");
+    printCuttingList(*list_, platform.printer(), kPageWidth, kPageHeight);
+    const PrintOutcome outcome = platform.lastPrintOutcome();
+    std::string said;
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::Printed:
+        said = "The cutting list was printed.";
+        break;
+    case PrintOutcome::Kind::SavedNoPrinter:
+        said = "No printer found. The cutting list was saved as " + outcome.destination;
+        break;
+    case PrintOutcome::Kind::SavedRefused:
+        said = "The printer did not take the cutting list. It was saved as " + outcome.destination;
+        break;
+    case PrintOutcome::Kind::NotSaved:
+        said =
+            "No printer took the cutting list, and it could not be saved as " + outcome.destination;
+        break;
+    case PrintOutcome::Kind::OutOfMemory:
+        said = "There was not enough memory for the whole cutting list. It is incomplete: " +
+               outcome.destination;
+        break;
+    }
+    if (outcome.kind != PrintOutcome::Kind::Printed)
+        platform.beep();
+    message->setText(QString::fromStdString(said));
+    message->show();
 }
 
 bool CuttingListWindow::saveCsv() {

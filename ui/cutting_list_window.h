@@ -1,6 +1,8 @@
-// The Cutting list window: the cutting and sewing plan of the design on show as text, in inches
-// or centimetres, for a fabric width and seam allowance of the user's choosing, with Copy and
-// Save as CSV. It presents the same list as `weftora plan`.
+// The Cutting list window: a weaver's sheet of the design on show. For each colour a swatch, its
+// number and name, the length to buy in the shop's terms and its cutting diagram (drawn by
+// render/, as the printed pages and `weftora plan --diagram` draw it), then the list as text; the
+// fabric width, selvedge trim, seam, join, extra and units as fields. Copy, Print (the list and
+// the diagrams on pages of their own) and Save as CSV.
 #pragma once
 
 #include "model/cutting_list.h"
@@ -8,6 +10,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -23,21 +26,33 @@ class CuttingListWindow : public QDialog {
 
     // The list again from the design the window shows now.
     void refresh();
-    // The options as the fields give them; nothing when a field holds no usable number (the
-    // text then says which).
-    std::optional<CuttingOptions> options() const;
+    // The options as the fields give them, or what is wrong with them, for the message line.
+    struct Options {
+        std::optional<CuttingOptions> options;
+        std::string problem;
+    };
+    Options options() const;
     // The list of the last refresh; nothing when the fields were not usable.
     const std::optional<CuttingList>& list() const { return list_; }
 
     void copyToClipboard();
     // Asks for a file with the desktop's dialog; true when the CSV was written.
     bool saveCsv();
+    // Prints the list and the diagrams through the program's print path (a PDF beside the
+    // design when no printer takes them); the outcome is said in the message line.
+    void print();
 
     QComboBox* units = nullptr;
     QLineEdit* fabricWidth = nullptr;
+    QLineEdit* selvedge = nullptr;
     QLineEdit* seam = nullptr;
+    QLineEdit* join = nullptr;
+    QLineEdit* extra = nullptr;
+    QLabel* message = nullptr; // what is wrong with a field, or where the print went
+    QLabel* sheet = nullptr;   // the swatches, lengths and diagrams
     QPlainTextEdit* text = nullptr;
     QPushButton* copy = nullptr;
+    QPushButton* printButton = nullptr;
     QPushButton* save = nullptr;
 
   protected:
@@ -48,8 +63,8 @@ class CuttingListWindow : public QDialog {
     void unitsChanged();
 
     Form1& form_;
+    Units shownUnits_ = Units::Inches;
     std::optional<CuttingList> list_;
-    std::string problem_;
 };
 
 // Adds "Cutting list..." (Ctrl+L) to the context menu; the window is the main window's own and

@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStorageInfo>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -212,8 +214,18 @@ Platform::FileAnswer QtPlatform::saveFileDialog(const std::string& title,
     dialog.selectFile(start.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return {systemBytesOf(dialog.selectedFiles().front().toStdString(), proposed),
-            dialog.selectedNameFilter().toStdString()};
+    const QString shown = dialog.selectedFiles().front();
+    const std::string path = systemBytesOf(shown.toStdString(), proposed);
+    // A name that is not UTF-8 is no file to the dialog, which so never asked about replacing it.
+    struct stat st {};
+    if (path != shown.toStdString() && ::lstat(path.c_str(), &st) == 0 &&
+        QMessageBox::question(QApplication::activeWindow(), dialog.windowTitle(),
+                              QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QFileInfo(shown).fileName()),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return {};
+    return {path, dialog.selectedNameFilter().toStdString()};
 }
 
 } // namespace weftora

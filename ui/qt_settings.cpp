@@ -12,11 +12,18 @@ QtSettings::QtSettings(const QString& file)
 QtSettings::~QtSettings() = default;
 
 std::string QtSettings::value(const std::string& key) const {
-    return settings_->value(QString::fromStdString(key)).toString().toStdString();
+    // Text and bytes alike: a value kept as text gives its UTF-8.
+    return settings_->value(QString::fromStdString(key)).toByteArray().toStdString();
 }
 
 void QtSettings::setValue(const std::string& key, const std::string& value) {
-    settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
+    // Paths are the system's bytes: one that is not UTF-8 is kept as bytes, not as text that
+    // would name another file.
+    const QString text = QString::fromStdString(value);
+    if (text.toStdString() == value)
+        settings_->setValue(QString::fromStdString(key), text);
+    else
+        settings_->setValue(QString::fromStdString(key), QByteArray::fromStdString(value));
     settings_->sync();
 }
 

@@ -4,7 +4,7 @@
 _weftora_options() {
     case $1 in
     export) echo "--view --screen --scale --vision --format --help" ;;
-    plan) echo "--units --fabric-width --seam --format --output --help" ;;
+    plan) echo "--units --fabric-width --selvedge --seam --join --extra --step --format --diagram --output --help" ;;
     colours) echo "--format --output --help" ;;
     drift) echo "--percent --units --format --output --help" ;;
     explore) echo "--from --to --steps --help" ;;
@@ -19,7 +19,7 @@ _weftora_values() {
     --view) echo "rug plan sheet" ;;
     --scale) echo "1 2" ;;
     --vision) echo "normal protan deutan tritan" ;;
-    --output) echo "FILE" ;;
+    --output | --diagram) echo "FILE" ;;
     --format)
         case $1 in
         export) echo "png svg pdf" ;;

@@ -207,6 +207,13 @@ void PrinterSurface::endDoc() {
     documentEnded(ok);
 }
 
+void PrinterSurface::newPage() {
+    flushBoxes();
+    // A page break before anything was printed would leave a blank first page.
+    if (QPainter* p = painter_.get())
+        static_cast<QPagedPaintDevice*>(p->device())->newPage();
+}
+
 void PrinterSurface::beginBoxes() {
     flushBoxes();
     explicitBatch_ = true;

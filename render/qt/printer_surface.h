@@ -39,6 +39,7 @@ class PrinterSurface : public Surface {
     // A printer has nothing to erase.
     void clear() override {}
     void endDoc() override;
+    void newPage() override;
 
     void setFontName(const std::string& name) override;
     void setFontSize(double points) override;

@@ -109,6 +109,25 @@ TEST(CommandOutputs, AFullDiskLeavesTheEarlierFile) {
     }
 }
 
+// A picture with a second hard link is replaced in place, as the design save replaces such a
+// design: both names show the new picture.
+TEST(CommandOutputs, AHardLinkedPictureIsReplacedForBothNames) {
+    QTemporaryDir dir;
+    const std::string design = writeDesign(dir, "d", kDiamond);
+    const std::string png = dir.filePath("rug.png").toStdString();
+    const std::string other = dir.filePath("other.png").toStdString();
+    std::ofstream(png) << "earlier";
+    ASSERT_EQ(::link(png.c_str(), other.c_str()), 0);
+    const Ran r = runCli({"export", design, png});
+    EXPECT_EQ(r.status, cli::kOk) << r.err;
+    EXPECT_EQ(fileText(other).substr(1, 3), "PNG");
+    struct stat a {
+    }, b{};
+    ASSERT_EQ(::stat(png.c_str(), &a), 0);
+    ASSERT_EQ(::stat(other.c_str(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino) << "the link was split";
+}
+
 TEST(CommandOutputs, NamesAreWrittenUnderTheirBytes) {
     QTemporaryDir dir;
     const std::string design = writeDesign(dir, "d", kDiamond);

@@ -59,11 +59,11 @@ for command in export plan colours drift explore guide; do
         sort | tr '\n' ' ')
     [[ $offered == "$help" ]] ||
         fail "$command: the bash completion offers '$offered', --help lists '$help'"
-    for file in $zsh_file $fish_file; do
-        for option in $help; do
-            [[ $option == --help ]] && continue
-            grep -q -- "${option#--}" "$file" || fail "$(basename "$file") has no $option"
-        done
+    for option in $help; do
+        [[ $option == --help ]] && continue
+        [[ -z $zsh_file ]] || grep -q -- "'$option\[" "$zsh_file" || fail "zsh has no $option"
+        [[ -z $fish_file ]] || grep -qE -- "-l ${option#--}( |\$)" "$fish_file" ||
+            fail "fish has no $option"
     done
 done
 [[ -z $zsh_file ]] || zsh -n "$zsh_file" || fail "zsh cannot read $zsh_file"

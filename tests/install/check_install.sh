@@ -102,9 +102,9 @@ if [[ -f $mimexml ]]; then
 fi
 
 # The Debian changelog's newest entry is the version built.
+version=$("$prefix/bin/weftora" --version | sed 's/^weftora //')
 changelog=$prefix/share/doc/weftora/changelog.gz
 if [[ -f $changelog ]]; then
-    version=$("$prefix/bin/weftora" --version | sed 's/^weftora //')
     zcat "$changelog" | head -1 | grep -q "^weftora ($version)" ||
         fail "the changelog's newest entry is not $version: $(zcat "$changelog" | head -1)"
 fi
@@ -112,6 +112,8 @@ man=$prefix/share/man/man1/weftora.1.gz
 if [[ -f $man ]]; then
     out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null)
     [[ -z $out ]] || fail "the manual page has faults: $out"
+    zcat "$man" | head -1 | grep -q "\"weftora $version\"" ||
+        fail "the manual page is not of version $version: $(zcat "$man" | head -1)"
 fi
 
 if ((failures)); then

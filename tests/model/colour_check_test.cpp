@@ -61,14 +61,23 @@ TEST(ColourCheck, PairsOfShortAndOddDesigns) {
     EXPECT_EQ(two[0].second, 2);
     EXPECT_FALSE(two[0].warn) << "white and black";
 
-    // The same colour twice is no difference for any eye; black against grey is one.
-    setColours(d, {5, 5, 1, 2});
+    // The same colour twice is one wider band, nothing to warn of; so are two numbers drawn in
+    // one colour (0 and 91 are both black). Black against grey is a pair.
+    setColours(d, {5, 5, 1, 2, 0, 91});
     const auto same = checkColours(d, p);
-    ASSERT_EQ(same.size(), 4u);
-    EXPECT_TRUE(same[0].warn);
+    ASSERT_EQ(same.size(), 6u);
+    EXPECT_TRUE(same[0].sameColour);
+    EXPECT_FALSE(same[0].warn);
     for (Vision v : kAllVisions)
         EXPECT_EQ(same[0].under(v), 0);
+    EXPECT_FALSE(same[1].sameColour);
     EXPECT_FALSE(same[1].warn);
+    EXPECT_TRUE(same[4].sameColour) << "0 and 91";
+    EXPECT_FALSE(same[4].warn);
+    const auto lines = colourCheckLines(same);
+    EXPECT_EQ(lines[1], "1-2       5-5          0.0     0.0     0.0     0.0  same colour");
+    EXPECT_NE(colourCheckJson(same).find("\"same_colour\": true, \"warn\": false}"),
+              std::string::npos);
 
     // A colour number held as text and one beyond the palette (drawn black) are taken as the
     // drawing takes them.
@@ -88,7 +97,7 @@ TEST(ColourCheck, JsonAndTextForms) {
     EXPECT_EQ(json.rfind("{\"pairs\": [", 0), 0u) << json;
     EXPECT_NE(json.find("{\"segments\": [2, 3], \"colours\": [39, 6], \"normal\": 79.1973, "
                         "\"protan\": 32.4275, \"deutan\": 9.4617, \"tritan\": 69.1269, "
-                        "\"warn\": true}"),
+                        "\"same_colour\": false, \"warn\": true}"),
               std::string::npos)
         << json;
     EXPECT_NE(json.find("\"segments\": [4, 1]"), std::string::npos);

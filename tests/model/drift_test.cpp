@@ -196,6 +196,81 @@ TEST(Drift, StartupDiamondByHand) {
     EXPECT_DOUBLE_EQ(f.plus->height, 2.0);
 }
 
+// The three-colour diamond: 24 in wide, repeats of 2.5 x 24 = 60 in, segments of the given
+// sizes, all figures exact in binary.
+DesignRecord threeColours(double first, double second, double third) {
+    DesignRecord d = startupDesign();
+    d.RugWidth = Value::whole(24);
+    d.RugLength = Value::whole(36);
+    d.PicksPerInch = Value::whole(4);
+    d.RepeatRatio = Value::dbl(2.5);
+    d.SegmentCount = 3;
+    const double sizes[] = {first, second, third};
+    for (int i = 1; i <= 3; ++i) {
+        d.SegmentSizes[i] = Value::dbl(sizes[i - 1]);
+        d.SegmentColors[i] = Value::whole(60 + i);
+    }
+    return d;
+}
+
+// Exactly half the narrowest segment off is not more than half: the change after it is the
+// first to stand away.
+TEST(Drift, ExactlyHalfTheNarrowestIsNotMore) {
+    const struct {
+        const char* name;
+        DesignRecord design;
+        double percent;
+        std::int64_t minus, plus;
+    } cases[] = {
+        // Segments 12, 18, 30 in: at 50 percent the first change, at 12 in, is 6 in off, a tie
+        // in binary too. The next, at 30 in, lands at 15 in (pick 1) and 45 in (pick 2).
+        {"BinaryTie", threeColours(20, 30, 50), 50, 1, 2},
+        // Segments 30, 18, 12 in: 2 percent of the change at 300 in is 6, half of 12, though
+        // 0.98 - 1 is not exactly 0.02. The next, at 330 in, lands at 323.4 in (pick 14) and
+        // 336.6 in (pick 15).
+        {"TwoPercentTie", threeColours(50, 30, 20), 2, 14, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignRecord d = c.design;
+        Derived q;
+        computeDerived(d, q);
+        const DriftFigures f = driftFigures(d, q, c.percent);
+        ASSERT_TRUE(f.minus && f.plus);
+        EXPECT_EQ(f.minus->pick, c.minus);
+        EXPECT_EQ(f.plus->pick, c.plus);
+    }
+}
+
+// The narrowest segment is the narrowest the rug lays: a Shwoosh that shrinks by a tenth of a
+// percent has narrower segments beyond the rug; one that shrinks by 1 percent has shrunk to
+// nothing after 100 strips, well within the rug, and its walk ends there.
+TEST(Drift, NarrowestOfAShrinkingShwooshIsThatOfTheRug) {
+    for (const double increment : {-0.1, -1.0}) {
+        SCOPED_TRACE(increment);
+        DesignRecord d = startupDesign();
+        d.PatternKind = kShwoosh;
+        d.ShwooshIncrement = Value::dbl(increment);
+        Derived q;
+        computeDerived(d, q);
+        // Strip k from its closed form, laid until the rug's weft is full or the strip is gone.
+        const double weft =
+            std::floor(d.RugLength.number() * d.PicksPerInch.number()) * d.RugWidth.number();
+        double narrowest = 0, at = 0;
+        for (int k = 1; at < weft; ++k) {
+            const double repeat = q.FirstRepeatLength * (1 + (k - 1) * increment / 100);
+            if (!(repeat > 1e-9 * d.RugWidth.number()))
+                break;
+            for (int i = 1; i <= d.SegmentCount && at < weft; ++i) {
+                const double length = d.SegmentSizes[i].number() * repeat / 100;
+                narrowest = narrowest == 0 ? length : std::min(narrowest, length);
+                at += length;
+            }
+        }
+        EXPECT_NEAR(narrowestSegment(d, q), narrowest, 1e-9 * narrowest);
+    }
+}
+
 TEST(Drift, StretchedStripScalesWhatTheWalkReads) {
     DesignRecord d = startupDesign();
     zigzag(d, 2.2, {2});

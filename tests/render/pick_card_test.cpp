@@ -146,7 +146,7 @@ TEST(PickCard, StartupPicksByHand) {
     EXPECT_EQ(pickCard(s, 999).pick, 240);
     EXPECT_EQ(pickCardJson(pickCard(s, 2), Units::Inches),
               "{\"pick\": 2, \"picks\": 240, \"height\": 0.5, \"from\": \"right\", \"changes\": "
-              "[{\"at\": 0, \"colour\": 39}, {\"at\": 5.46, \"colour\": 6}, {\"at\": 20.235, "
+              "[{\"at\": 0, \"colour\": 39}, {\"at\": 5.46, \"colour\": 6}, {\"at\": 20.24, "
               "\"colour\": 9}, {\"at\": 29.1, \"colour\": 46}], \"units\": \"in\"}\n");
     EXPECT_EQ(pickCardLines(pickCard(s, 2), Units::Centimetres),
               (std::vector<std::string>{"pick 2 of 240, 1.3 cm woven", "from the right selvedge",

@@ -4,6 +4,7 @@
 #include "file_test_support.h"
 
 #include "io/design_file.h"
+#include "io/folder_listing.h"
 #include "io/recovery_file.h"
 #include "io/weaving_progress_file.h"
 #include "model/figures.h"
@@ -49,13 +50,14 @@ template <typename T> T* shownTopLevel() {
 }
 
 // Runs `act` on the widget of type T once it is shown (a modal dialog's own event loop runs the
-// timer), polling for up to two seconds.
-template <typename T> void whenShown(std::function<void(T&)> act, int tries = 200) {
-    QTimer::singleShot(10, [act = std::move(act), tries] {
+// timer), polling for up to ten seconds while `owner` lasts.
+template <typename T>
+void whenShown(QObject* owner, std::function<void(T&)> act, int tries = 1000) {
+    QTimer::singleShot(10, owner, [owner, act = std::move(act), tries] {
         if (T* t = shownTopLevel<T>())
             act(*t);
         else if (tries > 0)
-            whenShown<T>(act, tries - 1);
+            whenShown<T>(owner, act, tries - 1);
     });
 }
 
@@ -81,11 +83,14 @@ class RealDialog : public ::testing::Test {
     // Types `name` into the dialog and accepts it; a question about replacing a file is
     // recorded and answered `replace`.
     void answerDialog(const QString& name, bool replace) {
-        whenShown<QFileDialog>([this, name, replace](QFileDialog& dialog) {
+        const int mine = ++round;
+        whenShown<QFileDialog>(form.get(), [this, name, replace, mine](QFileDialog& dialog) {
             auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(field, nullptr);
             field->setText(name);
-            whenShown<QMessageBox>([this, replace](QMessageBox& box) {
+            whenShown<QMessageBox>(form.get(), [this, replace, mine](QMessageBox& box) {
+                if (mine != round)
+                    return; // a question of a later answer
                 question = box.text().toStdString();
                 box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
             });
@@ -107,6 +112,7 @@ class RealDialog : public ::testing::Test {
     DialogPlatform platform;
     std::unique_ptr<Form1> form;
     std::string question;
+    int round = 0;
 };
 
 TEST_F(RealDialog, TheReplaceQuestionIsAskedOfTheNameThatIsWritten) {
@@ -137,6 +143,34 @@ TEST_F(RealDialog, TheReplaceQuestionIsAskedOfTheNameThatIsWritten) {
         EXPECT_NE(read(c.written), "the earlier file\n") << "answered yes: replaced";
         EXPECT_FALSE(QFile::exists(QString::fromStdString(folder + "/other")));
     }
+}
+
+TEST_F(RealDialog, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes) {
+    const std::string odd = folder + "/caf\xe9"; // Latin-1 "café": not UTF-8
+    ASSERT_EQ(::mkdir(odd.c_str(), 0700), 0);
+    std::ofstream(odd + "/r\xfe.png") << "the earlier file\n";
+    const QString shownOdd = QString::fromStdString(odd);
+    // Typed as the dialog shows the folder, and picked as it lists the file.
+    answerDialog(shownOdd + QStringLiteral("/typed"), false);
+    exportWithDialog(*form);
+    EXPECT_EQ(::access((odd + "/typed.png").c_str(), F_OK), 0) << "written in the real folder";
+    answerDialog(shownOdd + QString::fromStdString("/r\xfe.png"), true);
+    exportWithDialog(*form);
+    EXPECT_NE(question.find("r\xEF\xBF\xBD.png already exists"), std::string::npos)
+        << "asked, though the dialog could not know the file: " << question << " / "
+        << form->Label2->text().toStdString();
+    EXPECT_NE(read("caf\xe9/r\xfe.png"), "the earlier file\n") << "the listed file is replaced";
+    EXPECT_EQ(listFolder(odd).value_or(FolderEntries{}).files.size(), 2u)
+        << "no file under another name";
+    // The folder of the last export and the recent designs are kept by their bytes too.
+    EXPECT_EQ(platform.setting("export/folder"), odd);
+    rememberRecentDesign(platform, odd + "/r\xfe.dmd");
+    EXPECT_EQ(recentDesigns(platform).front(), odd + "/r\xfe.dmd");
+
+    // Qt's own removal of the temporary folder cannot name these files.
+    for (const std::string& name : listFolder(odd).value_or(FolderEntries{}).files)
+        ::unlink((odd + "/" + name).c_str());
+    ::rmdir(odd.c_str());
 }
 
 class NeverLost : public FileTest {

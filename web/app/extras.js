@@ -1,0 +1,240 @@
+// What the page offers beyond the designed window, as the desktop's context menu does (a right
+// click on the background) and with the same shortcuts: undo and redo, pictures, the cutting
+// list, the drift figures, the colour check, the weaving guide and the recent designs.
+import * as storage from "./storage.js";
+import { play, svgOf } from "./surface.js";
+
+const $ = (id) => document.getElementById(id);
+
+function download(name, blob) {
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}
+
+function escape(text) {
+  return text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+}
+
+
+// The view as an SVG drawing: the same operations the canvas plays, as vectors.
+function viewSvg(page) {
+  const s = page.win.viewSurface();
+  const svg = svgOf(page.core, s, 1);
+  s.delete();
+  return svg;
+}
+
+// A tool window of its own: a dialog with a title, a body and Close; Escape closes it too.
+const opened = [];
+function toolWindow(id, title, fill) {
+  let d = $(id);
+  if (!d) {
+    d = document.createElement("dialog");
+    d.id = id;
+    d.className = "tool";
+    d.innerHTML = `<div class="title"></div><div class="body"></div><form method="dialog"><button>Close</button></form>`;
+    document.body.appendChild(d);
+  }
+  d.querySelector(".title").textContent = title;
+  const body = d.querySelector(".body");
+  body.replaceChildren();
+  fill(body);
+  if (!d.open) d.show();
+  // The last one opened stands in front, and Escape closes it first.
+  d.style.zIndex = String(++toolWindow.front);
+  const at = opened.indexOf(d);
+  if (at >= 0) opened.splice(at, 1);
+  opened.push(d);
+  return d;
+}
+
+function pre(text) {
+  const p = document.createElement("pre");
+  p.textContent = text;
+  return p;
+}
+
+export function installExtras(page) {
+  const name = () => page.win.controls().designName || "Weftora";
+  const commands = [
+    ["Undo", "Ctrl+Z", () => page.win.undo(), () => page.win.history().canUndo],
+    ["Redo", "Ctrl+Y", () => page.win.redo(), () => page.win.history().canRedo],
+    null,
+    ["Export picture (PNG)...", "Ctrl+E", () => page.canvas.toBlob((b) => download(name() + ".png", b), "image/png")],
+    ["Export drawing (SVG)...", "Ctrl+Shift+E", () => download(name() + ".svg", new Blob([viewSvg(page)], { type: "image/svg+xml" }))],
+    null,
+    ["Cutting list...", "Ctrl+L", () => showCuttingList(page)],
+    ["Drift preview...", "Ctrl+D", () => showDrift(page)],
+    ["Colour check...", "Ctrl+K", () => toolWindow("colourCheck", "Colour check", (b) => b.append(pre(page.win.colourCheck() || "No neighbouring colours are hard to tell apart.")))],
+    ["Weaving guide...", "F5", () => showGuide(page)],
+    null,
+    ["Open recent", "", () => showRecent(page)],
+  ];
+  const run = (c) => {
+    c[2]();
+    page.render();
+  };
+  const menu = $("contextMenu");
+  const hide = () => (menu.hidden = true);
+  document.addEventListener("contextmenu", (e) => {
+    if (e.target.closest("dialog, input")) return;
+    e.preventDefault();
+    menu.replaceChildren();
+    for (const c of commands) {
+      if (!c) {
+        menu.appendChild(document.createElement("hr"));
+        continue;
+      }
+      const b = document.createElement("button");
+      b.innerHTML = `<span>${escape(c[0])}</span><span>${escape(c[1])}</span>`;
+      b.disabled = c[3] ? !c[3]() : false;
+      b.addEventListener("click", () => {
+        hide();
+        run(c);
+      });
+      menu.appendChild(b);
+    }
+    menu.style.left = e.pageX + "px";
+    menu.style.top = e.pageY + "px";
+    menu.hidden = false;
+  });
+  document.addEventListener("click", (e) => {
+    if (!menu.contains(e.target)) hide();
+  });
+  document.addEventListener("keydown", (e) => {
+    if (e.key === "Escape") {
+      hide();
+      const front = opened.filter((d) => d.open).pop();
+      if (front) front.close();
+    }
+    if (document.querySelector("dialog#inputBox[open]")) return;
+    const key = (e.ctrlKey ? "Ctrl+" : "") + (e.shiftKey ? "Shift+" : "") + (e.key.length === 1 ? e.key.toUpperCase() : e.key);
+    const c = commands.find((c) => c && c[1] === key) || (key === "Ctrl+Shift+Z" ? commands[1] : null);
+    if (!c || (e.target.matches?.("input") && c[0].startsWith("Undo"))) return;
+    e.preventDefault();
+    if (!c[3] || c[3]()) run(c);
+  });
+  keepDesigns(page);
+}
+
+function showCuttingList(page) {
+  toolWindow("cuttingList", "Cutting list", (body) => {
+    const units = document.createElement("select");
+    units.innerHTML = `<option value="in">inches</option><option value="cm">centimetres</option>`;
+    const text = pre(page.win.cuttingList(false));
+    units.addEventListener("change", () => (text.textContent = page.win.cuttingList(units.value === "cm")));
+    body.append(units, text);
+  });
+}
+
+function showDrift(page) {
+  toolWindow("drift", "Drift preview", (body) => {
+    const slider = Object.assign(document.createElement("input"), { type: "range", min: 0.5, max: 10, step: 0.5, value: 2 });
+    const row = document.createElement("div");
+    row.className = "rugs";
+    const canvases = [0, 1, 2].map(() => row.appendChild(document.createElement("canvas")));
+    const text = pre("");
+    const update = () => {
+      const percent = Number(slider.value);
+      canvases.forEach((c, i) => {
+        const s = page.win.driftRug(i, percent);
+        play(page.core, s, c, page.ratio);
+        c.style.width = c.width / page.ratio + "px";
+        c.style.height = c.height / page.ratio + "px";
+        s.delete();
+      });
+      text.textContent = `${percent} percent\n` + page.win.drift(percent, false);
+    };
+    slider.addEventListener("input", update);
+    update();
+    body.append(slider, row, text);
+  });
+}
+
+function showGuide(page) {
+  let pick = 1;
+  const d = toolWindow("guide", "Weaving guide", (body) => {
+    const text = pre("");
+    text.className = "guide";
+    const show = () => (text.textContent = page.win.pickCardText(pick, false));
+    const step = (n) => {
+      pick = Math.min(Math.max(1, n), page.win.picks());
+      show();
+    };
+    const back = Object.assign(document.createElement("button"), { textContent: "Back" });
+    const next = Object.assign(document.createElement("button"), { textContent: "Next pick" });
+    back.onclick = () => step(pick - 1);
+    next.onclick = () => step(pick + 1);
+    body.append(text, back, next);
+    body.onkeydown = (e) => {
+      if (e.key === " " || e.key === "ArrowRight") step(pick + 1);
+      else if (e.key === "Backspace" || e.key === "ArrowLeft") step(pick - 1);
+      else if (e.key === "Home") step(1);
+      else return;
+      e.preventDefault();
+    };
+    show();
+  });
+  d.querySelector(".body").tabIndex = 0;
+  d.querySelector(".body").focus();
+}
+
+async function showRecent(page) {
+  const list = await storage.recent();
+  toolWindow("recent", "Open recent", (body) => {
+    if (!list.length) body.append(pre("No designs yet."));
+    for (const d of list) {
+      const b = Object.assign(document.createElement("button"), { textContent: d.name });
+      b.onclick = () => {
+        page.readBytes(d.name, d.bytes);
+        $("recent").close();
+      };
+      body.append(b, document.createElement("br"));
+    }
+  });
+}
+
+// After every change the design on show is kept; a reload offers it back when it is not the
+// start-up design.
+async function keepDesigns(page) {
+  const startBytes = page.designBytes();
+  const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
+  let last = startBytes;
+  let ready = false;
+  page.onChange(() => {
+    if (!ready) return;
+    const bytes = page.designBytes();
+    if (same(bytes, last)) return;
+    last = bytes;
+    const name = page.win.controls().designName;
+    storage.keepUnsaved(name, bytes).catch(() => {});
+  });
+  page.onRead = (name, bytes) => storage.remember(name, bytes).catch(() => {});
+  let kept = null;
+  try {
+    kept = await storage.unsaved();
+  } catch {
+    // No storage (a private window): the page works, it only keeps nothing.
+  }
+  ready = true;
+  if (!kept || same(kept.bytes, startBytes)) return;
+  const bar = document.createElement("div");
+  bar.id = "recoveryBar";
+  bar.innerHTML = `<span>The design you were working on${kept.name ? " (" + escape(kept.name) + ")" : ""} was not saved.</span> <button id="recoverYes">Bring it back</button> <button id="recoverNo">Discard it</button>`;
+  document.body.appendChild(bar);
+  $("recoverYes").onclick = () => {
+    bar.remove();
+    page.readBytes(kept.name ? kept.name + ".dmd" : "recovered.dmd", kept.bytes);
+  };
+  $("recoverNo").onclick = () => {
+    bar.remove();
+    storage.dropUnsaved().catch(() => {});
+  };
+}
+
+toolWindow.front = 5;

@@ -1,0 +1,89 @@
+// The system's browsers under puppeteer-core (no browser is downloaded): Debian's chromium and
+// firefox-esr, headless, and a small static server for the page.
+import { spawn } from "node:child_process";
+import { createServer } from "node:http";
+import { readFile, stat } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+export const webRoot = fileURLToPath(new URL("..", import.meta.url));
+
+const kTypes = {
+  ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+  ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json", ".png": "image/png",
+};
+
+// Serves web/ on 127.0.0.1 at a free port; `offline()` makes every request fail (the network off).
+export async function serve() {
+  let down = false;
+  const server = createServer(async (req, res) => {
+    if (down) return req.socket.destroy();
+    const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^\/+/, "");
+    const file = join(webRoot, path === "" ? "index.html" : path);
+    try {
+      if (!file.startsWith(webRoot) || !(await stat(file)).isFile()) throw new Error("none");
+      res.writeHead(200, { "Content-Type": kTypes[extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
+      res.end(await readFile(file));
+    } catch {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  await new Promise((r) => server.listen(0, "127.0.0.1", r));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    offline() { down = true; },
+    online() { down = false; },
+    close() { return new Promise((r) => { server.closeAllConnections?.(); server.close(r); }); },
+  };
+}
+
+export const kBrowsers = {
+  chromium: {
+    browser: "chrome",
+    executablePath: "/usr/bin/chromium",
+    // Chromium refuses its sandbox to root.
+    args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
+  },
+  firefox: {
+    browser: "firefox",
+    executablePath: "/usr/bin/firefox-esr",
+    protocol: "webDriverBiDi",
+    args: [],
+  },
+};
+
+export async function launch(name) {
+  const b = kBrowsers[name];
+  return puppeteer.launch({
+    browser: b.browser,
+    product: b.browser, // the same choice for puppeteer-core before 23
+    executablePath: b.executablePath,
+    protocol: b.protocol,
+    headless: true,
+    args: [...b.args, "--window-size=1280,800"],
+  });
+}
+
+// A page of the given viewport with the core started and the first drawing played.
+export async function openPage(browser, url, width = 1024, height = 768, scale = 1) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: scale });
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => window.weftora !== undefined, { timeout: 20000 });
+  page.errors = errors;
+  return page;
+}
+
+export function run(command, args) {
+  return new Promise((resolve, reject) => {
+    const p = spawn(command, args, { stdio: ["ignore", "pipe", "pipe"] });
+    let out = "", err = "";
+    p.stdout.on("data", (d) => (out += d));
+    p.stderr.on("data", (d) => (err += d));
+    p.on("close", (code) => (code === 0 ? resolve(out) : reject(new Error(`${command} ${args.join(" ")}: ${code} ${err}`))));
+  });
+}

@@ -1,0 +1,241 @@
+// The page in Debian's chromium and firefox-esr, headless: the rug equal pixel for pixel to the
+// desktop's `weftora export` of the same design on the same screen, the prompts, the editors,
+// the file's bytes both ways, the Fabric plan and a second visit with the network off.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { existsSync } from "node:fs";
+import { mkdtemp, readFile, readdir, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { launch, openPage, run, serve, webRoot } from "./browsers.js";
+
+const repo = join(webRoot, "..");
+const fixtures = join(repo, "tests/fixtures");
+const weftora = process.env.WEFTORA_BINARY || join(repo, "build/default/app/weftora");
+const browsers = (process.env.WEFTORA_BROWSERS || "chromium,firefox").split(",");
+const kRugDesigns = ["three_colour_diamond.dmd", "one_segment.dmd", "worst_design.dmd",
+  "zigzag_no_reversals.dmd", "typed_values.dmd"];
+
+let scratch;
+before(async () => {
+  scratch = await mkdtemp(join(tmpdir(), "weftora-web-"));
+});
+after(async () => {
+  await rm(scratch, { recursive: true, force: true });
+});
+
+async function exported(design, width, height) {
+  const out = join(scratch, `${design.replace(/\W/g, "_")}-${width}x${height}.png`);
+  if (!existsSync(out)) await run(weftora, ["export", join(fixtures, design), out, "--screen", `${width}x${height}`]);
+  return (await readFile(out)).toString("base64");
+}
+
+// The pixels of the rug's bounds on the page's canvas against the same pixels of a PNG: the
+// count that differ and the first of them.
+function rugDifferences(page, png) {
+  return page.evaluate(async (png) => {
+    const b = window.weftora.win.rugBounds();
+    const img = new Image();
+    img.src = "data:image/png;base64," + png;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const x = c.getContext("2d");
+    x.drawImage(img, 0, 0);
+    const left = Math.floor(b.left), top = Math.floor(b.top);
+    const w = Math.ceil(b.left + b.width) - left, h = Math.ceil(b.top + b.height) - top;
+    const want = x.getImageData(left, top, w, h).data;
+    const have = document.getElementById("canvas").getContext("2d").getImageData(left, top, w, h).data;
+    let count = 0, first = null;
+    for (let i = 0; i < want.length; i += 4) {
+      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
+        if (!first) first = { x: left + ((i / 4) % w), y: top + Math.floor(i / 4 / w), want: [...want.slice(i, i + 3)], have: [...have.slice(i, i + 3)] };
+        ++count;
+      }
+    }
+    return { count, first, pixels: w * h };
+  }, png);
+}
+
+async function readIn(page, design) {
+  const bytes = [...(await readFile(join(fixtures, design)))];
+  return page.evaluate((name, bytes) => window.weftora.readBytes(name, new Uint8Array(bytes)), design, bytes);
+}
+
+const state = (page) => page.evaluate(() => {
+  const c = window.weftora.win.controls();
+  return { message: c.message, editor: c.editor, fabricShown: c.fabricShown, beeps: window.weftoraBeeps };
+});
+
+// Answers the open input box, and waits until the page has taken the answer.
+async function answer(page, text) {
+  await page.waitForSelector("#inputBox[open]");
+  const taken = await page.evaluate((t) => {
+    document.getElementById("inputText").value = t;
+    return window.weftora.answers || 0;
+  }, text);
+  await page.click("#inputOk");
+  await page.waitForFunction((n) => (window.weftora.answers || 0) > n, {}, taken);
+}
+
+for (const name of browsers) {
+  describe(name, () => {
+    let server, browser;
+    before(async () => {
+      server = await serve();
+      browser = await launch(name);
+    });
+    after(async () => {
+      await browser?.close();
+      await server?.close();
+    });
+
+    test("the rug of the start-up design and of five designs read in equals the desktop's", async () => {
+      for (const [width, height] of [[1024, 768], [1280, 800]]) {
+        const page = await openPage(browser, server.url, width, height);
+        const start = await rugDifferences(page, await exported("startup.dmd", width, height));
+        assert.ok(start.pixels > 10000, "the rug is drawn");
+        assert.equal(start.count, 0, `start-up ${width}x${height}: ${JSON.stringify(start.first)}`);
+        for (const design of kRugDesigns) {
+          assert.equal((await readIn(page, design)).ok, true, design);
+          const d = await rugDifferences(page, await exported(design, width, height));
+          assert.equal(d.count, 0, `${design} ${width}x${height}: ${d.count} of ${d.pixels} differ, first ${JSON.stringify(d.first)}`);
+        }
+        assert.deepEqual(page.errors, []);
+        await page.close();
+      }
+    });
+
+    test("a refused prompt answer beeps, shows its message and asks again; an accepted one redraws", async () => {
+      const page = await openPage(browser, server.url);
+      await page.click("#Command1");
+      await answer(page, "4x");
+      let s = await state(page);
+      assert.equal(s.message, "Non-numeric characters not allowed (but decimals are OK)");
+      assert.equal(s.beeps, 1);
+      assert.equal(await page.$eval("#Label2", (e) => e.textContent), s.message);
+      await answer(page, "0");
+      s = await state(page);
+      assert.equal(s.message, "Zero is not allowed here.  Enter a number greater than 0.");
+      await answer(page, "45");
+      await page.waitForFunction(() => !document.getElementById("inputBox").open);
+      s = await state(page);
+      assert.equal(s.message, "");
+      assert.equal(s.beeps, 2);
+      const d = await rugDifferences(page, await exported("startup.dmd", 1024, 768));
+      assert.ok(d.count > 1000, "the rug 45 inches wide is not the start-up rug");
+      await page.close();
+    });
+
+    test("width 45 and new segment sizes save the bytes the desktop writes", async () => {
+      const page = await openPage(browser, server.url);
+      await page.click("#Command1");
+      await answer(page, "45");
+      await page.click("#Command8");
+      await page.waitForSelector("#SizeText:not(.hidden)");
+      // Sizes that do not total 100 are refused at OK, with the message, and the old ones stay.
+      await page.evaluate(() => { const t = document.getElementById("SizeText"); t.value = " 50 40"; t.dispatchEvent(new Event("input")); });
+      await page.click("#Command10");
+      let s = await state(page);
+      assert.match(s.message, /100/);
+      await page.click("#Command8");
+      await page.evaluate(() => { const t = document.getElementById("SizeText"); t.value = " 40 30 20 10"; t.dispatchEvent(new Event("input")); });
+      await page.click("#Command10");
+      s = await state(page);
+      assert.equal(s.editor, "");
+      assert.equal(s.message, "");
+      // Save file: the name asked, then the download's bytes (caught as the page hands them over).
+      await page.evaluate(() => {
+        const make = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+          window.savedBlob = blob;
+          return make(blob);
+        };
+        HTMLAnchorElement.prototype.click = function () { window.savedName = this.download; };
+      });
+      await page.click("#menu13");
+      await answer(page, "wide rug");
+      await page.waitForFunction(() => window.savedName !== undefined);
+      assert.equal(await page.evaluate(() => window.savedName), "wide rug.dmd");
+      const bytes = Buffer.from(await page.evaluate(async () => [...new Uint8Array(await window.savedBlob.arrayBuffer())]));
+      assert.equal(await page.title(), "Weftora - wide rug");
+      // The desktop's file of the same design: the start-up file with the same edits, the typed
+      // width as typed (the desktop keeps a typed number's text) and the sizes as listed.
+      const expected = (await readFile(join(fixtures, "startup.dmd"))).toString("latin1")
+        .replace(/\r\n 30 \r\n/, "\r\n45\r\n").replace(/\r\n 25 , 35 , 25 , 15 \r\n/, "\r\n 40 , 30 , 20 , 10 \r\n");
+      assert.notEqual(expected, (await readFile(join(fixtures, "startup.dmd"))).toString("latin1"));
+      assert.equal(bytes.toString("latin1"), expected);
+      await run(weftora, ["plan", join(fixtures, "startup.dmd")]); // the desktop reads what it wrote
+      await page.close();
+    });
+
+    test("a file read in shows its design; a faulty one its message and keeps the design", async () => {
+      const page = await openPage(browser, server.url);
+      const before = await page.evaluate(() => [...window.weftora.designBytes()]);
+      const bad = await readIn(page, "not_a_number.dmd");
+      assert.equal(bad.ok, false);
+      assert.match(bad.message, /not_a_number\.dmd/);
+      assert.deepEqual(await page.evaluate(() => [...window.weftora.designBytes()]), before);
+      assert.equal((await readIn(page, "relabelled.dmd")).ok, true);
+      const saved = Buffer.from(await page.evaluate(() => [...window.weftora.designBytes()]));
+      assert.deepEqual(saved, await readFile(join(fixtures, "relabelled.dmd")));
+      assert.equal(await page.title(), "Weftora - relabelled");
+      await page.close();
+    });
+
+    test("a second visit works with the network off", async () => {
+      const page = await openPage(browser, server.url);
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        // Kept once the worker has installed: the page, the script and the core.
+        for (let i = 0; i < 100 && !(await caches.match("app/core/weftora.wasm")); ++i)
+          await new Promise((r) => setTimeout(r, 50));
+      });
+      server.offline();
+      try {
+        await page.reload({ waitUntil: "load" });
+        await page.waitForFunction(() => window.weftora !== undefined, { timeout: 20000 });
+        assert.equal((await rugDifferences(page, await exported("startup.dmd", 1024, 768))).count, 0);
+      } finally {
+        server.online();
+      }
+      await page.close();
+    });
+
+    test("undo takes a change back; after a reload the unsaved design is offered back", async () => {
+      const page = await openPage(browser, server.url);
+      await page.click("#menu8");
+      const zigzag = await page.evaluate(() => [...window.weftora.designBytes()]);
+      await page.keyboard.down("Control");
+      await page.keyboard.press("z");
+      await page.keyboard.up("Control");
+      const undone = await page.evaluate(() => [...window.weftora.designBytes()]);
+      assert.notDeepEqual(undone, zigzag);
+      await page.evaluate(() => window.weftora.win.redo());
+      assert.deepEqual(await page.evaluate(() => [...window.weftora.designBytes()]), zigzag);
+      // Kept after the change; give the storage its moment, then reload.
+      await page.evaluate(() => { window.weftora.render(); return new Promise((r) => setTimeout(r, 300)); });
+      await page.reload({ waitUntil: "load" });
+      await page.waitForSelector("#recoverYes", { timeout: 10000 });
+      await page.click("#recoverYes");
+      await page.waitForFunction(() => window.weftora.win.controls().designName !== "");
+      assert.deepEqual(await page.evaluate(() => [...window.weftora.designBytes()]), zigzag);
+      await page.close();
+    });
+
+    test("the Fabric plan replaces the rug and hides the parameter buttons", async () => {
+      const page = await openPage(browser, server.url);
+      await page.click("#menu9");
+      const s = await state(page);
+      assert.equal(s.fabricShown, true);
+      assert.equal(await page.$eval("#menu9", (e) => e.disabled), true);
+      assert.equal(await page.$eval("#Command1", (e) => e.classList.contains("hidden")), true);
+      const d = await rugDifferences(page, await exported("startup.dmd", 1024, 768));
+      assert.ok(d.count > d.pixels / 2, "the rug is gone");
+      await page.click("#menu6");
+      assert.equal((await rugDifferences(page, await exported("startup.dmd", 1024, 768))).count, 0);
+      await page.close();
+    });
+  });
+}
