@@ -33,8 +33,8 @@ bool standardOutputWritten(std::ostream& out, std::ostream& err);
 
 // The finished output put in place: on standard output for "-" (flushed and checked), else
 // through the atomic save, so a failure leaves an earlier file as it was (a file with other hard
-// links is written in place, its old contents kept in the state folder until the new are whole). A failure is reported
-// with the system's reason and gives kWriteFailed; kOk otherwise.
+// links is written in place, its old contents kept in the state folder until the new are whole). A
+// failure is reported with the system's reason and gives kWriteFailed; kOk otherwise.
 int writeOutput(const std::string& output, std::string_view bytes, std::ostream& out,
                 std::ostream& err);
 

@@ -126,9 +126,19 @@ function showCuttingList(page) {
   toolWindow("cuttingList", "Cutting list", (body) => {
     const units = document.createElement("select");
     units.innerHTML = `<option value="in">inches</option><option value="cm">centimetres</option>`;
-    const text = pre(page.win.cuttingList(false));
-    units.addEventListener("change", () => (text.textContent = page.win.cuttingList(units.value === "cm")));
-    body.append(units, text);
+    const text = pre("");
+    const diagram = document.createElement("canvas");
+    const update = () => {
+      const cm = units.value === "cm";
+      text.textContent = page.win.cuttingList(cm);
+      const s = page.win.cuttingDiagram(cm, 640);
+      play(page.core, s, diagram, page.ratio);
+      diagram.style.width = diagram.width / page.ratio + "px";
+      s.delete();
+    };
+    units.addEventListener("change", update);
+    update();
+    body.append(units, text, diagram);
   });
 }
 

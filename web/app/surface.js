@@ -7,8 +7,11 @@ const measureContext = document.createElement("canvas").getContext("2d");
 const widths = new Map();
 const metrics = new Map();
 
+const colours = new Map();
 function css(colour) {
-  return "#" + (colour | 0).toString(16).padStart(6, "0");
+  let c = colours.get(colour);
+  if (!c) colours.set(colour, (c = "#" + (colour | 0).toString(16).padStart(6, "0")));
+  return c;
 }
 
 function fontMetrics(font) {
@@ -42,7 +45,7 @@ export function lineHeight(font) {
 }
 
 const scratch = document.createElement("canvas");
-const scratchContext = scratch.getContext("2d");
+const scratchContext = scratch.getContext("2d", { willReadFrequently: true });
 
 // Plays what `surface` holds on `canvas` (sized here to the surface's device pixels) and lets the
 // core drop it. `ratio` is device pixels to the surface's unit.
@@ -52,7 +55,9 @@ export function play(core, surface, canvas, ratio) {
     canvas.width = w;
     canvas.height = h;
   }
-  const ctx = canvas.getContext("2d");
+  // Drawn on the CPU: the rug comes as pixels and boxes as whole pixels, and a canvas in
+  // memory takes them with no upload and reads back at once.
+  const ctx = canvas.getContext("2d", { willReadFrequently: true });
   // Texts and fonts are fetched from the core, which may move its memory: copy the list first.
   const ops = Float64Array.from(surface.ops());
   let texts = null;

@@ -13,6 +13,7 @@
 #include "model/list_reading.h"
 #include "model/prompt_checks.h"
 #include "model/screen_layout.h"
+#include "render/cutting_diagram.h"
 #include "render/fabric_plan.h"
 #include "render/palette_chart.h"
 #include "render/pick_card.h"
@@ -26,6 +27,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -416,10 +418,22 @@ class WebWindow {
     }
 
     std::string cuttingList(bool centimetres) {
-        CuttingOptions options;
-        options.units = centimetres ? Units::Centimetres : Units::Inches;
-        return cuttingListText(
-            weftora::cuttingList(state_.design, state_.derived, state_.file.DesignName, options));
+        return cuttingListText(weftora::cuttingList(state_, cuttingOptions(centimetres)));
+    }
+
+    // The cutting diagrams of the list, drawn by the desktop's sheet on a surface of its size.
+    std::unique_ptr<BrowserSurface> cuttingDiagram(bool centimetres, double width) {
+        const CuttingList list = weftora::cuttingList(state_, cuttingOptions(centimetres));
+        BrowserSurface metrics(1, 1, 1, {255, 255, 255});
+        prepareCuttingSheetFont(metrics);
+        const CuttingSheet sheet = cuttingSheet(list, metrics, width, 2000);
+        auto s = std::make_unique<BrowserSurface>(
+            static_cast<int>(std::ceil(std::max(sheet.width, 1.0))),
+            static_cast<int>(std::ceil(std::clamp(sheet.height, 1.0, 16000.0))), canvas_.ratio(),
+            Rgb{255, 255, 255});
+        if (list.computable)
+            drawCuttingSheet(list, sheet, *s);
+        return s;
     }
 
     std::string drift(double percent, bool centimetres) {
@@ -479,6 +493,12 @@ class WebWindow {
     }
 
   private:
+    static CuttingOptions cuttingOptions(bool centimetres) {
+        CuttingOptions options;
+        options.units = centimetres ? Units::Centimetres : Units::Inches;
+        return options;
+    }
+
     void takeBack(const DesignSnapshot& snapshot) {
         cancelEditor();
         putSnapshot(state_, snapshot);
@@ -657,7 +677,8 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("picks", &WebWindow::picks)
         .function("pickCardText", &WebWindow::pickCardText)
         .function("viewSurface", &WebWindow::viewSurface)
-        .function("driftRug", &WebWindow::driftRug);
+        .function("driftRug", &WebWindow::driftRug)
+        .function("cuttingDiagram", &WebWindow::cuttingDiagram);
 }
 
 } // namespace weftora::web

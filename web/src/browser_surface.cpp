@@ -94,7 +94,7 @@ void BrowserSurface::setFontItalic(bool on) {
     css_.clear();
 }
 
-std::string BrowserSurface::cssFont() const {
+const std::string& BrowserSurface::cssFont() const {
     if (!css_.empty())
         return css_;
     const std::string& name = fontName();
@@ -103,11 +103,12 @@ std::string BrowserSurface::cssFont() const {
     const double points = fontSize() > 0 ? fontSize() : 8.25;
     char size[32];
     std::snprintf(size, sizeof size, "%.3fpx ", points * unitsPerPoint_);
-    return std::string(fontItalic() ? "italic " : "") + (fontBold() ? "bold " : "") + size + family;
+    css_ = std::string(fontItalic() ? "italic " : "") + (fontBold() ? "bold " : "") + size + family;
+    return css_;
 }
 
 int BrowserSurface::fontIndex() {
-    const std::string font = cssFont();
+    const std::string& font = cssFont();
     if (fonts_.empty() || fonts_.back() != font)
         fonts_.push_back(font);
     return static_cast<int>(fonts_.size()) - 1;

@@ -54,7 +54,7 @@ class BrowserSurface : public Surface {
 
     // The CSS font of the current font settings, its size in the surface's units: pixels at 96
     // to the inch, as Qt's screen, unless set (20 on paper measured in twips).
-    std::string cssFont() const;
+    const std::string& cssFont() const;
     void setUnitsPerPoint(double units) {
         unitsPerPoint_ = units;
         css_.clear();

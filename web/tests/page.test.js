@@ -170,6 +170,35 @@ for (const name of browsers) {
       await page.close();
     });
 
+    test("the colour editor shows the chart, refuses a number beyond it and a wrong count", async () => {
+      const page = await openPage(browser, server.url);
+      const before = await page.evaluate(() => [...window.weftora.designBytes()]);
+      const type = (text) => page.evaluate((t) => {
+        const box = document.getElementById("ColorText");
+        box.value = t;
+        box.dispatchEvent(new Event("input"));
+      }, text);
+      await page.click("#Command9");
+      await page.waitForSelector("#Picture1:not(.hidden)");
+      // The chart's first cell holds colour 1 (black) at its top left.
+      assert.deepEqual(await page.evaluate(() => [...document.getElementById("Picture1").getContext("2d").getImageData(3, 3, 1, 1).data.slice(0, 3)]), [0, 0, 0]);
+      const cases = [
+        { text: " 46 39 95 9", message: "Color number is outside 1-90 range           Re-enter values         " },
+        { text: " 46 39", ok: true, message: "Too many or too few color numbers:           Re-enter values       " },
+      ];
+      for (const c of cases) {
+        const beeps = (await state(page)).beeps;
+        await type(c.text);
+        if (c.ok) await page.click("#Command6");
+        const s = await state(page);
+        assert.equal(s.message, c.message, c.text);
+        assert.equal(s.beeps, beeps + 1, c.text);
+      }
+      assert.equal((await state(page)).editor, "", "OK closes the editor");
+      assert.deepEqual(await page.evaluate(() => [...window.weftora.designBytes()]), before, "the colours are as before");
+      await page.close();
+    });
+
     test("a file read in shows its design; a faulty one its message and keeps the design", async () => {
       const page = await openPage(browser, server.url);
       const before = await page.evaluate(() => [...window.weftora.designBytes()]);
