@@ -141,7 +141,11 @@ void speakInPercent(QSlider& slider, int steps) {
 }
 
 void presentAsDialog(QWidget& window) {
-    useInterface(&window, new QAccessibleWidget(&window, QAccessible::Dialog));
+    presentAs(window, QAccessible::Dialog);
+}
+
+void presentAs(QWidget& widget, QAccessible::Role role) {
+    useInterface(&widget, new QAccessibleWidget(&widget, role));
 }
 
 void alert(QLabel* label) {

@@ -3,6 +3,7 @@
 // when it starts showing, so each announcement is a notification shown anew.
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 class QLabel;
@@ -26,6 +27,9 @@ int alertsRaised(const QLabel* label);
 void speakInPercent(QSlider& slider, int steps);
 // A window of its own that a screen reader names and treats as a dialog (by its title).
 void presentAsDialog(QWidget& window);
+// The widget as a screen reader is to take it, where Qt's own role says nothing (a scrolling
+// picture that Qt calls a filler, a splitter's handle it knows no role for).
+void presentAs(QWidget& widget, QAccessible::Role role);
 void alert(QLabel* label);
 
 } // namespace weftora
