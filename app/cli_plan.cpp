@@ -9,6 +9,7 @@
 #include "model/value.h"
 #include "render/qt/cutting_sheet_picture.h"
 
+#include <cctype>
 #include <ostream>
 #include <sstream>
 
@@ -77,10 +78,19 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (const std::string problem = cuttingOptionsProblem(options); !problem.empty())
         return badOption(problem, kPlanCommand, err);
     const std::string diagram = words.get("--diagram");
-    const std::string ext = diagram.size() >= 4 ? diagram.substr(diagram.size() - 4) : "";
-    if (words.given("--diagram") && ext != ".svg" && ext != ".png")
-        return badOption("the diagram must end in .svg or .png: '" + diagram + "'", kPlanCommand,
-                         err);
+    std::string ext = diagram.size() >= 4 ? diagram.substr(diagram.size() - 4) : "";
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (words.given("--diagram")) {
+        if (ext != ".svg" && ext != ".png")
+            return badOption("the diagram must end in .svg or .png: '" + diagram + "'",
+                             kPlanCommand, err);
+        // The same rule as every other output: never the design itself, by any name.
+        if (const std::string refused =
+                outputRefusal(diagram, words.files.front(), {".svg", ".png"});
+            !refused.empty())
+            return badOption(refused, kPlanCommand, err);
+    }
     const std::string& format = words.get("--format");
 
     const std::optional<State> s = readDesignState(words.files.front(), err);
@@ -97,13 +107,12 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const auto app = guiForDrawing();
         // Made whole, then put in place: a failed write leaves what was there.
         const std::string picture = ext == ".svg" ? cuttingSheetSvg(list) : cuttingSheetPng(list);
-        const SaveResult saved = picture.empty()
-                                     ? SaveResult{false, "the picture could not be made"}
-                                     : saveFileAtomically(diagram, picture);
-        if (!saved.ok) {
-            err << "weftora: could not write " << diagram << ": " << saved.reason << "\n";
+        if (picture.empty()) {
+            err << "weftora: could not write " << diagram << ": the picture could not be made\n";
             return kWriteFailed;
         }
+        if (const int written = writeOutput(diagram, picture, out, err); written != kOk)
+            return written;
     }
     return writeOutput(words.get("--output"),
                        format == "json"  ? cuttingListJson(list)

@@ -1,7 +1,7 @@
 // Program entry: creates the application and the main window, runs the event loop. A design
 // file named on the command line is opened once the window has started.
 #include "app/cli.h"
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/form1.h"
 #include "ui/qt_platform.h"
 #include "ui/screenshot_mode.h"
@@ -9,8 +9,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstddef>
+#include <cstring>
 #include <iostream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -34,14 +39,43 @@ class QuitAfterFirstPaint : public QObject {
     bool armed_ = false;
 };
 
+// A local X display (":N" or ":N.S") answers on its socket, in the file system or in the abstract
+// namespace; one that answers on neither is not there. A display on another host is Qt's to try.
+bool localXDisplayAnswers(const std::string& display) {
+    if (display.empty() || display[0] != ':')
+        return true;
+    const std::string number = display.substr(1, display.find('.') - 1);
+    if (number.empty() || number.size() > 6 ||
+        number.find_first_not_of("0123456789") != std::string::npos)
+        return true;
+    const std::string path = "/tmp/.X11-unix/X" + number;
+    for (const bool abstract : {false, true}) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + (abstract ? 1 : 0), path.data(), path.size());
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return true;
+        const bool answered =
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+        ::close(fd);
+        if (answered)
+            return true;
+    }
+    return false;
+}
+
 // Qt aborts when its platform has no display to open; the window is then refused in one line
 // that points at what does work. A platform chosen by hand (offscreen, vnc, ...) is its chooser's
 // to judge.
 bool displayAvailable() {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QByteArray display = qgetenv("DISPLAY");
+    return !display.isEmpty() && localXDisplayAnswers(display.toStdString());
 }
 
 } // namespace
@@ -64,7 +98,7 @@ int main(int argc, char** argv) {
     weftora::Form1 form(platform);
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("WEFTORA_EXIT_AFTER_FIRST_PAINT"))
-        form.client->installEventFilter(&quitter);
+        form.clientWidget()->installEventFilter(&quitter);
     form.showMaximized();
     if (!args.empty())
         weftora::openDesignAtStart(form, args.back());

@@ -78,7 +78,7 @@ struct UndoWindow {
             recordDesignStep(*form, "the largest design");
         }
         platform.queueAnswer("31");
-        form->Command1->click();
+        form->button(Control::RugWidthButton)->click();
         settle();
     }
     static void settle() {

@@ -54,7 +54,7 @@ void BM_RedrawDesign(benchmark::State& state) {
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     PaintCounter counter;
-    form.client->installEventFilter(&counter);
+    form.clientWidget()->installEventFilter(&counter);
     for (auto _ : state) {
         form.RedrawDesign();
         // The repaint the event loop makes of what the redraw changed.

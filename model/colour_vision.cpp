@@ -2,6 +2,7 @@
 
 #include "model/colour_difference.h"
 
+#include <cctype>
 #include <utility>
 
 namespace weftora {
@@ -100,6 +101,30 @@ SeenPalette::SeenPalette(State& state, Vision vision) : state_(state) {
 SeenPalette::~SeenPalette() {
     if (truePalette_)
         state_.palette = std::move(*truePalette_);
+}
+
+namespace {
+
+std::string lowerName(Vision vision) {
+    std::string name = visionTitle(vision);
+    if (!name.empty())
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+} // namespace
+
+std::string seenAsLine(Vision vision) {
+    if (vision == Vision::Normal)
+        return {};
+    return "Seen as " + lowerName(vision) + ": Ctrl+Alt+0 for normal vision";
+}
+
+std::string simulatedColoursNote(Vision vision) {
+    if (vision == Vision::Normal)
+        return {};
+    return "The page shows simulated colours, as " + lowerName(vision) +
+           " sees them (Ctrl+Alt+0 for the true colours).";
 }
 
 } // namespace weftora

@@ -26,6 +26,11 @@ const char* visionKey(Vision vision);
 std::optional<Vision> visionFromKey(std::string_view key);
 // "Normal vision", "Protanopia", "Deuteranopia", "Tritanopia": the words of the menu.
 const char* visionTitle(Vision vision);
+// "Seen as deuteranopia: Ctrl+Alt+0 for normal vision"; empty for normal vision.
+std::string seenAsLine(Vision vision);
+// What Print and Export add to their message: the page is in simulated colours. Empty for
+// normal vision.
+std::string simulatedColoursNote(Vision vision);
 
 // While it lives, state.palette is the palette as the vision sees it, so that the drawing code,
 // which takes its colours from the state, draws the simulated picture; the true palette comes

@@ -211,7 +211,10 @@ CuttingList cuttingList(const State& s, const CuttingOptions& options) {
             banner.panels.push_back({p.segment, p.colour, width, p.tapered, p.tapered ? top : 0});
             const double widest = std::max(exact, exactTop);
             const double cut = (p.tapered ? (exact + exactTop) / 2 : exact) + 2 * list.seam;
-            if (!finite(widest) || !finite(length) || !finite(cut * length))
+            // A panel the fabric cannot hold in any number of pieces would drop out of the
+            // layout, and the length to buy with it.
+            if (!finite(widest) || !finite(length) || !finite(cut * length) ||
+                (widest > 0 && length > 0 && stripsNeeded(widest, settings) < 1))
                 list.computable = false;
             const auto at = std::find(colours.begin(), colours.end(), p.colour);
             const auto k = static_cast<std::size_t>(at - colours.begin());

@@ -79,8 +79,9 @@ struct CuttingList {
     std::vector<CutBanner> banners;
     std::vector<FabricToBuy> fabric; // in the order the colours first appear
     std::vector<std::string> notes;  // the Shwoosh count, panels wider than the fabric
-    // False when a figure of the design is beyond any number (a rug as wide as 1E+308): such a
-    // list is no list and is refused, never written with holes.
+    // False when a figure of the design is beyond any number (a rug as wide as 1E+308), or a
+    // panel would take more than a million pieces side by side: such a list is no list and is
+    // refused, never written with holes.
     bool computable = true;
 };
 

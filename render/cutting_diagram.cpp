@@ -56,18 +56,22 @@ void prepareCuttingSheetFont(Surface& surface) {
 }
 
 CuttingSheet cuttingSheet(const CuttingList& list, Surface& metrics, double width,
-                          double tallestDiagram) {
+                          double tallestDiagram, double allDiagrams) {
     prepareCuttingSheetFont(metrics);
     CuttingSheet sheet;
     sheet.width = width;
     sheet.line = metrics.lineHeight();
     sheet.margin = sheet.line;
-    double longest = 0;
-    for (const FabricToBuy& f : list.fabric)
+    double longest = 0, total = 0;
+    for (const FabricToBuy& f : list.fabric) {
         longest = std::max(longest, f.lengthNeeded);
+        total += f.lengthNeeded;
+    }
     sheet.scale = std::max(0.0, width - 2 * sheet.margin) / list.fabricWidth;
     if (longest * sheet.scale > tallestDiagram && longest > 0)
         sheet.scale = tallestDiagram / longest;
+    if (total * sheet.scale > allDiagrams && total > 0)
+        sheet.scale = allDiagrams / total;
     sheet.headingHeight = sheet.margin + 2 * sheet.line + list.notes.size() * sheet.line;
     sheet.height = sheet.headingHeight;
     for (const FabricToBuy& f : list.fabric) {

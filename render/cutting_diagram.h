@@ -25,9 +25,10 @@ struct CuttingSheet {
 
 // The sheet of `width` for the list, its text measured on `metrics` in the font the sheet is
 // drawn in (set by drawing it, or by prepareCuttingSheetFont). The fabric spans the width less
-// the margins, unless the longest diagram would then pass `tallestDiagram`.
+// the margins, unless the longest diagram would then pass `tallestDiagram` or all of them
+// together `allDiagrams` (a design of ninety colours stays a picture that can be held).
 CuttingSheet cuttingSheet(const CuttingList& list, Surface& metrics, double width,
-                          double tallestDiagram);
+                          double tallestDiagram, double allDiagrams = 1e300);
 
 // The font of the sheet, in points for the surface.
 void prepareCuttingSheetFont(Surface& surface);

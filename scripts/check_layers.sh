@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fails when a layer includes a layer above it, or Qt where the layer has none. The layers, from
-# the bottom: model < io < render < render/qt < ui < app; model/, io/ and render/ (outside
-# render/qt/) include no Qt header. Usage: check_layers.sh [source root], default the repository.
+# the bottom: model < io < render < render/qt < window < ui < app; model/, io/, render/ (outside
+# render/qt/) and window/ include no Qt header, and window/ nothing of render/qt/ either. Usage: check_layers.sh [source root], default the repository.
 set -uo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
-layers=(model io render render/qt ui app)
+layers=(model io render render/qt window ui app)
+window_rank=4
 
 # The rank of the layer a path (a file, or an include's target) belongs to; -1 for none.
 rank_of() {
@@ -34,13 +35,16 @@ while IFS= read -r -d '' file; do
             if [[ $theirs -gt $own ]]; then
                 echo "$rel:$line_no: ${layers[$own]}/ includes $target from ${layers[$theirs]}/, a layer above it"
                 faults=$((faults + 1))
+            elif [[ $own -eq $window_rank && $theirs -eq 3 ]]; then
+                echo "$rel:$line_no: window/ includes $target from render/qt/, which brings Qt"
+                faults=$((faults + 1))
             fi
-        elif [[ $own -le 2 && "$target" =~ ^Q ]]; then
+        elif [[ ($own -le 2 || $own -eq $window_rank) && "$target" =~ ^Q ]]; then
             echo "$rel:$line_no: ${layers[$own]}/ includes the Qt header <$target>; only render/qt/, ui/ and app/ use Qt"
             faults=$((faults + 1))
         fi
     done <"$file"
-done < <(find "$root/model" "$root/io" "$root/render" "$root/ui" "$root/app" \
+done < <(find "$root/model" "$root/io" "$root/render" "$root/window" "$root/ui" "$root/app" \
     -type f \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null)
 
 if [[ $faults -gt 0 ]]; then

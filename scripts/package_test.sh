@@ -30,7 +30,7 @@ check() { # check "what" command...
 build=build/package
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEFTORA_BUILD_TESTS=OFF \
     -DWEFTORA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target weftora
+cmake --build "$build" --target weftora weftora_docs
 rm -f "$build"/weftora_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 debs=("$build"/weftora_*.deb)

@@ -59,13 +59,13 @@ QString chartDescription(const Palette& palette) {
 // cell for a screen reader once the chart is first shown.
 class ChartTooltips : public QObject {
   public:
-    explicit ChartTooltips(Form1& f) : QObject(f.Picture1), f_(f) {}
+    explicit ChartTooltips(Form1& f) : QObject(f.chartWidget()), f_(f) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ShowToParent && !named_) {
             named_ = true;
-            f_.Picture1->setAccessibleDescription(chartDescription(f_.state().palette));
+            f_.chartWidget()->setAccessibleDescription(chartDescription(f_.state().palette));
         }
         if (event->type() != QEvent::ToolTip)
             return QObject::eventFilter(watched, event);
@@ -75,7 +75,7 @@ class ChartTooltips : public QObject {
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), tip, f_.Picture1);
+            QToolTip::showText(help->globalPos(), tip, f_.chartWidget());
         }
         return true;
     }
@@ -92,7 +92,8 @@ const QString kColourTextDescription = QStringLiteral(
 // the chart hears what each number is.
 void describeTypedColours(Form1& f) {
     const State& s = f.state();
-    const ListReading r = readColors(f.ColorText->text().toStdString(), s.design, s.saved);
+    const ListReading r =
+        readColors(f.textBox(Control::ColourBox)->text().toStdString(), s.design, s.saved);
     QString d = kColourTextDescription;
     if (writesList(r.outcome) && !r.values.empty()) {
         QStringList typed;
@@ -103,7 +104,7 @@ void describeTypedColours(Form1& f) {
         }
         d += QStringLiteral(" Typed: ") + typed.join(QStringLiteral("; ")) + '.';
     }
-    f.ColorText->setAccessibleDescription(d);
+    f.textBox(Control::ColourBox)->setAccessibleDescription(d);
 }
 
 // The design area as one thing a reader can reach and hear: an image whose description is the
@@ -138,8 +139,8 @@ class DesignVoice : public QObject {
         const std::vector<std::string>& names = segmentNames(s);
         const QString text = QString::fromStdString(
             view == WindowView::Plan ? fabricPlanText(s, names) : summaryText(s, names));
-        f_.scroller->setAccessibleDescription(text);
-        f_.client->setAccessibleDescription(text);
+        f_.scrollArea()->setAccessibleDescription(text);
+        f_.clientWidget()->setAccessibleDescription(text);
         const ViewHeard now{true, view, s.design.PatternKind, s.file.DesignName};
         if (!(now == heard_)) {
             // Not at start: the window's opening is spoken by the reader itself.
@@ -268,7 +269,7 @@ void makeChartTable(Form1& f) {
     items.columns = 9;
     items.role = QAccessible::Table;
     items.itemRole = QAccessible::Cell;
-    makeItemGrid(f.Picture1, std::move(items));
+    makeItemGrid(f.chartWidget(), std::move(items));
 }
 
 } // namespace
@@ -278,7 +279,7 @@ void installContextAccessLetters(Form1& f) {
 }
 
 void installDesignVoice(Form1& f) {
-    replaceInterface(f.scroller, new DesignAreaInterface(f.scroller));
+    replaceInterface(f.scrollArea(), new DesignAreaInterface(f.scrollArea()));
     auto* voice = new DesignVoice(f);
     QObject::connect(&f, &Form1::viewShown, voice, [voice](WindowView v) { voice->shown(v); });
     voice->shown(WindowView::Rug);
@@ -306,70 +307,82 @@ void installAccessibility(Form1& f) {
         const char* tip;
     };
     for (const Parameter& p : {
-             Parameter{f.Command1, "Rug width", "Change the rug width"},
-             Parameter{f.Command2, "Rug length", "Change the rug length"},
-             Parameter{f.Command3, "Picks per inch", "Change the picks per inch"},
-             Parameter{f.Command4, "Unwoven weft width", "Change the width of the unwoven weft"},
-             Parameter{f.Command5, "Repeat ratio",
+             Parameter{f.button(Control::RugWidthButton), "Rug width", "Change the rug width"},
+             Parameter{f.button(Control::RugLengthButton), "Rug length", "Change the rug length"},
+             Parameter{f.button(Control::PicksPerInchButton), "Picks per inch",
+                       "Change the picks per inch"},
+             Parameter{f.button(Control::UnwovenWidthButton), "Unwoven weft width",
+                       "Change the width of the unwoven weft"},
+             Parameter{f.button(Control::RepeatRatioButton), "Repeat ratio",
                        "Change the ratio of the repeat length to the rug width"},
-             Parameter{f.Command7, "Shwoosh increment", "Change the Shwoosh increment"},
-             Parameter{f.Command8, "Segment sizes", "Edit the segment sizes"},
-             Parameter{f.Command9, "Segment colours", "Edit the segment colour numbers"},
-             Parameter{f.Command11, "Reversal points", "Edit the ZigZag reversal points"},
+             Parameter{f.button(Control::ShwooshButton), "Shwoosh increment",
+                       "Change the Shwoosh increment"},
+             Parameter{f.button(Control::SizesButton), "Segment sizes", "Edit the segment sizes"},
+             Parameter{f.button(Control::ColoursButton), "Segment colours",
+                       "Edit the segment colour numbers"},
+             Parameter{f.button(Control::ReversalsButton), "Reversal points",
+                       "Edit the ZigZag reversal points"},
          }) {
         p.button->setToolTip(QString::fromUtf8(p.tip));
         describe(p.button, QString::fromUtf8(p.name), QString::fromUtf8(p.tip));
     }
 
     // Command12's caption names the picked file, so it stays the button's name.
-    describe(f.Command12, {}, QStringLiteral("Reads the design file picked with Get file"));
-    describe(f.Command6, QStringLiteral("Accept colour numbers"),
+    describe(f.button(Control::DisplayFileButton), {},
+             QStringLiteral("Reads the design file picked with Get file"));
+    describe(f.button(Control::ColoursOkButton), QStringLiteral("Accept colour numbers"),
              QStringLiteral("Takes the colour numbers and redraws the rug"));
-    describe(f.Command16, QStringLiteral("Cancel colour numbers"),
+    describe(f.button(Control::ColoursCancelButton), QStringLiteral("Cancel colour numbers"),
              QStringLiteral("Puts back the colour numbers as they were"));
-    describe(f.Command10, QStringLiteral("Accept segment sizes"),
+    describe(f.button(Control::SizesOkButton), QStringLiteral("Accept segment sizes"),
              QStringLiteral("Takes the segment sizes and redraws the rug"));
-    describe(f.Command15, QStringLiteral("Cancel segment sizes"),
+    describe(f.button(Control::SizesCancelButton), QStringLiteral("Cancel segment sizes"),
              QStringLiteral("Puts back the segment sizes as they were"));
-    describe(f.Command13, QStringLiteral("Accept reversal points"),
+    describe(f.button(Control::ReversalsOkButton), QStringLiteral("Accept reversal points"),
              QStringLiteral("Takes the reversal points and redraws the rug"));
-    describe(f.Command14, QStringLiteral("Cancel reversal points"),
+    describe(f.button(Control::ReversalsCancelButton), QStringLiteral("Cancel reversal points"),
              QStringLiteral("Puts back the reversal points as they were"));
 
-    describe(f.ColorText, QStringLiteral("Colour numbers"), kColourTextDescription);
-    QObject::connect(f.ColorText, &QLineEdit::textChanged, &f, [&f] { describeTypedColours(f); });
-    describe(f.SizeText, QStringLiteral("Segment sizes"),
+    describe(f.textBox(Control::ColourBox), QStringLiteral("Colour numbers"),
+             kColourTextDescription);
+    QObject::connect(f.textBox(Control::ColourBox), &QLineEdit::textChanged, &f,
+                     [&f] { describeTypedColours(f); });
+    describe(f.textBox(Control::SizeBox), QStringLiteral("Segment sizes"),
              QStringLiteral("The size of each segment in percent of the repeat, separated by "
                             "blanks; they must total 100"));
-    describe(f.RevText, QStringLiteral("Reversal points"),
+    describe(f.textBox(Control::ReversalBox), QStringLiteral("Reversal points"),
              QStringLiteral("The repeats after which the ZigZag reverses, separated by blanks"));
 
-    describe(f.Label1, {}, QStringLiteral("Welcome text"));
+    describe(f.label(Control::WelcomeLine), {}, QStringLiteral("Welcome text"));
     // Every message is spoken when it appears: refusals, saves, prints, the restore offer.
-    makeAlertLabel(f.Label2);
-    QObject::connect(&f, &Form1::messageShown, f.Label2, [&f] { alert(f.Label2); });
-    describe(f.Label2, {}, QStringLiteral("Message"));
-    describe(f.Label3, QStringLiteral("Reversal points editor"),
+    makeAlertLabel(f.label(Control::MessageLine));
+    QObject::connect(&f, &Form1::messageShown, f.label(Control::MessageLine),
+                     [&f] { alert(f.label(Control::MessageLine)); });
+    describe(f.label(Control::MessageLine), {}, QStringLiteral("Message"));
+    describe(f.label(Control::ReversalFrame), QStringLiteral("Reversal points editor"),
              QStringLiteral("Frame of the reversal points editor"));
-    describe(f.Label5, QStringLiteral("Segment sizes editor"),
+    describe(f.label(Control::SizeFrame), QStringLiteral("Segment sizes editor"),
              QStringLiteral("Frame of the segment sizes editor"));
-    describe(f.Label7, QStringLiteral("Colour numbers editor"),
+    describe(f.label(Control::ColourFrame), QStringLiteral("Colour numbers editor"),
              QStringLiteral("Frame of the colour numbers editor"));
-    describe(f.Label4, {}, QStringLiteral("Prompt of the reversal points editor"));
-    describe(f.Label6, {}, QStringLiteral("Prompt of the segment sizes editor"));
-    describe(f.Label8, {}, QStringLiteral("Prompt of the colour numbers editor"));
+    describe(f.label(Control::ReversalPrompt), {},
+             QStringLiteral("Prompt of the reversal points editor"));
+    describe(f.label(Control::SizePrompt), {},
+             QStringLiteral("Prompt of the segment sizes editor"));
+    describe(f.label(Control::ColourPrompt), {},
+             QStringLiteral("Prompt of the colour numbers editor"));
     // Each prompt labels its text box for a screen reader (no mnemonic: the texts have no "&").
-    f.Label4->setBuddy(f.RevText);
-    f.Label6->setBuddy(f.SizeText);
-    f.Label8->setBuddy(f.ColorText);
+    f.label(Control::ReversalPrompt)->setBuddy(f.textBox(Control::ReversalBox));
+    f.label(Control::SizePrompt)->setBuddy(f.textBox(Control::SizeBox));
+    f.label(Control::ColourPrompt)->setBuddy(f.textBox(Control::ColourBox));
 
-    describe(f.Picture1, QStringLiteral("Colour chart"), kChartSummary);
-    f.Picture1->installEventFilter(new ChartTooltips(f));
+    describe(f.chartWidget(), QStringLiteral("Colour chart"), kChartSummary);
+    f.chartWidget()->installEventFilter(new ChartTooltips(f));
     makeChartTable(f);
     // The description becomes the view in words once a reader listens (installDesignVoice).
-    describe(f.scroller, QStringLiteral("Design"),
+    describe(f.scrollArea(), QStringLiteral("Design"),
              QStringLiteral("The design summary and the woven rug, or the Fabric plan"));
-    describe(f.client, QStringLiteral("Design"),
+    describe(f.clientWidget(), QStringLiteral("Design"),
              QStringLiteral("The design summary and the woven rug, or the Fabric plan"));
     installDesignVoice(f);
     describe(f.menuBar(), QStringLiteral("Menu bar"),
@@ -381,14 +394,15 @@ void installAccessibility(Form1& f) {
         QAction* action;
         QKeySequence key;
     };
-    for (const Keys& k : {Keys{f.menu5, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                          Keys{f.menu6, QKeySequence(Qt::CTRL | Qt::Key_1)},
-                          Keys{f.menu7, QKeySequence(Qt::CTRL | Qt::Key_2)},
-                          Keys{f.menu8, QKeySequence(Qt::CTRL | Qt::Key_3)},
-                          Keys{f.menu9, QKeySequence(Qt::Key_F6)},
-                          Keys{f.menu12, QKeySequence(Qt::CTRL | Qt::Key_G)},
-                          Keys{f.menu13, QKeySequence(Qt::CTRL | Qt::Key_S)},
-                          Keys{f.menu14, QKeySequence(Qt::CTRL | Qt::Key_P)}}) {
+    for (const Keys& k :
+         {Keys{f.menuItem(Control::ExitItem), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+          Keys{f.menuItem(Control::DiamondItem), QKeySequence(Qt::CTRL | Qt::Key_1)},
+          Keys{f.menuItem(Control::ShwooshItem), QKeySequence(Qt::CTRL | Qt::Key_2)},
+          Keys{f.menuItem(Control::ZigZagItem), QKeySequence(Qt::CTRL | Qt::Key_3)},
+          Keys{f.menuItem(Control::FabricItem), QKeySequence(Qt::Key_F6)},
+          Keys{f.menuItem(Control::GetFileItem), QKeySequence(Qt::CTRL | Qt::Key_G)},
+          Keys{f.menuItem(Control::SaveFileItem), QKeySequence(Qt::CTRL | Qt::Key_S)},
+          Keys{f.menuItem(Control::PrintItem), QKeySequence(Qt::CTRL | Qt::Key_P)}}) {
         k.action->setShortcut(k.key);
         // The editors' text boxes have the focus while they are open.
         k.action->setShortcutContext(Qt::WindowShortcut);
@@ -421,21 +435,21 @@ void installAccessibility(Form1& f) {
 void nameControls(Form3& picker) {
     presentAsDialog(picker);
     picker.setAccessibleDescription(QStringLiteral("Pick a design file to open"));
-    describe(picker.Drive1, QStringLiteral("Drive"),
+    describe(picker.driveList(), QStringLiteral("Drive"),
              QStringLiteral("The mounted file system to look in"));
-    describe(picker.Dir1, QStringLiteral("Folders"),
+    describe(picker.folderList(), QStringLiteral("Folders"),
              QStringLiteral("The way down to the open folder and the folders in it; "
                             "double-click one to open it"));
-    describe(picker.File1, QStringLiteral("Design files"),
+    describe(picker.fileList(), QStringLiteral("Design files"),
              QStringLiteral("The design files of the open folder; click one to pick it"));
-    describe(picker.Command1, QStringLiteral("Cancel picking a file"),
+    describe(picker.cancelButton(), QStringLiteral("Cancel picking a file"),
              QStringLiteral("Closes the picker without picking a file"));
-    for (QLabel* l : {picker.Label1, picker.Label2, picker.Label3})
+    for (QLabel* l : {picker.fileHint(), picker.folderHint(), picker.driveLabel()})
         describe(l, {}, QStringLiteral("Instructions"));
     // On Linux a drop-down list is named by its current entry and labelled by its label.
-    picker.Label3->setBuddy(picker.Drive1);
-    picker.Label2->setBuddy(picker.Dir1);
-    picker.Label1->setBuddy(picker.File1);
+    picker.driveLabel()->setBuddy(picker.driveList());
+    picker.folderHint()->setBuddy(picker.folderList());
+    picker.fileHint()->setBuddy(picker.fileList());
 }
 
 } // namespace weftora

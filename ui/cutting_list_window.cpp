@@ -134,6 +134,8 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     split->addWidget(text);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    // The sheet first: the text's own size would otherwise take most of the room.
+    split->setSizes({3000, 1000});
     named(split, "Sheet and list", "The cutting diagrams above the list as text");
     // For a screen reader: the diagrams are a picture, the splitter's handle a divider.
     presentAs(*sheetArea, QAccessible::Graphic);
@@ -320,8 +322,10 @@ CuttingListWindow& showCuttingList(Form1& f) {
 }
 
 void installCuttingListCommand(Form1& f) {
+    // Named, so that scripts/screenshots.sh can picture the window.
     f.addContextCommand(QStringLiteral("Cutting list..."), {QKeySequence(QStringLiteral("Ctrl+L"))},
-                        [&f] { showCuttingList(f); });
+                        [&f] { showCuttingList(f); })
+        ->setObjectName(QStringLiteral("cuttingListCommand"));
 }
 
 } // namespace weftora

@@ -4,23 +4,21 @@
 
 #include "io/design_file.h"
 #include "model/save_name.h"
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/form1.h"
 #include "ui/output_names.h"
 #include "ui/undo.h"
+#include "window/fabric_command.h"
 
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace weftora {
 
 namespace {
 
-constexpr std::size_t kRecentCount = 10;
-const char* const kRecentKey = "recent/designs";
 const std::vector<std::string> kDesignFilter{"Weftora designs (*.dmd)"};
 
 std::string folderOf(const std::string& path) {
@@ -40,27 +38,6 @@ std::string startFolder(const State& s) {
 }
 
 } // namespace
-
-std::vector<std::string> recentDesigns(const Platform& platform) {
-    std::vector<std::string> paths;
-    std::istringstream in(platform.setting(kRecentKey));
-    for (std::string line; std::getline(in, line) && paths.size() < kRecentCount;)
-        if (!line.empty())
-            paths.push_back(line);
-    return paths;
-}
-
-void rememberRecentDesign(Platform& platform, const std::string& path) {
-    std::vector<std::string> paths = recentDesigns(platform);
-    paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
-    paths.insert(paths.begin(), path);
-    if (paths.size() > kRecentCount)
-        paths.resize(kRecentCount);
-    std::string joined;
-    for (const std::string& p : paths)
-        joined += p + "\n";
-    platform.setSetting(kRecentKey, joined);
-}
 
 bool openDesignFile(Form1& f, const std::string& path) {
     if (path.empty())
@@ -87,8 +64,8 @@ void saveAsWithDialog(Form1& f) {
         return;
     const std::string answer = path;
     path = withExtension(answer, ".dmd");
-    f.Label1->hide();
-    f.Label2->hide();
+    f.hideWelcome();
+    f.hideMessage();
     if (const std::string refused = replacesUnasked(answer, path); !refused.empty()) {
         f.platform().beep();
         f.showMessage("The design was not saved: " + refused);
@@ -113,7 +90,7 @@ void saveAsWithDialog(Form1& f) {
     if (!s.view.FabricShown)
         f.RedrawDesign();
     else
-        drawFabricPlanOnWindow(f);
+        drawFabricPlanOnWindow(f.window());
 }
 
 void installDesktopFileCommands(Form1& f) {

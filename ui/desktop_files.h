@@ -2,13 +2,15 @@
 // last ten designs opened or saved, and Save as... under any name ending in .dmd.
 #pragma once
 
+// The list of recent designs itself is the window layer's.
+#include "window/recent_designs.h"
+
 #include <string>
 #include <vector>
 
 namespace weftora {
 
 class Form1;
-class Platform;
 
 // Adds Open... (Ctrl+O), Open recent and Save as... (Ctrl+Shift+S) to the context menu.
 void installDesktopFileCommands(Form1& f);
@@ -19,10 +21,5 @@ void saveAsWithDialog(Form1& f);
 // Reads the design at path as Get file and Display would; true when it was read. An opened
 // design is an undoable step and, as with Get file, heads the recent designs.
 bool openDesignFile(Form1& f, const std::string& path);
-
-// The recent designs, most recent first, at most ten: every design read or saved by any
-// command (Get file and Save file too).
-std::vector<std::string> recentDesigns(const Platform& platform);
-void rememberRecentDesign(Platform& platform, const std::string& path);
 
 } // namespace weftora

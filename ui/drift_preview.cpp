@@ -8,6 +8,7 @@
 #include "model/drift.h"
 #include "model/prompt_checks.h"
 #include "render/reference_layout.h"
+#include "ui/canvas_widget.h"
 #include "ui/form1.h"
 #include "ui/tool_window.h"
 #include "ui/undo.h"
@@ -193,6 +194,9 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     centreButton->setObjectName("centre");
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName("close");
+    centreButton->setAccessibleDescription(
+        QStringLiteral("Builds the row anew with the design's ratio in its middle"));
+    close->setAccessibleDescription(QStringLiteral("Closes the ratio explorer"));
     connect(centreButton, &QPushButton::clicked, this, [this] { centre(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     top->addLayout(buttonRow({centreButton}, close));
@@ -300,7 +304,7 @@ bool RatioExplorer::adopt(int i) {
     if (s.design.RepeatRatio.number() == rugs_[static_cast<std::size_t>(i)].ratio)
         return true; // nothing changes, so there is no step to undo
     s.design.RepeatRatio = Value::text(answer);
-    f_.Label2->hide();
+    f_.hideMessage();
     f_.RedrawDesign();
     recordDesignStep(f_, "ratio " + answer);
     return true;

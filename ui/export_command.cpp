@@ -73,12 +73,12 @@ SaveResult savePng(const std::string& path, const QImage& image, const std::stri
 SaveResult exportPicture(Form1& f, const std::string& path, PictureKind kind) {
     // What the window shows: its colours as "View as" sees them, as Print prints them.
     State s = f.state();
-    SeenPalette seen(s, f.seenAs);
+    SeenPalette seen(s, f.window().seenAs);
     const WindowView view = s.view.FabricShown ? WindowView::Plan : WindowView::Rug;
     // The drawing area as the window shows it: the canvas as far as the window reaches.
     const QImage& canvas = f.canvas().image();
-    const int w = std::min(f.client->width(), canvas.width());
-    const int h = std::min(f.client->height(), canvas.height());
+    const int w = std::min(f.clientWidget()->width(), canvas.width());
+    const int h = std::min(f.clientWidget()->height(), canvas.height());
     // Every kind is put in place as a design is saved: whole or not at all, the earlier file
     // kept until then; a file that can only be written in place keeps a copy in the state folder.
     const std::string keep =
@@ -148,8 +148,8 @@ void exportWithDialog(Form1& f) {
         else
             path += chosen->extension; // none, or one no picture has
     }
-    f.Label1->hide();
-    f.Label2->hide();
+    f.hideWelcome();
+    f.hideMessage();
     if (const std::string refused = replacesUnasked(answer.path, path); !refused.empty()) {
         platform.beep();
         f.showMessage("The picture was not saved: " + refused);
@@ -158,7 +158,7 @@ void exportWithDialog(Form1& f) {
     const SaveResult saved = exportPicture(f, path, chosen->kind);
     if (saved.ok) {
         platform.setSetting(kFolderKey, folderOf(path));
-        const std::string note = simulatedColoursNote(f.seenAs);
+        const std::string note = simulatedColoursNote(f.window().seenAs);
         f.showMessage("The picture was saved as " + path + (note.empty() ? "" : ". " + note));
     } else {
         platform.beep();

@@ -1,13 +1,14 @@
-// The main window: the retained canvas with the controls standing over it, the menu bar of
-// eight commands, and the program's one State. Commands live in their own files (commands.h)
-// and work on this window through the members below.
+// The main window's view: the retained canvas with the controls standing over it and the menu
+// bar of eight commands. What each control shows, the State and the commands are the window
+// layer's (window/main_window.h); this view shows that and passes clicks and typing to it.
 #pragma once
 
 #include "model/colour_vision.h"
 #include "model/design.h"
-#include "render/qt/canvas_surface.h"
 #include "render/window_view.h"
-#include "ui/platform.h"
+#include "ui/canvas_widget.h"
+#include "window/main_window.h"
+#include "window/platform.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,98 +32,70 @@ namespace weftora {
 
 class Form3;
 
-// Shows a CanvasSurface and repaints from it; the client area of Form1 and the picture box.
-class CanvasWidget : public QWidget {
-    Q_OBJECT
-  public:
-    CanvasWidget(int width, int height, Rgb background, QWidget* parent = nullptr);
-    ~CanvasWidget() override;
-    CanvasSurface& surface();
-    // Makes the surface anew at `ratio` device pixels to the pixel when it holds another ratio,
-    // and tells the owner to draw it again (devicePixelRatioChanged). The widget calls it with
-    // its own ratio before each paint, so the image follows the window to a screen of another
-    // ratio; tests call it to drive such a change.
-    void followDevicePixelRatio(double ratio);
-
-  signals:
-    // The surface was made anew at another ratio and is blank: its owner draws it again.
-    void devicePixelRatioChanged();
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    class TrackedSurface;
-    std::unique_ptr<TrackedSurface> surface_;
-    QSize made_; // the size it was made with, which the first drawing needs
-    Rgb background_;
-};
-
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private WindowObserver {
     Q_OBJECT
   public:
     explicit Form1(Platform& platform, QWidget* parent = nullptr);
     ~Form1() override;
 
-    State& state() { return state_; }
+    // The window's behaviour and state, free of widgets.
+    MainWindow& window() { return *window_; }
+    const MainWindow& window() const { return *window_; }
+    State& state() { return window_->state(); }
+    const State& state() const { return window_->state(); }
     Platform& platform() { return platform_; }
     // The window's drawing surface in pixels.
-    CanvasSurface& canvas() { return client->surface(); }
+    CanvasSurface& canvas() { return client_->surface(); }
     // The palette chart's drawing surface in pixels.
-    CanvasSurface& picture() { return Picture1->surface(); }
+    CanvasSurface& picture() { return chart_->surface(); }
 
-    // Procedures shared by the commands.
-    void RedrawDesign();
-    void HideEditButtons();
-    void ShowEditButtons();
-    void ChooseFontSize();
-    void ScaleLabelAndPicture();
-    void SizeEditButtons();
-    // Notes the view just drawn on the canvas and the state it was drawn from, so that a canvas
-    // made anew (another device pixel ratio) shows it again, edits not yet confirmed left out.
-    void viewDrawn(WindowView view);
-    // Shows the edit buttons of the current pattern kind (Command7 or Command11 or neither).
-    void showButtonsForPatternKind();
+    // Procedures shared by the commands (the window layer's, see window/main_window.h).
+    void RedrawDesign() { window_->RedrawDesign(); }
+    void HideEditButtons() { window_->HideEditButtons(); }
+    void showButtonsForPatternKind() { window_->showButtonsForPatternKind(); }
+    void viewDrawn(WindowView view) { window_->viewDrawn(view); }
 
-    // Label2 takes the message and is shown; the caller beeps where the design says so.
-    void showMessage(const std::string& text);
+    // The message line takes the message and is shown; the caller beeps where the design says.
+    void showMessage(const std::string& text) { window_->showMessage(text); }
+    void hideMessage() { window_->hideMessage(); }
+    void hideWelcome() { window_->hideWelcome(); }
+    // A list editor is open.
+    bool editorOpen() const { return window_->editorOpen(); }
     // Enter in the window clicks this button.
     void setDefaultButton(QPushButton* button);
-    QPushButton* defaultButton() const { return defaultButton_; }
+    QPushButton* defaultButton() const;
     // Puts the button first in the focus order.
     void setTabPositionOne(QPushButton* button);
     // Reference units (twips of the 1024 x 768 layout) to pixels.
-    double refX(double units) const { return units / state_.layout.ScaleX; }
-    double refY(double units) const { return units / state_.layout.ScaleY; }
+    double refX(double units) const { return window_->refX(units); }
+    double refY(double units) const { return window_->refY(units); }
     // Design-time twips to pixels of this screen.
     void placeTwips(QWidget* widget, double left, double top, double width, double height);
 
-    // Controls, named as the design names them (also their Qt object names).
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
-                *Command9 = nullptr, *Command10 = nullptr, *Command11 = nullptr,
-                *Command12 = nullptr, *Command13 = nullptr, *Command14 = nullptr,
-                *Command15 = nullptr, *Command16 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
-    QLineEdit *SizeText = nullptr, *ColorText = nullptr, *RevText = nullptr;
-    CanvasWidget* Picture1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QAction *menu5 = nullptr, *menu6 = nullptr, *menu7 = nullptr, *menu8 = nullptr,
-            *menu9 = nullptr, *menu12 = nullptr, *menu13 = nullptr, *menu14 = nullptr;
-    CanvasWidget* client = nullptr;
-    // Holds the client; scroll bars show while the window is smaller than the layout.
-    QScrollArea* scroller = nullptr;
+    // The widgets that show the controls, by role; each widget's object name is the designed
+    // one (window/controls.h maps names to roles).
+    QWidget* widgetOf(Control role) const { return widgets_[static_cast<std::size_t>(role)]; }
+    QPushButton* button(Control role) const { return static_cast<QPushButton*>(widgetOf(role)); }
+    QLabel* label(Control role) const { return static_cast<QLabel*>(widgetOf(role)); }
+    QLineEdit* textBox(Control role) const { return static_cast<QLineEdit*>(widgetOf(role)); }
+    QAction* menuItem(Control role) const { return items_[static_cast<std::size_t>(role)]; }
+    // The palette chart, the client area that shows the window's canvas, and the scroll area
+    // that holds the client (its scroll bars show while the window is smaller than the layout).
+    CanvasWidget* chartWidget() const { return chart_; }
+    CanvasWidget* clientWidget() const { return client_; }
+    QScrollArea* scrollArea() const { return scroller_; }
     // The least client size that shows every control and the whole rug.
     QSize layoutSize() const;
 
-    // How the window's colours are seen ("View as"): the drawing goes through the simulation,
-    // the design and the state's palette stay as they are.
-    Vision seenAs = Vision::Normal;
-
-    // The file picker while it is shown.
-    std::unique_ptr<Form3> form3;
+    // The file picker while it is shown; the window is its one owner.
+    Form3* picker() const { return picker_.get(); }
+    // Opens the picker afresh; one still open gives way to it.
+    Form3& openPicker();
+    // The picker is done (a file picked, or Cancel): it goes once the click that ended it is
+    // over, and picker() gives nothing from now on.
+    void pickerDone();
+    // Exit: nothing is saved and nothing is asked; an open picker or editor goes with the window.
+    void exitProgram();
 
     // Commands beyond the menu bar (context_menu.h). The action's shortcuts work anywhere in
     // the window; the action belongs to the window.
@@ -149,20 +123,33 @@ class Form1 : public QMainWindow {
   private:
     void createControls();
     void connectCommands();
-    void loadSequence();
     void applyTabOrder();
+    // Shows what the window layer holds for the control.
+    void apply(Control role);
+
+    void controlChanged(Control role) override { apply(role); }
+    void focusRequested(Control role) override;
+    void tabOrderChanged() override { applyTabOrder(); }
+    void redrawn() override { emit designRedrawn(); }
+    void messageOnLine() override { emit messageShown(); }
+    void viewOnCanvas(WindowView view) override { emit viewShown(view); }
+    void forScreenReader(const std::string& text) override;
 
     Platform& platform_;
-    State state_;
-    QPushButton* defaultButton_ = nullptr;
-    // The controls that take focus, in focus order.
-    std::vector<QWidget*> tabOrder_;
+    std::unique_ptr<MainWindow> window_;
+    QScrollArea* scroller_ = nullptr;
+    CanvasWidget* client_ = nullptr;
+    CanvasWidget* chart_ = nullptr;
+    std::array<QWidget*, kControlCount> widgets_{};
+    std::array<QAction*, kControlCount> items_{};
+    // Text the view is putting into a text box, which is no typing.
+    bool applying_ = false;
+    std::unique_ptr<Form3> picker_;
+    // A picker that is done, until the click that ended it is over.
+    std::unique_ptr<Form3> closingPicker_;
     // The context menu's entries in order; nullptr stands for a separator.
     std::vector<QAction*> contextCommands_;
     std::vector<std::function<void()>> beforeContextMenu_;
-    // The view on the canvas and the state it was drawn from (viewDrawn).
-    std::optional<State> shownState_;
-    WindowView shownView_ = WindowView::Rug;
 };
 
 } // namespace weftora

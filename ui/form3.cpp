@@ -39,21 +39,9 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 
 // Names as the lists show them (a byte that is not UTF-8 shows as U+FFFD), in the lists' order:
 // by the shown name, case ignored.
-std::vector<std::string> shownOrder(std::vector<std::string> names) {
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int c = fromBytes(a).compare(fromBytes(b), Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return names;
-}
-
-bool endsWithDmd(const std::string& name) {
-    if (name.size() < 4)
-        return false;
-    std::string end = name.substr(name.size() - 4);
-    for (char& c : end)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".dmd";
+bool shownBefore(const std::string& a, const std::string& b) {
+    const int c = fromBytes(a).compare(fromBytes(b), Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
 }
 
 QByteArray bytesData(const std::string& s) {
@@ -64,24 +52,10 @@ std::string dataBytes(const QVariant& v) {
     return v.toByteArray().toStdString();
 }
 
-// The mount point that holds the folder: the longest root that starts its path.
-int driveOf(const QStringList& drives, const QString& folder) {
-    int best = 0;
-    qsizetype bestLength = -1;
-    for (int i = 0; i < drives.size(); ++i) {
-        const QString& root = drives[i];
-        const bool holds = root == "/" || folder == root || folder.startsWith(root + "/");
-        if (holds && root.size() > bestLength) {
-            best = i;
-            bestLength = root.size();
-        }
-    }
-    return best;
-}
-
 } // namespace
 
-Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+Form3::Form3(Form1& owner, QWidget* parent)
+    : QWidget(parent), owner_(owner), picker_(owner.window(), shownBefore) {
     setObjectName("Form3");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Select Weaving File"));
@@ -101,87 +75,75 @@ Form3::Form3(Form1& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         owner_.placeTwips(l, left, top, width, height);
     };
-    label(Label3, "Label3", QStringLiteral("Drive"), 360, 480, 1212, 372);
+    label(driveLabel_, "Label3", QStringLiteral("Drive"), 360, 480, 1212, 372);
     // The example names this system's root where the original named a drive letter.
-    label(Label2, "Label2",
+    label(folderHint_, "Label2",
           QStringLiteral("Double-click on drive letter (e.g., /) to choose new folder.    Then "
                          "double-click on folder name."),
           360, 840, 1335, 1335);
-    label(Label1, "Label1", QStringLiteral("Single-click on a file name"), 360, 2880, 1322, 972);
+    label(fileHint_, "Label1", QStringLiteral("Single-click on a file name"), 360, 2880, 1322, 972);
 
-    Drive1 = new QComboBox(this);
-    Drive1->setObjectName("Drive1");
-    setColour(Drive1, QPalette::Base, QColor(0, 255, 255));
-    setColour(Drive1, QPalette::Button, QColor(0, 255, 255));
-    owner_.placeTwips(Drive1, 2333, 400, 2532, 288);
+    driveList_ = new QComboBox(this);
+    driveList_->setObjectName("Drive1");
+    setColour(driveList_, QPalette::Base, QColor(0, 255, 255));
+    setColour(driveList_, QPalette::Button, QColor(0, 255, 255));
+    owner_.placeTwips(driveList_, 2333, 400, 2532, 288);
 
-    Dir1 = new QListWidget(this);
-    Dir1->setObjectName("Dir1");
-    setColour(Dir1, QPalette::Base, Qt::white);
-    owner_.placeTwips(Dir1, 2340, 840, 2535, 1380);
+    folderList_ = new QListWidget(this);
+    folderList_->setObjectName("Dir1");
+    setColour(folderList_, QPalette::Base, Qt::white);
+    owner_.placeTwips(folderList_, 2340, 840, 2535, 1380);
 
-    File1 = new QListWidget(this);
-    File1->setObjectName("File1");
-    setColour(File1, QPalette::Base, Qt::white);
-    owner_.placeTwips(File1, 2333, 2600, 2535, 1590);
+    fileList_ = new QListWidget(this);
+    fileList_->setObjectName("File1");
+    setColour(fileList_, QPalette::Base, Qt::white);
+    owner_.placeTwips(fileList_, 2333, 2600, 2535, 1590);
 
-    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command1->setObjectName("Command1");
-    owner_.placeTwips(Command1, 360, 4080, 855, 255);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName("Command1");
+    owner_.placeTwips(cancelButton_, 360, 4080, 855, 255);
 
-    // Every showing starts at the program's current folder.
     QStringList roots;
-    for (const std::string& volume : owner_.platform().mountedVolumes())
+    for (const std::string& volume : picker_.drives())
         roots.push_back(fromBytes(volume));
-    Drive1->addItems(roots);
-    // Paths are kept as the system's bytes; the lists only show them.
-    std::string start = cleanPath(owner_.platform().currentFolder());
-    // A folder that has gone since: the home folder, and only without one the root.
-    if (!isReadableFolder(start))
-        start = cleanPath(owner_.platform().homeFolder());
-    if (!isReadableFolder(start))
-        start = std::string(1, '/'); // (a literal here trips a false -Wrestrict in GCC 12)
-    driveIndex_ = driveOf(roots, fromBytes(start));
-    Drive1->setCurrentIndex(driveIndex_);
-    dirPath_ = start;
-    fillDir1();
-    fillFile1(dirPath_);
+    driveList_->addItems(roots);
+    driveList_->setCurrentIndex(picker_.driveIndex());
+    showFolders();
+    showFiles();
 
-    connect(Drive1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0 && index != driveIndex_)
-            chooseDrive(Drive1->itemText(index));
+    connect(driveList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && index != picker_.driveIndex())
+            chooseDrive(driveList_->itemText(index));
     });
     // The lists are refilled after the click has been handled, not inside it.
-    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    connect(folderList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const std::string path = dataBytes(item->data(Qt::UserRole));
         QMetaObject::invokeMethod(
             this, [this, path] { openFolderBytes(path); }, Qt::QueuedConnection);
     });
-    connect(Dir1, &QListWidget::itemClicked, this, [this] { onDir1Click(); });
-    connect(File1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { onFile1Click(item); });
+    connect(folderList_, &QListWidget::itemClicked, this, [this] { onFolderListClicked(); });
+    connect(fileList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { onFileClicked(item); });
     // Enter on a file picks it too; a double click has picked it with its first click already.
-    connect(File1, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { onFile1Click(item); });
-    connect(Command1, &QPushButton::clicked, this, [this] { onCommand1Click(); });
+    connect(fileList_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { onFileClicked(item); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     nameControls(*this);
 }
 
 bool Form3::chooseDrive(const QString& root) {
-    const int index = Drive1->findText(root);
-    if (index >= 0 && openFolder(root)) {
-        driveIndex_ = index;
-        if (Drive1->currentIndex() != index) {
-            const QSignalBlocker block(Drive1);
-            Drive1->setCurrentIndex(index);
-        }
-        return true;
-    }
+    const int index = driveList_->findText(root);
+    const bool chosen = index >= 0 && picker_.chooseDrive(index);
     // A drive that cannot be read: the previous one stays chosen and shown.
-    owner_.platform().beep();
-    const QSignalBlocker block(Drive1);
-    Drive1->setCurrentIndex(driveIndex_);
-    return false;
+    if (driveList_->currentIndex() != picker_.driveIndex()) {
+        const QSignalBlocker block(driveList_);
+        driveList_->setCurrentIndex(picker_.driveIndex());
+    }
+    if (chosen) {
+        showFolders();
+        showFiles();
+    }
+    return chosen;
 }
 
 bool Form3::openFolder(const QString& path) {
@@ -189,95 +151,53 @@ bool Form3::openFolder(const QString& path) {
 }
 
 bool Form3::openFolderBytes(const std::string& path) {
-    const std::string folder = cleanPath(path);
-    if (!isReadableFolder(folder))
+    if (!picker_.openFolder(path))
         return false;
-    dirPath_ = folder;
-    fillDir1();
-    // The file list follows the folder as soon as it is opened.
-    fillFile1(dirPath_);
+    showFolders();
+    showFiles();
     return true;
 }
 
-void Form3::onDir1Click() {
-    fillFile1(dirPath_);
+void Form3::onFolderListClicked() {
+    picker_.folderListClicked();
+    showFiles();
 }
 
-void Form3::fillDir1() {
-    Dir1->clear();
-    // The way down from the root, each step one place further in, then the folders inside.
-    std::vector<std::string> parts;
-    for (std::size_t start = 0; start < dirPath_.size();) {
-        std::size_t end = dirPath_.find('/', start);
-        if (end == std::string::npos)
-            end = dirPath_.size();
-        if (end > start)
-            parts.push_back(dirPath_.substr(start, end - start));
-        start = end + 1;
+void Form3::showFolders() {
+    folderList_->clear();
+    const std::vector<FilePicker::FolderRow>& rows = picker_.folderRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FilePicker::FolderRow& row = rows[i];
+        auto* item =
+            new QListWidgetItem(QString(row.depth * 2, ' ') + fromBytes(row.name), folderList_);
+        item->setData(Qt::UserRole, bytesData(row.path));
+        // The open folder is current before the folders inside it follow.
+        if (static_cast<int>(i) == picker_.openFolderRow())
+            folderList_->setCurrentItem(item);
     }
-    std::string path = "/";
-    auto add = [this](const std::string& text, const std::string& target, int depth) {
-        auto* item = new QListWidgetItem(QString(depth * 2, ' ') + fromBytes(text), Dir1);
-        item->setData(Qt::UserRole, bytesData(target));
-        return item;
-    };
-    QListWidgetItem* current = add("/", path, 0);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        path = path == "/" ? "/" + parts[i] : path + "/" + parts[i];
-        current = add(parts[i], path, static_cast<int>(i) + 1);
-    }
-    Dir1->setCurrentItem(current);
-    const std::optional<FolderEntries> entries = listFolder(dirPath_);
-    if (!entries)
-        return;
-    const std::string prefix = dirPath_ == "/" ? "/" : dirPath_ + "/";
-    for (const std::string& name : shownOrder(entries->folders))
-        add(name, prefix + name, static_cast<int>(parts.size()) + 1);
 }
 
-void Form3::fillFile1(const std::string& folder) {
-    filePath_ = folder;
-    File1->clear();
-    const std::optional<FolderEntries> entries = listFolder(folder);
-    if (!entries)
-        return;
-    for (const std::string& name : shownOrder(entries->files)) {
-        if (!endsWithDmd(name))
-            continue;
-        auto* item = new QListWidgetItem(fromBytes(name), File1);
+void Form3::showFiles() {
+    fileList_->clear();
+    for (const std::string& name : picker_.fileNames()) {
+        auto* item = new QListWidgetItem(fromBytes(name), fileList_);
         item->setData(Qt::UserRole, bytesData(name));
     }
 }
 
-void Form3::onFile1Click(QListWidgetItem* item) {
-    if (!item || picked_)
+void Form3::onFileClicked(QListWidgetItem* item) {
+    if (!item)
         return;
-    picked_ = true;
-    FileState& file = owner_.state().file;
     // The bytes the listing gave; an entry without them is taken by its text.
     const QVariant bytes = item->data(Qt::UserRole);
     const std::string name = bytes.isValid() ? dataBytes(bytes) : toBytes(item->text());
-    // At the root the folder ends in "/" already; the read command mends the doubled one.
-    file.DesignPath = filePath_ + "/" + name;
-    file.FileChosen = true;
-    file.DesignName = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
-    owner_.Command12->setText("Display " + fromBytes(file.DesignName));
-    owner_.Command12->show();
-    unload();
+    if (picker_.pick(name))
+        owner_.pickerDone();
 }
 
-void Form3::onCommand1Click() {
-    owner_.state().file.FileChosen = false;
-    unload();
-}
-
-void Form3::unload() {
-    close();
-    // The main window gives up the picker; it goes once the click that closed it is over.
-    if (owner_.form3.get() == this) {
-        owner_.form3.release();
-        deleteLater();
-    }
+void Form3::onCancelClicked() {
+    picker_.cancel();
+    owner_.pickerDone();
 }
 
 } // namespace weftora

@@ -1,6 +1,10 @@
-// The file picker: a borderless window with drive, folder and file lists. Picking a file only
-// remembers it on the main window; Command12 there reads it.
+// The file picker's view: a borderless window with drive, folder and file lists over the window
+// layer's FilePicker (window/file_picker.h). Picking a file only remembers it on the main window;
+// its Display button (Command12) reads it. The main window owns the picker (Form1::openPicker)
+// and lets it go when it is done.
 #pragma once
+
+#include "window/file_picker.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,45 +26,49 @@ class Form3 : public QWidget {
     // are the platform's mounted volumes.
     explicit Form3(Form1& owner, QWidget* parent = nullptr);
 
-    // The folder Dir1 holds and the folder File1 lists.
+    const FilePicker& state() const { return picker_; }
+    // The folder the folder list holds and the folder the file list lists.
     // Shown as text; kept as the system's bytes.
-    QString dirPath() const {
-        return QString::fromUtf8(dirPath_.data(), static_cast<qsizetype>(dirPath_.size()));
-    }
-    QString filePath() const {
-        return QString::fromUtf8(filePath_.data(), static_cast<qsizetype>(filePath_.size()));
-    }
+    QString dirPath() const { return shown(picker_.dirPath()); }
+    QString filePath() const { return shown(picker_.filePath()); }
 
-    // Drive1 changed: Dir1 shows that drive. A drive that cannot be read leaves the previous
-    // one in place (with a beep) and gives false.
+    // The drive list changed: the folder list shows that drive. A drive that cannot be read
+    // leaves the previous one in place (with a beep) and gives false.
     bool chooseDrive(const QString& root);
-    // Dir1 opens the folder (a double click on it); false, with nothing changed, when the folder
-    // cannot be read.
+    // The folder list opens the folder (a double click on it); false, with nothing changed, when
+    // the folder cannot be read.
     bool openFolder(const QString& path);
     bool openFolderBytes(const std::string& path);
-    // A click in Dir1: File1 lists the folder Dir1 holds.
-    void onDir1Click();
-    // A click on a file of File1, and Cancel.
-    void onFile1Click(QListWidgetItem* item);
-    void onCommand1Click();
+    // A click in the folder list: the file list lists the folder the folder list holds.
+    void onFolderListClicked();
+    // A click on a file of the file list, and Cancel.
+    void onFileClicked(QListWidgetItem* item);
+    void onCancelClicked();
 
-    // Controls, named as the design names them (also their Qt object names).
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
-    QComboBox* Drive1 = nullptr;
-    QListWidget* Dir1 = nullptr;
-    QListWidget* File1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    // The controls by role; their object names are the designed ones (Label3, Label2, Label1,
+    // Drive1, Dir1, File1, Command1).
+    QLabel* driveLabel() const { return driveLabel_; }
+    QLabel* folderHint() const { return folderHint_; }
+    QLabel* fileHint() const { return fileHint_; }
+    QComboBox* driveList() const { return driveList_; }
+    QListWidget* folderList() const { return folderList_; }
+    QListWidget* fileList() const { return fileList_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
   private:
-    void fillDir1();
-    void fillFile1(const std::string& folder);
-    void unload();
+    static QString shown(const std::string& bytes) {
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+    void showFolders();
+    void showFiles();
 
     Form1& owner_;
-    std::string dirPath_;
-    std::string filePath_;
-    int driveIndex_ = 0;
-    bool picked_ = false; // a file was picked; the picker is on its way out
+    FilePicker picker_;
+    QLabel *driveLabel_ = nullptr, *folderHint_ = nullptr, *fileHint_ = nullptr;
+    QComboBox* driveList_ = nullptr;
+    QListWidget* folderList_ = nullptr;
+    QListWidget* fileList_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 } // namespace weftora

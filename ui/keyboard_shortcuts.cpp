@@ -177,7 +177,7 @@ void installAccessibilityCommands(Form1& f) {
         QAction* choice = choices->addAction(QString::fromUtf8(visionTitle(v)));
         choice->setObjectName(QStringLiteral("viewAs_") + visionKey(v));
         choice->setCheckable(true);
-        choice->setChecked(v == f.seenAs);
+        choice->setChecked(v == f.window().seenAs);
         choice->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | keys[static_cast<int>(v)]));
         choice->setShortcutContext(Qt::WindowShortcut);
         group->addAction(choice);
@@ -197,7 +197,7 @@ void installAccessibilityCommands(Form1& f) {
     open->setShortcutContext(Qt::WindowShortcut);
     f.addAction(open);
     QObject::connect(open, &QAction::triggered, &f, [&f] {
-        QWidget* at = f.focusWidget() ? f.focusWidget() : f.client;
+        QWidget* at = f.focusWidget() ? f.focusWidget() : f.clientWidget();
         f.makeContextMenu()->exec(at->mapToGlobal(QPoint(at->width() / 2, at->height() / 2)));
     });
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "render/qt/screen_fonts.h"
-#include "ui/platform.h"
 #include "ui/qt_printer.h"
 #include "ui/qt_settings.h"
+#include "window/platform.h"
 
 namespace weftora {
 

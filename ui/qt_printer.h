@@ -4,7 +4,7 @@
 #pragma once
 
 #include "render/qt/printer_surface.h"
-#include "ui/platform.h"
+#include "window/platform.h"
 
 #include <QBuffer>
 #include <memory>

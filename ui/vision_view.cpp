@@ -4,27 +4,19 @@
 #include "ui/vision_view.h"
 
 #include "ui/accessibility.h"
-#include "ui/commands.h"
 #include "ui/form1.h"
+#include "window/fabric_command.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <algorithm>
-#include <cctype>
 
 namespace weftora {
 
 namespace {
 
 constexpr const char* kLineName = "seenAsLine";
-
-std::string lowerName(Vision vision) {
-    std::string name = visionTitle(vision);
-    if (!name.empty())
-        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    return name;
-}
 
 // The whole line where the menu bar has room for it beside its eight commands; in a window
 // too narrow, its first words, the whole line as the tooltip.
@@ -91,25 +83,12 @@ QLabel* makeLine(Form1& f) {
 
 } // namespace
 
-std::string seenAsLine(Vision vision) {
-    if (vision == Vision::Normal)
-        return {};
-    return "Seen as " + lowerName(vision) + ": Ctrl+Alt+0 for normal vision";
-}
-
-std::string simulatedColoursNote(Vision vision) {
-    if (vision == Vision::Normal)
-        return {};
-    return "The page shows simulated colours, as " + lowerName(vision) +
-           " sees them (Ctrl+Alt+0 for the true colours).";
-}
-
 QLabel* seenAsLabel(Form1& f) {
     return f.menuBar()->findChild<QLabel*>(QString::fromLatin1(kLineName));
 }
 
 void viewAs(Form1& f, Vision vision) {
-    f.seenAs = vision;
+    f.window().seenAs = vision;
     QLabel* line = seenAsLabel(f);
     if (vision != Vision::Normal && !line)
         line = makeLine(f);
@@ -123,7 +102,7 @@ void viewAs(Form1& f, Vision vision) {
     State& s = f.state();
     if (s.view.FabricShown) {
         // The plan as the Fabric command draws it; a redraw would bring the rug back.
-        drawFabricPlanOnWindow(f);
+        drawFabricPlanOnWindow(f.window());
     } else {
         f.RedrawDesign();
     }

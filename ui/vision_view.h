@@ -12,11 +12,6 @@ namespace weftora {
 
 class Form1;
 
-// "Seen as deuteranopia: Ctrl+Alt+0 for normal vision"; empty for normal vision.
-std::string seenAsLine(Vision vision);
-// What Print and Export add to their message: the page is in simulated colours. Empty for
-// normal vision.
-std::string simulatedColoursNote(Vision vision);
 // The line on the main window (at the menu bar's right, outside the designed controls), shown
 // only while a simulated vision is on; nullptr before the first "View as".
 QLabel* seenAsLabel(Form1& f);

@@ -240,6 +240,12 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     });
     connect(correctionKind_, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
     connect(adopt_, &QPushButton::clicked, this, [this] { adoptCorrection(); });
+    // What a screen reader hears of the controls beyond the card.
+    remove_->setAccessibleDescription(QStringLiteral("Forgets the measurement chosen in the list"));
+    clear_->setAccessibleDescription(QStringLiteral("Forgets every measurement of this design"));
+    measurements_->setAccessibleDescription(
+        QStringLiteral("Each measurement taken: the pick, the change and where it landed"));
+    message_->setAccessibleName(QStringLiteral("Guide message"));
     connect(remove_, &QPushButton::clicked, this,
             [this] { removeMeasurement(measurements_->currentRow()); });
     connect(clear_, &QPushButton::clicked, this, [this] { clearMeasurements(); });
@@ -395,7 +401,7 @@ bool WeavingGuide::adoptCorrection() {
     // Once taken, the same measurements would correct the corrected ratio again: the button
     // waits until the ratio is another (an undo, or a measurement since).
     adopted_ = s.design.RepeatRatio.number();
-    f_.Label2->hide();
+    f_.hideMessage();
     f_.RedrawDesign();
     recordDesignStep(f_, "strip correction");
     refresh();

@@ -18,7 +18,7 @@ constexpr Rgb kPaper{255, 255, 255};
 // The sheet's layout, measured as the canvas measures.
 CuttingSheet layoutOf(const CuttingList& list, int width) {
     CanvasSurface metrics(1, 1, kPaper);
-    return cuttingSheet(list, metrics, width, kTallestCuttingDiagram);
+    return cuttingSheet(list, metrics, width, kTallestCuttingDiagram, kAllCuttingDiagrams);
 }
 
 int heightOf(const CuttingSheet& sheet) {

@@ -9,9 +9,11 @@
 
 namespace weftora {
 
-// Pixels across the sheet, and the most a diagram may take down it, in the window and in files.
+// Pixels across the sheet, and the most a diagram, and all of them, may take down it, in the
+// window and in files: ninety colours stay a picture of tens of megabytes, not of a gigabyte.
 inline constexpr int kCuttingSheetWidth = 720;
 inline constexpr double kTallestCuttingDiagram = 3000;
+inline constexpr double kAllCuttingDiagrams = 12000;
 
 // The sheet `width` pixels wide on white, as tall as it needs.
 QImage cuttingSheetImage(const CuttingList& list, int width = kCuttingSheetWidth,

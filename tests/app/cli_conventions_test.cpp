@@ -192,6 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, TheWindowsRefusalIsOneLine) {
+    // A display named but not there is no display either (Qt would abort on it).
+    const Process gone = runProgram({kStartup}, {}, {}, {"DISPLAY=:98765"});
+    EXPECT_EQ(gone.status, cli::kUsage) << gone.err.toStdString();
+    EXPECT_TRUE(gone.err.contains("needs a display")) << gone.err.toStdString();
     for (const QStringList& args :
          {QStringList{}, QStringList{kStartup}, QStringList{"--", kStartup}}) {
         const Process p = runProgram(args);

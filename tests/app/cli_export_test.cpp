@@ -5,8 +5,9 @@
 #include "render/recording_surface.h"
 #include "render/window_view.h"
 #include "support/scripted_platform.h"
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/form1.h"
+#include "window/fabric_command.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ QImage windowCanvas(const PictureCase& c, const std::string& path) {
     Form1 form(platform);
     openDesignAtStart(form, path);
     if (std::string(c.view) == "plan")
-        onMenu9Click(form);
+        onFabricClicked(form.window());
     return form.canvas()
         .image()
         .copy(0, 0, c.width, c.height)

@@ -4,8 +4,9 @@
 
 #include "support/scripted_platform.h"
 #include "ui/accessibility.h"
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/form1.h"
+#include "window/fabric_command.h"
 
 #include <QFile>
 #include <QImage>
@@ -18,7 +19,7 @@ QImage windowAs(const std::string& path, Vision vision, bool plan) {
     Form1 form(platform);
     openDesignAtStart(form, path);
     if (plan)
-        onMenu9Click(form);
+        onFabricClicked(form.window());
     viewAs(form, vision);
     return form.canvas().image().copy(0, 0, 1024, 768).convertToFormat(QImage::Format_RGB32);
 }

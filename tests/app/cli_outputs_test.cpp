@@ -31,6 +31,8 @@ TEST(CommandOutputs, TheDesignItselfIsRefusedByAnyName) {
              {"explore", design, link},
              {"export", design, hard},
              {"plan", design, "--output", design, "--format", "text"},
+             {"plan", design, "--diagram", link},
+             {"plan", design, "--diagram", hard},
          }) {
         SCOPED_TRACE(words.front() + " " + words.back());
         const Ran r = runCli(words);

@@ -338,6 +338,7 @@ TEST(CliPlan, EveryFixtureCutsOnEveryFabric) {
                 EXPECT_EQ(f.panels.size(), panels);
                 const LayoutSettings settings{list.usableWidth, list.seam, list.join};
                 test::expectCuttable(f.layout, f.panels, settings);
+                test::expectNoWorseThanThePlainWays(f.layout, f.panels, settings);
                 EXPECT_EQ(f.lengthNeeded, f.layout.length);
                 EXPECT_GE(f.lengthToBuy, f.lengthNeeded * (1 + list.extra / 100) - 1e-9);
                 EXPECT_NEAR(std::remainder(f.lengthToBuy, list.step), 0, 1e-9 * f.lengthToBuy);

@@ -52,12 +52,15 @@ struct Process {
     QByteArray out, err;
 };
 
-// The real program, with no display and no QT_QPA_PLATFORM, given `in` on standard input.
+// The real program, with no display and no QT_QPA_PLATFORM (but the `extra` NAME=value ones),
+// given `in` on standard input.
 inline Process runProgram(const QStringList& args, const QByteArray& in = {},
-                          const QString& workingFolder = {}) {
+                          const QString& workingFolder = {}, const QStringList& extra = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(name);
+    for (const QString& e : extra)
+        env.insert(e.section('=', 0, 0), e.section('=', 1));
     QProcess p;
     p.setProcessEnvironment(env);
     if (!workingFolder.isEmpty())

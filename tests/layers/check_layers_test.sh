@@ -10,7 +10,7 @@ failures=0
 # tree NAME EXPECTED(pass|fail) FILE INCLUDE-LINE
 tree() {
     local name="$1" expected="$2" file="$3" line="$4" dir="$work/$1"
-    mkdir -p "$dir"/{model,io,render/qt,ui,app}
+    mkdir -p "$dir"/{model,io,render/qt,window,ui,app}
     mkdir -p "$(dirname "$dir/$file")"
     printf '%s\n' "$line" >"$dir/$file"
     local output
@@ -30,6 +30,11 @@ tree render_includes_qt fail render/rug_image.cpp '#include <QtGui/QPainter>'
 tree render_qt_includes_render pass render/qt/canvas_surface.h '#include "render/surface.h"'
 tree render_qt_includes_qt pass render/qt/canvas_surface.h '#include <QImage>'
 tree app_includes_ui pass app/main.cpp '#include "ui/form1.h"'
+tree window_includes_ui fail window/main_window.h '#include "ui/form1.h"'
+tree window_includes_qt fail window/controls.cpp '#include <QString>'
+tree window_includes_render_qt fail window/main_window.cpp '#include "render/qt/canvas_surface.h"'
+tree window_includes_render pass window/main_window.h '#include "render/surface.h"'
+tree ui_includes_window pass ui/form1.h '#include "window/main_window.h"'
 tree model_includes_std pass model/value.h '#include <string>'
 tree io_includes_model pass io/design_file.h '#include "model/design.h"'
 

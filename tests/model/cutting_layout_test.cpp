@@ -36,6 +36,7 @@ TEST_P(CutLayout, IsTheOneWorkedByHand) {
     const LayoutCase& c = GetParam();
     const CuttingLayout layout = cutLayout(c.panels, c.settings);
     test::expectCuttable(layout, c.panels, c.settings);
+    test::expectNoWorseThanThePlainWays(layout, c.panels, c.settings);
     EXPECT_NEAR(layout.length, c.length, 1e-9);
     ASSERT_EQ(layout.pieces.size(), c.pieces.size());
     for (std::size_t i = 0; i < c.pieces.size(); ++i) {
@@ -120,20 +121,7 @@ TEST(CutLayout, ManyPanelsAreCuttableAndNoWorseThanEitherPlainWay) {
             panels.push_back({i % 2 ? "left" : "right", i + 1, width(random), length(random)});
         const CuttingLayout layout = cutLayout(panels, s);
         test::expectCuttable(layout, panels, s);
-        double along = 0, across = 0, area = 0;
-        for (const LayoutPanel& p : panels) {
-            const int strips = stripsNeeded(p.width, s);
-            const double cut = p.width / strips + 2 * s.seam;
-            along += strips * p.length;
-            const double pieces =
-                p.length <= s.usableWidth
-                    ? 1
-                    : std::ceil((p.length - 2 * s.join) / (s.usableWidth - 2 * s.join));
-            across += strips * pieces * cut;
-            area += strips * cut * p.length;
-        }
-        EXPECT_LE(layout.length, std::min(along, across) + 1e-9);
-        EXPECT_GE(layout.length, area / s.usableWidth - 1e-9);
+        test::expectNoWorseThanThePlainWays(layout, panels, s);
     }
 }
 

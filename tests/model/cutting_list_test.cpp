@@ -118,6 +118,18 @@ TEST(CuttingList, BothBannersOfAColourShareOneLayout) {
     }
 }
 
+// A ten-millionth of an inch between the seams would take a hundred million pieces a panel: no
+// list, rather than one whose panels dropped out.
+TEST(CuttingList, PanelsTheFabricCannotHoldMakeNoList) {
+    CuttingOptions sliver;
+    sliver.fabricWidth = 0.5000001;
+    sliver.selvedge = 0.0;
+    ASSERT_EQ(cuttingOptionsProblem(sliver), "");
+    EXPECT_FALSE(cuttingList(startup(kDiamond), sliver).computable);
+    sliver.fabricWidth = 1.5;
+    EXPECT_TRUE(cuttingList(startup(kDiamond), sliver).computable);
+}
+
 TEST(CuttingList, OptionsThatCannotBeCutWithAreNamed) {
     const struct {
         CuttingOptions options;

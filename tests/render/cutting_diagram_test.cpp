@@ -85,17 +85,19 @@ TEST(CuttingDiagram, EveryPieceWhereItsLayoutCutsIt) {
     }
 }
 
-// A long diagram takes no more than the height it is given: the scale gives way.
-TEST(CuttingDiagram, TallestDiagramBoundsTheScale) {
+// A long diagram, or many, take no more than the height they are given: the scale gives way.
+TEST(CuttingDiagram, TallestDiagramAndAllOfThemBoundTheScale) {
     CuttingOptions narrow;
     narrow.fabricWidth = 10;
     const CuttingList list = cuttingList(startup(kDiamond), narrow);
-    RecordingSurface rec;
-    const CuttingSheet sheet = cuttingSheet(list, rec, 720, 500);
-    double longest = 0;
-    for (const FabricToBuy& f : list.fabric)
+    double longest = 0, total = 0;
+    for (const FabricToBuy& f : list.fabric) {
         longest = std::max(longest, f.lengthNeeded);
-    EXPECT_DOUBLE_EQ(longest * sheet.scale, 500);
+        total += f.lengthNeeded;
+    }
+    RecordingSurface rec;
+    EXPECT_DOUBLE_EQ(longest * cuttingSheet(list, rec, 720, 500).scale, 500);
+    EXPECT_DOUBLE_EQ(total * cuttingSheet(list, rec, 720, 500, 800).scale, 800);
 }
 
 // The drawing's walk begins as many repeats as the list counts strips, the last as long.

@@ -6,6 +6,7 @@
 #include "model/cutting_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -94,6 +95,40 @@ inline void expectCuttable(const CuttingLayout& layout, const std::vector<Layout
             EXPECT_GE(covered, panel.length - eps) << "strip " << k;
         }
     }
+}
+
+// The two plain ways of cutting the panels and the least any way can take: every panel in one
+// piece along the bolt; every panel from pieces selvedge to selvedge, each in a row of its own;
+// the panels' area over the usable width.
+struct PlainWays {
+    double along = 0, across = 0, area = 0;
+};
+inline PlainWays plainWays(const std::vector<LayoutPanel>& panels, const LayoutSettings& s) {
+    PlainWays w;
+    for (const LayoutPanel& p : panels) {
+        if (!(p.width > 0) || !(p.length > 0))
+            continue;
+        const int strips = stripsNeeded(p.width, s);
+        const double cut = p.width / strips + 2 * s.seam;
+        w.along += strips * p.length;
+        const double pieces =
+            p.length <= s.usableWidth
+                ? 1
+                : std::ceil((p.length - 2 * s.join) / (s.usableWidth - 2 * s.join));
+        w.across += strips * pieces * cut;
+        w.area += strips * cut * p.length / s.usableWidth;
+    }
+    return w;
+}
+
+// No longer than the better plain way, no shorter than the area allows.
+inline void expectNoWorseThanThePlainWays(const CuttingLayout& layout,
+                                          const std::vector<LayoutPanel>& panels,
+                                          const LayoutSettings& s) {
+    const PlainWays w = plainWays(panels, s);
+    const double eps = 1e-9 * std::max(1.0, layout.length);
+    EXPECT_LE(layout.length, std::min(w.along, w.across) + eps);
+    EXPECT_GE(layout.length, w.area - eps);
 }
 
 } // namespace weftora::test

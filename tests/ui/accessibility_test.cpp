@@ -5,9 +5,10 @@
 #include "model/colour_names.h"
 #include "tests/ui/form1_test_support.h"
 #include "ui/accessibility.h"
-#include "ui/commands.h"
 #include "ui/cutting_list_window.h"
+#include "ui/file_commands.h"
 #include "ui/form3.h"
+#include "window/list_editors.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -65,13 +66,14 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
     test::Window w;
     Form1& f = w.open();
     // The message line speaks only when it holds a message: its name is the message.
-    EXPECT_TRUE(heard(f.Label2, QAccessible::Name).isEmpty());
+    EXPECT_TRUE(heard(f.label(Control::MessageLine), QAccessible::Name).isEmpty());
     f.showMessage("Too many or too few color numbers");
-    EXPECT_EQ(heard(f.Label2, QAccessible::Name), "Too many or too few color numbers");
+    EXPECT_EQ(heard(f.label(Control::MessageLine), QAccessible::Name),
+              "Too many or too few color numbers");
 
     // The editors, the picker and the new windows, as their commands open them.
-    onCommand9Click(f);
-    onCommand8Click(f);
+    onColoursClicked(f.window());
+    onSizesClicked(f.window());
     onMenu12Click(f);
     showColourCheck(f);
     showKeyboardShortcuts(f);
@@ -110,10 +112,10 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
                              "cuttingList",
                              "fabricWidth"})
         EXPECT_TRUE(seen.count(name)) << name;
-    EXPECT_TRUE(heard(f.Image1, QAccessible::Name).isEmpty());
+    EXPECT_TRUE(heard(f.label(Control::Image), QAccessible::Name).isEmpty());
 
     // The picker's drive list is named by its drive and labelled "Drive".
-    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(f.form3->Drive1);
+    QAccessibleInterface* drive = QAccessible::queryAccessibleInterface(f.picker()->driveList());
     bool labelled = false;
     for (const auto& [other, relation] : drive->relations(QAccessible::Label))
         labelled = labelled || other->text(QAccessible::Name) == "Drive";
@@ -124,8 +126,8 @@ TEST(Accessibility, EveryControlHasANameAndADescription) {
 TEST(Accessibility, TheColourEditorNamesTheColours) {
     test::Window w;
     Form1& f = w.open();
-    onCommand9Click(f);
-    const QString chart = heard(f.Picture1, QAccessible::Description);
+    onColoursClicked(f.window());
+    const QString chart = heard(f.chartWidget(), QAccessible::Description);
     EXPECT_TRUE(chart.contains("1 black, 2 gray,")) << chart.toStdString();
     EXPECT_TRUE(chart.contains("39 lime green, 40 yellow green")) << chart.toStdString();
     EXPECT_TRUE(chart.endsWith("90 dark red.")) << chart.toStdString();
@@ -133,15 +135,15 @@ TEST(Accessibility, TheColourEditorNamesTheColours) {
     EXPECT_TRUE(chart.contains("9 yellow, ") && chart.contains("18 yellow 2, "))
         << chart.toStdString();
 
-    f.ColorText->setText("46 39 6 90");
-    const QString typed = heard(f.ColorText, QAccessible::Description);
+    f.textBox(Control::ColourBox)->setText("46 39 6 90");
+    const QString typed = heard(f.textBox(Control::ColourBox), QAccessible::Description);
     EXPECT_TRUE(typed.endsWith("Typed: Colour 46: blue, RGB 50, 50, 205; Colour 39: lime green, "
                                "RGB 50, 205, 50; Colour 6: red, RGB 255, 0, 0; Colour 90: dark "
                                "red, RGB 139, 0, 0."))
         << typed.toStdString();
     // Letters are no colour numbers: nothing is named.
-    f.ColorText->setText("a");
-    EXPECT_FALSE(heard(f.ColorText, QAccessible::Description).contains("Typed"));
+    f.textBox(Control::ColourBox)->setText("a");
+    EXPECT_FALSE(heard(f.textBox(Control::ColourBox), QAccessible::Description).contains("Typed"));
 }
 
 // A screen reader hears the menu bar's items by their captions with their shortcuts.
@@ -165,15 +167,16 @@ TEST(Accessibility, ParameterButtonsSayWhatTheyChangeAndKeepNoCaption) {
     test::Window w;
     Form1& f = w.open();
     const std::pair<QPushButton*, const char*> want[] = {
-        {f.Command1, "Change the rug width"},
-        {f.Command2, "Change the rug length"},
-        {f.Command3, "Change the picks per inch"},
-        {f.Command4, "Change the width of the unwoven weft"},
-        {f.Command5, "Change the ratio of the repeat length to the rug width"},
-        {f.Command7, "Change the Shwoosh increment"},
-        {f.Command8, "Edit the segment sizes"},
-        {f.Command9, "Edit the segment colour numbers"},
-        {f.Command11, "Edit the ZigZag reversal points"},
+        {f.button(Control::RugWidthButton), "Change the rug width"},
+        {f.button(Control::RugLengthButton), "Change the rug length"},
+        {f.button(Control::PicksPerInchButton), "Change the picks per inch"},
+        {f.button(Control::UnwovenWidthButton), "Change the width of the unwoven weft"},
+        {f.button(Control::RepeatRatioButton),
+         "Change the ratio of the repeat length to the rug width"},
+        {f.button(Control::ShwooshButton), "Change the Shwoosh increment"},
+        {f.button(Control::SizesButton), "Edit the segment sizes"},
+        {f.button(Control::ColoursButton), "Edit the segment colour numbers"},
+        {f.button(Control::ReversalsButton), "Edit the ZigZag reversal points"},
     };
     std::set<QString> names;
     for (const auto& [button, tip] : want) {
@@ -190,8 +193,8 @@ QString tooltipAt(Form1& f, QPoint at) {
     // A tooltip goes a moment after it is hidden.
     QToolTip::hideText();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-    QHelpEvent help(QEvent::ToolTip, at, f.Picture1->mapToGlobal(at));
-    QApplication::sendEvent(f.Picture1, &help);
+    QHelpEvent help(QEvent::ToolTip, at, f.chartWidget()->mapToGlobal(at));
+    QApplication::sendEvent(f.chartWidget(), &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
@@ -204,7 +207,7 @@ TEST(Accessibility, ChartCellTooltipsNameTheColourDrawnThere) {
         Form1& f = w.open();
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-        onCommand9Click(f);
+        onColoursClicked(f.window());
         const Layout& l = f.state().layout;
         const QImage chart = f.picture().image();
         for (int n : {1, 6, 39, 46, 80, 90}) {

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace weftora::test {
 namespace {
@@ -53,27 +54,27 @@ TEST(CanvasRatio, AChangedRatioRedrawsTheViewOnShowAtTheNewRatio) {
         const char* name;
         Shown shown;
         double ratio;
-        QAction* Form1::*pattern;
+        std::optional<Control> pattern;
     };
     const Case cases[] = {
-        {"rug at 2", Shown::Rug, 2, nullptr},
-        {"rug at 1.5", Shown::Rug, 1.5, nullptr},
-        {"rug with an edit not yet confirmed", Shown::Typed, 2, nullptr},
-        {"plan at 2", Shown::Plan, 2, nullptr},
-        {"tapered plan at 2", Shown::Plan, 2, &Form1::menu7},
-        {"chart at 2", Shown::Chart, 2, nullptr},
+        {"rug at 2", Shown::Rug, 2, std::nullopt},
+        {"rug at 1.5", Shown::Rug, 1.5, std::nullopt},
+        {"rug with an edit not yet confirmed", Shown::Typed, 2, std::nullopt},
+        {"plan at 2", Shown::Plan, 2, std::nullopt},
+        {"tapered plan at 2", Shown::Plan, 2, Control::ShwooshItem},
+        {"chart at 2", Shown::Chart, 2, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Window w;
         Form1& f = w.open();
         if (c.pattern)
-            (f.*c.pattern)->trigger();
+            f.menuItem(*c.pattern)->trigger();
         if (c.shown == Shown::Plan)
-            f.menu9->trigger();
+            f.menuItem(Control::FabricItem)->trigger();
         if (c.shown == Shown::Chart || c.shown == Shown::Typed)
-            f.Command9->click();
-        CanvasWidget* widget = c.shown == Shown::Chart ? f.Picture1 : f.client;
+            f.button(Control::ColoursButton)->click();
+        CanvasWidget* widget = c.shown == Shown::Chart ? f.chartWidget() : f.clientWidget();
         CanvasSurface& canvas = widget->surface();
         // The window and the picture box share one background colour.
         const Rgb background = kWindowBackground;
@@ -88,7 +89,7 @@ TEST(CanvasRatio, AChangedRatioRedrawsTheViewOnShowAtTheNewRatio) {
                            c.shown == Shown::Plan ? WindowView::Plan : WindowView::Rug);
 
         if (c.shown == Shown::Typed) {
-            f.ColorText->setText(QStringLiteral("9 9 9 9"));
+            f.textBox(Control::ColourBox)->setText(QStringLiteral("9 9 9 9"));
             ASSERT_EQ(f.state().design.SegmentColors[1].number(), 9);
         }
 
@@ -142,23 +143,24 @@ TEST(CanvasRatioChild, TheCanvasFollowsTheWindowToTheSecondScreen) {
     ASSERT_EQ(screens.size(), 2);
     Window w;
     Form1& f = w.open();
-    f.menu9->trigger(); // the plan on show, which a redraw of the rug would replace
+    f.menuItem(Control::FabricItem)
+        ->trigger(); // the plan on show, which a redraw of the rug would replace
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    ASSERT_EQ(f.client->surface().devicePixelRatio(), 1);
+    ASSERT_EQ(f.clientWidget()->surface().devicePixelRatio(), 1);
 
     State state = f.state();
     std::unique_ptr<CanvasSurface> fresh = blankLike(f.canvas(), kWindowBackground, 2);
     drawWindowView(state, *fresh, WindowView::Plan);
 
     f.windowHandle()->setScreen(screens[1]);
-    for (int i = 0; i < 100 && f.client->surface().devicePixelRatio() != 2; ++i)
+    for (int i = 0; i < 100 && f.clientWidget()->surface().devicePixelRatio() != 2; ++i)
         QTest::qWait(50);
-    ASSERT_EQ(f.client->surface().devicePixelRatio(), 2);
+    ASSERT_EQ(f.clientWidget()->surface().devicePixelRatio(), 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(differing(f.canvas().image(), fresh->image()), 0);
     // What the window shows is that image, device pixel for device pixel.
-    const QImage shown = f.client->grab(QRect(0, 0, 600, 600)).toImage();
+    const QImage shown = f.clientWidget()->grab(QRect(0, 0, 600, 600)).toImage();
     EXPECT_EQ(shown.devicePixelRatio(), 2);
     EXPECT_EQ(differing(shown.convertToFormat(QImage::Format_RGB32),
                         fresh->image().copy(0, 0, 1200, 1200)),

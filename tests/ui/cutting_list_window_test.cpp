@@ -52,11 +52,11 @@ TEST_F(CuttingListTest, ShowsTheListAndTheSheetOfTheDesignOnShow) {
 
     // A changed design shows when the window is active again, and when it is asked for again
     // (in the same window).
-    f().menu7->trigger();
+    f().menuItem(Control::ShwooshItem)->trigger();
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
     EXPECT_NE(w.text->toPlainText().indexOf("SHWOOSH"), -1);
-    f().menu8->trigger();
+    f().menuItem(Control::ZigZagItem)->trigger();
     EXPECT_EQ(&showCuttingList(f()), &w);
     EXPECT_NE(w.text->toPlainText().indexOf("Left banner"), -1);
 }

@@ -44,7 +44,8 @@ TEST_F(DesktopFiles, CommandsStandInTheContextMenuWithTheirShortcuts) {
 TEST_F(DesktopFiles, OpenReadsWithTheSameReaderAsGetFile) {
     putFixture("zigzag_no_reversals.dmd", "a long design name.dmd");
     platform.queueFileAnswer(path("a long design name.dmd"));
-    f().menu9->trigger(); // the Fabric plan on show: opening brings the rug view back
+    f().menuItem(Control::FabricItem)
+        ->trigger(); // the Fabric plan on show: opening brings the rug view back
     markCanvas();
     openWithDialog(f());
     ASSERT_EQ(platform.fileDialogCalls().size(), 1u);
@@ -55,7 +56,7 @@ TEST_F(DesktopFiles, OpenReadsWithTheSameReaderAsGetFile) {
     EXPECT_EQ(s().file.DesignName, "a long design name");
     EXPECT_TRUE(s().file.FileChosen);
     EXPECT_FALSE(s().view.FabricShown);
-    EXPECT_TRUE(f().menu9->isEnabled());
+    EXPECT_TRUE(f().menuItem(Control::FabricItem)->isEnabled());
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(recentDesigns(platform), std::vector<std::string>{path("a long design name.dmd")});
 }

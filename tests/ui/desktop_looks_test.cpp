@@ -6,6 +6,8 @@
 #include "qt6ct_child.h"
 
 #include "render/qt/canvas_surface.h"
+#include "window/list_editors.h"
+#include "window/pattern_menu.h"
 
 #include <QApplication>
 #include <QFile>
@@ -67,15 +69,15 @@ double textContrast(QWidget* w, int inset = 3) {
 TEST(ButtonFaces, TheDesignedColoursAreSolidUnderEveryStyle) {
     Window w;
     Form1& f = w.open();
-    f.Command12->show();
+    f.window().show(Control::DisplayFileButton);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     const struct {
         QPushButton* button;
         QColor colour;
-    } faces[] = {{f.Command1, QColor(255, 0, 0)},
-                 {f.Command3, QColor(255, 0, 0)},
-                 {f.Command12, QColor(0, 255, 255)}};
+    } faces[] = {{f.button(Control::RugWidthButton), QColor(255, 0, 0)},
+                 {f.button(Control::PicksPerInchButton), QColor(255, 0, 0)},
+                 {f.button(Control::DisplayFileButton), QColor(0, 255, 255)}};
     QStringList styles = QStyleFactory::keys();
     styles.prepend(QString()); // the application's own
     for (const QString& name : styles) {
@@ -113,10 +115,10 @@ TEST_P(OnScreen, TheColourChartIsWholeAtItsFirstOpening) {
     Form1& f = w.open();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    onCommand9Click(f);
+    onColoursClicked(f.window());
     QCoreApplication::processEvents();
     // As the picture box shows it: the lower right corner of every cell, clear of its number.
-    const QImage shown = f.Picture1->grab().toImage();
+    const QImage shown = f.chartWidget()->grab().toImage();
     const Layout& l = f.state().layout;
     for (int n = 1; n <= 90; ++n) {
         SCOPED_TRACE(n);
@@ -139,28 +141,28 @@ TEST(SmallWindow, ScrollBarsReachEveryControlAndTheWholeRugUntilTheLayoutFits) {
     Form1& f = w.open();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QScrollBar* across = f.scroller->horizontalScrollBar();
-    QScrollBar* down = f.scroller->verticalScrollBar();
+    QScrollBar* across = f.scrollArea()->horizontalScrollBar();
+    QScrollBar* down = f.scrollArea()->verticalScrollBar();
 
     f.resize(600, 400);
     QCoreApplication::processEvents();
     EXPECT_TRUE(across->isVisible());
     EXPECT_TRUE(down->isVisible());
     // The client holds every control and the rug area, and scrolling reaches its far edges.
-    const QRect client = f.client->rect();
-    for (QWidget* c : f.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QRect client = f.clientWidget()->rect();
+    for (QWidget* c : f.clientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         SCOPED_TRACE(c->objectName().toStdString());
         QRect g = c->geometry();
         // The picture box shows nothing beyond its chart.
-        if (c == f.Picture1)
+        if (c == f.chartWidget())
             g.setSize(QSize(static_cast<int>(3600 / f.state().layout.ScaleX),
                             static_cast<int>(4000 / f.state().layout.ScaleY)));
         EXPECT_TRUE(client.contains(g));
     }
     EXPECT_GE(client.width(), 14500 / f.state().layout.ScaleX);
     EXPECT_GE(client.height(), 8500 / f.state().layout.ScaleY);
-    EXPECT_EQ(across->maximum(), client.width() - f.scroller->viewport()->width());
-    EXPECT_EQ(down->maximum(), client.height() - f.scroller->viewport()->height());
+    EXPECT_EQ(across->maximum(), client.width() - f.scrollArea()->viewport()->width());
+    EXPECT_EQ(down->maximum(), client.height() - f.scrollArea()->viewport()->height());
 
     // At the designed size the client fills the window without scroll bars, as it did before
     // it had any. (The offscreen screen is 800 x 600 pixels, so a maximized window there is
@@ -169,8 +171,8 @@ TEST(SmallWindow, ScrollBarsReachEveryControlAndTheWholeRugUntilTheLayoutFits) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(across->isVisible());
     EXPECT_FALSE(down->isVisible());
-    EXPECT_EQ(f.client->size(), f.scroller->viewport()->size());
-    EXPECT_EQ(f.client->pos(), QPoint(0, 0));
+    EXPECT_EQ(f.clientWidget()->size(), f.scrollArea()->viewport()->size());
+    EXPECT_EQ(f.clientWidget()->pos(), QPoint(0, 0));
 }
 
 TEST_P(OnScreen, TheLayoutFitsAMaximizedWindow) {
@@ -181,7 +183,7 @@ TEST_P(OnScreen, TheLayoutFitsAMaximizedWindow) {
     const QSize layout = f.layoutSize();
     EXPECT_LE(layout.width(), GetParam().width);
     EXPECT_LE(layout.height(), GetParam().height - 90);
-    EXPECT_EQ(f.client->minimumSize(), layout);
+    EXPECT_EQ(f.clientWidget()->minimumSize(), layout);
 }
 
 // The dark theme is the desktop's (qt6ct and its "darker" scheme), so it must be in place
@@ -223,34 +225,34 @@ TEST_F(DarkThemeChild, CaptionsTypedTextAndThePickersListsKeepTheirContrast) {
     ASSERT_LT(QApplication::palette().color(QPalette::Window).lightness(), 80);
     ASSERT_GT(QApplication::palette().color(QPalette::WindowText).lightness(), 180);
 
-    onCommand8Click(f());
-    expectReadable(f().Label6);
-    typeInto(f().SizeText, QStringLiteral("50 50"));
-    expectReadable(f().SizeText);
-    onCommand15Click(f());
+    onSizesClicked(f().window());
+    expectReadable(f().label(Control::SizePrompt));
+    typeInto(f().textBox(Control::SizeBox), QStringLiteral("50 50"));
+    expectReadable(f().textBox(Control::SizeBox));
+    onSizesCancelClicked(f().window());
 
-    onCommand9Click(f());
-    expectReadable(f().Label8);
-    onCommand16Click(f());
+    onColoursClicked(f().window());
+    expectReadable(f().label(Control::ColourPrompt));
+    onColoursCancelClicked(f().window());
 
-    onMenu8Click(f());
-    onCommand11Click(f());
-    expectReadable(f().Label4);
-    typeInto(f().RevText, QStringLiteral("2 4 6"));
-    expectReadable(f().RevText);
-    onCommand14Click(f());
+    onZigZagClicked(f().window());
+    onReversalsClicked(f().window());
+    expectReadable(f().label(Control::ReversalPrompt));
+    typeInto(f().textBox(Control::ReversalBox), QStringLiteral("2 4 6"));
+    expectReadable(f().textBox(Control::ReversalBox));
+    onReversalsCancelClicked(f().window());
 
     makeFolder("designs");
     put("rug1.dmd", fixtureBytes("startup.dmd"));
     put("rug2.dmd", fixtureBytes("startup.dmd"));
     Form3& picker = getFile();
     for (QWidget* label :
-         {static_cast<QWidget*>(picker.Label1), static_cast<QWidget*>(picker.Label2),
-          static_cast<QWidget*>(picker.Label3)})
+         {static_cast<QWidget*>(picker.fileHint()), static_cast<QWidget*>(picker.folderHint()),
+          static_cast<QWidget*>(picker.driveLabel())})
         expectReadable(label);
-    expectReadable(picker.Drive1);
+    expectReadable(picker.driveList());
     // A row that is not selected, in each list: the selection is the theme's own.
-    for (QListWidget* list : {picker.Dir1, picker.File1}) {
+    for (QListWidget* list : {picker.folderList(), picker.fileList()}) {
         SCOPED_TRACE(list->objectName().toStdString());
         QListWidgetItem* row = nullptr;
         for (int i = 0; i < list->count() && !row; ++i)
@@ -261,8 +263,8 @@ TEST_F(DarkThemeChild, CaptionsTypedTextAndThePickersListsKeepTheirContrast) {
         EXPECT_GE(textContrast(image, list->visualItemRect(row)), 4.5);
     }
     // The picked file's button, cyan as designed.
-    click(picker.File1, item(picker.File1, QStringLiteral("rug1.dmd")));
-    expectReadable(f().Command12);
+    click(picker.fileList(), item(picker.fileList(), QStringLiteral("rug1.dmd")));
+    expectReadable(f().button(Control::DisplayFileButton));
 }
 
 } // namespace

@@ -22,8 +22,9 @@ class WatchingPlatform : public ScriptedPlatform {
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText, int leftTwips, int topTwips) override {
         if (form)
-            label2AtBox.push_back(form->Label2->isHidden() ? ""
-                                                           : form->Label2->text().toStdString());
+            label2AtBox.push_back(form->label(Control::MessageLine)->isHidden()
+                                      ? ""
+                                      : form->label(Control::MessageLine)->text().toStdString());
         return ScriptedPlatform::inputBox(prompt, title, defaultText, leftTwips, topTwips);
     }
 };
@@ -40,7 +41,11 @@ class EditingTest : public ::testing::Test {
     // A redraw clears the window, and with it this mark in a corner nothing else draws on.
     void markCanvas() { f().canvas().filledBox(1014, 754, 1020, 760, kMark); }
     bool redrawn() { return f().canvas().image().pixelColor(1017, 757) != QColor(1, 2, 3); }
-    std::string label2() { return f().Label2->isHidden() ? "" : f().Label2->text().toStdString(); }
+    std::string label2() {
+        return f().label(Control::MessageLine)->isHidden()
+                   ? ""
+                   : f().label(Control::MessageLine)->text().toStdString();
+    }
 
     static constexpr Rgb kMark{1, 2, 3};
     WatchingPlatform platform;

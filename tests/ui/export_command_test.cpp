@@ -23,13 +23,14 @@ class Export : public FileTest {
         f().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f()));
         // The drawing area is what the window shows of its canvas.
-        ASSERT_GT(f().client->width(), 900);
-        ASSERT_GT(f().client->height(), 600);
+        ASSERT_GT(f().clientWidget()->width(), 900);
+        ASSERT_GT(f().clientWidget()->height(), 600);
         putFixture("../../docs/sunset.dmd", "sunset.dmd");
         openDesignAtStart(f(), path("sunset.dmd"));
     }
     QImage shown() {
-        return f().canvas().image().copy(0, 0, f().client->width(), f().client->height());
+        return f().canvas().image().copy(0, 0, f().clientWidget()->width(),
+                                         f().clientWidget()->height());
     }
 };
 
@@ -37,7 +38,7 @@ TEST_F(Export, PngIsTheDrawingAreaAsShownAndTheFolderIsRemembered) {
     for (bool plan : {false, true}) {
         SCOPED_TRACE(plan);
         if (plan)
-            f().menu9->trigger();
+            f().menuItem(Control::FabricItem)->trigger();
         platform.queueFileAnswer(path(plan ? "plan" : "rug"), "PNG picture (*.png)");
         exportWithDialog(f());
         const std::string file = path(plan ? "plan.png" : "rug.png");
@@ -111,10 +112,10 @@ TEST(ExportPdf, IsThePagePrintWrites) {
         platform.setCurrentFolder(dir.path().toStdString());
         Form1 f(platform);
         if (plan)
-            f.menu9->trigger();
+            f.menuItem(Control::FabricItem)->trigger();
         const QString exported = dir.filePath("exported.pdf");
         ASSERT_TRUE(exportPicture(f, exported.toStdString(), PictureKind::Pdf).ok);
-        f.menu14->trigger();
+        f.menuItem(Control::PrintItem)->trigger();
         const QString printed = QString::fromStdString(platform.lastPrintDestination());
         ASSERT_TRUE(QFileInfo::exists(printed));
         EXPECT_EQ(pdfPageCount(exported), 1);

@@ -3,7 +3,7 @@
 #include "form1_test_support.h"
 #include "model/value.h"
 #include "support/pixel_check.h"
-#include "ui/commands.h"
+#include "window/fabric_command.h"
 
 #include <QAction>
 #include <QImage>
@@ -35,12 +35,12 @@ TEST(FabricCommand, ReplacesTheRugViewWithThePlan) {
     Form1& f = w.open();
     ASSERT_GT(segmentColouredPixelsOnTheLeft(f), 0) << "the summary's colour bar at start-up";
 
-    f.menu9->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
 
     EXPECT_TRUE(f.state().view.FabricShown);
-    EXPECT_TRUE(f.Label1->isHidden());
-    EXPECT_TRUE(f.Label2->isHidden());
-    EXPECT_FALSE(f.menu9->isEnabled());
+    EXPECT_TRUE(f.label(Control::WelcomeLine)->isHidden());
+    EXPECT_TRUE(f.label(Control::MessageLine)->isHidden());
+    EXPECT_FALSE(f.menuItem(Control::FabricItem)->isEnabled());
     EXPECT_TRUE(test::shownParameterButtons(f).empty());
     // The window was cleared, and the Diamond banner (x 5500 to about 9133, y 1000 to 8500)
     // is filled with the segment colours from left to right.
@@ -58,16 +58,16 @@ TEST(FabricCommand, ReplacesTheRugViewWithThePlan) {
 TEST(FabricCommand, PatternCommandBringsTheRugBack) {
     Window w;
     Form1& f = w.open();
-    f.menu9->trigger();
-    f.menu7->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
+    f.menuItem(Control::ShwooshItem)->trigger();
     EXPECT_FALSE(f.state().view.FabricShown);
-    EXPECT_TRUE(f.menu9->isEnabled());
+    EXPECT_TRUE(f.menuItem(Control::FabricItem)->isEnabled());
     EXPECT_GT(segmentColouredPixelsOnTheLeft(f), 0);
 
     // The Shwoosh plan of the start-up increment (0.02): the frame fills the height and is
     // about 3721 units wide; panel 1 runs from its slanted edge (x 5500 at the top, about 5588
     // at the bottom) to about x 6496, and panel 2 follows it.
-    f.menu9->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
     EXPECT_TRUE(f.state().view.FabricShown);
     EXPECT_EQ(segmentColouredPixelsOnTheLeft(f), 0);
     test::PixelCheck check(f.canvas().image(), "window");
@@ -102,9 +102,9 @@ TEST(FabricCommand, EdgeDesignsNeverFail) {
         f.state().design.PatternKind = c.kind;
         c.change(f.state().design);
         f.RedrawDesign();
-        onMenu9Click(f);
+        onFabricClicked(f.window());
         EXPECT_TRUE(f.state().view.FabricShown);
-        EXPECT_FALSE(f.menu9->isEnabled());
+        EXPECT_FALSE(f.menuItem(Control::FabricItem)->isEnabled());
     }
 }
 

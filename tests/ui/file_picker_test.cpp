@@ -4,6 +4,7 @@
 #include "io/design_file.h"
 #include "model/defaults.h"
 #include "ui/qt_platform.h"
+#include "window/fabric_command.h"
 
 namespace weftora::test {
 namespace {
@@ -12,9 +13,9 @@ using FilePicker = FileTest;
 
 // The folder list's entry for a folder name, whatever its indent.
 QListWidgetItem* dirItem(Form3& picker, const QString& name) {
-    for (int i = 0; i < picker.Dir1->count(); ++i)
-        if (picker.Dir1->item(i)->text().trimmed() == name)
-            return picker.Dir1->item(i);
+    for (int i = 0; i < picker.folderList()->count(); ++i)
+        if (picker.folderList()->item(i)->text().trimmed() == name)
+            return picker.folderList()->item(i);
     ADD_FAILURE() << "no folder " << name.toStdString();
     return nullptr;
 }
@@ -23,32 +24,33 @@ TEST_F(FilePicker, OpensBorderlessAtItsPlaceWithItsTextsOnTheCurrentFolder) {
     putFixture("startup.dmd", "b.dmd");
     putFixture("startup.dmd", "A.DMD");
     put("notes.txt", "not a design");
-    makeFolder("sub.dmd"); // a folder is no file, whatever its name
-    onMenu9Click(f());     // from the Fabric plan
-    f().Label2->show();
+    makeFolder("sub.dmd");         // a folder is no file, whatever its name
+    onFabricClicked(f().window()); // from the Fabric plan
+    f().window().show(Control::MessageLine);
 
     Form3& picker = getFile();
     EXPECT_FALSE(s().view.FabricShown);
-    EXPECT_TRUE(f().Label1->isHidden());
-    EXPECT_TRUE(f().Label2->isHidden());
-    EXPECT_TRUE(f().menu9->isEnabled());
+    EXPECT_TRUE(f().label(Control::WelcomeLine)->isHidden());
+    EXPECT_TRUE(f().label(Control::MessageLine)->isHidden());
+    EXPECT_TRUE(f().menuItem(Control::FabricItem)->isEnabled());
 
     EXPECT_TRUE(picker.isVisible());
     EXPECT_TRUE(picker.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(picker.geometry(), QRect(74, 58, 360, 294));
     EXPECT_EQ(picker.palette().color(QPalette::Window), QColor(128, 255, 255));
-    EXPECT_EQ(picker.Label3->text(), "Drive");
-    EXPECT_EQ(picker.Label2->text(), "Double-click on drive letter (e.g., /) to choose new "
-                                     "folder.    Then double-click on folder name.");
-    EXPECT_EQ(picker.Label1->text(), "Single-click on a file name");
-    EXPECT_EQ(picker.Command1->text(), "Cancel");
-    EXPECT_EQ(picker.File1->geometry(), QRect(156, 173, 169, 106));
+    EXPECT_EQ(picker.driveLabel()->text(), "Drive");
+    EXPECT_EQ(picker.folderHint()->text(), "Double-click on drive letter (e.g., /) to choose new "
+                                           "folder.    Then double-click on folder name.");
+    EXPECT_EQ(picker.fileHint()->text(), "Single-click on a file name");
+    EXPECT_EQ(picker.cancelButton()->text(), "Cancel");
+    EXPECT_EQ(picker.fileList()->geometry(), QRect(156, 173, 169, 106));
 
     EXPECT_EQ(picker.dirPath().toStdString(), folder);
-    EXPECT_EQ(picker.Dir1->currentItem()->data(Qt::UserRole).toString().toStdString(), folder);
+    EXPECT_EQ(picker.folderList()->currentItem()->data(Qt::UserRole).toString().toStdString(),
+              folder);
     EXPECT_EQ(fileList(picker), (std::vector<std::string>{"A.DMD", "b.dmd"}));
     // The drive shown is the mount point that holds the folder.
-    const std::string drive = picker.Drive1->currentText().toStdString();
+    const std::string drive = picker.driveList()->currentText().toStdString();
     EXPECT_TRUE(drive == "/" || folder.rfind(drive + "/", 0) == 0) << drive;
 }
 
@@ -66,19 +68,19 @@ TEST_F(FilePicker, DrivesAreTheRootAndTheMountedFileSystems) {
 TEST_F(FilePicker, AClickOnAFileRemembersItAndOnlyDisplayReadsIt) {
     putFixture("one_segment.dmd", "rug1.dmd");
     Form3& picker = getFile();
-    click(picker.File1, item(picker.File1, "rug1.dmd"));
+    click(picker.fileList(), item(picker.fileList(), "rug1.dmd"));
 
     EXPECT_EQ(s().file.DesignPath, path("rug1.dmd"));
     EXPECT_TRUE(s().file.FileChosen);
     EXPECT_EQ(s().file.DesignName, "rug1");
-    EXPECT_EQ(f().Command12->text(), "Display rug1");
-    EXPECT_FALSE(f().Command12->isHidden());
-    EXPECT_FALSE(f().form3);
+    EXPECT_EQ(f().button(Control::DisplayFileButton)->text(), "Display rug1");
+    EXPECT_FALSE(f().button(Control::DisplayFileButton)->isHidden());
+    EXPECT_FALSE(f().picker());
     EXPECT_EQ(s().design, startupDesign()) << "picking does not read";
 
     markCanvas();
-    f().Command12->click();
-    EXPECT_TRUE(f().Command12->isHidden());
+    f().button(Control::DisplayFileButton)->click();
+    EXPECT_TRUE(f().button(Control::DisplayFileButton)->isHidden());
     EXPECT_TRUE(redrawn());
     const DesignFile expected = readDesignFile(path("rug1.dmd")).file.value();
     EXPECT_EQ(s().design.SegmentCount, 1);
@@ -90,34 +92,34 @@ TEST_F(FilePicker, AClickOnAFileRemembersItAndOnlyDisplayReadsIt) {
 TEST_F(FilePicker, EnterOrADoubleClickOnAFilePicksItOnce) {
     putFixture("startup.dmd", "keys.dmd");
     Form3& byKey = getFile();
-    byKey.File1->setFocus();
-    byKey.File1->setCurrentItem(item(byKey.File1, "keys.dmd"));
-    QTest::keyClick(byKey.File1, Qt::Key_Return);
+    byKey.fileList()->setFocus();
+    byKey.fileList()->setCurrentItem(item(byKey.fileList(), "keys.dmd"));
+    QTest::keyClick(byKey.fileList(), Qt::Key_Return);
     EXPECT_EQ(s().file.DesignPath, path("keys.dmd"));
-    EXPECT_FALSE(f().form3);
+    EXPECT_FALSE(f().picker());
 
     s().file = FileState{};
     Form3& byMouse = getFile();
-    doubleClick(byMouse.File1, item(byMouse.File1, "keys.dmd"));
+    doubleClick(byMouse.fileList(), item(byMouse.fileList(), "keys.dmd"));
     EXPECT_EQ(s().file.DesignPath, path("keys.dmd"));
     EXPECT_TRUE(s().file.FileChosen);
-    EXPECT_EQ(f().Command12->text(), "Display keys");
+    EXPECT_EQ(f().button(Control::DisplayFileButton)->text(), "Display keys");
 }
 
 TEST_F(FilePicker, CancelKeepsAnEarlierPickReadyToDisplay) {
     putFixture("zigzag_no_reversals.dmd", "zz.dmd");
     Form3& first = getFile();
-    click(first.File1, item(first.File1, "zz.dmd"));
+    click(first.fileList(), item(first.fileList(), "zz.dmd"));
     Form3& second = getFile();
-    second.Command1->click();
+    second.cancelButton()->click();
     QCoreApplication::processEvents();
 
-    EXPECT_FALSE(f().form3);
+    EXPECT_FALSE(f().picker());
     EXPECT_FALSE(s().file.FileChosen);
     EXPECT_EQ(s().file.DesignPath, path("zz.dmd"));
-    EXPECT_EQ(f().Command12->text(), "Display zz");
-    ASSERT_FALSE(f().Command12->isHidden());
-    f().Command12->click();
+    EXPECT_EQ(f().button(Control::DisplayFileButton)->text(), "Display zz");
+    ASSERT_FALSE(f().button(Control::DisplayFileButton)->isHidden());
+    f().button(Control::DisplayFileButton)->click();
     EXPECT_EQ(s().design.PatternKind, kZigZag);
     EXPECT_EQ(s().design.ReversalCount, 0);
 }
@@ -129,58 +131,58 @@ TEST_F(FilePicker, FoldersOpenOnDoubleClickAndASingleClickListsTheOpenFolder) {
     Form3& picker = getFile();
 
     // One click on a folder only lists the folder already open.
-    click(picker.Dir1, dirItem(picker, "j.smith"));
+    click(picker.folderList(), dirItem(picker, "j.smith"));
     EXPECT_EQ(picker.dirPath().toStdString(), folder);
     EXPECT_EQ(fileList(picker), std::vector<std::string>{"top.dmd"});
 
-    doubleClick(picker.Dir1, dirItem(picker, "j.smith"));
+    doubleClick(picker.folderList(), dirItem(picker, "j.smith"));
     EXPECT_EQ(picker.dirPath().toStdString(), path("j.smith"));
     EXPECT_EQ(fileList(picker), std::vector<std::string>{"inside.dmd"});
-    EXPECT_NE(picker.Dir1->findItems("rugs", Qt::MatchEndsWith).size(), 0);
+    EXPECT_NE(picker.folderList()->findItems("rugs", Qt::MatchEndsWith).size(), 0);
 
     // The way back up is in the list too.
     const QString parentName = QFileInfo(tmp.path()).fileName();
-    doubleClick(picker.Dir1, dirItem(picker, parentName));
+    doubleClick(picker.folderList(), dirItem(picker, parentName));
     EXPECT_EQ(picker.dirPath().toStdString(), folder);
-    doubleClick(picker.Dir1, dirItem(picker, "j.smith"));
+    doubleClick(picker.folderList(), dirItem(picker, "j.smith"));
 
     // A file in a folder with a point in its name is picked and read like any other.
-    click(picker.File1, item(picker.File1, "inside.dmd"));
+    click(picker.fileList(), item(picker.fileList(), "inside.dmd"));
     EXPECT_EQ(s().file.DesignPath, path("j.smith/inside.dmd"));
     EXPECT_EQ(s().file.DesignName, "inside");
     onCommand12Click(f());
     EXPECT_EQ(platform.beeps(), 0);
-    EXPECT_TRUE(f().Label2->isHidden());
+    EXPECT_TRUE(f().label(Control::MessageLine)->isHidden());
 }
 
 TEST_F(FilePicker, AFolderOrDriveThatCannotBeReadKeepsThePreviousOne) {
     put("plain", "a file, not a folder");
     Form3& picker = getFile();
-    const int drive = picker.Drive1->currentIndex();
+    const int drive = picker.driveList()->currentIndex();
     for (const std::string& bad : {path("gone"), path("plain")}) {
         SCOPED_TRACE(bad);
         const int beeps = platform.beeps();
-        picker.Drive1->addItem(QString::fromStdString(bad));
-        picker.Drive1->setCurrentIndex(picker.Drive1->count() - 1);
+        picker.driveList()->addItem(QString::fromStdString(bad));
+        picker.driveList()->setCurrentIndex(picker.driveList()->count() - 1);
         EXPECT_EQ(platform.beeps(), beeps + 1);
-        EXPECT_EQ(picker.Drive1->currentIndex(), drive);
+        EXPECT_EQ(picker.driveList()->currentIndex(), drive);
         EXPECT_EQ(picker.dirPath().toStdString(), folder);
         EXPECT_FALSE(picker.openFolder(QString::fromStdString(bad)));
         EXPECT_EQ(picker.dirPath().toStdString(), folder);
     }
     // The root drive can always be shown.
     EXPECT_TRUE(picker.chooseDrive("/"));
-    EXPECT_EQ(picker.Drive1->currentText(), "/");
+    EXPECT_EQ(picker.driveList()->currentText(), "/");
     EXPECT_EQ(picker.dirPath(), "/");
-    EXPECT_EQ(picker.Dir1->currentItem()->data(Qt::UserRole).toString(), "/");
+    EXPECT_EQ(picker.folderList()->currentItem()->data(Qt::UserRole).toString(), "/");
 }
 
 TEST_F(FilePicker, AFileAtTheRootGetsItsDoubledSlashMended) {
     Form3& picker = getFile();
     ASSERT_TRUE(picker.openFolder("/"));
     // No design is written to the real root: the name alone is enough to see the path.
-    picker.File1->addItem("nowhere-weftora.dmd");
-    click(picker.File1, item(picker.File1, "nowhere-weftora.dmd"));
+    picker.fileList()->addItem("nowhere-weftora.dmd");
+    click(picker.fileList(), item(picker.fileList(), "nowhere-weftora.dmd"));
     EXPECT_EQ(s().file.DesignPath, "//nowhere-weftora.dmd");
     onCommand12Click(f());
     EXPECT_EQ(s().file.DesignPath, "/nowhere-weftora.dmd");
@@ -211,11 +213,11 @@ TEST_F(FilePicker, DisplayShowsTheButtonsOfTheKindRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         putFixture(c.fixture, "kind.dmd");
-        onMenu9Click(f()); // the Fabric plan hides them all first
+        onFabricClicked(f().window()); // the Fabric plan hides them all first
         pickAndDisplay("kind.dmd");
         EXPECT_EQ(shownParameterButtons(f()), c.shown);
         EXPECT_FALSE(s().view.FabricShown);
-        EXPECT_TRUE(f().menu9->isEnabled());
+        EXPECT_TRUE(f().menuItem(Control::FabricItem)->isEnabled());
     }
 }
 
@@ -238,8 +240,8 @@ TEST_F(FilePicker, ABrokenFileIsRefusedAndTheDesignOnShowStaysWhole) {
         EXPECT_EQ(platform.beeps(), beeps + 1);
         EXPECT_EQ(s().design, before);
         EXPECT_EQ(s().labels, labelsBefore);
-        ASSERT_FALSE(f().Label2->isHidden());
-        const std::string message = f().Label2->text().toStdString();
+        ASSERT_FALSE(f().label(Control::MessageLine)->isHidden());
+        const std::string message = f().label(Control::MessageLine)->text().toStdString();
         EXPECT_EQ(message.rfind("Cannot read " + std::string(fixture) + ", line ", 0), 0u)
             << message;
         EXPECT_FALSE(s().file.FileChosen);
@@ -250,12 +252,12 @@ TEST_F(FilePicker, ABrokenFileIsRefusedAndTheDesignOnShowStaysWhole) {
 TEST_F(FilePicker, AFileGoneBeforeDisplayIsRefused) {
     putFixture("one_segment.dmd", "brief.dmd");
     Form3& picker = getFile();
-    click(picker.File1, item(picker.File1, "brief.dmd"));
+    click(picker.fileList(), item(picker.fileList(), "brief.dmd"));
     QFile::remove(QString::fromStdString(path("brief.dmd")));
     onCommand12Click(f());
     EXPECT_EQ(platform.beeps(), 1);
     EXPECT_EQ(s().design, startupDesign());
-    EXPECT_EQ(f().Label2->text().toStdString(),
+    EXPECT_EQ(f().label(Control::MessageLine)->text().toStdString(),
               "Cannot read brief.dmd:  it cannot be opened (No such file or directory).  The "
               "design is unchanged.");
 }
@@ -273,8 +275,8 @@ TEST_F(FilePicker, ADesignNamedAtStartIsReadAndDisplayed) {
         EXPECT_EQ(s().file.DesignName, "start");
         EXPECT_EQ(s().design.PatternKind, kZigZag);
         EXPECT_TRUE(redrawn());
-        EXPECT_TRUE(f().Command12->isHidden());
-        EXPECT_TRUE(f().Label1->isHidden());
+        EXPECT_TRUE(f().button(Control::DisplayFileButton)->isHidden());
+        EXPECT_TRUE(f().label(Control::WelcomeLine)->isHidden());
         EXPECT_EQ(shownParameterButtons(f()).back(), "Command11");
         EXPECT_EQ(platform.beeps(), beeps);
     }
@@ -283,7 +285,7 @@ TEST_F(FilePicker, ADesignNamedAtStartIsReadAndDisplayed) {
     openDesignAtStart(f(), path("missing.dmd"));
     EXPECT_EQ(s().design, startupDesign());
     EXPECT_EQ(platform.beeps(), beeps + 1);
-    EXPECT_FALSE(f().Label2->isHidden());
+    EXPECT_FALSE(f().label(Control::MessageLine)->isHidden());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "io/design_file.h"
 #include "model/defaults.h"
+#include "window/fabric_command.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -162,7 +163,7 @@ TEST_F(FileSave, StartFolderAtTheRootLosesItsDoubledSlash) {
 }
 
 TEST_F(FileSave, WhileTheFabricPlanIsShownTheSaveLeavesItOnShowUnderTheNewName) {
-    onMenu9Click(f());
+    onFabricClicked(f().window());
     const QImage unnamed = f().canvas().image().copy();
     platform.queueAnswer(folder + "/plan");
     onMenu13Click(f());
@@ -173,7 +174,7 @@ TEST_F(FileSave, WhileTheFabricPlanIsShownTheSaveLeavesItOnShowUnderTheNewName) 
     // printed plan names too.
     const QImage shown = f().canvas().image().copy();
     EXPECT_NE(shown, unnamed) << "the title line still lacks the name";
-    onMenu9Click(f());
+    onFabricClicked(f().window());
     EXPECT_EQ(shown, f().canvas().image());
 }
 

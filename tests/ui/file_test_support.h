@@ -5,7 +5,7 @@
 #include "editing_test_support.h"
 #include "form1_test_support.h"
 
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/form3.h"
 
 #include <QCoreApplication>
@@ -61,9 +61,9 @@ class FileTest : public EditingTest {
     // Get file, with the picker shown and laid out.
     Form3& getFile() {
         onMenu12Click(f());
-        EXPECT_TRUE(f().form3);
+        EXPECT_TRUE(f().picker());
         QCoreApplication::processEvents();
-        return *f().form3;
+        return *f().picker();
     }
     static QListWidgetItem* item(QListWidget* list, const QString& text) {
         const auto found = list->findItems(text, Qt::MatchExactly);
@@ -87,13 +87,13 @@ class FileTest : public EditingTest {
     // Get file, a click on the file in the open folder, then Display.
     void pickAndDisplay(const std::string& name) {
         Form3& picker = getFile();
-        click(picker.File1, item(picker.File1, QString::fromStdString(name)));
+        click(picker.fileList(), item(picker.fileList(), QString::fromStdString(name)));
         onCommand12Click(f());
     }
     std::vector<std::string> fileList(Form3& picker) const {
         std::vector<std::string> names;
-        for (int i = 0; i < picker.File1->count(); ++i)
-            names.push_back(picker.File1->item(i)->text().toStdString());
+        for (int i = 0; i < picker.fileList()->count(); ++i)
+            names.push_back(picker.fileList()->item(i)->text().toStdString());
         return names;
     }
 

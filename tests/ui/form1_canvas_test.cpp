@@ -77,7 +77,7 @@ TEST(Canvas, WindowShowsTheRedrawnImage) {
     f.resize(1024, 768);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.Label1->hide(); // as every command does first
+    f.hideWelcome(); // as every command does first
     QCoreApplication::processEvents();
 
     // A narrower, shorter rug and a ZigZag: the new image and summary must reach the window,
@@ -91,7 +91,7 @@ TEST(Canvas, WindowShowsTheRedrawnImage) {
 
     const QImage shown = f.screen()->grabWindow(f.winId()).toImage();
     const QImage& canvas = f.canvas().image();
-    const QPoint origin = f.client->mapTo(&f, QPoint(0, 0));
+    const QPoint origin = f.clientWidget()->mapTo(&f, QPoint(0, 0));
     int differing = 0;
     // Right of the parameter buttons, over the summary and the rug.
     for (int y = 0; y < 620; ++y)

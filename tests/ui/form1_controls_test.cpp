@@ -69,7 +69,7 @@ TEST(Controls, NamesCaptionsPlacesAndVisibility) {
             SCOPED_TRACE(c.name);
             auto* widget = f.findChild<QWidget*>(c.name);
             ASSERT_NE(widget, nullptr);
-            EXPECT_EQ(widget->parentWidget(), f.client) << "controls stand over the canvas";
+            EXPECT_EQ(widget->parentWidget(), f.clientWidget()) << "controls stand over the canvas";
             if (c.caption) {
                 EXPECT_EQ(captionOf(widget).toStdString(), c.caption);
             }
@@ -93,8 +93,8 @@ TEST(Controls, WindowCaptionAndCanvas) {
     EXPECT_EQ(f.objectName(), "Form1");
     EXPECT_EQ(f.windowTitle().toStdString(), " Weftora version of March 1, 2004 ");
     // The client fills a scroll area that fills the window.
-    EXPECT_EQ(f.centralWidget(), static_cast<QWidget*>(f.scroller));
-    EXPECT_EQ(f.scroller->widget(), f.client);
+    EXPECT_EQ(f.centralWidget(), static_cast<QWidget*>(f.scrollArea()));
+    EXPECT_EQ(f.scrollArea()->widget(), f.clientWidget());
     EXPECT_EQ(f.canvas().image().pixelColor(1000, 700), QColor(192, 255, 255));
 }
 
@@ -108,20 +108,20 @@ TEST(Controls, ColoursAndFonts) {
     };
     const QColor red(255, 0, 0), window(192, 255, 255), panel(128, 255, 255);
     const Case cases[] = {
-        {f.Command1, QPalette::Button, red},
-        {f.Command3, QPalette::Button, red},
-        {f.Command12, QPalette::Button, QColor(0, 255, 255)},
-        {f.RevText, QPalette::Base, QColor(255, 255, 255)},
-        {f.Label1, QPalette::Window, window},
-        {f.Label1, QPalette::WindowText, red},
-        {f.Label2, QPalette::Window, window},
-        {f.Label2, QPalette::WindowText, red},
-        {f.Label3, QPalette::Window, panel},
-        {f.Label4, QPalette::Window, panel},
-        {f.Label5, QPalette::Window, panel},
-        {f.Label6, QPalette::Window, panel},
-        {f.Label7, QPalette::Window, panel},
-        {f.Label8, QPalette::Window, panel},
+        {f.button(Control::RugWidthButton), QPalette::Button, red},
+        {f.button(Control::PicksPerInchButton), QPalette::Button, red},
+        {f.button(Control::DisplayFileButton), QPalette::Button, QColor(0, 255, 255)},
+        {f.textBox(Control::ReversalBox), QPalette::Base, QColor(255, 255, 255)},
+        {f.label(Control::WelcomeLine), QPalette::Window, window},
+        {f.label(Control::WelcomeLine), QPalette::WindowText, red},
+        {f.label(Control::MessageLine), QPalette::Window, window},
+        {f.label(Control::MessageLine), QPalette::WindowText, red},
+        {f.label(Control::ReversalFrame), QPalette::Window, panel},
+        {f.label(Control::ReversalPrompt), QPalette::Window, panel},
+        {f.label(Control::SizeFrame), QPalette::Window, panel},
+        {f.label(Control::SizePrompt), QPalette::Window, panel},
+        {f.label(Control::ColourFrame), QPalette::Window, panel},
+        {f.label(Control::ColourPrompt), QPalette::Window, panel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.widget->objectName().toStdString() + " role " + std::to_string(c.role));
@@ -131,18 +131,22 @@ TEST(Controls, ColoursAndFonts) {
         }
     }
     // The second button keeps the window's own button colour.
-    EXPECT_NE(f.Command2->palette().color(QPalette::Button), red);
+    EXPECT_NE(f.button(Control::RugLengthButton)->palette().color(QPalette::Button), red);
 
-    for (QLabel* framed : {f.Label3, f.Label5, f.Label7})
+    for (QLabel* framed : {f.label(Control::ReversalFrame), f.label(Control::SizeFrame),
+                           f.label(Control::ColourFrame)})
         EXPECT_EQ(framed->frameShape(), QFrame::Box) << framed->objectName().toStdString();
-    for (QLabel* plain : {f.Label1, f.Label2, f.Label4, f.Label6, f.Label8})
+    for (QLabel* plain : {f.label(Control::WelcomeLine), f.label(Control::MessageLine),
+                          f.label(Control::ReversalPrompt), f.label(Control::SizePrompt),
+                          f.label(Control::ColourPrompt)})
         EXPECT_EQ(plain->frameShape(), QFrame::NoFrame) << plain->objectName().toStdString();
 
-    EXPECT_TRUE(f.Label2->font().bold());
-    EXPECT_DOUBLE_EQ(f.Label2->font().pointSizeF(), 12);
-    EXPECT_TRUE(f.Label1->font().bold());
-    for (QWidget* c : {static_cast<QWidget*>(f.Command6), static_cast<QWidget*>(f.SizeText),
-                       static_cast<QWidget*>(f.Label4)}) {
+    EXPECT_TRUE(f.label(Control::MessageLine)->font().bold());
+    EXPECT_DOUBLE_EQ(f.label(Control::MessageLine)->font().pointSizeF(), 12);
+    EXPECT_TRUE(f.label(Control::WelcomeLine)->font().bold());
+    for (QWidget* c : {static_cast<QWidget*>(f.button(Control::ColoursOkButton)),
+                       static_cast<QWidget*>(f.textBox(Control::SizeBox)),
+                       static_cast<QWidget*>(f.label(Control::ReversalPrompt))}) {
         SCOPED_TRACE(c->objectName().toStdString());
         EXPECT_EQ(c->font().family(), "MS Sans Serif");
         EXPECT_DOUBLE_EQ(c->font().pointSizeF(), 8.25);
@@ -155,9 +159,14 @@ TEST(Controls, MenuBarHoldsEightCommandsWithoutDropDowns) {
     Form1& f = w.open();
     const QList<QAction*> actions = f.menuBar()->actions();
     const std::vector<std::pair<QAction*, std::string>> want = {
-        {f.menu5, "Exit"},       {f.menu6, "  Diamond   "}, {f.menu7, "Shwoosh"},
-        {f.menu8, "ZigZag"},     {f.menu9, "Fabric"},       {f.menu12, "Get file"},
-        {f.menu13, "Save file"}, {f.menu14, "Print"}};
+        {f.menuItem(Control::ExitItem), "Exit"},
+        {f.menuItem(Control::DiamondItem), "  Diamond   "},
+        {f.menuItem(Control::ShwooshItem), "Shwoosh"},
+        {f.menuItem(Control::ZigZagItem), "ZigZag"},
+        {f.menuItem(Control::FabricItem), "Fabric"},
+        {f.menuItem(Control::GetFileItem), "Get file"},
+        {f.menuItem(Control::SaveFileItem), "Save file"},
+        {f.menuItem(Control::PrintItem), "Print"}};
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(want.size()));
     for (std::size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(want[i].second);
@@ -173,40 +182,40 @@ TEST(Controls, MenuBarHoldsEightCommandsWithoutDropDowns) {
 TEST(Controls, EnterClicksTheDefaultButtonWhileItIsShown) {
     test::Window w;
     Form1& f = w.open();
-    QSignalSpy six(f.Command6, &QPushButton::clicked);
-    QSignalSpy ten(f.Command10, &QPushButton::clicked);
+    QSignalSpy six(f.button(Control::ColoursOkButton), &QPushButton::clicked);
+    QSignalSpy ten(f.button(Control::SizesOkButton), &QPushButton::clicked);
 
     // Hidden at start: Enter does nothing.
     QTest::keyClick(&f, Qt::Key_Return);
     EXPECT_EQ(six.count(), 0);
 
-    f.Command6->show();
-    f.ColorText->show();
-    QTest::keyClick(f.ColorText, Qt::Key_Return); // from inside a text box
+    f.window().show(Control::ColoursOkButton);
+    f.window().show(Control::ColourBox);
+    QTest::keyClick(f.textBox(Control::ColourBox), Qt::Key_Return); // from inside a text box
     EXPECT_EQ(six.count(), 1);
-    f.Command6->show();                 // its command may have closed the editor
-    QTest::keyClick(&f, Qt::Key_Enter); // the keypad's Enter, at the window
+    f.window().show(Control::ColoursOkButton); // its command may have closed the editor
+    QTest::keyClick(&f, Qt::Key_Enter);        // the keypad's Enter, at the window
     EXPECT_EQ(six.count(), 2);
 
-    f.Command6->show();
-    f.Command10->show();
-    f.setDefaultButton(f.Command10);
-    QTest::keyClick(f.Command6, Qt::Key_Return);
+    f.window().show(Control::ColoursOkButton);
+    f.window().show(Control::SizesOkButton);
+    f.setDefaultButton(f.button(Control::SizesOkButton));
+    QTest::keyClick(f.button(Control::ColoursOkButton), Qt::Key_Return);
     EXPECT_EQ(six.count(), 2);
     EXPECT_EQ(ten.count(), 1);
 
     // Other keys stay with the text box.
-    f.SizeText->show();
-    f.SizeText->setText("");
-    QTest::keyClicks(f.SizeText, "25");
-    EXPECT_EQ(f.SizeText->text(), "25");
+    f.window().show(Control::SizeBox);
+    f.textBox(Control::SizeBox)->setText("");
+    QTest::keyClicks(f.textBox(Control::SizeBox), "25");
+    EXPECT_EQ(f.textBox(Control::SizeBox)->text(), "25");
     EXPECT_EQ(ten.count(), 1);
 }
 
 // The first control that takes focus, following the window's focus chain.
 QWidget* firstInFocusOrder(Form1& f) {
     for (QWidget* w = f.nextInFocusChain(); w != &f; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() == f.client)
+        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() == f.clientWidget())
             return w;
     return nullptr;
 }
@@ -214,13 +223,15 @@ QWidget* firstInFocusOrder(Form1& f) {
 TEST(Controls, TabPositionOneGoesFirstInTheFocusOrder) {
     test::Window w;
     Form1& f = w.open();
-    for (QPushButton* b : {f.Command8, f.Command9, f.Command11, f.Command8}) {
+    for (QPushButton* b : {f.button(Control::SizesButton), f.button(Control::ColoursButton),
+                           f.button(Control::ReversalsButton), f.button(Control::SizesButton)}) {
         SCOPED_TRACE(b->objectName().toStdString());
         f.setTabPositionOne(b);
         EXPECT_EQ(firstInFocusOrder(f), b);
     }
     // The others keep their order after it.
-    EXPECT_EQ(f.Command8->nextInFocusChain(), f.Command11);
+    EXPECT_EQ(f.button(Control::SizesButton)->nextInFocusChain(),
+              f.button(Control::ReversalsButton));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ class Screenshot : public ::testing::Test {
         f.resize(1024, 768);
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-        shot = f.client->grab().toImage();
+        shot = f.clientWidget()->grab().toImage();
         // Kept for a person to look at when a check fails.
         shot.save(QDir::temp().filePath("weftora_form1_1024x768.png"));
     }

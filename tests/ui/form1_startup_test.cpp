@@ -40,13 +40,13 @@ TEST_P(Startup, ScalesFontsAndPlaces) {
     EXPECT_EQ(f.canvas().fontName(), "Times New Roman");
     EXPECT_DOUBLE_EQ(f.canvas().fontSize(), c.fontSize);
     EXPECT_FALSE(f.canvas().fontBold());
-    EXPECT_DOUBLE_EQ(f.Label1->font().pointSizeF(), c.welcomeSize);
+    EXPECT_DOUBLE_EQ(f.label(Control::WelcomeLine)->font().pointSizeF(), c.welcomeSize);
 
     // Label1 and Picture1 stretch with the screen width, from their designed pixels.
     const double factor = c.width / 1024.0;
-    EXPECT_EQ(f.Label1->geometry(),
+    EXPECT_EQ(f.label(Control::WelcomeLine)->geometry(),
               QRect(px(344 * factor), px(8 * factor), px(321 * factor), px(145 * factor)));
-    EXPECT_EQ(f.Picture1->geometry(),
+    EXPECT_EQ(f.chartWidget()->geometry(),
               QRect(px(304 * factor), px(248 * factor), px(393 * factor), px(425 * factor)));
 
     const QSize buttonSize = c.buttonsResized ? QSize(px(180 / l.ScaleX), px(180 / l.ScaleY))
@@ -55,10 +55,15 @@ TEST_P(Startup, ScalesFontsAndPlaces) {
         QPushButton* button;
         double top;
     };
-    for (const Place& p :
-         {Place{f.Command1, 400}, Place{f.Command2, 900}, Place{f.Command3, 1400},
-          Place{f.Command5, 1900}, Place{f.Command7, 2900}, Place{f.Command8, 4500},
-          Place{f.Command9, 5700}, Place{f.Command4, 6440}, Place{f.Command11, 2900}}) {
+    for (const Place& p : {Place{f.button(Control::RugWidthButton), 400},
+                           Place{f.button(Control::RugLengthButton), 900},
+                           Place{f.button(Control::PicksPerInchButton), 1400},
+                           Place{f.button(Control::RepeatRatioButton), 1900},
+                           Place{f.button(Control::ShwooshButton), 2900},
+                           Place{f.button(Control::SizesButton), 4500},
+                           Place{f.button(Control::ColoursButton), 5700},
+                           Place{f.button(Control::UnwovenWidthButton), 6440},
+                           Place{f.button(Control::ReversalsButton), 2900}}) {
         SCOPED_TRACE(p.button->objectName().toStdString());
         EXPECT_EQ(p.button->pos(), QPoint(px(160 / l.ScaleX), px(p.top / l.ScaleY)));
         EXPECT_EQ(p.button->size(), buttonSize);
@@ -87,8 +92,8 @@ TEST(Startup, CommandOneAtItsReferencePlaceOnTheDesignScreen) {
     test::Window w;
     Form1& f = w.open();
     // 160 / 15 and 400 / 15 pixels.
-    EXPECT_EQ(f.Command1->pos(), QPoint(11, 27));
-    EXPECT_EQ(f.Command4->pos(), QPoint(11, 429));
+    EXPECT_EQ(f.button(Control::RugWidthButton)->pos(), QPoint(11, 27));
+    EXPECT_EQ(f.button(Control::UnwovenWidthButton)->pos(), QPoint(11, 429));
 }
 
 TEST(Startup, LeavesTheDiamondViewWithTheWelcomeText) {
@@ -106,17 +111,17 @@ TEST(Startup, LeavesTheDiamondViewWithTheWelcomeText) {
     // The first redraw ran: derived quantities are there.
     EXPECT_DOUBLE_EQ(s.derived.RepeatCount, 122);
 
-    EXPECT_TRUE(f.menu9->isEnabled());
+    EXPECT_TRUE(f.menuItem(Control::FabricItem)->isEnabled());
     EXPECT_EQ(test::shownParameterButtons(f),
               (std::vector<std::string>{"Command1", "Command2", "Command3", "Command4", "Command5",
                                         "Command8", "Command9"}));
-    EXPECT_TRUE(f.Label2->isHidden());
-    EXPECT_FALSE(f.Label1->isHidden());
-    EXPECT_EQ(f.Label1->text().toStdString(),
+    EXPECT_TRUE(f.label(Control::MessageLine)->isHidden());
+    EXPECT_FALSE(f.label(Control::WelcomeLine)->isHidden());
+    EXPECT_EQ(f.label(Control::WelcomeLine)->text().toStdString(),
               "Welcome!    Use buttons on left to edit this design Or Use any available item "
               "from menu along top of screen");
-    EXPECT_TRUE(f.Label1->wordWrap());
-    EXPECT_EQ(f.defaultButton(), f.Command6);
+    EXPECT_TRUE(f.label(Control::WelcomeLine)->wordWrap());
+    EXPECT_EQ(f.defaultButton(), f.button(Control::ColoursOkButton));
     EXPECT_EQ(w.platform.beeps(), 0);
     EXPECT_TRUE(w.platform.inputBoxCalls().empty());
 }

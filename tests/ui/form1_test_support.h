@@ -23,8 +23,11 @@ struct Window {
 
 // The nine parameter buttons in the order the edit-button procedures treat them.
 inline std::vector<QPushButton*> parameterButtons(Form1& f) {
-    return {f.Command1, f.Command2, f.Command3, f.Command4, f.Command5,
-            f.Command7, f.Command8, f.Command9, f.Command11};
+    return {f.button(Control::RugWidthButton),     f.button(Control::RugLengthButton),
+            f.button(Control::PicksPerInchButton), f.button(Control::UnwovenWidthButton),
+            f.button(Control::RepeatRatioButton),  f.button(Control::ShwooshButton),
+            f.button(Control::SizesButton),        f.button(Control::ColoursButton),
+            f.button(Control::ReversalsButton)};
 }
 
 // Names of the parameter buttons not hidden on the window.

@@ -3,7 +3,6 @@
 // share a key (Qt would run neither); the list of shortcuts shows them all.
 #include "tests/ui/form1_test_support.h"
 #include "ui/accessibility.h"
-#include "ui/commands.h"
 #include "ui/form3.h"
 
 #include <QAction>
@@ -54,13 +53,13 @@ TEST(Keyboard, EveryMenuBarShortcutRunsItsCommand) {
     EXPECT_EQ(s.design.PatternKind, kShwoosh);
     w.press(Qt::CTRL | Qt::Key_3);
     EXPECT_EQ(s.design.PatternKind, kZigZag);
-    EXPECT_FALSE(f.Command11->isHidden());
+    EXPECT_FALSE(f.button(Control::ReversalsButton)->isHidden());
     w.press(Qt::CTRL | Qt::Key_1);
     EXPECT_EQ(s.design.PatternKind, kDiamond);
 
     w.press(Qt::Key_F6);
     EXPECT_TRUE(s.view.FabricShown);
-    EXPECT_FALSE(f.menu9->isEnabled());
+    EXPECT_FALSE(f.menuItem(Control::FabricItem)->isEnabled());
     // Fabric is greyed while its plan is shown, and so is its key.
     w.press(Qt::CTRL | Qt::Key_2);
     EXPECT_FALSE(s.view.FabricShown);
@@ -75,21 +74,21 @@ TEST(Keyboard, EveryMenuBarShortcutRunsItsCommand) {
     EXPECT_EQ(w.platform.inputBoxCalls().back().title, "FILE SAVING");
 
     w.press(Qt::CTRL | Qt::Key_G);
-    ASSERT_TRUE(f.form3);
-    EXPECT_TRUE(f.form3->isVisible());
-    f.form3->close();
+    ASSERT_TRUE(f.picker());
+    EXPECT_TRUE(f.picker()->isVisible());
+    f.picker()->close();
 }
 
 // From inside the colour editor's text box, which has the focus while the editor is open.
 TEST(Keyboard, ShortcutsWorkFromAnEditorsTextBox) {
     ActiveWindow w;
     Form1& f = *w.form;
-    f.Command9->click();
-    ASSERT_EQ(QApplication::focusWidget(), f.ColorText);
-    const QString typed = f.ColorText->text();
+    f.button(Control::ColoursButton)->click();
+    ASSERT_EQ(QApplication::focusWidget(), f.textBox(Control::ColourBox));
+    const QString typed = f.textBox(Control::ColourBox)->text();
     w.press(Qt::CTRL | Qt::Key_3);
     EXPECT_EQ(f.state().design.PatternKind, kZigZag);
-    EXPECT_EQ(f.ColorText->text(), typed) << "the key was no typing";
+    EXPECT_EQ(f.textBox(Control::ColourBox)->text(), typed) << "the key was no typing";
 }
 
 TEST(Keyboard, ExitByKeyEndsTheProgram) {
@@ -121,13 +120,13 @@ TEST(Keyboard, ContextMenuEntriesByKey) {
     check->close();
 
     w.press(Qt::CTRL | Qt::ALT | Qt::Key_2);
-    EXPECT_EQ(f.seenAs, Vision::Deutan);
+    EXPECT_EQ(f.window().seenAs, Vision::Deutan);
     w.press(Qt::CTRL | Qt::ALT | Qt::Key_3);
-    EXPECT_EQ(f.seenAs, Vision::Tritan);
+    EXPECT_EQ(f.window().seenAs, Vision::Tritan);
     w.press(Qt::CTRL | Qt::ALT | Qt::Key_1);
-    EXPECT_EQ(f.seenAs, Vision::Protan);
+    EXPECT_EQ(f.window().seenAs, Vision::Protan);
     w.press(Qt::CTRL | Qt::ALT | Qt::Key_0);
-    EXPECT_EQ(f.seenAs, Vision::Normal);
+    EXPECT_EQ(f.window().seenAs, Vision::Normal);
 
     w.press(Qt::Key_F1);
     QWidget* list = shownWindow(f, "keyboardShortcutsWindow");
@@ -201,7 +200,7 @@ TEST(Keyboard, TheListShowsEveryShortcutAndTheMenuBarKeepsItsCaptions) {
     ASSERT_GE(list.size(), want.size());
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(list[i].command, want[i].first);
-    EXPECT_EQ(f.menu6->text(), "  Diamond   ");
+    EXPECT_EQ(f.menuItem(Control::DiamondItem)->text(), "  Diamond   ");
     EXPECT_EQ(f.menuBar()->actions().size(), 8);
 }
 
@@ -228,7 +227,7 @@ TEST(Keyboard, TabOrderStaysAsDesigned) {
     Form1& f = w.open();
     QStringList order;
     for (QWidget* c = f.nextInFocusChain(); c != &f; c = c->nextInFocusChain())
-        if ((c->focusPolicy() & Qt::TabFocus) && c->parentWidget() == f.client)
+        if ((c->focusPolicy() & Qt::TabFocus) && c->parentWidget() == f.clientWidget())
             order << c->objectName();
     EXPECT_EQ(order, (QStringList{"Command1", "Command2", "Command3", "Command5", "Command7",
                                   "Command11", "Command8", "Command9", "Command4", "Command12",

@@ -34,9 +34,9 @@ class ListEditors : public EditingTest {
         return {s().design.ReversalPoints.begin() + 1,
                 s().design.ReversalPoints.begin() + 1 + s().design.ReversalCount};
     }
-    bool sizeEditorOpen() { return !f().SizeText->isHidden(); }
-    bool colourEditorOpen() { return !f().ColorText->isHidden(); }
-    bool reversalEditorOpen() { return !f().RevText->isHidden(); }
+    bool sizeEditorOpen() { return !f().textBox(Control::SizeBox)->isHidden(); }
+    bool colourEditorOpen() { return !f().textBox(Control::ColourBox)->isHidden(); }
+    bool reversalEditorOpen() { return !f().textBox(Control::ReversalBox)->isHidden(); }
 
     const std::vector<double> startupSizes{25, 35, 25, 15};
     const std::vector<double> startupColours{46, 39, 6, 9};
@@ -45,7 +45,7 @@ class ListEditors : public EditingTest {
 };
 
 TEST_F(ListEditors, OpeningShowsTheEditorWithItsListSelected) {
-    f().menu8->trigger(); // ZigZag, so that the reversal points are in use
+    f().menuItem(Control::ZigZagItem)->trigger(); // ZigZag, so that the reversal points are in use
     f().show();
     f().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
@@ -58,12 +58,18 @@ TEST_F(ListEditors, OpeningShowsTheEditorWithItsListSelected) {
         const char* listText;
         QPushButton *ok, *cancel;
     } cases[] = {
-        {f().Command8, f().Label5, f().Label6, "Enter segment sizes in percents   (must total 100)",
-         f().SizeText, " 25 35 25 15", f().Command10, f().Command15},
-        {f().Command9, f().Label7, f().Label8, "Enter color numbers", f().ColorText, " 46 39 6 9",
-         f().Command6, f().Command16},
-        {f().Command11, f().Label3, f().Label4, "Enter reversal points (in repeats) ", f().RevText,
-         " 15 30 45 60 75", f().Command13, f().Command14},
+        {f().button(Control::SizesButton), f().label(Control::SizeFrame),
+         f().label(Control::SizePrompt), "Enter segment sizes in percents   (must total 100)",
+         f().textBox(Control::SizeBox), " 25 35 25 15", f().button(Control::SizesOkButton),
+         f().button(Control::SizesCancelButton)},
+        {f().button(Control::ColoursButton), f().label(Control::ColourFrame),
+         f().label(Control::ColourPrompt), "Enter color numbers", f().textBox(Control::ColourBox),
+         " 46 39 6 9", f().button(Control::ColoursOkButton),
+         f().button(Control::ColoursCancelButton)},
+        {f().button(Control::ReversalsButton), f().label(Control::ReversalFrame),
+         f().label(Control::ReversalPrompt), "Enter reversal points (in repeats) ",
+         f().textBox(Control::ReversalBox), " 15 30 45 60 75",
+         f().button(Control::ReversalsOkButton), f().button(Control::ReversalsCancelButton)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.captionText);
@@ -78,17 +84,17 @@ TEST_F(ListEditors, OpeningShowsTheEditorWithItsListSelected) {
         EXPECT_EQ(c.box->selectedText(), c.box->text());
         EXPECT_TRUE(c.box->hasFocus()); // typing replaces the list
         EXPECT_EQ(f().defaultButton(), c.ok);
-        EXPECT_TRUE(f().Label1->isHidden());
+        EXPECT_TRUE(f().label(Control::WelcomeLine)->isHidden());
         EXPECT_EQ(label2(), "");
         EXPECT_FALSE(s().view.InputRejected); // the reading of the new text ran
     }
-    EXPECT_FALSE(f().Picture1->isHidden());
+    EXPECT_FALSE(f().chartWidget()->isHidden());
     EXPECT_EQ(s().saved.SavedSegmentCount, 4);
     EXPECT_EQ(s().saved.SavedReversalCount, 5);
 }
 
 TEST_F(ListEditors, ColourEditorDrawsThePaletteChart) {
-    f().Command9->click();
+    f().button(Control::ColoursButton)->click();
     test::PixelCheck chart(f().picture().image(), "chart");
     // Lower right corner of each cell, clear of its number; cells are 400 / 15 pixels square.
     for (int n : {1, 9, 10, 46, 90}) {
@@ -129,12 +135,12 @@ TEST_F(ListEditors, SegmentSizes) {
         SCOPED_TRACE(c.name);
         form = std::make_unique<Form1>(platform);
         const int beeps = platform.beeps();
-        f().Command8->click();
-        f().SizeText->setText(QString::fromStdString(c.text));
+        f().button(Control::SizesButton)->click();
+        f().textBox(Control::SizeBox)->setText(QString::fromStdString(c.text));
         EXPECT_EQ(s().design.SegmentCount, c.countRead);
         EXPECT_EQ(label2(), c.shownRead);
         markCanvas();
-        f().Command10->click();
+        f().button(Control::SizesOkButton)->click();
         EXPECT_EQ(!sizeEditorOpen(), c.okCloses);
         EXPECT_EQ(redrawn(), c.okRedraws);
         EXPECT_EQ(sizes(), c.sizesAfterOk);
@@ -144,12 +150,12 @@ TEST_F(ListEditors, SegmentSizes) {
 }
 
 TEST_F(ListEditors, TypedSizesAreReadAtEveryKey) {
-    f().Command8->click();
-    QTest::keyClicks(f().SizeText, "50 5"); // replaces the selected list
+    f().button(Control::SizesButton)->click();
+    QTest::keyClicks(f().textBox(Control::SizeBox), "50 5"); // replaces the selected list
     EXPECT_EQ(sizes(), (std::vector<double>{50, 5}));
-    QTest::keyClicks(f().SizeText, "0");
+    QTest::keyClicks(f().textBox(Control::SizeBox), "0");
     EXPECT_EQ(sizes(), (std::vector<double>{50, 50}));
-    f().Command10->click();
+    f().button(Control::SizesOkButton)->click();
     EXPECT_FALSE(sizeEditorOpen());
     EXPECT_DOUBLE_EQ(s().derived.RepeatLength, 1.97 * 30);
 }
@@ -184,14 +190,14 @@ TEST_F(ListEditors, ColourNumbers) {
         SCOPED_TRACE(c.name);
         form = std::make_unique<Form1>(platform);
         const int beeps = platform.beeps();
-        f().Command9->click();
-        f().ColorText->setText(QString::fromStdString(c.text));
+        f().button(Control::ColoursButton)->click();
+        f().textBox(Control::ColourBox)->setText(QString::fromStdString(c.text));
         EXPECT_EQ(colours(), c.coloursRead);
         EXPECT_EQ(label2(), c.shownRead);
         markCanvas();
-        f().Command6->click();
+        f().button(Control::ColoursOkButton)->click();
         EXPECT_EQ(!colourEditorOpen(), c.okCloses);
-        EXPECT_EQ(f().Picture1->isHidden(), c.okCloses);
+        EXPECT_EQ(f().chartWidget()->isHidden(), c.okCloses);
         EXPECT_TRUE(redrawn()); // the colour OK redraws in every case
         EXPECT_EQ(colours(), c.coloursAfterOk);
         EXPECT_EQ(label2(), c.shownAfterOk); // a count message outlives the redraw
@@ -200,10 +206,10 @@ TEST_F(ListEditors, ColourNumbers) {
 }
 
 TEST_F(ListEditors, ColoursAreHeldAsTyped) {
-    f().Command9->click();
-    f().ColorText->setText("046 7");
-    f().ColorText->setText("046 7 1 2");
-    f().Command6->click();
+    f().button(Control::ColoursButton)->click();
+    f().textBox(Control::ColourBox)->setText("046 7");
+    f().textBox(Control::ColourBox)->setText("046 7 1 2");
+    f().button(Control::ColoursOkButton)->click();
     EXPECT_EQ(s().design.SegmentColors[1].printed(), " 046");
     EXPECT_EQ(s().design.SegmentColors[2].printed(), " 7");
 }
@@ -233,15 +239,15 @@ TEST_F(ListEditors, ReversalPoints) {
     for (const ReversalCase& c : cases) {
         SCOPED_TRACE(c.name);
         form = std::make_unique<Form1>(platform);
-        f().menu8->trigger();
+        f().menuItem(Control::ZigZagItem)->trigger();
         const int beeps = platform.beeps();
-        f().Command11->click();
-        f().RevText->setText(QString::fromStdString(c.text));
+        f().button(Control::ReversalsButton)->click();
+        f().textBox(Control::ReversalBox)->setText(QString::fromStdString(c.text));
         EXPECT_EQ(points(), c.pointsRead);
         EXPECT_EQ(label2(), c.shownRead);
         EXPECT_EQ(platform.beeps() - beeps, c.shownRead.empty() ? 0 : 1);
         markCanvas();
-        f().Command13->click();
+        f().button(Control::ReversalsOkButton)->click();
         EXPECT_EQ(!reversalEditorOpen(), c.okCloses);
         EXPECT_EQ(redrawn(), c.okCloses);
         EXPECT_EQ(points(), c.pointsRead);
@@ -262,10 +268,15 @@ TEST_F(ListEditors, CancelPutsBackTheListOfAnotherLength) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         form = std::make_unique<Form1>(platform);
-        f().menu8->trigger();
-        QPushButton* opener[] = {f().Command8, f().Command9, f().Command11};
-        QLineEdit* box[] = {f().SizeText, f().ColorText, f().RevText};
-        QPushButton* cancel[] = {f().Command15, f().Command16, f().Command14};
+        f().menuItem(Control::ZigZagItem)->trigger();
+        QPushButton* opener[] = {f().button(Control::SizesButton),
+                                 f().button(Control::ColoursButton),
+                                 f().button(Control::ReversalsButton)};
+        QLineEdit* box[] = {f().textBox(Control::SizeBox), f().textBox(Control::ColourBox),
+                            f().textBox(Control::ReversalBox)};
+        QPushButton* cancel[] = {f().button(Control::SizesCancelButton),
+                                 f().button(Control::ColoursCancelButton),
+                                 f().button(Control::ReversalsCancelButton)};
         opener[c.editor]->click();
         box[c.editor]->setText(c.typed);
         // The typing changed one of the lists.
@@ -278,55 +289,55 @@ TEST_F(ListEditors, CancelPutsBackTheListOfAnotherLength) {
         EXPECT_EQ(colours(), startupColours);
         EXPECT_EQ(points(), startupPoints);
         EXPECT_TRUE(box[c.editor]->isHidden());
-        EXPECT_TRUE(f().Picture1->isHidden());
+        EXPECT_TRUE(f().chartWidget()->isHidden());
         EXPECT_FALSE(redrawn());
         EXPECT_EQ(label2(), "");
     }
 }
 
 TEST_F(ListEditors, TwoOpenEditorsShareTheRejection) {
-    f().Command8->click();
-    f().SizeText->setText("50 50");
-    f().Command9->click();
-    f().ColorText->setText("46 x");
+    f().button(Control::SizesButton)->click();
+    f().textBox(Control::SizeBox)->setText("50 50");
+    f().button(Control::ColoursButton)->click();
+    f().textBox(Control::ColourBox)->setText("46 x");
     EXPECT_TRUE(s().view.InputRejected);
 
-    f().Command10->click(); // refused by the colour text
+    f().button(Control::SizesOkButton)->click(); // refused by the colour text
     EXPECT_TRUE(sizeEditorOpen());
     EXPECT_EQ(sizes(), (std::vector<double>{50, 50}));
 
-    f().ColorText->setText("46 39");
+    f().textBox(Control::ColourBox)->setText("46 39");
     EXPECT_FALSE(s().view.InputRejected);
-    f().Command10->click();
+    f().button(Control::SizesOkButton)->click();
     EXPECT_FALSE(sizeEditorOpen());
     EXPECT_TRUE(colourEditorOpen());
-    f().Command6->click();
+    f().button(Control::ColoursOkButton)->click();
     EXPECT_EQ(colours(), (std::vector<double>{46, 39}));
 }
 
 TEST_F(ListEditors, ReopeningWithTheSameTextReadsItAgain) {
-    f().Command8->click();
-    f().Command10->click(); // the box keeps " 25 35 25 15"
-    f().Command9->click();
-    f().ColorText->setText("4a");
-    f().Command16->click();
+    f().button(Control::SizesButton)->click();
+    f().button(Control::SizesOkButton)->click(); // the box keeps " 25 35 25 15"
+    f().button(Control::ColoursButton)->click();
+    f().textBox(Control::ColourBox)->setText("4a");
+    f().button(Control::ColoursCancelButton)->click();
     ASSERT_TRUE(s().view.InputRejected);
 
-    f().Command8->click();
+    f().button(Control::SizesButton)->click();
     EXPECT_FALSE(s().view.InputRejected);
     markCanvas();
-    f().Command10->click();
+    f().button(Control::SizesOkButton)->click();
     EXPECT_FALSE(sizeEditorOpen());
     EXPECT_TRUE(redrawn());
 }
 
 TEST_F(ListEditors, ColourRangeRestoresFromTheCopyTakenAtOpening) {
-    f().Command9->click();
-    f().ColorText->setText("1 2 3 4");
-    f().ColorText->setText("1 2 3 4 5 99");
+    f().button(Control::ColoursButton)->click();
+    f().textBox(Control::ColourBox)->setText("1 2 3 4");
+    f().textBox(Control::ColourBox)->setText("1 2 3 4 5 99");
     EXPECT_EQ(colours(), startupColours);
     EXPECT_FALSE(s().view.InputRejected); // OK still accepts the restored list
-    f().Command6->click();
+    f().button(Control::ColoursOkButton)->click();
     EXPECT_FALSE(colourEditorOpen());
     EXPECT_EQ(colours(), startupColours);
 }

@@ -10,8 +10,8 @@
 #include "model/defaults.h"
 #include "print_pdf_support.h"
 #include "render/summary.h"
-#include "ui/commands.h"
 #include "ui/form3.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -289,17 +289,17 @@ class Monkey {
         platform_->recordingPrinter().reset();
         switch (nasty_.pick(20)) {
         case 0:
-            return trigger(f.menu6, "Diamond");
+            return trigger(f.menuItem(Control::DiamondItem), "Diamond");
         case 1:
-            return trigger(f.menu7, "Shwoosh");
+            return trigger(f.menuItem(Control::ShwooshItem), "Shwoosh");
         case 2:
-            return trigger(f.menu8, "ZigZag");
+            return trigger(f.menuItem(Control::ZigZagItem), "ZigZag");
         case 3:
-            return trigger(f.menu9, "Fabric");
+            return trigger(f.menuItem(Control::FabricItem), "Fabric");
         case 4:
-            return trigger(f.menu14, "Print");
+            return trigger(f.menuItem(Control::PrintItem), "Print");
         case 5:
-            return trigger(f.menu12, "Get file");
+            return trigger(f.menuItem(Control::GetFileItem), "Get file");
         case 6:
             return save(f);
         case 7:
@@ -321,7 +321,7 @@ class Monkey {
         case 18:
             return corruptFile(f);
         default:
-            return trigger(f.menu6, "Diamond");
+            return trigger(f.menuItem(Control::DiamondItem), "Diamond");
         }
     }
 
@@ -363,16 +363,21 @@ class Monkey {
             platform_->queueAnswer(a);
             queued += " [" + a + "]";
         }
-        f.menu13->trigger();
+        f.menuItem(Control::SaveFileItem)->trigger();
         return "Save file with" + queued;
     }
 
     std::string clickButton(Form1& f) {
         std::vector<QPushButton*> shown;
         for (QPushButton* b :
-             {f.Command1, f.Command2, f.Command3, f.Command4, f.Command5, f.Command6, f.Command7,
-              f.Command8, f.Command9, f.Command10, f.Command11, f.Command12, f.Command13,
-              f.Command14, f.Command15, f.Command16})
+             {f.button(Control::RugWidthButton), f.button(Control::RugLengthButton),
+              f.button(Control::PicksPerInchButton), f.button(Control::UnwovenWidthButton),
+              f.button(Control::RepeatRatioButton), f.button(Control::ColoursOkButton),
+              f.button(Control::ShwooshButton), f.button(Control::SizesButton),
+              f.button(Control::ColoursButton), f.button(Control::SizesOkButton),
+              f.button(Control::ReversalsButton), f.button(Control::DisplayFileButton),
+              f.button(Control::ReversalsOkButton), f.button(Control::ReversalsCancelButton),
+              f.button(Control::SizesCancelButton), f.button(Control::ColoursCancelButton)})
             if (b->isVisibleTo(&f) && b->isEnabled())
                 shown.push_back(b);
         if (shown.empty())
@@ -382,7 +387,7 @@ class Monkey {
         const std::string queued = queueNasty(3);
         const std::string what =
             "click " + b->objectName().toStdString() + " with answers" + queued;
-        if (b != f.Command12) {
+        if (b != f.button(Control::DisplayFileButton)) {
             b->click();
             return what;
         }
@@ -399,7 +404,8 @@ class Monkey {
 
     std::string typeIntoEditor(Form1& f) {
         std::vector<QLineEdit*> open;
-        for (QLineEdit* box : {f.SizeText, f.ColorText, f.RevText})
+        for (QLineEdit* box : {f.textBox(Control::SizeBox), f.textBox(Control::ColourBox),
+                               f.textBox(Control::ReversalBox)})
             if (box->isVisibleTo(&f))
                 open.push_back(box);
         if (open.empty())
@@ -466,25 +472,25 @@ class Monkey {
     }
 
     std::string usePicker(Form1& f) {
-        if (!f.form3)
-            return trigger(f.menu12, "Get file");
-        Form3& p = *f.form3;
+        if (!f.picker())
+            return trigger(f.menuItem(Control::GetFileItem), "Get file");
+        Form3& p = *f.picker();
         switch (nasty_.pick(4)) {
         case 0:
             p.openFolder(QString::fromStdString(folder_));
-            p.onDir1Click();
+            p.onFolderListClicked();
             return "picker: open the folder";
         case 1:
-            p.onCommand1Click();
+            p.onCancelClicked();
             return "picker: Cancel";
         default: {
             p.openFolder(QString::fromStdString(folder_));
-            p.onDir1Click();
-            if (p.File1->count() == 0)
+            p.onFolderListClicked();
+            if (p.fileList()->count() == 0)
                 return "picker: no file to pick";
-            QListWidgetItem* item = p.File1->item(nasty_.pick(p.File1->count()));
+            QListWidgetItem* item = p.fileList()->item(nasty_.pick(p.fileList()->count()));
             const std::string name = item->text().toStdString();
-            p.onFile1Click(item);
+            p.onFileClicked(item);
             return "picker: pick " + name;
         }
         }

@@ -158,7 +158,7 @@ TEST_F(RealDialog, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes) {
     exportWithDialog(*form);
     EXPECT_NE(question.find("r\xEF\xBF\xBD.png already exists"), std::string::npos)
         << "asked, though the dialog could not know the file: " << question << " / "
-        << form->Label2->text().toStdString();
+        << form->label(Control::MessageLine)->text().toStdString();
     EXPECT_NE(read("caf\xe9/r\xfe.png"), "the earlier file\n") << "the listed file is replaced";
     EXPECT_EQ(listFolder(odd).value_or(FolderEntries{}).files.size(), 2u)
         << "no file under another name";
@@ -306,7 +306,7 @@ TEST_F(NeverLost, ARefusedOpenNeverBecomesTheDesignsPath) {
     EXPECT_EQ(s().file.DesignPath, path("first.dmd"));
     EXPECT_EQ(s().file.DesignName, "first");
     // The next edit looks at the design's file; a FIFO there would block it for good.
-    f().menu7->trigger();
+    f().menuItem(Control::ShwooshItem)->trigger();
     EXPECT_EQ(s().design.PatternKind, kShwoosh);
 }
 
@@ -322,8 +322,9 @@ TEST_F(NeverLost, AFifoWhereALockShouldBeDoesNotBlockTheStart) {
     Window w;
     w.platform.setStateFolder(state);
     Form1& g = w.open();
-    EXPECT_NE(g.Label2->text().toStdString().find("The unsaved design of"), std::string::npos);
-    g.menu8->trigger(); // kept under a name of its own
+    EXPECT_NE(g.label(Control::MessageLine)->text().toStdString().find("The unsaved design of"),
+              std::string::npos);
+    g.menuItem(Control::ZigZagItem)->trigger(); // kept under a name of its own
     EXPECT_EQ(findKeptDesigns(state).size(), 1u) << "the ended program's; this one's is held";
     restoreUnsavedDesign(g);
     EXPECT_EQ(g.state().design.SegmentCount, 3);
@@ -392,14 +393,14 @@ TEST_F(NeverLost, AStateFolderThatCannotBeWrittenIsNamedOnceAndAgainWhenItWorks)
     put("blocked", "a file, not a folder\n");
     platform.setStateFolder(path("blocked") + "/weftora");
     EditingTest::SetUp();
-    f().menu7->trigger();
+    f().menuItem(Control::ShwooshItem)->trigger();
     const std::string said = label2();
     EXPECT_NE(said.find("Unsaved changes are not being kept"), std::string::npos) << said;
-    f().Label2->hide();
-    f().menu8->trigger();
+    f().label(Control::MessageLine)->hide();
+    f().menuItem(Control::ZigZagItem)->trigger();
     EXPECT_EQ(label2().find("Unsaved changes"), std::string::npos) << "said once";
     ASSERT_EQ(::unlink(path("blocked").c_str()), 0);
-    f().menu7->trigger();
+    f().menuItem(Control::ShwooshItem)->trigger();
     EXPECT_NE(label2().find("Unsaved changes are being kept again."), std::string::npos)
         << label2();
     EXPECT_EQ(findKeptDesigns(path("blocked") + "/weftora").size(), 0u) << "held, not ended";

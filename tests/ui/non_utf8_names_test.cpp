@@ -44,7 +44,7 @@ TEST_F(NonUtf8Names, OpenSaveOverAndSaveNewKeepTheRealNames) {
     platform.setCurrentFolder(odd);
     Form3& picker = getFile();
     EXPECT_EQ(picker.dirPath().toStdString(), shown(odd));
-    click(picker.File1, item(picker.File1, QString::fromStdString(shown("r\xfe.dmd"))));
+    click(picker.fileList(), item(picker.fileList(), QString::fromStdString(shown("r\xfe.dmd"))));
     EXPECT_EQ(s().file.DesignPath, oddFile);
     onCommand12Click(f());
     EXPECT_EQ(label2(), "");

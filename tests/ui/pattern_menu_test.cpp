@@ -44,11 +44,11 @@ TEST(PatternMenu, EachKindShowsItsButtons) {
     Names shwoosh = kDiamondButtons, zigzag = kDiamondButtons;
     shwoosh.insert(shwoosh.begin() + 5, "Command7");
     zigzag.push_back("Command11");
-    const Step steps[] = {{f.menu6, kDiamond, kDiamondButtons},
-                          {f.menu7, kShwoosh, shwoosh},
-                          {f.menu8, kZigZag, zigzag},
-                          {f.menu8, kZigZag, zigzag},
-                          {f.menu6, kDiamond, kDiamondButtons}};
+    const Step steps[] = {{f.menuItem(Control::DiamondItem), kDiamond, kDiamondButtons},
+                          {f.menuItem(Control::ShwooshItem), kShwoosh, shwoosh},
+                          {f.menuItem(Control::ZigZagItem), kZigZag, zigzag},
+                          {f.menuItem(Control::ZigZagItem), kZigZag, zigzag},
+                          {f.menuItem(Control::DiamondItem), kDiamond, kDiamondButtons}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.item->text().toStdString());
         f.state().derived.RepeatCount = -1; // a redraw puts it back
@@ -56,13 +56,15 @@ TEST(PatternMenu, EachKindShowsItsButtons) {
         clickMenu(f, s.item);
         EXPECT_EQ(f.state().design.PatternKind, s.kind);
         EXPECT_EQ(test::shownParameterButtons(f), s.shown);
-        EXPECT_TRUE(f.Label1->isHidden());
-        EXPECT_TRUE(f.Label2->isHidden());
-        EXPECT_TRUE(f.menu9->isEnabled());
+        EXPECT_TRUE(f.label(Control::WelcomeLine)->isHidden());
+        EXPECT_TRUE(f.label(Control::MessageLine)->isHidden());
+        EXPECT_TRUE(f.menuItem(Control::FabricItem)->isEnabled());
         EXPECT_DOUBLE_EQ(f.state().derived.RepeatCount, 122);
         // Command7 and Command11 share one place and are never shown together.
-        EXPECT_TRUE(f.Command7->isHidden() || f.Command11->isHidden());
-        EXPECT_EQ(f.Command7->pos(), f.Command11->pos());
+        EXPECT_TRUE(f.button(Control::ShwooshButton)->isHidden() ||
+                    f.button(Control::ReversalsButton)->isHidden());
+        EXPECT_EQ(f.button(Control::ShwooshButton)->pos(),
+                  f.button(Control::ReversalsButton)->pos());
     }
 }
 
@@ -72,12 +74,12 @@ TEST(PatternMenu, BringsBackTheRugViewFromTheFabricPlan) {
     // The Fabric plan as its command leaves the window.
     f.state().view.FabricShown = true;
     f.HideEditButtons();
-    f.menu9->setEnabled(false);
+    f.window().setEnabled(Control::FabricItem, false);
     f.canvas().clear();
 
-    clickMenu(f, f.menu7);
+    clickMenu(f, f.menuItem(Control::ShwooshItem));
     EXPECT_FALSE(f.state().view.FabricShown);
-    EXPECT_TRUE(f.menu9->isEnabled());
+    EXPECT_TRUE(f.menuItem(Control::FabricItem)->isEnabled());
     EXPECT_EQ(test::shownParameterButtons(f).size(), 8u);
     // The summary is back: the parameter captions stand in black on the canvas.
     const QImage image = f.canvas().image();
@@ -94,13 +96,13 @@ TEST(PatternMenu, ChangesNoParameterAndKeepsAShortenedReversalList) {
     Form1& f = *w.form;
     DesignRecord& d = f.state().design;
     d.RugLength = Value::whole(30); // about 60 repeats: the point 75 lies beyond the rug
-    clickMenu(f, f.menu6);
+    clickMenu(f, f.menuItem(Control::DiamondItem));
     const int lowered = d.ReversalCount;
     EXPECT_LT(lowered, 5);
     EXPECT_GT(lowered, 0);
 
     DesignRecord before = d;
-    for (QAction* item : {f.menu7, f.menu8}) {
+    for (QAction* item : {f.menuItem(Control::ShwooshItem), f.menuItem(Control::ZigZagItem)}) {
         clickMenu(f, item);
         before.PatternKind = d.PatternKind;
         EXPECT_EQ(d, before) << item->text().toStdString();
@@ -115,7 +117,7 @@ bool exitEndsTheLoop(Form1& f) {
     const bool quitOnClose = app->quitOnLastWindowClosed();
     app->setQuitOnLastWindowClosed(false); // only Exit itself may end the loop
     bool timedOut = false;
-    QTimer::singleShot(0, &f, [&f] { clickMenu(f, f.menu5); });
+    QTimer::singleShot(0, &f, [&f] { clickMenu(f, f.menuItem(Control::ExitItem)); });
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
@@ -138,17 +140,15 @@ TEST(PatternMenu, ExitEndsTheProgramAtOnce) {
 TEST(PatternMenu, ExitEndsTheProgramWhileAnEditorAndThePickerAreOpen) {
     ShownWindow w;
     Form1& f = *w.form;
-    for (QWidget* c : {static_cast<QWidget*>(f.Label5), static_cast<QWidget*>(f.Label6),
-                       static_cast<QWidget*>(f.SizeText), static_cast<QWidget*>(f.Command10),
-                       static_cast<QWidget*>(f.Command15)})
-        c->show();
-    f.SizeText->setFocus();
-    f.form3 = std::make_unique<Form3>(f);
-    f.form3->show();
+    for (Control c : {Control::SizeFrame, Control::SizePrompt, Control::SizeBox,
+                      Control::SizesOkButton, Control::SizesCancelButton})
+        f.window().show(c);
+    f.textBox(Control::SizeBox)->setFocus();
+    f.openPicker();
 
     EXPECT_TRUE(exitEndsTheLoop(f));
     EXPECT_FALSE(f.isVisible());
-    EXPECT_FALSE(f.form3->isVisible());
+    EXPECT_FALSE(f.picker()->isVisible());
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // document per Print.
 #include "form1_test_support.h"
 #include "render/recording_surface.h"
-#include "ui/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,7 @@ constexpr Rgb kRed{255, 0, 0};
 
 std::vector<RecordedOp> print(Form1& f, RecordingSurface& paper) {
     paper.reset();
-    f.menu14->trigger();
+    f.menuItem(Control::PrintItem)->trigger();
     return paper.ops();
 }
 
@@ -59,12 +58,14 @@ TEST(PrintCommand, SetUpThenOneDocumentEndedLast) {
     RecordingSurface& paper = w.platform.recordingPrinter();
     paper.setFontName("Arial");
     f.canvas().setFontName("Arial");
-    f.Label2->show();
-    ASSERT_TRUE(f.Label1->isVisible() || !f.Label1->isHidden());
+    f.window().show(Control::MessageLine);
+    ASSERT_TRUE(f.label(Control::WelcomeLine)->isVisible() ||
+                !f.label(Control::WelcomeLine)->isHidden());
 
     const auto ops = print(f, paper);
-    EXPECT_TRUE(f.Label1->isHidden());
-    EXPECT_TRUE(f.Label2->isHidden()) << "a printer takes the page: no message";
+    EXPECT_TRUE(f.label(Control::WelcomeLine)->isHidden());
+    EXPECT_TRUE(f.label(Control::MessageLine)->isHidden())
+        << "a printer takes the page: no message";
     EXPECT_FALSE(f.state().view.ToPrinter);
 
     // Fonts are set before anything is drawn: Times New Roman at 8 points, bold as it was.
@@ -144,8 +145,8 @@ TEST(PrintCommand, ZigZagMarksReversalsOnPaperAndHidesTheButtonWithoutThem) {
     Window w;
     Form1& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menu8->trigger();
-    ASSERT_FALSE(f.Command11->isHidden());
+    f.menuItem(Control::ZigZagItem)->trigger();
+    ASSERT_FALSE(f.button(Control::ReversalsButton)->isHidden());
 
     auto doc = documents(print(f, paper)).at(0);
     int marks = 0;
@@ -153,13 +154,13 @@ TEST(PrintCommand, ZigZagMarksReversalsOnPaperAndHidesTheButtonWithoutThem) {
         if (o.kind == Kind::Line && o.colour == kRed && o.width == 4)
             ++marks;
     EXPECT_EQ(marks, 3 * 5) << "an arrow of three lines per reversal";
-    EXPECT_FALSE(f.Command11->isHidden());
+    EXPECT_FALSE(f.button(Control::ReversalsButton)->isHidden());
     EXPECT_NE(findText(doc, "Reversals at: "), nullptr);
 
     f.state().design.ReversalCount = 0;
     f.RedrawDesign();
     doc = documents(print(f, paper)).at(0);
-    EXPECT_TRUE(f.Command11->isHidden());
+    EXPECT_TRUE(f.button(Control::ReversalsButton)->isHidden());
     const RecordedOp* none = findText(doc, "No reversals requested");
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->x1, 600);
@@ -175,13 +176,14 @@ TEST(PrintCommand, TwoPrintsInARowGiveTwoIdenticalDocuments) {
             Window w;
             Form1& f = w.open();
             RecordingSurface& paper = w.platform.recordingPrinter();
-            QAction* menu[] = {f.menu6, f.menu7, f.menu8};
+            QAction* menu[] = {f.menuItem(Control::DiamondItem), f.menuItem(Control::ShwooshItem),
+                               f.menuItem(Control::ZigZagItem)};
             menu[k]->trigger();
             if (fabric)
-                f.menu9->trigger();
+                f.menuItem(Control::FabricItem)->trigger();
             paper.reset();
-            f.menu14->trigger();
-            f.menu14->trigger();
+            f.menuItem(Control::PrintItem)->trigger();
+            f.menuItem(Control::PrintItem)->trigger();
             // What reaches the paper: the drawing, each item with its pen, pen width and font.
             auto docs = documents(paper.ops());
             ASSERT_EQ(docs.size(), 2u);
@@ -219,7 +221,7 @@ TEST(PrintCommand, FabricPlanOfTheStartUpDiamondFillsThePrintedHeight) {
     Window w;
     Form1& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menu9->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1);
     EXPECT_EQ(ops.back().kind, Kind::EndDoc);
@@ -255,10 +257,10 @@ TEST(PrintCommand, FabricPlanOfAZigZagWithoutReversals) {
     Window w;
     Form1& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menu8->trigger();
+    f.menuItem(Control::ZigZagItem)->trigger();
     f.state().design.ReversalCount = 0;
     f.RedrawDesign();
-    f.menu9->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1) << "the document ends on this path too";
     const auto doc = documents(ops).at(0);
@@ -277,7 +279,7 @@ TEST(PrintCommand, ZigZagPairFillsThePrintedWidthFromARatioOf08) {
     Window w;
     Form1& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menu8->trigger();
+    f.menuItem(Control::ZigZagItem)->trigger();
     // Longer banners: the pair's width over its length falls between 0.8 and 1.2.
     f.state().design.UnwovenWidth = Value::dbl(1.6);
     f.RedrawDesign();
@@ -286,7 +288,7 @@ TEST(PrintCommand, ZigZagPairFillsThePrintedWidthFromARatioOf08) {
                          std::max(r.LeftBannerLength, r.RightBannerLength);
     ASSERT_GT(ratio, 0.8);
     ASSERT_LT(ratio, 1.2);
-    f.menu9->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
     const auto doc = documents(print(f, paper)).at(0);
     const Extent e = boxExtent(doc);
     EXPECT_DOUBLE_EQ(e.left, 4000);
@@ -299,8 +301,8 @@ TEST(PrintCommand, ShwooshPlanIsPrintedAndEnded) {
     Window w;
     Form1& f = w.open();
     RecordingSurface& paper = w.platform.recordingPrinter();
-    f.menu7->trigger();
-    f.menu9->trigger();
+    f.menuItem(Control::ShwooshItem)->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
     const auto ops = print(f, paper);
     ASSERT_EQ(countKind(ops, Kind::EndDoc), 1);
     const auto doc = documents(ops).at(0);
@@ -341,11 +343,11 @@ TEST(PrintOutcome, EachOutcomeHasItsMessage) {
         f.state().file.DesignPath = "/d/RUG1.dmd";
         f.state().file.DesignName = "RUG1";
         w.platform.setPrintOutcome(c.outcome);
-        f.menu14->trigger();
+        f.menuItem(Control::PrintItem)->trigger();
         EXPECT_EQ(w.platform.printFallbackPdf(), "/d/RUG1-rug.pdf");
-        EXPECT_EQ(f.Label2->isHidden(), std::string(c.message).empty());
-        if (!f.Label2->isHidden()) {
-            EXPECT_EQ(f.Label2->text().toStdString(), c.message);
+        EXPECT_EQ(f.label(Control::MessageLine)->isHidden(), std::string(c.message).empty());
+        if (!f.label(Control::MessageLine)->isHidden()) {
+            EXPECT_EQ(f.label(Control::MessageLine)->text().toStdString(), c.message);
         }
     }
 }

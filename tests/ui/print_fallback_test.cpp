@@ -1,7 +1,6 @@
 // Print on a machine without any printer: the page is saved as a PDF beside the design, or in
 // the start folder, Label2 says where, and the program carries on.
 #include "print_pdf_support.h"
-#include "ui/commands.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,13 +30,13 @@ class NoPrinter : public ::testing::Test {
 
 TEST_F(NoPrinter, SavesThePageInTheStartFolderAndSaysWhere) {
     ASSERT_TRUE(platform_.qtPrinter().defaultPrinterName().empty());
-    f().menu14->trigger();
+    f().menuItem(Control::PrintItem)->trigger();
     const QString pdf = file(QStringLiteral("weftora-rug.pdf"));
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(platform_.qtPrinter().lastWentToFile());
     EXPECT_EQ(platform_.lastPrintDestination(), pdf.toStdString());
-    EXPECT_FALSE(f().Label2->isHidden());
-    EXPECT_EQ(f().Label2->text().toStdString(),
+    EXPECT_FALSE(f().label(Control::MessageLine)->isHidden());
+    EXPECT_EQ(f().label(Control::MessageLine)->text().toStdString(),
               "No printer found. The page was saved as " + pdf.toStdString());
     EXPECT_FALSE(f().state().view.ToPrinter);
 
@@ -64,13 +63,14 @@ TEST_F(NoPrinter, SavesBesideTheDesignAndPerView) {
     QDir(dir_.path()).mkdir(QStringLiteral("designs"));
     f().state().file.DesignPath = file(QStringLiteral("designs/RUG1.dmd")).toStdString();
     f().state().file.DesignName = "RUG1";
-    f().menu14->trigger();
+    f().menuItem(Control::PrintItem)->trigger();
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("designs/RUG1-rug.pdf"))));
-    f().menu9->trigger();
-    f().menu14->trigger();
+    f().menuItem(Control::FabricItem)->trigger();
+    f().menuItem(Control::PrintItem)->trigger();
     const QString plan = file(QStringLiteral("designs/RUG1-fabric.pdf"));
     EXPECT_TRUE(QFile::exists(plan));
-    EXPECT_NE(f().Label2->text().toStdString().find(plan.toStdString()), std::string::npos);
+    EXPECT_NE(f().label(Control::MessageLine)->text().toStdString().find(plan.toStdString()),
+              std::string::npos);
 }
 
 TEST_F(NoPrinter, TheJobIsNamedAfterTheDesignAndTheView) {
@@ -87,8 +87,8 @@ TEST_F(NoPrinter, TheJobIsNamedAfterTheDesignAndTheView) {
         SCOPED_TRACE(c.title);
         f().state().file.DesignName = c.name;
         if (c.plan && !f().state().view.FabricShown)
-            f().menu9->trigger();
-        f().menu14->trigger();
+            f().menuItem(Control::FabricItem)->trigger();
+        f().menuItem(Control::PrintItem)->trigger();
         EXPECT_EQ(platform_.qtPrinter().documentName(), c.title);
         if (test::havePoppler()) {
             EXPECT_EQ(test::pdfTitle(QString::fromStdString(platform_.lastPrintDestination()))
@@ -100,28 +100,29 @@ TEST_F(NoPrinter, TheJobIsNamedAfterTheDesignAndTheView) {
 
 TEST_F(NoPrinter, AnUnwritableFolderIsReportedAndTheProgramRunsOn) {
     f().state().file.StartFolder = file(QStringLiteral("missing/")).toStdString();
-    f().menu14->trigger();
+    f().menuItem(Control::PrintItem)->trigger();
     EXPECT_FALSE(platform_.qtPrinter().lastSucceeded());
-    EXPECT_FALSE(f().Label2->isHidden());
-    EXPECT_NE(f().Label2->text().toStdString().find("could not be saved"), std::string::npos);
+    EXPECT_FALSE(f().label(Control::MessageLine)->isHidden());
+    EXPECT_NE(f().label(Control::MessageLine)->text().toStdString().find("could not be saved"),
+              std::string::npos);
 
     // The window still answers: a pattern command redraws, and the next Print goes through.
-    f().menu7->trigger();
+    f().menuItem(Control::ShwooshItem)->trigger();
     EXPECT_EQ(f().state().design.PatternKind, kShwoosh);
-    EXPECT_TRUE(f().Label2->isHidden());
+    EXPECT_TRUE(f().label(Control::MessageLine)->isHidden());
     f().state().file.StartFolder = dir_.path().toStdString() + "/";
-    f().menu14->trigger();
+    f().menuItem(Control::PrintItem)->trigger();
     EXPECT_TRUE(platform_.qtPrinter().lastSucceeded());
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("weftora-rug.pdf"))));
 }
 
 TEST_F(NoPrinter, EachPrintWritesTheSamePageAgain) {
-    f().menu14->trigger();
+    f().menuItem(Control::PrintItem)->trigger();
     const QString pdf = file(QStringLiteral("weftora-rug.pdf"));
     ASSERT_TRUE(QFile::exists(pdf));
     const qint64 first = QFileInfo(pdf).size();
     ASSERT_TRUE(QFile::remove(pdf));
-    f().menu14->trigger();
+    f().menuItem(Control::PrintItem)->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(QFileInfo(pdf).size(), first);
     if (test::havePoppler()) {

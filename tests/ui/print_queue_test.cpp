@@ -121,11 +121,12 @@ class PrintQueue : public ::testing::Test {
         // The job is named after the design, and cups-pdf names the file after the job.
         const std::string name = f.state().file.DesignName;
         f.state().file.DesignName = token.toStdString();
-        f.menu14->trigger();
+        f.menuItem(Control::PrintItem)->trigger();
         f.state().file.DesignName = name;
         EXPECT_FALSE(platform.defaultPrinter().lastWentToFile()) << "went to the queue";
         EXPECT_EQ(platform.lastPrintDestination(), queue_.toStdString());
-        EXPECT_TRUE(f.Label2->isHidden()) << "a printer took the page: no message";
+        EXPECT_TRUE(f.label(Control::MessageLine)->isHidden())
+            << "a printer took the page: no message";
         const QString pdf = waitForPdf(token, 60000);
         if (pdf.isEmpty()) {
             ADD_FAILURE() << "the queue wrote no PDF named after " << token.toStdString()
@@ -203,8 +204,8 @@ TEST_F(PrintQueue, StartUpRugSheetComesOutAsOnePageWithItsColours) {
 TEST_F(PrintQueue, ZigZagFabricPlanComesOutAsOnePageWithItsPanels) {
     QtPlatform platform;
     Form1 f(platform);
-    f.menu8->trigger();
-    f.menu9->trigger();
+    f.menuItem(Control::ZigZagItem)->trigger();
+    f.menuItem(Control::FabricItem)->trigger();
     const QImage page = printAndFetch(f, platform, "zigzagplan");
     ASSERT_FALSE(page.isNull());
     const Palette& palette = f.state().palette;

@@ -2,7 +2,6 @@
 // page goes to the PDF instead; a PDF that cannot be written whole (a full disk) is reported and
 // leaves an earlier PDF of the same name as it was.
 #include "print_pdf_support.h"
-#include "ui/commands.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,13 +75,13 @@ TEST_F(PrintRefused, AQueueThatRejectsJobsIsTreatedAsNoPrinter) {
     ASSERT_EQ(platform_.qtPrinter().defaultPrinterName(), queue_.toStdString());
     EXPECT_FALSE(QtDefaultPrinter::queueAcceptsJobs(queue_.toStdString()));
 
-    f().menu14->trigger();
+    f().menuItem(Control::PrintItem)->trigger();
     const QString pdf = file(QStringLiteral("weftora-rug.pdf"));
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
-    EXPECT_EQ(f().Label2->text().toStdString(),
+    EXPECT_EQ(f().label(Control::MessageLine)->text().toStdString(),
               "The printer did not take the page. It was saved as " + pdf.toStdString());
-    EXPECT_FALSE(f().Label2->isHidden());
+    EXPECT_FALSE(f().label(Control::MessageLine)->isHidden());
 }
 
 TEST_F(PrintRefused, APdfThatDoesNotFitIsReportedAndAnEarlierOneStays) {
@@ -104,10 +103,10 @@ TEST_F(PrintRefused, APdfThatDoesNotFitIsReportedAndAnEarlierOneStays) {
     }
     platform_.qtPrinter().setUseSystemPrinters(false);
     f().state().file.StartFolder = disk + "/";
-    f().menu14->trigger();
+    f().menuItem(Control::PrintItem)->trigger();
 
     EXPECT_FALSE(platform_.qtPrinter().lastSucceeded());
-    EXPECT_EQ(f().Label2->text().toStdString(),
+    EXPECT_EQ(f().label(Control::MessageLine)->text().toStdString(),
               "No printer took the page, and it could not be saved as " + disk +
                   "/weftora-rug.pdf");
     std::ifstream in(disk + "/weftora-rug.pdf", std::ios::binary);

@@ -2,7 +2,6 @@
 
 #include "model/defaults.h"
 #include "model/prompt_checks.h"
-#include "ui/commands.h"
 
 #include <functional>
 
@@ -14,17 +13,17 @@ enum class Button { C1, C2, C3, C4, C5, C7 };
 QPushButton* buttonOf(Form1& f, Button b) {
     switch (b) {
     case Button::C1:
-        return f.Command1;
+        return f.button(Control::RugWidthButton);
     case Button::C2:
-        return f.Command2;
+        return f.button(Control::RugLengthButton);
     case Button::C3:
-        return f.Command3;
+        return f.button(Control::PicksPerInchButton);
     case Button::C4:
-        return f.Command4;
+        return f.button(Control::UnwovenWidthButton);
     case Button::C5:
-        return f.Command5;
+        return f.button(Control::RepeatRatioButton);
     case Button::C7:
-        return f.Command7;
+        return f.button(Control::ShwooshButton);
     }
     return nullptr;
 }
@@ -136,7 +135,7 @@ TEST_F(Prompts, AnswersAreCheckedStoredAsTypedOrRefused) {
         EXPECT_EQ(label2(), c.label2After);
         EXPECT_EQ(platform.beeps() - beepsBefore, c.beeps);
         EXPECT_EQ(redrawn(), c.redrawn);
-        EXPECT_TRUE(f().Label1->isHidden());
+        EXPECT_TRUE(f().label(Control::WelcomeLine)->isHidden());
         // An accepted answer ends the prompt; otherwise the box came back until cancelled.
         EXPECT_EQ(platform.inputBoxCalls().size() - callsBefore,
                   c.answers.size() + (c.storedAsText ? 0 : 1));
@@ -172,16 +171,16 @@ TEST_F(Prompts, InputBoxShowsTitleAndCurrentValueAtItsPlace) {
 TEST_F(Prompts, RefusedAnswerIsNotOfferedAgain) {
     platform.queueAnswer("1,5");
     platform.queueAnswer("100000"); // passes the characters, fails the pixel check
-    f().Command1->click();
+    f().button(Control::RugWidthButton)->click();
     const auto& calls = platform.inputBoxCalls();
     ASSERT_EQ(calls.size(), 3u);
     for (const auto& call : calls)
         EXPECT_EQ(call.defaultText, "30");
 
     platform.queueAnswer(" 36 ");
-    f().Command2->click();
+    f().button(Control::RugLengthButton)->click();
     platform.queueAnswer("");
-    f().Command2->click();
+    f().button(Control::RugLengthButton)->click();
     EXPECT_EQ(platform.inputBoxCalls().back().defaultText, " 36 "); // typed text, as typed
 }
 
@@ -206,7 +205,7 @@ TEST_F(Prompts, EmptyAnswerRedrawsOnlyForLengthAndRatio) {
 
 TEST_F(Prompts, AcceptedWidthIsDrawnWithItsNumber) {
     platform.queueAnswer(" 40 ");
-    f().Command1->click();
+    f().button(Control::RugWidthButton)->click();
     EXPECT_DOUBLE_EQ(s().design.RugWidth.number(), 40);
     EXPECT_DOUBLE_EQ(s().derived.FirstRepeatLength, 1.97 * 40);
     EXPECT_GE(s().PixelsPerPick, 1);
@@ -230,7 +229,7 @@ TEST_F(Prompts, ExtremeButAcceptedNumbersEndTheirRedraw) {
         SCOPED_TRACE(c.name);
         form = std::make_unique<Form1>(platform);
         platform.form = form.get();
-        f().menu7->trigger(); // Shwoosh, so that the increment is drawn
+        f().menuItem(Control::ShwooshItem)->trigger(); // Shwoosh, so that the increment is drawn
         platform.queueAnswer(c.answer);
         markCanvas();
         buttonOf(f(), c.button)->click();

@@ -5,6 +5,7 @@
 
 #include "io/design_file.h"
 #include "model/defaults.h"
+#include "window/list_editors.h"
 
 namespace weftora::test {
 namespace {
@@ -22,25 +23,25 @@ TEST_F(ReadEdges, AReadCancelsOpenEditorsFirst) {
     const DesignRecord fromFile = readDesignFile(path("one.dmd")).file.value().design;
     struct Case {
         const char* what;
-        void (*open)(Form1&);
-        QPushButton* Form1::*cancel;
-        QLineEdit* Form1::*text;
+        void (*open)(MainWindow&);
+        Control cancel;
+        Control text;
     };
     const Case cases[] = {
-        {"sizes", onCommand8Click, &Form1::Command15, &Form1::SizeText},
-        {"colours", onCommand9Click, &Form1::Command16, &Form1::ColorText},
-        {"reversals", onCommand11Click, &Form1::Command14, &Form1::RevText},
+        {"sizes", onSizesClicked, Control::SizesCancelButton, Control::SizeBox},
+        {"colours", onColoursClicked, Control::ColoursCancelButton, Control::ColourBox},
+        {"reversals", onReversalsClicked, Control::ReversalsCancelButton, Control::ReversalBox},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         s().design = startupDesign();
-        c.open(f());
-        ASSERT_FALSE((f().*c.text)->isHidden());
+        c.open(f().window());
+        ASSERT_FALSE(f().textBox(c.text)->isHidden());
         s().file.DesignPath = path("one.dmd");
         onCommand12Click(f());
-        EXPECT_TRUE((f().*c.text)->isHidden()) << "the editor is closed by the read";
+        EXPECT_TRUE(f().textBox(c.text)->isHidden()) << "the editor is closed by the read";
         // No Cancel is left to write the old lists into the new design.
-        EXPECT_TRUE((f().*c.cancel)->isHidden());
+        EXPECT_TRUE(f().button(c.cancel)->isHidden());
         EXPECT_EQ(s().design.SegmentCount, fromFile.SegmentCount);
         EXPECT_EQ(s().design.SegmentSizes[1].number(), fromFile.SegmentSizes[1].number());
         EXPECT_EQ(s().design.SegmentColors[1].number(), fromFile.SegmentColors[1].number());
@@ -60,9 +61,9 @@ TEST_F(ReadEdges, AStartFolderThatHasGoneFallsBackToTheHomeFolder) {
     QDir(QString::fromStdString(path("gone"))).removeRecursively();
 
     onMenu12Click(f());
-    ASSERT_TRUE(f().form3);
-    EXPECT_EQ(f().form3->dirPath().toStdString(), path("home"));
-    f().form3->onCommand1Click();
+    ASSERT_TRUE(f().picker());
+    EXPECT_EQ(f().picker()->dirPath().toStdString(), path("home"));
+    f().picker()->onCancelClicked();
 
     onMenu13Click(f()); // no answer: the box is cancelled
     ASSERT_EQ(home.inputBoxCalls().size(), 1u);

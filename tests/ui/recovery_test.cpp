@@ -6,8 +6,9 @@
 #include "io/design_file.h"
 #include "io/recovery_file.h"
 #include "model/defaults.h"
-#include "ui/commands.h"
+#include "ui/file_commands.h"
 #include "ui/undo.h"
+#include "window/pattern_menu.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -77,12 +78,14 @@ class Recovery : public ::testing::Test {
         return nullptr;
     }
     static std::string message(Form1& f) {
-        return f.Label2->isHidden() ? "" : f.Label2->text().toStdString();
+        return f.label(Control::MessageLine)->isHidden()
+                   ? ""
+                   : f.label(Control::MessageLine)->text().toStdString();
     }
     // The text the window's design has after a command, on a window that keeps nothing.
-    static std::string designAfter(void (*command)(Form1&)) {
+    static std::string designAfter(void (*command)(MainWindow&)) {
         Window reference;
-        command(reference.open());
+        command(reference.open().window());
         return textOf(*reference.form);
     }
 
@@ -97,12 +100,12 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
     EXPECT_TRUE(keptFiles().empty()) << "the start-up design needs no keeping";
     EXPECT_EQ(message(f), "");
 
-    f.menu7->trigger();
+    f.menuItem(Control::ShwooshItem)->trigger();
     ASSERT_EQ(keptFiles().size(), 1u);
     const std::string kept = keptFiles().front();
     EXPECT_EQ(bytesOf(kept), textOf(f));
     w->platform.queueAnswer("44");
-    f.Command1->click();
+    f.button(Control::RugWidthButton)->click();
     EXPECT_EQ(bytesOf(kept), textOf(f)) << "rewritten after the next change";
 
     command(f, "Undo")->trigger();
@@ -112,11 +115,11 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
     EXPECT_EQ(keptFiles(), std::vector<std::string>{kept});
 
     w->platform.queueAnswer(root + "/saved");
-    f.menu13->trigger();
+    f.menuItem(Control::SaveFileItem)->trigger();
     ASSERT_EQ(f.state().file.DesignName, "saved");
     EXPECT_TRUE(keptFiles().empty()) << "saved";
 
-    f.menu8->trigger();
+    f.menuItem(Control::ZigZagItem)->trigger();
     EXPECT_EQ(keptFiles().size(), 1u);
     command(f, "Undo")->trigger();
     EXPECT_TRUE(keptFiles().empty()) << "equal to its file again";
@@ -124,14 +127,14 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
     // A design read from a file is in its file, also when other line ends make other bytes.
     std::ofstream(root + "/byhand.dmd")
         << bytesOf(std::string(WEFTORA_FIXTURES) + "/lf_line_ends.dmd");
-    f.menu8->trigger();
+    f.menuItem(Control::ZigZagItem)->trigger();
     f.state().file.DesignPath = root + "/byhand.dmd";
     f.state().file.FileChosen = true;
     f.state().file.DesignName = "byhand";
-    f.Command12->click();
+    f.button(Control::DisplayFileButton)->click();
     ASSERT_EQ(f.state().design.PatternKind,
               readDesignFile(root + "/byhand.dmd").file->design.PatternKind);
-    ASSERT_TRUE(f.Label2->isHidden()) << message(f);
+    ASSERT_TRUE(f.label(Control::MessageLine)->isHidden()) << message(f);
     EXPECT_TRUE(keptFiles().empty());
 
     // A file whose last reversal point lies beyond the rug is read into a shorter list.
@@ -140,10 +143,10 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
     beyond.ReversalCount = 3;
     beyond.ReversalPoints[3] = 9999;
     std::ofstream(root + "/beyond.dmd") << designFileText(beyond, startupLabels());
-    f.menu7->trigger();
+    f.menuItem(Control::ShwooshItem)->trigger();
     ASSERT_EQ(keptFiles().size(), 1u);
     f.state().file.DesignPath = root + "/beyond.dmd";
-    f.Command12->click();
+    f.button(Control::DisplayFileButton)->click();
     ASSERT_LT(f.state().design.ReversalCount, 3);
     EXPECT_TRUE(keptFiles().empty()) << "nothing changed since it was read";
 }
@@ -151,7 +154,7 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
 TEST_F(Recovery, TheContextMenusSaveAsAndOpenKeepNothingAndOpenIsAStep) {
     auto w = start();
     Form1& f = *w->form;
-    f.menu8->trigger();
+    f.menuItem(Control::ZigZagItem)->trigger();
     ASSERT_EQ(keptFiles().size(), 1u);
     w->platform.queueFileAnswer(root + "/zig.dmd");
     command(f, "Save as")->trigger();
@@ -231,8 +234,8 @@ TEST_F(Recovery, AKilledProgramsDesignComesBackAtTheNextStartAsOneStep) {
     ASSERT_TRUE(restore->isEnabled());
 
     restore->trigger();
-    EXPECT_EQ(textOf(f), designAfter(onMenu7Click));
-    EXPECT_FALSE(f.Command7->isHidden()) << "the Shwoosh buttons";
+    EXPECT_EQ(textOf(f), designAfter(onShwooshClicked));
+    EXPECT_FALSE(f.button(Control::ShwooshButton)->isHidden()) << "the Shwoosh buttons";
     EXPECT_FALSE(restore->isEnabled());
     EXPECT_FALSE(fs::exists(left)) << "taken over by the new program";
     ASSERT_EQ(keptFiles().size(), 1u);
@@ -282,9 +285,9 @@ TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     auto first = start();
     auto second = start();
     first->platform.queueAnswer(root + "/first");
-    first->form->menu13->trigger();
-    first->form->menu7->trigger();
-    second->form->menu8->trigger();
+    first->form->menuItem(Control::SaveFileItem)->trigger();
+    first->form->menuItem(Control::ShwooshItem)->trigger();
+    second->form->menuItem(Control::ZigZagItem)->trigger();
     ASSERT_EQ(keptFiles().size(), 2u);
     {
         auto meanwhile = start();
@@ -345,12 +348,12 @@ TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     Form1& g = *next->form;
     restoreUnsavedDesign(g);
     next->platform.queueAnswer(root + "/one");
-    g.menu13->trigger();
+    g.menuItem(Control::SaveFileItem)->trigger();
     ASSERT_EQ(g.state().file.DesignName, "one");
     EXPECT_EQ(keptFiles().size(), 1u);
     restoreUnsavedDesign(g);
     next->platform.queueAnswer(root + "/two");
-    g.menu13->trigger();
+    g.menuItem(Control::SaveFileItem)->trigger();
     ASSERT_EQ(g.state().file.DesignName, "two");
     EXPECT_TRUE(keptFiles().empty());
     EXPECT_FALSE(command(g, "Restore")->isEnabled());

@@ -24,10 +24,11 @@ TEST(RestoreOffer, NamesTheDesignItKept) {
     {
         auto first = start();
         ASSERT_TRUE(openDesignAtStart(*first->form, root + "/sunset.dmd"));
-        first->form->menu7->trigger(); // changed, not saved: kept when the program ends
+        first->form->menuItem(Control::ShwooshItem)
+            ->trigger(); // changed, not saved: kept when the program ends
     }
     auto next = start();
-    const std::string said = next->form->Label2->text().toStdString();
+    const std::string said = next->form->label(Control::MessageLine)->text().toStdString();
     EXPECT_EQ(said.rfind("The unsaved design of ", 0), 0u) << said;
     EXPECT_NE(said.find(", \"sunset\", was kept."), std::string::npos) << said;
 }

@@ -27,11 +27,11 @@ TEST_F(SaveOwnFile, AfterSaveAsEnterSavesOverTheLongNamedFile) {
     platform.queueFileAnswer(path("Summer runner 2024.dmd"));
     saveAsWithDialog(f());
     ASSERT_EQ(savedKind("Summer runner 2024.dmd"), kDiamond);
-    f().menu7->trigger(); // Shwoosh
+    f().menuItem(Control::ShwooshItem)->trigger(); // Shwoosh
     saveFileAsProposed();
     EXPECT_EQ(platform.inputBoxCalls().back().defaultText, path("Summer runner 2024.dmd"));
     EXPECT_EQ(savedKind("Summer runner 2024.dmd"), kShwoosh);
-    EXPECT_NE(f().Label2->text().toStdString(), s().messages.MsgNameTooLong);
+    EXPECT_NE(f().label(Control::MessageLine)->text().toStdString(), s().messages.MsgNameTooLong);
     EXPECT_EQ(s().file.DesignName, "Summer runner 2024");
     EXPECT_EQ(platform.answersLeft(), 0u);
 }
@@ -40,7 +40,7 @@ TEST_F(SaveOwnFile, AfterGetFileEnterSavesOverTheLongNamedFile) {
     putFixture("startup.dmd", "Winter hallway.dmd");
     pickAndDisplay("Winter hallway.dmd");
     ASSERT_EQ(s().file.DesignPath, path("Winter hallway.dmd"));
-    f().menu8->trigger(); // ZigZag
+    f().menuItem(Control::ZigZagItem)->trigger(); // ZigZag
     saveFileAsProposed();
     EXPECT_EQ(savedKind("Winter hallway.dmd"), kZigZag);
     EXPECT_EQ(platform.answersLeft(), 0u);
@@ -53,7 +53,7 @@ TEST_F(SaveOwnFile, ALongNameTypedIsStillRefused) {
     platform.queueAnswer(""); // then the box is cancelled
     onMenu13Click(f());
     EXPECT_FALSE(exists("Spring runner.dmd"));
-    EXPECT_EQ(f().Label2->text().toStdString(), s().messages.MsgNameTooLong);
+    EXPECT_EQ(f().label(Control::MessageLine)->text().toStdString(), s().messages.MsgNameTooLong);
 }
 
 } // namespace

@@ -7,10 +7,14 @@
 #include "tests/ui/form1_test_support.h"
 #include "tests/ui/tool_windows_support.h"
 #include "ui/announce.h"
-#include "ui/commands.h"
 #include "ui/drift_preview.h"
+#include "ui/file_commands.h"
 #include "ui/item_grid.h"
 #include "ui/weaving_guide.h"
+#include "window/fabric_command.h"
+#include "window/list_editors.h"
+#include "window/pattern_menu.h"
+#include "window/prompts.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -43,25 +47,25 @@ const char* const kStartupSummary =
 TEST(ScreenReader, TheDesignAreaSaysTheViewAndAnnouncesAChangeOfView) {
     test::Window w;
     Form1& f = w.open();
-    QAccessibleInterface* design = reader(f.scroller);
+    QAccessibleInterface* design = reader(f.scrollArea());
     EXPECT_EQ(design->role(), QAccessible::Graphic);
     EXPECT_EQ(design->text(QAccessible::Name), "Design");
     EXPECT_EQ(design->text(QAccessible::Description), kStartupSummary);
     // The window's opening is the reader's to speak.
     EXPECT_TRUE(lastAnnouncement(&f).isEmpty());
 
-    onMenu9Click(f);
+    onFabricClicked(f.window());
     const QString plan = design->text(QAccessible::Description);
     EXPECT_TRUE(plan.startsWith("Fabric plan of the Diamond rug. ")) << plan.toStdString();
     EXPECT_EQ(lastAnnouncement(&f), plan);
 
-    onMenu7Click(f);
+    onShwooshClicked(f.window());
     const QString shwoosh = lastAnnouncement(&f);
     EXPECT_TRUE(shwoosh.startsWith("Shwoosh rug. Width 30 inches.")) << shwoosh.toStdString();
 
     // A new width changes the words but is no change of view: nothing new is spoken.
     w.platform.queueAnswer("31");
-    onCommand1Click(f);
+    onRugWidthClicked(f.window());
     EXPECT_TRUE(design->text(QAccessible::Description).contains("Width 31 inches."));
     EXPECT_EQ(lastAnnouncement(&f), shwoosh);
 }
@@ -69,24 +73,24 @@ TEST(ScreenReader, TheDesignAreaSaysTheViewAndAnnouncesAChangeOfView) {
 TEST(ScreenReader, EveryMessageIsSpokenEachTimeItIsShown) {
     test::Window w;
     Form1& f = w.open();
-    EXPECT_EQ(reader(f.Label2)->role(), QAccessible::Notification);
+    EXPECT_EQ(reader(f.label(Control::MessageLine))->role(), QAccessible::Notification);
     const QString refusal = "Non-numeric characters not allowed (but decimals are OK)";
     // The same refusal twice: heard twice, though the line's text does not change.
     for (int i = 0; i < 2; ++i) {
         w.platform.queueAnswer("abc");
         w.platform.queueAnswer("");
-        onCommand1Click(f);
+        onRugWidthClicked(f.window());
     }
-    EXPECT_EQ(alertsRaised(f.Label2), 2);
-    EXPECT_EQ(reader(f.Label2)->text(QAccessible::Name), refusal);
+    EXPECT_EQ(alertsRaised(f.label(Control::MessageLine)), 2);
+    EXPECT_EQ(reader(f.label(Control::MessageLine))->text(QAccessible::Name), refusal);
 }
 
 TEST(ScreenReader, ChartCellsAreATableOfDistinctNamesTheArrowsMoveThrough) {
     test::Window w;
     Form1& f = w.open();
     f.show();
-    onCommand9Click(f);
-    QAccessibleInterface* chart = reader(f.Picture1);
+    onColoursClicked(f.window());
+    QAccessibleInterface* chart = reader(f.chartWidget());
     ASSERT_EQ(chart->role(), QAccessible::Table);
     ASSERT_EQ(chart->childCount(), 90);
     std::set<QString> names;
@@ -102,8 +106,8 @@ TEST(ScreenReader, ChartCellsAreATableOfDistinctNamesTheArrowsMoveThrough) {
                     .endsWith(QStringLiteral(", RGB %1, %2, %3").arg(c46.r).arg(c46.g).arg(c46.b)));
 
     f.activateWindow();
-    f.Picture1->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Picture1->hasFocus(); }, 2000));
+    f.chartWidget()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.chartWidget()->hasFocus(); }, 2000));
     struct Move {
         Qt::Key key;
         int cell;
@@ -112,10 +116,10 @@ TEST(ScreenReader, ChartCellsAreATableOfDistinctNamesTheArrowsMoveThrough) {
     for (const Move& m : {Move{Qt::Key_Right, 1}, Move{Qt::Key_Down, 10}, Move{Qt::Key_Up, 1},
                           Move{Qt::Key_Left, 0}, Move{Qt::Key_Left, 0}, Move{Qt::Key_End, 89},
                           Move{Qt::Key_Down, 89}, Move{Qt::Key_Home, 0}}) {
-        QTest::keyClick(f.Picture1, m.key);
-        EXPECT_EQ(currentItem(f.Picture1), m.cell) << m.key;
+        QTest::keyClick(f.chartWidget(), m.key);
+        EXPECT_EQ(currentItem(f.chartWidget()), m.cell) << m.key;
     }
-    QTest::keyClick(f.Picture1, Qt::Key_Right);
+    QTest::keyClick(f.chartWidget(), Qt::Key_Right);
     // The reader finds the focus on that cell, and on no other.
     EXPECT_EQ(chart->focusChild(), chart->child(1));
     EXPECT_TRUE(chart->child(1)->state().focused);
@@ -129,13 +133,13 @@ TEST(ScreenReader, TheChartShowsAFocusFrameOnlyWithTheFocus) {
     Form1& f = w.open();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    onCommand9Click(f);
-    const QImage before = f.Picture1->grab().toImage();
+    onColoursClicked(f.window());
+    const QImage before = f.chartWidget()->grab().toImage();
     f.activateWindow();
-    f.Picture1->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Picture1->hasFocus(); }, 2000));
-    QTest::keyClick(f.Picture1, Qt::Key_Right);
-    const QImage focused = f.Picture1->grab().toImage();
+    f.chartWidget()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.chartWidget()->hasFocus(); }, 2000));
+    QTest::keyClick(f.chartWidget(), Qt::Key_Right);
+    const QImage focused = f.chartWidget()->grab().toImage();
     // Only pixels of the second cell change, and some do.
     ASSERT_EQ(focused.size(), before.size());
     const QRect cell = QRect(QPoint(test::px(400 / f.state().layout.ScaleX) - 2, -2),
@@ -149,9 +153,9 @@ TEST(ScreenReader, TheChartShowsAFocusFrameOnlyWithTheFocus) {
                 EXPECT_TRUE(cell.contains(x, y)) << x << "," << y;
             }
     EXPECT_GT(changed, 20);
-    f.Command9->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Picture1->hasFocus(); }, 2000));
-    EXPECT_EQ(f.Picture1->grab().toImage(), before);
+    f.button(Control::ColoursButton)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.chartWidget()->hasFocus(); }, 2000));
+    EXPECT_EQ(f.chartWidget()->grab().toImage(), before);
 }
 
 TEST(ScreenReader, ExplorerRugsAreItemsThatEnterAdopts) {
@@ -249,9 +253,9 @@ TEST(Keyboard, F10OpensTheMenuBar) {
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.Command2->setFocus();
-    QTest::keyClick(f.Command2, Qt::Key_F10);
-    EXPECT_EQ(f.menuBar()->activeAction(), f.menu5);
+    f.button(Control::RugLengthButton)->setFocus();
+    QTest::keyClick(f.button(Control::RugLengthButton), Qt::Key_F10);
+    EXPECT_EQ(f.menuBar()->activeAction(), f.menuItem(Control::ExitItem));
     QTest::keyClick(f.menuBar(), Qt::Key_Escape);
 }
 
@@ -287,17 +291,19 @@ TEST(Keyboard, DesignedButtonsShowAFrameOnlyWithTheFocus) {
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.Command2->setFocus();
-    const QImage plain = f.Command1->grab().toImage();
-    f.Command1->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Command1->hasFocus(); }, 2000));
-    const QImage framed = f.Command1->grab().toImage();
+    f.button(Control::RugLengthButton)->setFocus();
+    const QImage plain = f.button(Control::RugWidthButton)->grab().toImage();
+    f.button(Control::RugWidthButton)->setFocus();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return f.button(Control::RugWidthButton)->hasFocus(); }, 2000));
+    const QImage framed = f.button(Control::RugWidthButton)->grab().toImage();
     EXPECT_NE(framed.pixel(0, framed.height() / 2), plain.pixel(0, plain.height() / 2));
     EXPECT_EQ(framed.pixel(framed.width() / 2, framed.height() / 2),
               plain.pixel(plain.width() / 2, plain.height() / 2));
-    f.Command2->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Command1->hasFocus(); }, 2000));
-    EXPECT_EQ(f.Command1->grab().toImage(), plain);
+    f.button(Control::RugLengthButton)->setFocus();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !f.button(Control::RugWidthButton)->hasFocus(); }, 2000));
+    EXPECT_EQ(f.button(Control::RugWidthButton)->grab().toImage(), plain);
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST(ShortcutsWindow, NamesTheCommandsNotTheirMomentsAndShowsEveryKeyWhole) {
     Form1& f = w.open();
     for (const char* design : {"/designs/sunset.dmd", "/designs/dawn.dmd"})
         rememberRecentDesign(w.platform, design);
-    f.menu7->trigger();
+    f.menuItem(Control::ShwooshItem)->trigger();
     recordDesignStep(f, "Open sunset");
     f.makeContextMenu(); // the entries take their words of the moment
     showKeyboardShortcuts(f);

@@ -59,7 +59,7 @@ class Undo : public FileTest {
         SCOPED_TRACE(when + " " + expected.what);
         EXPECT_TRUE(f().canvas().image() == expected.canvas) << "canvas pixels differ";
         EXPECT_EQ(takeSnapshot(s()), expected.snapshot);
-        EXPECT_EQ(s().view.FabricShown, f().menu9->isEnabled() == false);
+        EXPECT_EQ(s().view.FabricShown, f().menuItem(Control::FabricItem)->isEnabled() == false);
     }
     void answer(QPushButton* button, const std::string& text) {
         platform.queueAnswer(text);
@@ -79,48 +79,52 @@ TEST_F(Undo, EveryKindOfEditIsUndoneToTheStartAndRedoneToTheEnd) {
     const auto step = [&](const std::string& what) { shown.push_back(now(what)); };
     const auto noStep = [&] { shown.back() = now(shown.back().what); };
 
-    answer(f().Command1, "36");
+    answer(f().button(Control::RugWidthButton), "36");
     step("rug width");
-    answer(f().Command2, "72");
+    answer(f().button(Control::RugLengthButton), "72");
     step("rug length");
-    answer(f().Command3, "5");
+    answer(f().button(Control::PicksPerInchButton), "5");
     step("picks per inch");
-    answer(f().Command4, "1.5");
+    answer(f().button(Control::UnwovenWidthButton), "1.5");
     step("unwoven width");
-    answer(f().Command5, "2.2");
+    answer(f().button(Control::RepeatRatioButton), "2.2");
     step("repeat ratio");
     RatioExplorer& explorer = showRatioExplorer(f()); // a change adopted from a later window
     ASSERT_TRUE(explorer.adopt(2));
     step("ratio " + s().design.RepeatRatio.textValue());
     explorer.close();
-    f().menu7->trigger();
+    f().menuItem(Control::ShwooshItem)->trigger();
     step("Shwoosh");
-    answer(f().Command7, ".05");
+    answer(f().button(Control::ShwooshButton), ".05");
     step("Shwoosh increment");
-    list(f().Command8, f().SizeText, "40 30 20 10", f().Command10);
+    list(f().button(Control::SizesButton), f().textBox(Control::SizeBox), "40 30 20 10",
+         f().button(Control::SizesOkButton));
     step("segment sizes");
-    list(f().Command9, f().ColorText, "5 15 25 35", f().Command6);
+    list(f().button(Control::ColoursButton), f().textBox(Control::ColourBox), "5 15 25 35",
+         f().button(Control::ColoursOkButton));
     step("segment colors");
-    f().menu8->trigger();
+    f().menuItem(Control::ZigZagItem)->trigger();
     step("ZigZag");
-    list(f().Command11, f().RevText, "2 4", f().Command13);
+    list(f().button(Control::ReversalsButton), f().textBox(Control::ReversalBox), "2 4",
+         f().button(Control::ReversalsOkButton));
     step("reversal points");
-    f().menu9->trigger(); // the plan is the view of the step before the next one
+    f().menuItem(Control::FabricItem)
+        ->trigger(); // the plan is the view of the step before the next one
     noStep();
-    f().menu12->trigger();
-    ASSERT_TRUE(f().form3);
+    f().menuItem(Control::GetFileItem)->trigger();
+    ASSERT_TRUE(f().picker());
     QCoreApplication::processEvents();
-    click(f().form3->File1, item(f().form3->File1, "rug1.dmd"));
-    f().Command12->click();
+    click(f().picker()->fileList(), item(f().picker()->fileList(), "rug1.dmd"));
+    f().button(Control::DisplayFileButton)->click();
     step("Open rug1");
-    f().menu6->trigger(); // the kind read already: no step
+    f().menuItem(Control::DiamondItem)->trigger(); // the kind read already: no step
     noStep();
-    f().menu7->trigger();
+    f().menuItem(Control::ShwooshItem)->trigger();
     step("Shwoosh");
-    answer(f().Command1, ""); // a cancelled prompt
+    answer(f().button(Control::RugWidthButton), ""); // a cancelled prompt
     noStep();
     platform.queueAnswer(path("saved"));
-    f().menu13->trigger(); // a save names the design, no step
+    f().menuItem(Control::SaveFileItem)->trigger(); // a save names the design, no step
     noStep();
     ASSERT_EQ(s().file.DesignName, "saved");
     ASSERT_EQ(s().design.PatternKind, kShwoosh);
@@ -147,25 +151,29 @@ TEST_F(Undo, EveryKindOfEditIsUndoneToTheStartAndRedoneToTheEnd) {
 }
 
 TEST_F(Undo, RefusedAnswersAndCancelsTakeNoStep) {
-    answer(f().Command1, "40");
+    answer(f().button(Control::RugWidthButton), "40");
     const Shown after = now("rug width");
     // Refused answers, then a cancelled box.
     for (const char* refused : {"4O", "0", "-3"})
         platform.queueAnswer(refused);
     platform.queueAnswer("");
-    f().Command1->click();
+    f().button(Control::RugWidthButton)->click();
     ASSERT_EQ(platform.answersLeft(), 0u);
     // A width whose rug needs less than a pixel a pick is refused too.
-    answer(f().Command3, "100000");
+    answer(f().button(Control::PicksPerInchButton), "100000");
     // Editors: Cancel, a refused OK, an OK of the list as it was.
-    f().Command8->click();
-    f().SizeText->setText("10 10");
-    f().Command15->click();
-    list(f().Command8, f().SizeText, "10 10", f().Command10);
-    list(f().Command9, f().ColorText, "1 2", f().Command6);
-    f().Command16->click();
-    list(f().Command8, f().SizeText, f().SizeText->text().toUtf8().constData(), f().Command10);
-    f().menu14->trigger();
+    f().button(Control::SizesButton)->click();
+    f().textBox(Control::SizeBox)->setText("10 10");
+    f().button(Control::SizesCancelButton)->click();
+    list(f().button(Control::SizesButton), f().textBox(Control::SizeBox), "10 10",
+         f().button(Control::SizesOkButton));
+    list(f().button(Control::ColoursButton), f().textBox(Control::ColourBox), "1 2",
+         f().button(Control::ColoursOkButton));
+    f().button(Control::ColoursCancelButton)->click();
+    list(f().button(Control::SizesButton), f().textBox(Control::SizeBox),
+         f().textBox(Control::SizeBox)->text().toUtf8().constData(),
+         f().button(Control::SizesOkButton));
+    f().menuItem(Control::PrintItem)->trigger();
     expectShows(after, "after the refusals");
     EXPECT_EQ(undo()->text(), "Undo rug width");
     undo()->trigger();
@@ -174,18 +182,18 @@ TEST_F(Undo, RefusedAnswersAndCancelsTakeNoStep) {
 }
 
 TEST_F(Undo, AnEditorOpenWhenUndoingClosesAndTheNewStepEndsRedo) {
-    answer(f().Command1, "40");
-    answer(f().Command2, "80");
-    f().Command8->click();
-    f().SizeText->setText("50 50");
+    answer(f().button(Control::RugWidthButton), "40");
+    answer(f().button(Control::RugLengthButton), "80");
+    f().button(Control::SizesButton)->click();
+    f().textBox(Control::SizeBox)->setText("50 50");
     undo()->trigger();
-    EXPECT_TRUE(f().SizeText->isHidden());
-    EXPECT_TRUE(f().Label5->isHidden());
+    EXPECT_TRUE(f().textBox(Control::SizeBox)->isHidden());
+    EXPECT_TRUE(f().label(Control::SizeFrame)->isHidden());
     EXPECT_EQ(s().design.RugWidth, Value::text("40"));
     EXPECT_EQ(s().design.RugLength, startupDesign().RugLength);
     EXPECT_EQ(s().design.SegmentCount, 4);
     EXPECT_TRUE(redo()->isEnabled());
-    f().menu8->trigger();
+    f().menuItem(Control::ZigZagItem)->trigger();
     EXPECT_FALSE(redo()->isEnabled());
     EXPECT_EQ(undo()->text(), "Undo ZigZag");
 }
@@ -198,7 +206,7 @@ class UndoDepth : public Undo {
 
 TEST_F(UndoDepth, TwoHundredStepsAreKept) {
     for (int i = 0; i < 205; ++i)
-        answer(f().Command1, std::to_string(20 + i % 2));
+        answer(f().button(Control::RugWidthButton), std::to_string(20 + i % 2));
     int undone = 0;
     while (undo()->isEnabled() && undone < 1000) {
         undo()->trigger();
@@ -223,7 +231,7 @@ TEST_F(Undo, TheContextMenuStartsWithUndoAndRedoWithTheirShortcuts) {
               QList<QKeySequence>{QKeySequence("Ctrl+R")});
     EXPECT_FALSE(command("Restore unsaved design")->isEnabled()) << "nothing was kept";
 
-    f().menu7->trigger();
+    f().menuItem(Control::ShwooshItem)->trigger();
     EXPECT_EQ(f().makeContextMenu()->actions()[0]->text(), "Undo Shwoosh");
     EXPECT_TRUE(f().makeContextMenu()->actions()[0]->isEnabled());
 }
@@ -232,8 +240,8 @@ TEST_F(Undo, TheShortcutsWorkFromTheKeyboard) {
     f().show();
     f().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
-    f().menu8->trigger();
-    f().menu7->trigger();
+    f().menuItem(Control::ZigZagItem)->trigger();
+    f().menuItem(Control::ShwooshItem)->trigger();
     QTest::keyClick(&f(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(s().design.PatternKind, kZigZag);
     QTest::keyClick(&f(), Qt::Key_Z, Qt::ControlModifier);

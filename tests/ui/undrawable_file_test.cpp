@@ -3,6 +3,7 @@
 #include "file_test_support.h"
 
 #include "model/defaults.h"
+#include "window/prompts.h"
 
 namespace weftora::test {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(UndrawableFile, EachIsRefusedWithItsLineAndTheDesignOnShowStays) {
     }
     // The width prompt still takes a width after a refused file.
     platform.queueAnswer("40");
-    onCommand1Click(f());
+    onRugWidthClicked(f().window());
     EXPECT_EQ(s().design.RugWidth.number(), 40);
     EXPECT_EQ(label2(), "");
 }

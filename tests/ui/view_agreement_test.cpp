@@ -28,34 +28,36 @@ int segmentColouredPixelsOnTheLeft(Form1& f) {
 TEST(ViewAgreement, AnEditorClosedOverTheFabricPlanLeavesPrintAndWindowAgreeing) {
     struct Case {
         const char* name;
-        QAction* Form1::*pattern;
-        QPushButton* Form1::*open;
-        QPushButton* Form1::*close;
+        Control pattern;
+        Control open;
+        Control close;
     };
     const Case cases[] = {
-        {"sizes OK", &Form1::menu6, &Form1::Command8, &Form1::Command10},
-        {"sizes Cancel", &Form1::menu6, &Form1::Command8, &Form1::Command15},
-        {"colours OK", &Form1::menu6, &Form1::Command9, &Form1::Command6},
-        {"colours Cancel", &Form1::menu6, &Form1::Command9, &Form1::Command16},
-        {"reversals OK", &Form1::menu8, &Form1::Command11, &Form1::Command13},
-        {"reversals Cancel", &Form1::menu8, &Form1::Command11, &Form1::Command14},
+        {"sizes OK", Control::DiamondItem, Control::SizesButton, Control::SizesOkButton},
+        {"sizes Cancel", Control::DiamondItem, Control::SizesButton, Control::SizesCancelButton},
+        {"colours OK", Control::DiamondItem, Control::ColoursButton, Control::ColoursOkButton},
+        {"colours Cancel", Control::DiamondItem, Control::ColoursButton,
+         Control::ColoursCancelButton},
+        {"reversals OK", Control::ZigZagItem, Control::ReversalsButton, Control::ReversalsOkButton},
+        {"reversals Cancel", Control::ZigZagItem, Control::ReversalsButton,
+         Control::ReversalsCancelButton},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Window w;
         Form1& f = w.open();
-        (f.*c.pattern)->trigger();
-        (f.*c.open)->click();
-        f.menu9->trigger();
+        f.menuItem(c.pattern)->trigger();
+        f.button(c.open)->click();
+        f.menuItem(Control::FabricItem)->trigger();
         ASSERT_EQ(segmentColouredPixelsOnTheLeft(f), 0) << "the plan is on the window";
-        (f.*c.close)->click();
+        f.button(c.close)->click();
 
         const bool rugShown = segmentColouredPixelsOnTheLeft(f) > 0;
         EXPECT_EQ(f.state().view.FabricShown, !rugShown);
-        EXPECT_EQ(f.menu9->isEnabled(), rugShown);
+        EXPECT_EQ(f.menuItem(Control::FabricItem)->isEnabled(), rugShown);
         EXPECT_EQ(shownParameterButtons(f).empty(), !rugShown);
         w.platform.recordingPrinter().reset();
-        f.menu14->trigger();
+        f.menuItem(Control::PrintItem)->trigger();
         const bool planPrinted =
             w.platform.recordingPrinter().findText("PANEL WIDTHS (from left) ") != nullptr;
         EXPECT_EQ(planPrinted, !rugShown)

@@ -9,9 +9,9 @@
 #include "tests/ui/form1_test_support.h"
 #include "tests/ui/window_walker.h"
 #include "ui/accessibility.h"
-#include "ui/commands.h"
 #include "ui/export_command.h"
 #include "ui/vision_view.h"
+#include "window/fabric_command.h"
 
 #include <QAction>
 #include <QImage>
@@ -99,7 +99,7 @@ TEST(ViewAs, RedrawsTheRugThroughTheSimulationAndLeavesTheDesign) {
     EXPECT_EQ(told->entries, startupPalette().entries);
 
     // A command that redraws keeps the view; normal vision brings the same picture back.
-    f.menu6->trigger();
+    f.menuItem(Control::DiamondItem)->trigger();
     EXPECT_EQ(f.canvas().image(), deutan);
     viewAs(f, Vision::Normal);
     EXPECT_EQ(f.canvas().image(), normal);
@@ -109,14 +109,14 @@ TEST(ViewAs, RedrawsTheRugThroughTheSimulationAndLeavesTheDesign) {
 TEST(ViewAs, ThePlanStaysThePlan) {
     test::Window w;
     Form1& f = w.open();
-    onMenu9Click(f);
+    onFabricClicked(f.window());
     const State before = f.state();
     const QImage plan = f.canvas().image().copy();
 
     viewAs(f, Vision::Tritan);
     EXPECT_TRUE(f.state().view.FabricShown);
-    EXPECT_FALSE(f.menu9->isEnabled());
-    EXPECT_TRUE(f.Command1->isHidden());
+    EXPECT_FALSE(f.menuItem(Control::FabricItem)->isEnabled());
+    EXPECT_TRUE(f.button(Control::RugWidthButton)->isHidden());
     // Every pixel of a panel in blue, green or yellow has the colour the simulation gives (red
     // is left out: the title is red too and stays so).
     const QImage tritan = f.canvas().image().copy();
@@ -143,8 +143,8 @@ TEST(ViewAs, ThePlanStaysThePlan) {
     EXPECT_EQ(f.state().design, before.design);
 
     // The plan drawn by the Fabric command itself under the view is the same picture.
-    f.menu6->trigger();
-    onMenu9Click(f);
+    f.menuItem(Control::DiamondItem)->trigger();
+    onFabricClicked(f.window());
     EXPECT_EQ(f.canvas().image(), tritan);
     viewAs(f, Vision::Normal);
     EXPECT_EQ(f.canvas().image(), plan);
@@ -157,7 +157,7 @@ TEST(ViewAs, PrintPrintsWhatTheWindowShows) {
     RecordingSurface& paper = w.platform.recordingPrinter();
     viewAs(f, Vision::Protan);
     paper.reset();
-    f.menu14->trigger();
+    f.menuItem(Control::PrintItem)->trigger();
     int seenRed = 0, trueRed = 0;
     for (const RecordedOp& o : paper.filledBoxes()) {
         seenRed += o.colour == simulateVision({255, 0, 0}, Vision::Protan);
@@ -182,7 +182,7 @@ TEST(ViewAs, TheContextMenuOffersTheFourAndTicksTheOneShown) {
     EXPECT_EQ(titles, (QStringList{"Normal vision", "Protanopia", "Deuteranopia", "Tritanopia"}));
     EXPECT_TRUE(choices->actions()[0]->isChecked());
     choices->actions()[2]->trigger();
-    EXPECT_EQ(f.seenAs, Vision::Deutan);
+    EXPECT_EQ(f.window().seenAs, Vision::Deutan);
     EXPECT_TRUE(choices->actions()[2]->isChecked());
     EXPECT_FALSE(choices->actions()[0]->isChecked());
 }
@@ -217,7 +217,7 @@ TEST(ViewAs, ALineSaysSoWhileOnAndLeavesTheWindowAsItWas) {
         const QRect at(line->mapTo(&f, QPoint()), line->size());
         for (QAction* a : f.menuBar()->actions())
             EXPECT_FALSE(at.intersects(f.menuBar()->actionGeometry(a))) << a->text().toStdString();
-        for (QWidget* designed : f.client->findChildren<QWidget*>())
+        for (QWidget* designed : f.clientWidget()->findChildren<QWidget*>())
             if (designed->isVisible()) {
                 EXPECT_FALSE(at.intersects(QRect(designed->mapTo(&f, QPoint()), designed->size())))
                     << designed->objectName().toStdString();
@@ -243,22 +243,28 @@ TEST(ViewAs, PrintAndExportSayThePageShowsSimulatedColours) {
     ASSERT_TRUE(dir.isValid());
     test::Window w;
     Form1& f = w.open();
-    f.menu14->trigger();
-    EXPECT_TRUE(f.Label2->isHidden() || !f.Label2->text().contains("simulated"));
+    f.menuItem(Control::PrintItem)->trigger();
+    EXPECT_TRUE(f.label(Control::MessageLine)->isHidden() ||
+                !f.label(Control::MessageLine)->text().contains("simulated"));
     viewAs(f, Vision::Deutan);
-    f.menu14->trigger();
-    EXPECT_FALSE(f.Label2->isHidden());
-    EXPECT_TRUE(f.Label2->text().contains("simulated colours, as deuteranopia sees them"))
-        << f.Label2->text().toStdString();
+    f.menuItem(Control::PrintItem)->trigger();
+    EXPECT_FALSE(f.label(Control::MessageLine)->isHidden());
+    EXPECT_TRUE(f.label(Control::MessageLine)
+                    ->text()
+                    .contains("simulated colours, as deuteranopia sees them"))
+        << f.label(Control::MessageLine)->text().toStdString();
     w.platform.queueFileAnswer(dir.filePath("rug.png").toStdString(), "PNG picture (*.png)");
     exportWithDialog(f);
-    EXPECT_TRUE(f.Label2->text().startsWith("The picture was saved as "));
-    EXPECT_TRUE(f.Label2->text().contains("simulated colours, as deuteranopia sees them"))
-        << f.Label2->text().toStdString();
+    EXPECT_TRUE(f.label(Control::MessageLine)->text().startsWith("The picture was saved as "));
+    EXPECT_TRUE(f.label(Control::MessageLine)
+                    ->text()
+                    .contains("simulated colours, as deuteranopia sees them"))
+        << f.label(Control::MessageLine)->text().toStdString();
     viewAs(f, Vision::Normal);
     w.platform.queueFileAnswer(dir.filePath("rug2.png").toStdString(), "PNG picture (*.png)");
     exportWithDialog(f);
-    EXPECT_FALSE(f.Label2->text().contains("simulated")) << f.Label2->text().toStdString();
+    EXPECT_FALSE(f.label(Control::MessageLine)->text().contains("simulated"))
+        << f.label(Control::MessageLine)->text().toStdString();
 }
 
 } // namespace

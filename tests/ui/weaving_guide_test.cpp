@@ -9,8 +9,8 @@
 #include "model/drift.h"
 #include "render/pick_card.h"
 #include "render/rug_views.h"
-#include "ui/commands.h"
 #include "ui/drift_preview.h"
+#include "ui/file_commands.h"
 #include "ui/undo.h"
 #include "ui/weaving_guide.h"
 

@@ -1,9 +1,10 @@
 // The six numeric prompts behind the parameter buttons: the input box, the checks of the answer,
 // the loop back to the box on a refused answer, and the redraw of the accepted design.
+#include "window/prompts.h"
+
 #include "model/prompt_checks.h"
 #include "render/rug_image.h"
-#include "ui/commands.h"
-#include "ui/form1.h"
+#include "window/main_window.h"
 
 namespace weftora {
 
@@ -12,12 +13,12 @@ namespace {
 constexpr const char* kPromptText = "HIT ENTER for no change";
 constexpr int kBoxTwips = 4000; // from the screen's left and top
 
-std::string ask(Form1& f, const char* title, const Value& current) {
-    return f.platform().inputBox(kPromptText, title, current.plain(), kBoxTwips, kBoxTwips);
+std::string ask(MainWindow& w, const char* title, const Value& current) {
+    return w.platform().inputBox(kPromptText, title, current.plain(), kBoxTwips, kBoxTwips);
 }
 
-std::string refusalMessage(Form1& f, AnswerVerdict verdict) {
-    const Messages& m = f.state().messages;
+std::string refusalMessage(MainWindow& w, AnswerVerdict verdict) {
+    const Messages& m = w.state().messages;
     switch (verdict) {
     case AnswerVerdict::Zero:
         return std::string(kMsgZeroNotAllowed);
@@ -31,94 +32,94 @@ std::string refusalMessage(Form1& f, AnswerVerdict verdict) {
     return m.MsgNonNumeric;
 }
 
-void refuse(Form1& f, AnswerVerdict verdict) {
-    f.platform().beep();
-    f.showMessage(refusalMessage(f, verdict));
+void refuse(MainWindow& w, AnswerVerdict verdict) {
+    w.platform().beep();
+    w.showMessage(refusalMessage(w, verdict));
 }
 
 enum class OnEmpty { Ends, Redraws };
 
 // Rug width, length and picks per inch: the answer must also leave the rug image at least one
 // screen pixel per pick.
-void pixelCheckedPrompt(Form1& f, const char* title, Value DesignRecord::*parameter,
+void pixelCheckedPrompt(MainWindow& w, const char* title, Value DesignRecord::*parameter,
                         PromptParameter kind, OnEmpty onEmpty) {
-    State& s = f.state();
-    f.Label2->hide();
-    f.Label1->hide();
+    State& s = w.state();
+    w.hideMessage();
+    w.hideWelcome();
     for (;;) {
-        const std::string answer = ask(f, title, s.design.*parameter);
+        const std::string answer = ask(w, title, s.design.*parameter);
         if (answer.empty()) {
             if (onEmpty == OnEmpty::Redraws) {
-                f.RedrawDesign();
-                f.Label2->hide();
+                w.RedrawDesign();
+                w.hideMessage();
             }
             return;
         }
         const AnswerVerdict verdict = checkAnswer(kind, answer);
         if (verdict != AnswerVerdict::Accepted) {
-            refuse(f, verdict);
+            refuse(w, verdict);
             continue;
         }
         const Value kept = s.design.*parameter;
         s.design.*parameter = Value::text(answer);
         ComputePixelsPerPick(s);
         if (s.PixelsPerPick < 1) {
-            f.platform().beep();
-            f.showMessage(s.messages.MsgScreenTooSmall);
+            w.platform().beep();
+            w.showMessage(s.messages.MsgScreenTooSmall);
             s.design.*parameter = kept;
             ComputePixelsPerPick(s); // keep the figure in step with the design again
             continue;
         }
-        f.RedrawDesign();
-        f.Label2->hide();
+        w.RedrawDesign();
+        w.hideMessage();
         return;
     }
 }
 
 } // namespace
 
-void onCommand1Click(Form1& f) {
-    pixelCheckedPrompt(f, "RUG WIDTH (inches)", &DesignRecord::RugWidth, PromptParameter::RugWidth,
+void onRugWidthClicked(MainWindow& w) {
+    pixelCheckedPrompt(w, "RUG WIDTH (inches)", &DesignRecord::RugWidth, PromptParameter::RugWidth,
                        OnEmpty::Ends);
 }
 
-void onCommand2Click(Form1& f) {
-    pixelCheckedPrompt(f, "RUG LENGTH (inches)", &DesignRecord::RugLength,
+void onRugLengthClicked(MainWindow& w) {
+    pixelCheckedPrompt(w, "RUG LENGTH (inches)", &DesignRecord::RugLength,
                        PromptParameter::RugLength, OnEmpty::Redraws);
 }
 
-void onCommand3Click(Form1& f) {
-    pixelCheckedPrompt(f, "PICKS PER INCH", &DesignRecord::PicksPerInch,
+void onPicksPerInchClicked(MainWindow& w) {
+    pixelCheckedPrompt(w, "PICKS PER INCH", &DesignRecord::PicksPerInch,
                        PromptParameter::PicksPerInch, OnEmpty::Ends);
 }
 
-void onCommand4Click(Form1& f) {
-    State& s = f.state();
-    f.Label1->hide();
-    f.Label2->hide();
+void onUnwovenWidthClicked(MainWindow& w) {
+    State& s = w.state();
+    w.hideWelcome();
+    w.hideMessage();
     for (;;) {
         const std::string answer =
-            ask(f, "WIDTH OF UNWOVEN STRIPS (inches)", s.design.UnwovenWidth);
+            ask(w, "WIDTH OF UNWOVEN STRIPS (inches)", s.design.UnwovenWidth);
         if (answer.empty())
             return;
         const AnswerVerdict verdict = checkAnswer(PromptParameter::UnwovenWidth, answer);
         if (verdict != AnswerVerdict::Accepted) {
-            refuse(f, verdict);
+            refuse(w, verdict);
             continue;
         }
         s.design.UnwovenWidth = Value::text(answer);
-        f.RedrawDesign();
-        f.Label2->hide();
+        w.RedrawDesign();
+        w.hideMessage();
         return;
     }
 }
 
-void onCommand5Click(Form1& f) {
-    State& s = f.state();
-    f.Label1->hide();
-    f.Label2->hide();
+void onRepeatRatioClicked(MainWindow& w) {
+    State& s = w.state();
+    w.hideWelcome();
+    w.hideMessage();
     for (;;) {
-        const std::string answer = ask(f, "REPEAT/RUG WIDTH RATIO", s.design.RepeatRatio);
+        const std::string answer = ask(w, "REPEAT/RUG WIDTH RATIO", s.design.RepeatRatio);
         if (answer.empty())
             break;
         const AnswerVerdict verdict = checkAnswer(PromptParameter::RepeatRatio, answer);
@@ -127,32 +128,32 @@ void onCommand5Click(Form1& f) {
             break;
         }
         // This prompt shows its message before the beep.
-        f.showMessage(refusalMessage(f, verdict));
-        f.platform().beep();
+        w.showMessage(refusalMessage(w, verdict));
+        w.platform().beep();
     }
-    f.Label2->hide();
-    f.RedrawDesign();
+    w.hideMessage();
+    w.RedrawDesign();
 }
 
-void onCommand7Click(Form1& f) {
-    State& s = f.state();
-    f.Label1->hide();
+void onShwooshIncrementClicked(MainWindow& w) {
+    State& s = w.state();
+    w.hideWelcome();
     bool refused = false;
     for (;;) {
-        const std::string answer = ask(f, "SHWOOSH", s.design.ShwooshIncrement);
+        const std::string answer = ask(w, "SHWOOSH", s.design.ShwooshIncrement);
         if (answer.empty())
             return;
         const AnswerVerdict verdict = checkAnswer(PromptParameter::ShwooshIncrement, answer);
         if (verdict != AnswerVerdict::Accepted) {
             // The one check here keeps out what no calculation can take as a number.
-            refuse(f, verdict);
+            refuse(w, verdict);
             refused = true;
             continue;
         }
         s.design.ShwooshIncrement = Value::text(answer);
-        f.RedrawDesign();
+        w.RedrawDesign();
         if (refused)
-            f.Label2->hide();
+            w.hideMessage();
         return;
     }
 }

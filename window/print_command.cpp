@@ -1,11 +1,12 @@
 // The Print command: the set-up of fonts and labels, then the rug sheet or, while the fabric
 // plan is shown, the printed plan, as one document on the default printer. Without a printer
-// the page is saved as a PDF beside the design and Label2 says where.
+// the page is saved as a PDF beside the design and the message line says where.
+#include "window/print_command.h"
+
+#include "model/colour_vision.h"
 #include "render/rug_sheet.h"
 #include "render/window_view.h"
-#include "ui/commands.h"
-#include "ui/form1.h"
-#include "ui/vision_view.h"
+#include "window/main_window.h"
 
 #include <new>
 
@@ -34,14 +35,14 @@ std::string fallbackPdfPath(const State& state) {
 
 } // namespace
 
-void onMenu14Click(Form1& f) {
-    State& s = f.state();
-    Platform& platform = f.platform();
+void onPrintClicked(MainWindow& w) {
+    State& s = w.state();
+    Platform& platform = w.platform();
     Surface& paper = platform.printer();
-    CanvasSurface& window = f.canvas();
+    Surface& window = w.canvas();
 
-    f.Label1->hide();
-    f.Label2->hide();
+    w.hideWelcome();
+    w.hideMessage();
     // Every match is taken; the search does not stop at the first.
     for (const std::string& name : platform.printerFonts())
         if (name == kTimesNewRoman)
@@ -49,7 +50,7 @@ void onMenu14Click(Form1& f) {
     for (const std::string& name : platform.screenFonts())
         if (name == kTimesNewRoman)
             window.setFontName(name);
-    f.ChooseFontSize();
+    w.ChooseFontSize();
     window.setFontBold(false);
     paper.setFontSize(8);
     window.setFontBold(false);
@@ -58,7 +59,7 @@ void onMenu14Click(Form1& f) {
     platform.setPrintJobTitle(printJobTitle(s.file.DesignName, s.view.FabricShown));
 
     // The page is drawn with the window and shows what the window shows, "View as" included.
-    SeenPalette seen(s, f.seenAs);
+    SeenPalette seen(s, w.seenAs);
     const bool sheet = !s.view.FabricShown;
     try {
         printPage(s, window, paper);
@@ -66,34 +67,34 @@ void onMenu14Click(Form1& f) {
         // Memory that runs out is a message, never an abort; the page is ended as it stands.
         s.view.ToPrinter = false;
         paper.endDoc();
-        f.showMessage("There was not enough memory to print the page.");
+        w.showMessage("There was not enough memory to print the page.");
         return;
     }
     if (sheet && RugSheetHidesReversalButton(s.design))
-        f.Command11->hide();
+        w.hide(Control::ReversalsButton);
 
     const PrintOutcome outcome = platform.lastPrintOutcome();
     // A page in simulated colours says so, printed or kept.
-    const std::string note = simulatedColoursNote(f.seenAs);
+    const std::string note = simulatedColoursNote(w.seenAs);
     switch (outcome.kind) {
     case PrintOutcome::Kind::Printed:
         if (!note.empty())
-            f.showMessage("The page was printed. " + note);
+            w.showMessage("The page was printed. " + note);
         return;
     case PrintOutcome::Kind::SavedNoPrinter:
-        f.showMessage("No printer found. The page was saved as " + outcome.destination +
+        w.showMessage("No printer found. The page was saved as " + outcome.destination +
                       (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::SavedRefused:
-        f.showMessage("The printer did not take the page. It was saved as " + outcome.destination +
+        w.showMessage("The printer did not take the page. It was saved as " + outcome.destination +
                       (note.empty() ? "" : ". " + note));
         break;
     case PrintOutcome::Kind::NotSaved:
-        f.showMessage("No printer took the page, and it could not be saved as " +
+        w.showMessage("No printer took the page, and it could not be saved as " +
                       outcome.destination);
         break;
     case PrintOutcome::Kind::OutOfMemory:
-        f.showMessage("There was not enough memory for the whole page. It is incomplete: " +
+        w.showMessage("There was not enough memory for the whole page. It is incomplete: " +
                       outcome.destination);
         break;
     }

@@ -1,0 +1,313 @@
+// Undo, redo and the kept unsaved design, against the window layer: each step a snapshot of the
+// design, the kept copy put in the state folder after every change, the designs an ended
+// program kept offered on the message line.
+#include "window/design_keeper.h"
+
+#include "io/bounded_read.h"
+#include "io/design_file.h"
+#include "model/calculations.h"
+#include "window/fabric_command.h"
+#include "window/main_window.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace weftora {
+
+namespace {
+
+bool sameName(const DesignSnapshot& a, const DesignSnapshot& b) {
+    return a.DesignName == b.DesignName && a.DesignPath == b.DesignPath &&
+           a.FileChosen == b.FileChosen;
+}
+
+std::string fileName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// "5 March 2026, 14:03" in local time, in English whatever the locale.
+std::string dateAndTime(std::int64_t seconds) {
+    static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!localtime_r(&t, &local))
+        return {};
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
+    return std::to_string(local.tm_mday) + " " + kMonths[local.tm_mon % 12] + " " +
+           std::to_string(local.tm_year + 1900) + ", " + clock;
+}
+
+// The design's file name as kept beside it: FileChosen, the name and the path, one a line (the
+// path last, so that it may hold anything).
+std::string fileNote(const FileState& file) {
+    return std::string(file.FileChosen ? "1" : "0") + "\n" + file.DesignName + "\n" +
+           file.DesignPath;
+}
+
+void takeFileNote(const std::string& note, DesignSnapshot& into) {
+    into.DesignName.clear();
+    into.DesignPath.clear();
+    into.FileChosen = false;
+    const std::size_t first = note.find('\n');
+    const std::size_t second = first == std::string::npos ? first : note.find('\n', first + 1);
+    if (second == std::string::npos)
+        return;
+    into.FileChosen = note.compare(0, first, "1") == 0;
+    into.DesignName = note.substr(first + 1, second - first - 1);
+    into.DesignPath = note.substr(second + 1);
+}
+
+// The kept design's name from its note ("sunset"), or nothing for one never named.
+std::string keptName(const std::string& note) {
+    DesignSnapshot file;
+    takeFileNote(note, file);
+    return file.DesignName;
+}
+
+std::string offerText(const KeptDesign& kept, bool another) {
+    const std::string name = keptName(kept.note);
+    return std::string(another ? "Another unsaved design, of " : "The unsaved design of ") +
+           dateAndTime(kept.modified) + (name.empty() ? "" : ", \"" + name + "\"") +
+           ", was kept. To bring it back: Restore unsaved design in the right-click menu, or "
+           "Ctrl+R.";
+}
+
+} // namespace
+
+DesignKeeper::DesignKeeper(MainWindow& window)
+    : w_(window), history_(takeSnapshot(window.state())),
+      startupText_(designFileText(window.state().design, window.state().labels)),
+      recovery_(window.platform().stateFolder()) {}
+
+void DesignKeeper::start() {
+    std::string message;
+    offerKeptDesigns(message);
+    if (!message.empty())
+        w_.showMessage(message);
+    commandsChanged();
+}
+
+bool DesignKeeper::editorOpen() const {
+    return w_.editorOpen();
+}
+
+void DesignKeeper::afterCommand(const std::string& what, bool readsFile) {
+    // An open editor holds a design in the making; its OK or Cancel decides.
+    if (showing_ || editorOpen())
+        return;
+    // A read that failed withdraws the pick; that is no step.
+    const bool read = readsFile && w_.state().file.FileChosen;
+    step(read ? "Open " + w_.state().file.DesignName : what, read);
+}
+
+void DesignKeeper::record(const std::string& what) {
+    if (showing_)
+        return;
+    const bool first = !history_.canUndo() && !history_.canRedo();
+    step(what, true);
+    // A design opened at start (from the command line) hides the message line; the offer of a
+    // kept design must not go with it.
+    if (first && !offered_.empty() && !w_.messageShown())
+        w_.showMessage(offerText(offered_.front(), false));
+}
+
+void DesignKeeper::step(const std::string& what, bool countsName) {
+    DesignSnapshot now = takeSnapshot(w_.state());
+    const DesignSnapshot& was = history_.current();
+    // Compared as a file holds them: a list read again from its unchanged text, with numbers
+    // now held as typed, shows and saves the same and is no step.
+    const bool changed =
+        designFileText(now.design, now.labels) != designFileText(was.design, was.labels) ||
+        (countsName && !sameName(now, was));
+    // Without a step the current one still follows the window (a save's new name, the view).
+    if (changed)
+        history_.push(what, std::move(now));
+    else
+        history_.amend(std::move(now));
+    keepOrDiscard();
+    commandsChanged();
+}
+
+void DesignKeeper::undo() {
+    if (!history_.canUndo())
+        return;
+    show(history_.undo());
+}
+
+void DesignKeeper::redo() {
+    if (!history_.canRedo())
+        return;
+    show(history_.redo());
+}
+
+void DesignKeeper::show(const DesignSnapshot& snapshot) {
+    showing_ = true;
+    // The design replaces whatever an open editor was making.
+    for (Control c :
+         {Control::ReversalFrame, Control::ReversalPrompt, Control::ReversalBox,
+          Control::ReversalsOkButton, Control::ReversalsCancelButton, Control::SizeFrame,
+          Control::SizePrompt, Control::SizeBox, Control::SizesOkButton, Control::SizesCancelButton,
+          Control::ColourFrame, Control::ColourPrompt, Control::ColourBox, Control::ColoursOkButton,
+          Control::ColoursCancelButton, Control::ColourChart, Control::WelcomeLine,
+          Control::MessageLine})
+        w_.hide(c);
+    State& s = w_.state();
+    const bool sameButtons =
+        !s.view.FabricShown && s.design.PatternKind == snapshot.design.PatternKind;
+    putSnapshot(s, snapshot);
+    // The rug is drawn first in any case; the plan is drawn from its figures, as Fabric does.
+    s.view.FabricShown = false;
+    w_.setEnabled(Control::FabricItem, true);
+    w_.RedrawDesign();
+    // Buttons shown and hidden again for nothing would each be repainted.
+    if (!sameButtons)
+        w_.showButtonsForPatternKind();
+    if (snapshot.FabricShown)
+        onFabricClicked(w_);
+    showing_ = false;
+    keepOrDiscard();
+    commandsChanged();
+}
+
+bool DesignKeeper::inItsFile(const std::string& text) const {
+    const State& s = w_.state();
+    if (s.file.DesignPath.empty())
+        return false;
+    // Looked at after every change: a FIFO or a device by the design's name must not block it.
+    const BoundedRead file = readRegularFile(s.file.DesignPath, kMaxDesignFileBytes);
+    if (!file.bytes)
+        return false;
+    const std::string& bytes = *file.bytes;
+    if (bytes == text)
+        return true;
+    // A file written by another program reads into the same design without the same bytes.
+    DesignReadResult read = readDesignText(bytes);
+    if (!read.file || read.file->labels != s.labels)
+        return false;
+    if (read.file->design == s.design)
+        return true;
+    // Its reversal points beyond the end of the rug went at the redraw after reading, as the
+    // summary's clearing of the entries above the count.
+    Derived derived;
+    computeDerivedSettled(read.file->design, derived);
+    clearReversalsAboveCount(read.file->design);
+    return read.file->design == s.design;
+}
+
+void DesignKeeper::keepOrDiscard() {
+    const State& s = w_.state();
+    const std::string text = designFileText(s.design, s.labels);
+    if (text == startupText_ || inItsFile(text)) {
+        recovery_.discard();
+        return;
+    }
+    // A state folder that cannot be written keeps nothing; the window works on as before, and
+    // says so once, and once more when keeping works again.
+    const SaveResult kept = w_.platform().makeStateFolder()
+                                ? recovery_.keep(s.design, s.labels, fileNote(s.file))
+                                : SaveResult{false, "the folder cannot be made"};
+    if (kept.ok == keeping_ || !w_.platform().keepsState())
+        return;
+    keeping_ = kept.ok;
+    addToMessage(kept.ok ? std::string("Unsaved changes are being kept again.")
+                         : "Unsaved changes are not being kept: " + w_.platform().stateFolder() +
+                               ": " + kept.reason + ".");
+}
+
+void DesignKeeper::addToMessage(const std::string& text) {
+    // After the command's own message, which must not go.
+    const std::string shown = w_.messageShown() ? w_.control(Control::MessageLine).text : "";
+    w_.showMessage(shown.empty() ? text : shown + "  " + text);
+}
+
+void DesignKeeper::offerKeptDesigns(std::string& message) {
+    const std::string folder = w_.platform().stateFolder();
+    std::string damaged;
+    for (const KeptDesign& kept : findKeptDesigns(folder)) {
+        const DesignReadResult read = readDesignFile(kept.path);
+        if (read.file) {
+            offered_.push_back(kept);
+            continue;
+        }
+        const std::string aside = setAsideKeptDesign(kept.path);
+        if (!damaged.empty())
+            damaged += "  ";
+        damaged += "A kept unsaved design is damaged: " + readErrorMessage(kept.path, read.error);
+        damaged +=
+            aside.empty() ? " It was removed." : " It was set aside as " + fileName(aside) + ".";
+    }
+    // The offer first: the message line is cut off where it ends, and the offer is what counts.
+    if (!offered_.empty())
+        message = offerText(offered_.front(), false);
+    if (!damaged.empty())
+        message += (message.empty() ? "" : "  ") + damaged;
+}
+
+void DesignKeeper::restore() {
+    std::string message;
+    while (!offered_.empty()) {
+        const KeptDesign kept = offered_.front();
+        offered_.pop_front();
+        const DesignReadResult read = readDesignFile(kept.path);
+        if (!read.file) {
+            // Damaged since the start, or taken by another program meanwhile.
+            if (!message.empty())
+                message += "  ";
+            message += "A kept unsaved design could not be read: " +
+                       readErrorMessage(kept.path, read.error);
+            continue;
+        }
+        // The design on show, when it is in no file, stays on disk as a kept design of its own
+        // and is offered again, so that restoring one never loses another.
+        const KeptDesign let = recovery_.release();
+        if (!let.path.empty())
+            offered_.push_back(let);
+        DesignSnapshot restored = history_.current();
+        restored.design = read.file->design;
+        restored.labels = read.file->labels;
+        // The file the design was last read from or saved to, so that Save offers it again.
+        takeFileNote(kept.note, restored);
+        restored.FabricShown = false;
+        history_.push("restore unsaved design", restored);
+        // Shown, and so kept as this program's own, before the earlier program's copy goes.
+        show(history_.current());
+        if (recovery_.holdsDesign() ||
+            designFileText(restored.design, restored.labels) == startupText_)
+            removeKeptDesign(kept.path);
+        break;
+    }
+    if (!offered_.empty()) {
+        if (!message.empty())
+            message += "  ";
+        message += offerText(offered_.front(), true);
+    }
+    if (!message.empty())
+        w_.showMessage(message);
+    commandsChanged();
+}
+
+std::string DesignKeeper::undoText() const {
+    return entryText("Undo", history_.undoName(), history_.canUndo());
+}
+
+std::string DesignKeeper::redoText() const {
+    return entryText("Redo", history_.redoName(), history_.canRedo());
+}
+
+std::string DesignKeeper::entryText(const char* verb, const std::string& what, bool possible) {
+    std::string text = verb;
+    if (possible && !what.empty())
+        text += " " + what;
+    return text;
+}
+
+void DesignKeeper::commandsChanged() {
+    if (onCommandsChanged)
+        onCommandsChanged();
+}
+
+} // namespace weftora

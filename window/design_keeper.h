@@ -1,0 +1,67 @@
+// The undo history of the main window and the kept copy of an unsaved design. A command that
+// has changed the design (and redrawn it) records one step; undo and redo bring back the design,
+// its labels, its file name and its view exactly as they were at a step. After every change a
+// design that is in no file is kept in the state folder, so that a kill or a crash loses nothing.
+#pragma once
+
+#include "io/recovery_file.h"
+#include "model/design_history.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace weftora {
+
+class MainWindow;
+
+class DesignKeeper {
+  public:
+    explicit DesignKeeper(MainWindow& window);
+    DesignKeeper(const DesignKeeper&) = delete;
+    DesignKeeper& operator=(const DesignKeeper&) = delete;
+
+    // Offers on the message line what an ended program kept, and says what is damaged.
+    void start();
+    // After one of the window's own commands, named for the menu: a step when the design
+    // changed. `readsFile` for Display, whose step is named for the file it opened.
+    void afterCommand(const std::string& what, bool readsFile);
+    // The design as it now stands becomes one undoable step ("Undo <what>"); a call that finds
+    // nothing changed takes no step.
+    void record(const std::string& what);
+    // Each does nothing when it has nothing to do.
+    void undo();
+    void redo();
+    // Takes back the newest design kept by a program that has ended, as one undoable step.
+    void restore();
+
+    // The menu entries: their texts and whether they can be used.
+    std::string undoText() const;
+    std::string redoText() const;
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    bool canRestore() const { return !offered_.empty(); }
+    // Called whenever the entries may have changed.
+    std::function<void()> onCommandsChanged;
+
+  private:
+    bool editorOpen() const;
+    void step(const std::string& what, bool countsName);
+    void show(const DesignSnapshot& snapshot);
+    void keepOrDiscard();
+    bool inItsFile(const std::string& text) const;
+    void addToMessage(const std::string& text);
+    void offerKeptDesigns(std::string& message);
+    void commandsChanged();
+    static std::string entryText(const char* verb, const std::string& what, bool possible);
+
+    MainWindow& w_;
+    DesignHistory history_;
+    const std::string startupText_;
+    RecoveryFile recovery_;
+    std::deque<KeptDesign> offered_;
+    bool showing_ = false;
+    bool keeping_ = true; // the last keeping worked, or none was needed yet
+};
+
+} // namespace weftora
