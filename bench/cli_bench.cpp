@@ -47,7 +47,9 @@ std::string writeWorstDesign(const QTemporaryDir& dir) {
         d.SegmentColors[i] = Value::whole(1 + (i * 7) % 90);
     }
     const std::string path = dir.filePath("worst.dmd").toStdString();
-    saveDesignFile(path, d, s.labels);
+    // An unwritten design would time the program's refusal instead: no path then.
+    if (!saveDesignFile(path, d, s.labels).ok)
+        return {};
     return path;
 }
 
@@ -106,13 +108,23 @@ void runProgram(benchmark::State& state, std::vector<std::string> args) {
 
 void BM_ExportWorstPng(benchmark::State& state) {
     QTemporaryDir dir;
-    runProgram(state, {"export", writeWorstDesign(dir), dir.filePath("worst.png").toStdString()});
+    const std::string design = writeWorstDesign(dir);
+    if (design.empty()) {
+        state.SkipWithError("could not write the design to time");
+        return;
+    }
+    runProgram(state, {"export", design, dir.filePath("worst.png").toStdString()});
 }
 BENCHMARK(BM_ExportWorstPng)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 void BM_PlanWorst(benchmark::State& state) {
     QTemporaryDir dir;
-    runProgram(state, {"plan", writeWorstDesign(dir), "--format", "json"});
+    const std::string design = writeWorstDesign(dir);
+    if (design.empty()) {
+        state.SkipWithError("could not write the design to time");
+        return;
+    }
+    runProgram(state, {"plan", design, "--format", "json"});
 }
 BENCHMARK(BM_PlanWorst)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 

@@ -123,24 +123,24 @@ class BoundedSurface : public Surface {
         tick(3, w);
         Surface::setDrawWidth(w);
     }
-    void setFontName(const std::string& n) override {
-        tick(4);
-        mixText(n);
-        if (verbose())
-            log_ += "  font " + n + "\n";
-        Surface::setFontName(n);
-    }
-    void setFontSize(double p) override {
-        tick(5, p);
-        Surface::setFontSize(p);
-    }
-    void setFontBold(bool on) override {
-        tick(6, on);
-        Surface::setFontBold(on);
-    }
-    void setFontItalic(bool on) override {
-        tick(7, on);
-        Surface::setFontItalic(on);
+    void fontChanged(FontSetting setting) override {
+        switch (setting) {
+        case FontSetting::Name:
+            tick(4);
+            mixText(fontName());
+            if (verbose())
+                log_ += "  font " + fontName() + "\n";
+            break;
+        case FontSetting::Size:
+            tick(5, fontSize());
+            break;
+        case FontSetting::Bold:
+            tick(6, fontBold());
+            break;
+        case FontSetting::Italic:
+            tick(7, fontItalic());
+            break;
+        }
     }
     void endDoc() override { tick(8); }
     double textWidth(const std::string& text) const override {

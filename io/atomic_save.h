@@ -9,7 +9,8 @@
 
 namespace weftora {
 
-struct SaveResult {
+// Every save's outcome: dropping one would lose a failed save without a word.
+struct [[nodiscard]] SaveResult {
     bool ok = false;
     std::string reason; // the system's reason when not ok
 };

@@ -77,31 +77,16 @@ struct DesignFileError {
     std::string detail; // the offending text or the limit passed, or the system's reason
 };
 
-struct DesignReadResult {
+// A read that nobody looks at is a design that is never taken, or an error never shown.
+struct [[nodiscard]] DesignReadResult {
     std::optional<DesignFile> file; // set only when the whole file is sound
     DesignFileError error;          // what was wrong, when file is not set
 };
 
-// The whole file as bytes: labels as held (less any LF), values in their printed forms,
-// each line ending in CR LF, no list line for a count of 0.
-std::string designFileText(const DesignRecord& design, const FieldLabels& labels);
-void writeDesign(std::ostream& out, const DesignRecord& design, const FieldLabels& labels);
-
-// Lines end at LF, with or without CR before it. After a read the design holds numbers only.
-DesignReadResult readDesignText(std::string_view bytes);
-DesignReadResult readDesign(std::istream& in);
-DesignReadResult readDesignFile(const std::string& path);
-
-// The line for the user: names the file (its name without folders) and what is wrong.
-std::string readErrorMessage(const std::string& path, const DesignFileError& error);
-
-// Saves the design as saveFileAtomically does (atomic_save.h): a save that fails at any point
-// leaves a file already there as it was. keepFolder holds the copy of the old contents while a
-// file that cannot be replaced by a rename is written in place.
-SaveResult saveDesignFile(const std::string& path, const DesignRecord& design,
-                          const FieldLabels& labels, const std::string& keepFolder = {});
-
-// Trailing blanks removed and every run of "/" reduced to one.
-std::string repairPath(std::string path);
-
 } // namespace weftora
+
+// The reader, the writer and the path repair, each in a header of its own; included here so that
+// code using the whole format takes one header.
+#include "io/design_path.h"
+#include "io/design_reader.h"
+#include "io/design_writer.h"

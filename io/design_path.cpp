@@ -1,5 +1,5 @@
 // The design path as the user typed it, made usable.
-#include "io/design_file.h"
+#include "io/design_path.h"
 
 namespace weftora {
 

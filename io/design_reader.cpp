@@ -1,5 +1,5 @@
 // Reader of the ".dmd" design file: checks every line before the design is handed over.
-#include "io/design_file.h"
+#include "io/design_reader.h"
 
 #include "model/number.h"
 
@@ -194,7 +194,7 @@ bool readAll(Reader& r, DesignFile& f) {
         const bool unwoven = scalars[i] == &DesignRecord::UnwovenWidth;
         if ((i < 3 || unwoven) && x < 0)
             return r.fail(DesignFileFault::BelowZero, r.lastLine(), numberDigits(x));
-        if (scalars[i] == &DesignRecord::RepeatRatio && !(x > 0.5))
+        if (scalars[i] == &DesignRecord::RepeatRatio && !ratioAboveFloor(x))
             return r.fail(DesignFileFault::RatioTooLow, r.lastLine(), numberDigits(x));
         d.*scalars[i] = readValue(x);
     }

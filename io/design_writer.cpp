@@ -1,5 +1,5 @@
 // Writer of the ".dmd" design file: every value in the printed form that reads back exactly.
-#include "io/design_file.h"
+#include "io/design_writer.h"
 
 #include "io/atomic_save.h"
 #include "model/number.h"

@@ -14,10 +14,10 @@ struct FolderEntries {
 };
 
 // The visible entries of the folder, unsorted; nullopt when it cannot be listed.
-std::optional<FolderEntries> listFolder(const std::string& folder);
+[[nodiscard]] std::optional<FolderEntries> listFolder(const std::string& folder);
 
 // Whether the folder exists and its entries can be listed and opened.
-bool isReadableFolder(const std::string& folder);
+[[nodiscard]] bool isReadableFolder(const std::string& folder);
 
 // The path with "." and empty steps removed and ".." taken back, as an absolute path keeps it:
 // "/a//b/./../c/" is "/a/c".

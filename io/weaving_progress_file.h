@@ -20,7 +20,7 @@ inline constexpr std::size_t kMaxProgressFileBytes = 1024 * 1024;
 
 using ProgressBook = std::map<std::string, WeavingProgress>;
 
-struct ProgressFileRead {
+struct [[nodiscard]] ProgressFileRead {
     ProgressBook book;
     // Empty when the file was read or is not there yet; else, for the user, why the progress
     // could not be read: a file that is not a regular file (never opened), one too large (set
@@ -37,7 +37,7 @@ ProgressBook readProgressFile(const std::string& path);
 // Writes the whole book through the atomic save (atomic_save.h), private to the user (0600),
 // making the folder (0700) when needed. Designs whose path holds a line end are left out.
 SaveResult saveProgressFile(const std::string& path, const ProgressBook& book);
-bool writeProgressFile(const std::string& path, const ProgressBook& book);
+[[nodiscard]] bool writeProgressFile(const std::string& path, const ProgressBook& book);
 
 // The book's text: a header line, then per design "pick<TAB>measurements<TAB>path", the
 // measurements as "pick,change,at" joined by ";".

@@ -100,7 +100,7 @@ SeenPalette::SeenPalette(State& state, Vision vision) : state_(state) {
 
 SeenPalette::~SeenPalette() {
     if (truePalette_)
-        state_.palette = std::move(*truePalette_);
+        state_.palette = *truePalette_;
 }
 
 namespace {

@@ -303,11 +303,8 @@ std::string cuttingListText(const CuttingList& l) {
             << " from " << len(f.lengthNeeded) << " " << u
             << " (across x along the fabric; corner from the trim and the cut end)\n";
         for (const CutPiece& p : f.layout.pieces)
-            out << "  "
-                << padded(panelName(p.banner, p.segment) +
-                              (p.strip > 0 || p.joinedEnds > 0 ? "" : ""),
-                          16)
-                << leftPadded(len(p.width), 8) << " x " << padded(len(p.length), 8)
+            out << "  " << padded(panelName(p.banner, p.segment), 16) << leftPadded(len(p.width), 8)
+                << " x " << padded(len(p.length), 8)
                 << (p.across ? "selvedge to selvedge" : "along the bolt      ") << "  at "
                 << len(p.x) << ", " << len(p.y) << "\n";
     }

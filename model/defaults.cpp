@@ -103,7 +103,9 @@ void setStartupValues(State& state) {
 State startupState() {
     State s;
     setStartupValues(s);
-    s.file.StartFolder = "/";
+    // assign(1, '/'): a one-character literal assigned trips GCC 12's false -Wrestrict at -O3
+    // (GCC bug 105329).
+    s.file.StartFolder.assign(1, '/');
     return s;
 }
 

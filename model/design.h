@@ -13,6 +13,13 @@ namespace weftora {
 inline constexpr int kMaxSegments = 400;
 inline constexpr int kMaxReversals = 50;
 
+// The one limit on the repeat ratio, for the ratio prompt and the design file alike: a ratio must
+// be above 0.5 (at or below it the design cannot be woven as drawn). False for NaN.
+inline constexpr double kRatioFloor = 0.5;
+constexpr bool ratioAboveFloor(double ratio) {
+    return ratio > kRatioFloor;
+}
+
 // The three pattern kinds. The design file writes them as 0, 1 and 2; io/ turns them to and fro.
 enum class Pattern { Diamond, Shwoosh, ZigZag };
 // The names the code has always used for them.

@@ -37,6 +37,14 @@ std::size_t characterCount(std::string_view text) {
     return n;
 }
 
+// An item as a colour is kept: after one blank. Built by appending, since " " + item trips
+// GCC 12's false -Wrestrict at -O3 (GCC bug 105329).
+Value blankThen(std::string_view item) {
+    std::string text(1, ' ');
+    text.append(item);
+    return Value::text(text);
+}
+
 } // namespace
 
 bool writesList(ReadingOutcome outcome) {
@@ -159,14 +167,13 @@ ListReading readColors(std::string_view text, const DesignRecord& design,
             const std::size_t written = std::max(i, static_cast<std::size_t>(current));
             r.values.clear();
             for (std::size_t j = 1; j <= written; ++j)
-                r.values.push_back(static_cast<int>(j) <= current
-                                       ? saved.SavedColors[j]
-                                       : Value::text(" " + std::string(items[j - 1])));
+                r.values.push_back(static_cast<int>(j) <= current ? saved.SavedColors[j]
+                                                                  : blankThen(items[j - 1]));
             r.outcome = ReadingOutcome::ColorOutOfRange;
             r.count = design.SegmentCount;
             return r;
         }
-        r.values.push_back(Value::text(" " + std::string(items[i])));
+        r.values.push_back(blankThen(items[i]));
     }
     r.outcome = ReadingOutcome::Taken;
     r.count = static_cast<int>(r.values.size());

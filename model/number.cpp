@@ -15,7 +15,9 @@ std::string significantDigits(double x, int precision) {
     std::string s = conversion::generalDigitsOf(x, precision);
     std::string expo;
     if (const std::size_t e = s.find('e'); e != std::string::npos) {
-        expo = "E" + s.substr(e + 1);
+        // Appended: "E" + s.substr() trips GCC 12's false -Wrestrict at -O3 (GCC bug 105329).
+        expo = "E";
+        expo.append(s, e + 1);
         s.resize(e);
     }
     // Drop trailing zeros of the mantissa, also in an exponent form.
@@ -107,7 +109,7 @@ std::string printedExactNumber(double x, bool single) {
 
 std::string plainNumber(double x, bool single) {
     const std::string d = numberDigits(x, single);
-    if (d.rfind(".", 0) == 0)
+    if (d.rfind('.', 0) == 0)
         return "0" + d;
     if (d.rfind("-.", 0) == 0)
         return "-0" + d.substr(1);

@@ -22,8 +22,8 @@ constexpr std::size_t kFixedLimit = 400;
 class CLocaleScope {
   public:
     CLocaleScope() {
-        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        previous_ = c ? uselocale(c) : static_cast<locale_t>(0);
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+        previous_ = c ? uselocale(c) : nullptr;
     }
     ~CLocaleScope() {
         if (previous_)

@@ -1,5 +1,6 @@
 #include "model/prompt_checks.h"
 
+#include "model/design.h"
 #include "model/number.h"
 
 namespace weftora {
@@ -32,7 +33,7 @@ AnswerVerdict checkAnswer(PromptParameter parameter, std::string_view answer) {
         return AnswerVerdict::NotANumber;
     if (mustNotBeZero(parameter) && *number == 0.0)
         return AnswerVerdict::Zero;
-    if (parameter == PromptParameter::RepeatRatio && !(*number > 0.5))
+    if (parameter == PromptParameter::RepeatRatio && !ratioAboveFloor(*number))
         return AnswerVerdict::RatioTooLow;
     return AnswerVerdict::Accepted;
 }

@@ -10,9 +10,10 @@
 
 namespace weftora {
 
-// The smallest ratio the explorer offers: the ratio prompt refuses 0.5 and below, and the
-// explorer works in hundredths.
+// The smallest ratio the explorer offers: the first hundredth above kRatioFloor, which the ratio
+// prompt refuses, since the explorer works in hundredths.
 inline constexpr double kLeastExploredRatio = 0.51;
+static_assert(ratioAboveFloor(kLeastExploredRatio) && kLeastExploredRatio - kRatioFloor < 0.011);
 
 struct ExplorerRange {
     std::optional<double> from; // the current ratio less 0.3 when not given

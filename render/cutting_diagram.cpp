@@ -72,7 +72,8 @@ CuttingSheet cuttingSheet(const CuttingList& list, Surface& metrics, double widt
         sheet.scale = tallestDiagram / longest;
     if (total * sheet.scale > allDiagrams && total > 0)
         sheet.scale = allDiagrams / total;
-    sheet.headingHeight = sheet.margin + 2 * sheet.line + list.notes.size() * sheet.line;
+    sheet.headingHeight =
+        sheet.margin + 2 * sheet.line + static_cast<double>(list.notes.size()) * sheet.line;
     sheet.height = sheet.headingHeight;
     for (const FabricToBuy& f : list.fabric) {
         const double h = textLines(sheet.line) + f.lengthNeeded * sheet.scale + sheet.margin;

@@ -351,7 +351,9 @@ class Plan {
     void twoBanners() {
         out_.setForeColor(kRed);
         const int reversals = std::min(d_.ReversalCount, kMaxReversals);
-        if (reversals <= 0) {
+        // Two banners when the figures have two: the plan and the cutting list decide alike, and
+        // the right banner is never looked for where there is none.
+        if (figures_.banners.size() < 2) {
             atRef(t_.noReversalsX, t_.noReversalsY);
             printLine("No reversals requested");
             uniformBanner();

@@ -16,24 +16,21 @@ void OffsetSurface::setDrawWidth(int width) {
     target_.setDrawWidth(width);
 }
 
-void OffsetSurface::setFontName(const std::string& name) {
-    Surface::setFontName(name);
-    target_.setFontName(name);
-}
-
-void OffsetSurface::setFontSize(double points) {
-    Surface::setFontSize(points);
-    target_.setFontSize(points);
-}
-
-void OffsetSurface::setFontBold(bool on) {
-    Surface::setFontBold(on);
-    target_.setFontBold(on);
-}
-
-void OffsetSurface::setFontItalic(bool on) {
-    Surface::setFontItalic(on);
-    target_.setFontItalic(on);
+void OffsetSurface::fontChanged(FontSetting setting) {
+    switch (setting) {
+    case FontSetting::Name:
+        target_.setFontName(fontName());
+        break;
+    case FontSetting::Size:
+        target_.setFontSize(fontSize());
+        break;
+    case FontSetting::Bold:
+        target_.setFontBold(fontBold());
+        break;
+    case FontSetting::Italic:
+        target_.setFontItalic(fontItalic());
+        break;
+    }
 }
 
 void OffsetSurface::drawLine(double x1, double y1, double x2, double y2) {

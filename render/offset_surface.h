@@ -18,10 +18,6 @@ class OffsetSurface : public Surface {
     void clear() override {}
     void setForeColor(Rgb colour) override;
     void setDrawWidth(int width) override;
-    void setFontName(const std::string& name) override;
-    void setFontSize(double points) override;
-    void setFontBold(bool on) override;
-    void setFontItalic(bool on) override;
     double textWidth(const std::string& text) const override { return target_.textWidth(text); }
     double lineHeight() const override { return target_.lineHeight(); }
     void beginBoxes() override { target_.beginBoxes(); }
@@ -33,6 +29,7 @@ class OffsetSurface : public Surface {
     void endRunRaster() override;
 
   protected:
+    void fontChanged(FontSetting setting) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawBox(double x1, double y1, double x2, double y2) override;
     void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override;

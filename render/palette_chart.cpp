@@ -16,9 +16,11 @@ void DrawPaletteChart(Surface& picture, const Palette& palette, const Layout& la
         for (int k = 1; k <= 9; ++k) {
             const int n = 9 * (r - 1) + k;
             const Rgb colour = palette.entries[n];
-            const float left = 400.0f * (k - 1) / sx;
-            const float top = (400.0f * r - 400.0f) / sy;
-            picture.filledBox(left, top, 400.0f * k / sx, 400.0f * r / sy, colour);
+            // The cell's corners in single precision, as the window takes them.
+            const auto fk = static_cast<float>(k), fr = static_cast<float>(r);
+            const float left = 400.0f * (fk - 1) / sx;
+            const float top = (400.0f * fr - 400.0f) / sy;
+            picture.filledBox(left, top, 400.0f * fk / sx, 400.0f * fr / sy, colour);
             picture.setForeColor(paletteNumberColour(colour));
             // Two-digit numbers start further left so that they stay centred in the cell.
             float x = left + 100.0f / sx;

@@ -31,23 +31,7 @@ void RecordingSurface::setDrawWidth(int width) {
     ops_.push_back(op(RecordedOp::Kind::DrawWidth));
 }
 
-void RecordingSurface::setFontName(const std::string& name) {
-    Surface::setFontName(name);
-    ops_.push_back(op(RecordedOp::Kind::Font));
-}
-
-void RecordingSurface::setFontSize(double points) {
-    Surface::setFontSize(points);
-    ops_.push_back(op(RecordedOp::Kind::Font));
-}
-
-void RecordingSurface::setFontBold(bool on) {
-    Surface::setFontBold(on);
-    ops_.push_back(op(RecordedOp::Kind::Font));
-}
-
-void RecordingSurface::setFontItalic(bool on) {
-    Surface::setFontItalic(on);
+void RecordingSurface::fontChanged(FontSetting) {
     ops_.push_back(op(RecordedOp::Kind::Font));
 }
 

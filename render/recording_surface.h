@@ -41,10 +41,6 @@ class RecordingSurface : public Surface {
     void clear() override;
     void setForeColor(Rgb colour) override;
     void setDrawWidth(int width) override;
-    void setFontName(const std::string& name) override;
-    void setFontSize(double points) override;
-    void setFontBold(bool on) override;
-    void setFontItalic(bool on) override;
     void endDoc() override;
     void newPage() override;
     double textWidth(const std::string& text) const override;
@@ -63,6 +59,7 @@ class RecordingSurface : public Surface {
     std::string textDump() const;
 
   protected:
+    void fontChanged(FontSetting setting) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawBox(double x1, double y1, double x2, double y2) override;
     void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override;

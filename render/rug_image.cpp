@@ -27,28 +27,14 @@ constexpr std::int64_t kMaxRuns = 10'000'000;
 // such) would otherwise lay millions of invisible runs before kMaxRuns stops them.
 constexpr double kLeastAdvance = 1e-9;
 
-// A coordinate as the window takes it: rounded to single precision. The empty asm keeps the
-// rounding: GCC 12 at -O2 drops it when its SLP vectorizer pairs two such round trips (the
-// box corners x2, y2), handing the window the unrounded double.
+// A coordinate as the window takes it: rounded to single precision.
 inline double toSingle(double v) {
     // Beyond single range the conversion is undefined (a hand-made file with huge negative
     // segments can send the weft that far); such a point lies off any screen anyway.
     constexpr double kLargest = std::numeric_limits<float>::max();
     v = v < kLargest ? v : kLargest;
     v = v > -kLargest ? v : -kLargest;
-    float f = static_cast<float>(v);
-    double d = f;
-#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
-    // The second keeps GCC from pairing the widenings through memory, which stalls.
-    asm("" : "+x"(f));
-    d = f;
-    asm("" : "+x"(d));
-#elif defined(__GNUC__) && !defined(__clang__) && defined(__aarch64__)
-    asm("" : "+w"(f));
-    d = f;
-    asm("" : "+w"(d));
-#endif
-    return d;
+    return static_cast<float>(v);
 }
 
 struct Geometry {

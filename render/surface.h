@@ -55,11 +55,26 @@ class Surface {
         moveTo(boxes[count - 1].x2, boxes[count - 1].y2);
     }
 
-    // Font of the text that follows.
-    virtual void setFontName(const std::string& name) { fontName_ = name; }
-    virtual void setFontSize(double points) { fontSize_ = points; }
-    virtual void setFontBold(bool on) { bold_ = on; }
-    virtual void setFontItalic(bool on) { italic_ = on; }
+    // Which font setting a change touched.
+    enum class FontSetting { Name, Size, Bold, Italic };
+
+    // Font of the text that follows. Each setter keeps the setting, then calls fontChanged.
+    void setFontName(const std::string& name) {
+        fontName_ = name;
+        fontChanged(FontSetting::Name);
+    }
+    void setFontSize(double points) {
+        fontSize_ = points;
+        fontChanged(FontSetting::Size);
+    }
+    void setFontBold(bool on) {
+        bold_ = on;
+        fontChanged(FontSetting::Bold);
+    }
+    void setFontItalic(bool on) {
+        italic_ = on;
+        fontChanged(FontSetting::Italic);
+    }
     const std::string& fontName() const { return fontName_; }
     double fontSize() const { return fontSize_; }
     bool fontBold() const { return bold_; }
@@ -118,6 +133,9 @@ class Surface {
     virtual void endRunRaster() {}
 
   protected:
+    // The one hook for a surface that keeps a font of its own or passes the settings on: called
+    // after a setter has kept its setting (read it back with fontName() and the others).
+    virtual void fontChanged(FontSetting) {}
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void drawBox(double x1, double y1, double x2, double y2) = 0;
     virtual void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) = 0;

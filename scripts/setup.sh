@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation
           libcups2-dev)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy libclang-rt-14-dev
                poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
                desktop-file-utils appstream shared-mime-info dpkg-dev file locales qt6ct
                lintian appstream-util man-db bash zsh fish

@@ -5,6 +5,7 @@
 #include "ui/undo.h"
 
 #include "ui/form1.h"
+#include "ui/keeping_line.h"
 #include "window/design_keeper.h"
 
 #include <QAction>
@@ -86,6 +87,7 @@ void UndoKeeper::install() {
     f_.installEventFilter(this);
 
     keeper_.onCommandsChanged = [this] { updateCommands(); };
+    keeper_.onNoteChanged = [this] { showKeepingNote(f_, keeper_.note()); };
     keeper_.start();
 }
 

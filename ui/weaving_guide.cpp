@@ -9,6 +9,7 @@
 #include "model/figures.h"
 #include "model/prompt_checks.h"
 #include "model/units.h"
+#include "render/guide_band.h"
 #include "render/pick_card.h"
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
@@ -37,8 +38,6 @@ namespace weftora {
 
 namespace {
 
-// Picks of the band on either side of the current one.
-constexpr int kBandReach = 8;
 // The band's least size, in pixels: every pick at least 6 high.
 constexpr int kBandLeastWidth = 240;
 constexpr int kBandLeastPickHeight = 6;
@@ -502,36 +501,19 @@ void WeavingGuide::showBand() {
     }
     // The band: kBandReach picks either side, the ones woven greyed, the current one framed;
     // the rug's width across the band's, each pick an equal share of its height.
-    State geometry = f_.state();
-    ComputePixelsPerPick(geometry);
-    const int ppp = static_cast<int>(std::max<std::int64_t>(geometry.PixelsPerPick, 1));
-    const RugBounds exact = RugImageBounds(geometry), px = RugPixelBounds(geometry);
-    const double bottom = exact.top + exact.height - px.top;
-    const auto rowBelow = [&](std::int64_t pick) {
-        return static_cast<int>(std::lround(bottom - static_cast<double>((pick - 1) * ppp)));
-    };
-    const std::int64_t picks = rugPicks(f_.state().design);
-    const std::int64_t low = std::max<std::int64_t>(1, progress_.pick - kBandReach);
-    const std::int64_t high = std::min<std::int64_t>(picks, progress_.pick + kBandReach);
-    const int y0 = std::max(0, rowBelow(high + 1));
-    const int y1 = std::min(rugImage_.height(), rowBelow(low));
-    if (y1 <= y0) {
+    const GuideBand g = guideBand(f_.state(), progress_.pick, rugImage_.width(), rugImage_.height(),
+                                  band_->width(), band_->height());
+    if (!g.shown) {
         band_->clear();
         return;
     }
-    const double sy = static_cast<double>(band_->height()) / ((2 * kBandReach + 1) * ppp);
-    const int width = band_->width();
-    QImage band = rugImage_.copy(0, y0, rugImage_.width(), y1 - y0)
-                      .scaled(width, std::max(1, static_cast<int>(std::lround((y1 - y0) * sy))),
-                              Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage band = rugImage_.copy(0, g.rowTop, rugImage_.width(), g.rowBottom - g.rowTop)
+                      .scaled(g.width, g.height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPainter p(&band);
-    const auto screenRow = [&](int row) { return static_cast<int>(std::lround((row - y0) * sy)); };
-    const int doneTop = screenRow(rowBelow(progress_.pick));
-    p.fillRect(QRect(0, doneTop, band.width(), band.height() - doneTop),
+    p.fillRect(QRect(0, g.doneTop, band.width(), band.height() - g.doneTop),
                QColor(128, 128, 128, 170));
-    const int currentTop = screenRow(rowBelow(progress_.pick + 1));
     p.setPen(QPen(QColor(255, 0, 0), 3));
-    p.drawRect(QRect(1, currentTop, band.width() - 3, doneTop - currentTop));
+    p.drawRect(QRect(1, g.currentTop, band.width() - 3, g.doneTop - g.currentTop));
     p.end();
     band_->setPixmap(QPixmap::fromImage(band));
 }

@@ -1,6 +1,6 @@
 // Undo, redo and the kept unsaved design, against the window layer: each step a snapshot of the
 // design, the kept copy put in the state folder after every change, the designs an ended
-// program kept offered on the message line.
+// program kept offered in the keeper's note.
 #include "window/design_keeper.h"
 
 #include "io/bounded_read.h"
@@ -84,10 +84,9 @@ DesignKeeper::DesignKeeper(MainWindow& window)
       recovery_(window.platform().stateFolder()) {}
 
 void DesignKeeper::start() {
-    std::string message;
-    offerKeptDesigns(message);
-    if (!message.empty())
-        w_.showMessage(message);
+    std::string damaged;
+    offerKeptDesigns(damaged);
+    say(damaged);
     commandsChanged();
 }
 
@@ -107,12 +106,7 @@ void DesignKeeper::afterCommand(const std::string& what, bool readsFile) {
 void DesignKeeper::record(const std::string& what) {
     if (showing_)
         return;
-    const bool first = !history_.canUndo() && !history_.canRedo();
     step(what, true);
-    // A design opened at start (from the command line) hides the message line; the offer of a
-    // kept design must not go with it.
-    if (first && !offered_.empty() && !w_.messageShown())
-        w_.showMessage(offerText(offered_.front(), false));
 }
 
 void DesignKeeper::step(const std::string& what, bool countsName) {
@@ -128,6 +122,9 @@ void DesignKeeper::step(const std::string& what, bool countsName) {
         history_.push(what, std::move(now));
     else
         history_.amend(std::move(now));
+    // What was news before this step is news no more; the offer stays while it can be taken.
+    if (changed)
+        news_.clear();
     keepOrDiscard();
     commandsChanged();
 }
@@ -210,23 +207,29 @@ void DesignKeeper::keepOrDiscard() {
     const SaveResult kept = w_.platform().makeStateFolder()
                                 ? recovery_.keep(s.design, s.labels, fileNote(s.file))
                                 : SaveResult{false, "the folder cannot be made"};
-    if (kept.ok == keeping_ || !w_.platform().keepsState())
+    if (kept.ok != keeping_ && w_.platform().keepsState()) {
+        keeping_ = kept.ok;
+        news_ = kept.ok ? std::string("Unsaved changes are being kept again.")
+                        : "Unsaved changes are not being kept: " + w_.platform().stateFolder() +
+                              ": " + kept.reason + ".";
+    }
+    say(news_);
+}
+
+void DesignKeeper::say(const std::string& news) {
+    news_ = news;
+    std::string text = offered_.empty() ? "" : offerText(offered_.front(), offerIsAnother_);
+    if (!news.empty())
+        text += (text.empty() ? "" : "  ") + news;
+    if (text == note_)
         return;
-    keeping_ = kept.ok;
-    addToMessage(kept.ok ? std::string("Unsaved changes are being kept again.")
-                         : "Unsaved changes are not being kept: " + w_.platform().stateFolder() +
-                               ": " + kept.reason + ".");
+    note_ = std::move(text);
+    if (onNoteChanged)
+        onNoteChanged();
 }
 
-void DesignKeeper::addToMessage(const std::string& text) {
-    // After the command's own message, which must not go.
-    const std::string shown = w_.messageShown() ? w_.control(Control::MessageLine).text : "";
-    w_.showMessage(shown.empty() ? text : shown + "  " + text);
-}
-
-void DesignKeeper::offerKeptDesigns(std::string& message) {
+void DesignKeeper::offerKeptDesigns(std::string& damaged) {
     const std::string folder = w_.platform().stateFolder();
-    std::string damaged;
     for (const KeptDesign& kept : findKeptDesigns(folder)) {
         const DesignReadResult read = readDesignFile(kept.path);
         if (read.file) {
@@ -240,14 +243,14 @@ void DesignKeeper::offerKeptDesigns(std::string& message) {
         damaged +=
             aside.empty() ? " It was removed." : " It was set aside as " + fileName(aside) + ".";
     }
-    // The offer first: the message line is cut off where it ends, and the offer is what counts.
-    if (!offered_.empty())
-        message = offerText(offered_.front(), false);
-    if (!damaged.empty())
-        message += (message.empty() ? "" : "  ") + damaged;
 }
 
 void DesignKeeper::restore() {
+    if (offered_.empty())
+        return;
+    // A step of its own: what was news goes, and what is offered next is another design.
+    news_.clear();
+    offerIsAnother_ = true;
     std::string message;
     while (!offered_.empty()) {
         const KeptDesign kept = offered_.front();
@@ -280,13 +283,8 @@ void DesignKeeper::restore() {
             removeKeptDesign(kept.path);
         break;
     }
-    if (!offered_.empty()) {
-        if (!message.empty())
-            message += "  ";
-        message += offerText(offered_.front(), true);
-    }
-    if (!message.empty())
-        w_.showMessage(message);
+    // The keeping's own news of the restored design's keeping, after what the restore says.
+    say(message.empty() || news_.empty() ? message + news_ : message + "  " + news_);
     commandsChanged();
 }
 

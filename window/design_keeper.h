@@ -21,7 +21,7 @@ class DesignKeeper {
     DesignKeeper(const DesignKeeper&) = delete;
     DesignKeeper& operator=(const DesignKeeper&) = delete;
 
-    // Offers on the message line what an ended program kept, and says what is damaged.
+    // Offers what an ended program kept, and says what is damaged.
     void start();
     // After one of the window's own commands, named for the menu: a step when the design
     // changed. `readsFile` for Display, whose step is named for the file it opened.
@@ -44,14 +44,23 @@ class DesignKeeper {
     // Called whenever the entries may have changed.
     std::function<void()> onCommandsChanged;
 
+    // What the keeping has to say: the offer of a kept design (while one waits), that changes
+    // are not being kept or are kept again, a damaged copy. Not one of the designed messages:
+    // the view shows it outside the designed controls, so that it covers none of them. Empty
+    // when there is nothing to say.
+    const std::string& note() const { return note_; }
+    // Called whenever note() has changed.
+    std::function<void()> onNoteChanged;
+
   private:
     bool editorOpen() const;
     void step(const std::string& what, bool countsName);
     void show(const DesignSnapshot& snapshot);
     void keepOrDiscard();
     bool inItsFile(const std::string& text) const;
-    void addToMessage(const std::string& text);
-    void offerKeptDesigns(std::string& message);
+    // The offer, if one waits, then `news`: what has just happened, said until the next step.
+    void say(const std::string& news);
+    void offerKeptDesigns(std::string& damaged);
     void commandsChanged();
     static std::string entryText(const char* verb, const std::string& what, bool possible);
 
@@ -60,6 +69,9 @@ class DesignKeeper {
     const std::string startupText_;
     RecoveryFile recovery_;
     std::deque<KeptDesign> offered_;
+    bool offerIsAnother_ = false; // the one offered after a restore
+    std::string news_;
+    std::string note_;
     bool showing_ = false;
     bool keeping_ = true; // the last keeping worked, or none was needed yet
 };

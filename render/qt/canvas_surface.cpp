@@ -1,5 +1,6 @@
 #include "render/qt/canvas_surface.h"
 
+#include "render/outline_pixels.h"
 #include "render/qt/surface_font.h"
 
 #include <QFontMetricsF>
@@ -66,20 +67,7 @@ void CanvasSurface::setDevicePixelRatio(double ratio) {
     changed();
 }
 
-void CanvasSurface::setFontName(const std::string& name) {
-    Surface::setFontName(name);
-    updateFont();
-}
-void CanvasSurface::setFontSize(double points) {
-    Surface::setFontSize(points);
-    updateFont();
-}
-void CanvasSurface::setFontBold(bool on) {
-    Surface::setFontBold(on);
-    updateFont();
-}
-void CanvasSurface::setFontItalic(bool on) {
-    Surface::setFontItalic(on);
+void CanvasSurface::fontChanged(FontSetting) {
     updateFont();
 }
 
@@ -139,24 +127,14 @@ void CanvasSurface::drawLine(double x1, double y1, double x2, double y2) {
 }
 
 void CanvasSurface::drawBox(double x1, double y1, double x2, double y2) {
-    // A one-pixel outline lies on the edge pixels of the filled box with the same corners (those
-    // whose centres lie inside it), so that filled boxes drawn over it cover it whole, as they do
-    // on paper. A box too thin to hold a pixel centre is drawn as a line, as before. On a canvas
-    // of several device pixels to the pixel the edge is as many device pixels thick.
+    // A one-pixel outline lands by the rule of every surface of pixels (render/outline_pixels.h).
     if (drawWidth() <= 1) {
         if (!havePixels_ || painter_)
             fetchPixels();
-        const RunRaster& px = pixels_;
-        const int c0 = px.column(std::min(x1, x2)), c1 = px.column(std::max(x1, x2));
-        const int r0 = px.row(std::min(y1, y2)), r1 = px.row(std::max(y1, y2));
-        if (c0 < c1 && r0 < r1) {
-            const int edge = std::max(1, static_cast<int>(std::lround(px.pixelsPerUnit)));
-            const int across = std::min(edge, c1 - c0), down = std::min(edge, r1 - r0);
-            const Rgb pen = foreColor();
-            pixels_.fill(c0, c1, r0, r0 + down, pen);
-            pixels_.fill(c0, c1, r1 - down, r1, pen);
-            pixels_.fill(c0, c0 + across, r0, r1, pen);
-            pixels_.fill(c1 - across, c1, r0, r1, pen);
+        const Rgb pen = foreColor();
+        if (boxOutlinePixels(pixels_, x1, y1, x2, y2, [&](int c0, int c1, int r0, int r1) {
+                pixels_.fill(c0, c1, r0, r1, pen);
+            })) {
             changed(true);
             return;
         }
@@ -169,52 +147,16 @@ void CanvasSurface::drawBox(double x1, double y1, double x2, double y2) {
 }
 
 void CanvasSurface::drawOutlineEdge(double x1, double y1, double x2, double y2) {
-    // The edge as a strip one pixel thick on its inside, taken row by row (or column by column
-    // for an edge nearer the horizontal) over the rows whose centres lie along it, left and top
-    // ends in, right and bottom out, as a filled box takes them. An upright or level edge so
-    // takes the pixels of a box outline's side; a slanted one the pixels at and inside the
-    // slant at each centre, which boxes filled inside it, row by row from the slant, cover.
     if (!havePixels_ || painter_)
         fetchPixels();
     RunRaster& px = pixels_;
-    const double s = px.pixelsPerUnit;
-    const double thick = std::max(1.0, std::round(s));
-    const double ax = x1 * s, ay = y1 * s, bx = x2 * s, by = y2 * s;
-    const double dx = bx - ax, dy = by - ay;
     const Rgb pen = foreColor();
     bool any = false;
-    if (std::abs(dy) >= std::abs(dx)) {
-        if (!(dy != 0))
-            return; // a point, or not a number
-        const int r0 = firstCentreAtOrAfter(std::min(ay, by), px.height);
-        const int r1 = firstCentreAtOrAfter(std::max(ay, by), px.height);
-        for (int r = r0; r < r1; ++r) {
-            const double x = ax + (r + 0.5 - ay) * dx / dy;
-            // Going up the inside is to the right; going down, to the left.
-            double from = dy < 0 ? x : x - thick, to = from + thick;
-            // A slant's strip stops where the edge does, not beyond its ends.
-            if (dx != 0)
-                from = std::max(from, std::min(ax, bx)), to = std::min(to, std::max(ax, bx));
-            const int c0 = firstCentreAtOrAfter(from, px.width);
-            const int c1 = firstCentreAtOrAfter(to, px.width);
-            if (c0 < c1)
-                px.fill(c0, c1, r, r + 1, pen), any = true;
-        }
-    } else {
-        const int c0 = firstCentreAtOrAfter(std::min(ax, bx), px.width);
-        const int c1 = firstCentreAtOrAfter(std::max(ax, bx), px.width);
-        for (int c = c0; c < c1; ++c) {
-            const double y = ay + (c + 0.5 - ax) * dy / dx;
-            // Going right the inside is below; going left, above.
-            double from = dx > 0 ? y : y - thick, to = from + thick;
-            if (dy != 0)
-                from = std::max(from, std::min(ay, by)), to = std::min(to, std::max(ay, by));
-            const int r0 = firstCentreAtOrAfter(from, px.height);
-            const int r1 = firstCentreAtOrAfter(to, px.height);
-            if (r0 < r1)
-                px.fill(c, c + 1, r0, r1, pen), any = true;
-        }
-    }
+    outlineEdgePixels(px.pixelsPerUnit, px.width, px.height, x1, y1, x2, y2,
+                      [&](int c0, int c1, int r0, int r1) {
+                          px.fill(c0, c1, r0, r1, pen);
+                          any = true;
+                      });
     if (any)
         changed(true);
 }

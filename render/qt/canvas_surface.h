@@ -35,10 +35,6 @@ class CanvasSurface : public Surface {
     // The size in logical pixels.
     QSize logicalSize() const;
 
-    void setFontName(const std::string& name) override;
-    void setFontSize(double points) override;
-    void setFontBold(bool on) override;
-    void setFontItalic(bool on) override;
     double textWidth(const std::string& text) const override;
     double lineHeight() const override;
 
@@ -64,6 +60,7 @@ class CanvasSurface : public Surface {
     void endRunRaster() override;
 
   protected:
+    void fontChanged(FontSetting setting) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawBox(double x1, double y1, double x2, double y2) override;
     void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override;

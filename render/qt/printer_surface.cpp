@@ -126,25 +126,23 @@ PrinterSurface::PrinterSurface() {
 
 PrinterSurface::~PrinterSurface() = default;
 
-void PrinterSurface::setFontName(const std::string& name) {
-    Surface::setFontName(name);
-    font_.setFamily(toQString(name));
-}
-
-void PrinterSurface::setFontSize(double points) {
-    Surface::setFontSize(points);
-    if (points > 0)
-        font_.setPointSizeF(points);
-}
-
-void PrinterSurface::setFontBold(bool on) {
-    Surface::setFontBold(on);
-    font_.setBold(on);
-}
-
-void PrinterSurface::setFontItalic(bool on) {
-    Surface::setFontItalic(on);
-    font_.setItalic(on);
+// Setting by setting: a size of 0 or less keeps the size the font had.
+void PrinterSurface::fontChanged(FontSetting setting) {
+    switch (setting) {
+    case FontSetting::Name:
+        font_.setFamily(toQString(fontName()));
+        break;
+    case FontSetting::Size:
+        if (fontSize() > 0)
+            font_.setPointSizeF(fontSize());
+        break;
+    case FontSetting::Bold:
+        font_.setBold(fontBold());
+        break;
+    case FontSetting::Italic:
+        font_.setItalic(fontItalic());
+        break;
+    }
 }
 
 double PrinterSurface::textWidth(const std::string& text) const {
@@ -201,7 +199,7 @@ void PrinterSurface::endDoc() {
     } catch (const std::bad_alloc&) {
         outOfMemory_ = true;
         ok = false;
-        painter_.release(); // half-ended: leaked rather than ended a second time
+        static_cast<void>(painter_.release()); // half-ended: leaked rather than ended twice
     }
     began_ = false;
     documentEnded(ok);

@@ -41,10 +41,6 @@ class PrinterSurface : public Surface {
     void endDoc() override;
     void newPage() override;
 
-    void setFontName(const std::string& name) override;
-    void setFontSize(double points) override;
-    void setFontBold(bool on) override;
-    void setFontItalic(bool on) override;
     double textWidth(const std::string& text) const override;
     double lineHeight() const override;
 
@@ -78,6 +74,7 @@ class PrinterSurface : public Surface {
     bool ranOutOfMemory() const { return outOfMemory_; }
 
   protected:
+    void fontChanged(FontSetting setting) override;
     // The device for a new document, or nullptr when there is none to be had (the drawing of
     // that document is then dropped, and documentEnded(false) follows at its end). The surface
     // paints on it until documentEnded().

@@ -36,7 +36,7 @@ SvgSurface::SvgSurface(const std::string& path, int width, int height, Rgb backg
     generator_->setResolution(metrics_.logicalDpiX());
     generator_->setTitle(toQString(title));
     updateFont();
-    clear();
+    SvgSurface::clear();
 }
 
 SvgSurface::~SvgSurface() {
@@ -73,20 +73,7 @@ void SvgSurface::clear() {
     moveTo(0, 0);
 }
 
-void SvgSurface::setFontName(const std::string& name) {
-    Surface::setFontName(name);
-    updateFont();
-}
-void SvgSurface::setFontSize(double points) {
-    Surface::setFontSize(points);
-    updateFont();
-}
-void SvgSurface::setFontBold(bool on) {
-    Surface::setFontBold(on);
-    updateFont();
-}
-void SvgSurface::setFontItalic(bool on) {
-    Surface::setFontItalic(on);
+void SvgSurface::fontChanged(FontSetting) {
     updateFont();
 }
 

@@ -33,10 +33,6 @@ class SvgSurface : public Surface {
     bool finish();
 
     void clear() override;
-    void setFontName(const std::string& name) override;
-    void setFontSize(double points) override;
-    void setFontBold(bool on) override;
-    void setFontItalic(bool on) override;
     double textWidth(const std::string& text) const override;
     double lineHeight() const override;
     void endBoxes() override { flushBoxes(); }
@@ -45,6 +41,7 @@ class SvgSurface : public Surface {
     std::size_t rectanglesWritten() const { return rectangles_; }
 
   protected:
+    void fontChanged(FontSetting setting) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawBox(double x1, double y1, double x2, double y2) override;
     void drawFilledBox(double x1, double y1, double x2, double y2, Rgb colour) override;

@@ -11,6 +11,7 @@
 #include "ui/cutting_list_window.h"
 #include "ui/desktop_files.h"
 #include "ui/export_command.h"
+#include "ui/keeping_line.h"
 #include "ui/output_names.h"
 #include "ui/qt_platform.h"
 #include "ui/undo.h"
@@ -322,7 +323,8 @@ TEST_F(NeverLost, AFifoWhereALockShouldBeDoesNotBlockTheStart) {
     Window w;
     w.platform.setStateFolder(state);
     Form1& g = w.open();
-    EXPECT_NE(g.label(Control::MessageLine)->text().toStdString().find("The unsaved design of"),
+    ASSERT_TRUE(keepingLine(g));
+    EXPECT_NE(keepingLine(g)->text().toStdString().find("The unsaved design of"),
               std::string::npos);
     g.menuItem(Control::ZigZagItem)->trigger(); // kept under a name of its own
     EXPECT_EQ(findKeptDesigns(state).size(), 1u) << "the ended program's; this one's is held";
@@ -393,16 +395,17 @@ TEST_F(NeverLost, AStateFolderThatCannotBeWrittenIsNamedOnceAndAgainWhenItWorks)
     put("blocked", "a file, not a folder\n");
     platform.setStateFolder(path("blocked") + "/weftora");
     EditingTest::SetUp();
+    const auto said = [&] {
+        const QLabel* line = keepingLine(f());
+        return !line || line->isHidden() ? std::string() : line->text().toStdString();
+    };
     f().menuItem(Control::ShwooshItem)->trigger();
-    const std::string said = label2();
-    EXPECT_NE(said.find("Unsaved changes are not being kept"), std::string::npos) << said;
-    f().label(Control::MessageLine)->hide();
+    EXPECT_NE(said().find("Unsaved changes are not being kept"), std::string::npos) << said();
     f().menuItem(Control::ZigZagItem)->trigger();
-    EXPECT_EQ(label2().find("Unsaved changes"), std::string::npos) << "said once";
+    EXPECT_EQ(said().find("Unsaved changes"), std::string::npos) << "said once";
     ASSERT_EQ(::unlink(path("blocked").c_str()), 0);
     f().menuItem(Control::ShwooshItem)->trigger();
-    EXPECT_NE(label2().find("Unsaved changes are being kept again."), std::string::npos)
-        << label2();
+    EXPECT_NE(said().find("Unsaved changes are being kept again."), std::string::npos) << said();
     EXPECT_EQ(findKeptDesigns(path("blocked") + "/weftora").size(), 0u) << "held, not ended";
     struct stat st {};
     ASSERT_EQ(::stat((path("blocked") + "/weftora").c_str(), &st), 0);
@@ -418,7 +421,8 @@ TEST_F(NeverLost, TheOfferComesFirstBeforeADamagedCopyAndAKilledSavesCopyIsOffer
     // And of a picture: not a design, left alone.
     std::ofstream(state + "/kept-rug.png-Ab12Cd", std::ios::binary) << "a picture";
     EditingTest::SetUp();
-    const std::string said = label2();
+    ASSERT_TRUE(keepingLine(f()));
+    const std::string said = keepingLine(f())->text().toStdString();
     EXPECT_EQ(said.rfind("The unsaved design of", 0), 0u) << said;
     EXPECT_NE(said.find("damaged"), std::string::npos) << said;
     restoreUnsavedDesign(f());

@@ -7,12 +7,14 @@
 #include "io/recovery_file.h"
 #include "model/defaults.h"
 #include "ui/file_commands.h"
+#include "ui/keeping_line.h"
 #include "ui/undo.h"
 #include "window/pattern_menu.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,10 +79,10 @@ class Recovery : public ::testing::Test {
         ADD_FAILURE() << "no context command " << startsWith.toStdString();
         return nullptr;
     }
-    static std::string message(Form1& f) {
-        return f.label(Control::MessageLine)->isHidden()
-                   ? ""
-                   : f.label(Control::MessageLine)->text().toStdString();
+    // What the keeping says, on its own line below the summary and the rug.
+    static std::string note(Form1& f) {
+        const QLabel* line = keepingLine(f);
+        return !line || line->isHidden() ? "" : line->text().toStdString();
     }
     // The text the window's design has after a command, on a window that keeps nothing.
     static std::string designAfter(void (*command)(MainWindow&)) {
@@ -98,7 +100,7 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
     auto w = start();
     Form1& f = *w->form;
     EXPECT_TRUE(keptFiles().empty()) << "the start-up design needs no keeping";
-    EXPECT_EQ(message(f), "");
+    EXPECT_EQ(note(f), "");
 
     f.menuItem(Control::ShwooshItem)->trigger();
     ASSERT_EQ(keptFiles().size(), 1u);
@@ -134,7 +136,8 @@ TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
     f.button(Control::DisplayFileButton)->click();
     ASSERT_EQ(f.state().design.PatternKind,
               readDesignFile(root + "/byhand.dmd").file->design.PatternKind);
-    ASSERT_TRUE(f.label(Control::MessageLine)->isHidden()) << message(f);
+    ASSERT_TRUE(f.label(Control::MessageLine)->isHidden())
+        << f.label(Control::MessageLine)->text().toStdString();
     EXPECT_TRUE(keptFiles().empty());
 
     // A file whose last reversal point lies beyond the rug is read into a shorter list.
@@ -225,8 +228,9 @@ TEST_F(Recovery, AKilledProgramsDesignComesBackAtTheNextStartAsOneStep) {
 
     auto w = start();
     Form1& f = *w->form;
-    const std::string said = message(f);
+    const std::string said = note(f);
     EXPECT_NE(said.find("The unsaved design of"), std::string::npos) << said;
+    EXPECT_TRUE(f.label(Control::MessageLine)->isHidden()) << "the designed message line is free";
     EXPECT_NE(said.find("Restore unsaved design"), std::string::npos) << said;
     EXPECT_NE(said.find("Ctrl+R"), std::string::npos) << said;
     EXPECT_EQ(f.state().design, startupDesign()) << "nothing comes back unasked";
@@ -252,7 +256,7 @@ TEST_F(Recovery, ADamagedKeptDesignIsSetAsideWithAMessage) {
     std::ofstream(state + "/recovery-99999999-1.dmd") << "Width of rug (inches)\r\n thirty \r\n";
     auto w = start();
     Form1& f = *w->form;
-    const std::string said = message(f);
+    const std::string said = note(f);
     EXPECT_NE(said.find("damaged"), std::string::npos) << said;
     EXPECT_NE(said.find("recovery-99999999-1.damaged"), std::string::npos) << said;
     EXPECT_FALSE(command(f, "Restore unsaved design")->isEnabled());
@@ -261,7 +265,7 @@ TEST_F(Recovery, ADamagedKeptDesignIsSetAsideWithAMessage) {
     EXPECT_EQ(f.state().design, startupDesign());
     w.reset();
     auto again = start();
-    EXPECT_EQ(message(*again->form), "") << "said once";
+    EXPECT_EQ(note(*again->form), "") << "said once";
 }
 
 TEST_F(Recovery, ADesignOpenedAtStartIsAStepAndKeepsTheOffer) {
@@ -273,7 +277,7 @@ TEST_F(Recovery, ADesignOpenedAtStartIsAStepAndKeepsTheOffer) {
     Form1& f = *w->form;
     openDesignAtStart(f, root + "/given.dmd");
     EXPECT_EQ(command(f, "Undo")->text(), "Undo Open given");
-    EXPECT_NE(message(f).find("The unsaved design of"), std::string::npos) << message(f);
+    EXPECT_NE(note(f).find("The unsaved design of"), std::string::npos) << note(f);
     EXPECT_TRUE(keptFiles().size() == 1u) << "the opened design is in its file";
     restoreUnsavedDesign(f);
     EXPECT_EQ(f.state().design.SegmentCount, 3);
@@ -291,7 +295,7 @@ TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     ASSERT_EQ(keptFiles().size(), 2u);
     {
         auto meanwhile = start();
-        EXPECT_EQ(message(*meanwhile->form), "") << "both programs are still running";
+        EXPECT_EQ(note(*meanwhile->form), "") << "both programs are still running";
         EXPECT_FALSE(command(*meanwhile->form, "Restore")->isEnabled());
     }
     // Their times, as the file system keeps them: the Shwoosh one is older.
@@ -311,10 +315,10 @@ TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
 
     auto w = start();
     Form1& f = *w->form;
-    EXPECT_NE(message(f).find("15 March 2026, 08:30"), std::string::npos) << message(f);
+    EXPECT_NE(note(f).find("15 March 2026, 08:30"), std::string::npos) << note(f);
     restoreUnsavedDesign(f);
     EXPECT_EQ(f.state().design.PatternKind, kZigZag);
-    EXPECT_NE(message(f).find("14 March 2026, 15:09"), std::string::npos) << message(f);
+    EXPECT_NE(note(f).find("14 March 2026, 15:09"), std::string::npos) << note(f);
     EXPECT_TRUE(command(f, "Restore")->isEnabled());
     restoreUnsavedDesign(f);
     EXPECT_EQ(f.state().design.PatternKind, kShwoosh);
@@ -322,7 +326,7 @@ TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     EXPECT_EQ(f.state().file.DesignPath, root + "/first.dmd");
     // The ZigZag design, restored first and saved nowhere, is still on disk and offered again.
     EXPECT_TRUE(command(f, "Restore")->isEnabled());
-    EXPECT_NE(message(f).find("Another unsaved design"), std::string::npos) << message(f);
+    EXPECT_NE(note(f).find("Another unsaved design"), std::string::npos) << note(f);
     ASSERT_EQ(keptFiles().size(), 2u) << "each restored design stays until it is saved";
     std::vector<Pattern> kinds;
     for (const std::string& file : keptFiles()) {

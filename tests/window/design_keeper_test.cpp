@@ -93,10 +93,17 @@ TEST_F(WindowKeeper, AChangedDesignIsKeptAndOfferedToTheNextStart) {
                            "June|July|August|September|October|November|December) [0-9]{4}, "
                            "[0-2][0-9]:[0-5][0-9], was kept\\. To bring it back: Restore unsaved "
                            "design in the right-click menu, or Ctrl\\+R\\.");
-    EXPECT_TRUE(std::regex_match(message(), offer)) << message();
+    EXPECT_TRUE(std::regex_match(next.note(), offer)) << next.note();
+    EXPECT_FALSE(w().messageShown()) << "the designed message line is free";
     EXPECT_EQ(s().design, startupDesign()) << "nothing comes back unasked";
+    // Said while it can be taken, also after other work.
+    onZigZagClicked(w());
+    next.afterCommand("ZigZag", false);
+    EXPECT_TRUE(std::regex_match(next.note(), offer)) << next.note();
+    next.undo();
 
     next.restore();
+    EXPECT_EQ(next.note(), "") << "nothing more is offered";
     EXPECT_EQ(s().design.PatternKind, kShwoosh);
     EXPECT_TRUE(w().shown(Control::ShwooshButton));
     EXPECT_FALSE(next.canRestore());

@@ -166,12 +166,43 @@ function showDrift(page) {
   });
 }
 
+// The guide's magnified band of the rug around the pick, as the desktop's guide shows it: the
+// core's figures (render/guide_band.h) on the rug drawn at its pixel bounds.
+// Each of its 17 picks 12 pixels high, 800 pixels wide.
+function drawBand(page, rug, band, pick) {
+  const g = page.win.guideBand(pick, rug.width, rug.height, 800, 17 * 12);
+  band.hidden = !g.shown;
+  if (!g.shown) return g;
+  band.width = g.width;
+  band.height = g.height;
+  const c = band.getContext("2d");
+  c.imageSmoothingEnabled = false;
+  c.drawImage(rug, 0, g.rowTop, rug.width, g.rowBottom - g.rowTop, 0, 0, g.width, g.height);
+  c.fillStyle = "rgba(128, 128, 128, " + 170 / 255 + ")";
+  c.fillRect(0, g.doneTop, g.width, g.height - g.doneTop);
+  c.strokeStyle = "rgb(255, 0, 0)";
+  c.lineWidth = 3;
+  // Centred on the frame's edges, as the desktop's pen of 3 draws it, on whole pixels.
+  c.strokeRect(1.5, g.currentTop + 0.5, g.width - 3, g.doneTop - g.currentTop);
+  return g;
+}
+
 function showGuide(page) {
   let pick = 1;
   const d = toolWindow("guide", "Weaving guide", (body) => {
     const text = pre("");
     text.className = "guide";
-    const show = () => (text.textContent = page.win.pickCardText(pick, false));
+    const rug = document.createElement("canvas");
+    const s = page.win.guideRug();
+    play(page.core, s, rug, 1);
+    s.delete();
+    const band = document.createElement("canvas");
+    band.id = "guideBand";
+    band.style.maxWidth = "100%";
+    const show = () => {
+      text.textContent = page.win.pickCardText(pick, false);
+      window.weftoraGuideBand = drawBand(page, rug, band, pick);
+    };
     const step = (n) => {
       pick = Math.min(Math.max(1, n), page.win.picks());
       show();
@@ -180,7 +211,7 @@ function showGuide(page) {
     const next = Object.assign(document.createElement("button"), { textContent: "Next pick" });
     back.onclick = () => step(pick - 1);
     next.onclick = () => step(pick + 1);
-    body.append(text, back, next);
+    body.append(text, band, document.createElement("br"), back, next);
     body.onkeydown = (e) => {
       if (e.key === " " || e.key === "ArrowRight") step(pick + 1);
       else if (e.key === "Backspace" || e.key === "ArrowLeft") step(pick - 1);

@@ -6,9 +6,6 @@ import { beep } from "./beep.js";
 import { installExtras } from "./extras.js";
 
 const kTwipsPerPixel = 15;
-const kWindowColour = "rgb(192, 255, 255)";
-const kPanelColour = "rgb(128, 255, 255)";
-const kRed = "rgb(255, 0, 0)";
 
 const $ = (id) => document.getElementById(id);
 
@@ -21,46 +18,20 @@ function hasTimesNewRoman() {
   return a !== c.measureText(sample).width;
 }
 
-// The controls of the designed window: name, kind, caption and place in twips.
-const kButtons = [
-  ["Command1", 150, 428], ["Command2", 150, 888], ["Command3", 150, 1348], ["Command5", 150, 1800],
-  ["Command7", 150, 3000], ["Command11", 150, 3000], ["Command8", 150, 4936],
-  ["Command9", 150, 6040], ["Command4", 150, 6720],
-];
-// Where the load sequence moves them, in reference units.
-const kButtonTops = { Command1: 400, Command2: 900, Command3: 1400, Command5: 1900, Command7: 2900,
-  Command8: 4500, Command9: 5700, Command4: 6440, Command11: 2900 };
-const kEditorControls = {
-  sizes: [
-    ["Label5", "label framed", " ", 5160, 1560, 4215, 1695, kPanelColour],
-    ["Label6", "label", "Enter segment sizes in percents   (must total 100)", 5250, 1680, 1575, 855, kPanelColour],
-    ["SizeText", "input", "", 7080, 1800, 2055, 285],
-    ["Command10", "button", "OK", 5760, 2640, 495, 375],
-    ["Command15", "button", "Cancel", 7800, 2640, 975, 375],
-  ],
-  colours: [
-    ["Label7", "label framed", " ", 5160, 1200, 4215, 1575, kPanelColour],
-    ["Label8", "label", "Enter color numbers", 5400, 1440, 1575, 615, kPanelColour],
-    ["ColorText", "input", "", 7080, 1680, 2055, 285],
-    ["Command6", "button", "OK", 5760, 2160, 495, 375],
-    ["Command16", "button", "Cancel", 7800, 2160, 975, 375],
-  ],
-  reversals: [
-    ["Label3", "label framed", " ", 840, 1680, 3975, 1575, kPanelColour],
-    ["Label4", "label", "Enter reversal points (in repeats) ", 960, 1920, 1815, 615, kPanelColour],
-    ["RevText", "input", "", 2880, 1920, 1815, 285, "white"],
-    ["Command13", "button", "OK", 1200, 2760, 495, 375],
-    ["Command14", "button", "Cancel", 3360, 2760, 975, 375],
-  ],
-};
+// The list editors' controls by the core's names.
 const kEditorOf = { Command8: "sizes", Command9: "colours", Command11: "reversals" };
 const kTextOf = { sizes: "SizeText", colours: "ColorText", reversals: "RevText" };
+const kOkOf = { Command10: "sizes", Command6: "colours", Command13: "reversals" };
+const kCancelOf = { Command15: "sizes", Command16: "colours", Command14: "reversals" };
+const kParameterButtons = ["Command1", "Command2", "Command3", "Command5", "Command7", "Command11",
+  "Command8", "Command9", "Command4"];
 
-function place(el, left, top, width, height) {
-  el.style.left = Math.round(left / kTwipsPerPixel) + "px";
-  el.style.top = Math.round(top / kTwipsPerPixel) + "px";
-  el.style.width = Math.round(width / kTwipsPerPixel) + "px";
-  el.style.height = Math.round(height / kTwipsPerPixel) + "px";
+// A control at the place in pixels the window layer gives it.
+function place(el, c) {
+  el.style.left = c.x + "px";
+  el.style.top = c.y + "px";
+  el.style.width = c.width + "px";
+  el.style.height = c.height + "px";
 }
 
 function make(kind, id, caption, background) {
@@ -88,50 +59,34 @@ class Page {
     this.render();
   }
 
+  // Every control of the window layer's table, as the desktop's view makes its widgets.
   makeControls() {
-    const w = this.win;
-    const sx = w.scaleX(), sy = w.scaleY();
-    const side = sx > 15 ? 180 : null;
-    for (const [name] of kButtons) {
-      const b = make("button", name, " ");
-      b.classList.add("param");
-      if (name === "Command1" || name === "Command3") {
-        b.classList.add("face");
-        b.style.setProperty("--face", kRed);
+    for (const c of this.win.controlTable()) {
+      if (c.kind === "picture") {
+        const picture = document.createElement("canvas");
+        picture.id = c.name;
+        picture.className = "control";
+        $("client").appendChild(picture);
+        continue;
       }
-      b.style.left = Math.round(160 / sx) + "px";
-      b.style.top = Math.round(kButtonTops[name] / sy) + "px";
-      b.style.width = Math.round(side ? side / sx : 301 / kTwipsPerPixel) + "px";
-      b.style.height = Math.round(side ? side / sy : 262 / kTwipsPerPixel) + "px";
-      b.addEventListener("click", () => this.onButton(name));
-    }
-    // The welcome and the message lines; the welcome scales with the screen as the desktop's.
-    const f = this.screen.width / 1024;
-    const welcome = make("label", "Label1", "Welcome!    Use buttons on left to edit this design Or Use any available item from menu along top of screen", 0, 0, 0, 0);
-    place(welcome, 5160 * f, 120 * f, 4815 * f, 2175 * f);
-    welcome.style.color = kRed;
-    welcome.style.font = `${((w.canvasFontSize() + 3) * 96) / 72}px sans-serif`;
-    const message = make("label", "Label2", " ");
-    place(message, 1080, 360, 2775, 2265);
-    message.style.color = kRed;
-    message.style.font = `${(12 * 96) / 72}px sans-serif`;
-    message.setAttribute("role", "alert");
-    for (const [editor, controls] of Object.entries(kEditorControls)) {
-      for (const [id, kind, caption, l, t, wd, ht, bg] of controls) {
-        const el = make(kind, id, caption, bg);
-        place(el, l, t, wd, ht);
-        el.dataset.editor = editor;
-        if (kind === "input") el.addEventListener("input", () => this.onEdit(editor, el.value));
-        if (kind === "button")
-          el.addEventListener("click", () => (caption === "OK" ? this.onEditorOk() : this.onEditorCancel()));
+      const el = make(c.kind === "label" && c.bordered ? "label framed" : c.kind, c.name, c.text,
+        c.kind === "button" ? null : c.background);
+      if (c.foreground) el.style.color = c.foreground;
+      if (c.kind === "label") el.style.font = `${(c.fontPoints * 96) / 72}px sans-serif`;
+      if (c.name === "Label2") el.setAttribute("role", "alert");
+      if (kParameterButtons.includes(c.name)) {
+        el.classList.add("param");
+        if (c.background) {
+          el.classList.add("face");
+          el.style.setProperty("--face", c.background);
+        }
+        el.addEventListener("click", () => this.onButton(c.name));
       }
+      const editor = Object.entries(kTextOf).find(([, id]) => id === c.name)?.[0];
+      if (editor) el.addEventListener("input", () => this.onEdit(editor, el.value));
+      if (kOkOf[c.name]) el.addEventListener("click", () => this.onEditorOk());
+      if (kCancelOf[c.name]) el.addEventListener("click", () => this.onEditorCancel());
     }
-    const picture = document.createElement("canvas");
-    picture.id = "Picture1";
-    picture.className = "control";
-    picture.style.left = Math.round((4560 / kTwipsPerPixel) * f) + "px";
-    picture.style.top = Math.round((3720 / kTwipsPerPixel) * f) + "px";
-    $("client").appendChild(picture);
     for (const id of ["menu5", "menu6", "menu7", "menu8", "menu9", "menu12", "menu13", "menu14"])
       $(id).addEventListener("click", () => this.onMenu(id));
     document.addEventListener("keydown", (e) => {
@@ -149,20 +104,19 @@ class Page {
     this.canvas.style.width = this.canvas.width / this.ratio + "px";
     this.canvas.style.height = this.canvas.height / this.ratio + "px";
     const c = this.win.controls();
-    for (const [name] of kButtons) {
-      let shown = c.editButtons;
-      if (name === "Command7") shown = shown && c.shwoosh;
-      if (name === "Command11") shown = shown && c.zigzag;
-      $(name).classList.toggle("hidden", !shown);
+    const version = this.win.controlsVersion();
+    for (const t of version === this.controlsVersion ? [] : this.win.controlTable()) {
+      const el = $(t.name);
+      el.classList.toggle("hidden", !t.visible);
+      place(el, t);
+      if (t.kind === "label") {
+        el.textContent = t.text;
+        el.style.font = `${(t.fontPoints * 96) / 72}px sans-serif`;
+      }
     }
+    this.controlsVersion = version;
     $("menu9").disabled = !c.fabricEnabled;
-    $("Label1").classList.toggle("hidden", !c.welcome);
-    $("Label2").textContent = c.message;
-    $("Label2").classList.toggle("hidden", !c.message);
-    for (const el of document.querySelectorAll("[data-editor]"))
-      el.classList.toggle("hidden", el.dataset.editor !== c.editor);
     const picture = $("Picture1");
-    picture.classList.toggle("hidden", c.editor !== "colours");
     if (c.editor === "colours" && this.chartShown !== true) {
       play(this.core, this.win.picture(), picture, this.ratio);
       picture.style.width = picture.width / this.ratio + "px";
@@ -182,29 +136,30 @@ class Page {
   async onButton(name) {
     const editor = kEditorOf[name];
     if (editor) return this.openEditor(editor);
-    const p = this.win.promptFor(name);
-    if (!p.title) return;
+    let box = this.win.promptFor(name);
+    if (!box || !box.title) return;
     this.render();
-    // A refused answer leaves the value as it was: the box offers it again.
+    // The core's prompt loop asks for each box in turn; a refused answer brings the next.
     for (;;) {
-      const answer = await this.inputBox(p.prompt, p.title, p.text);
+      const answer = await this.inputBox(box.prompt, box.title, box.text, box.left, box.top);
       const r = this.win.answerPrompt(name, answer);
       this.answers = (this.answers || 0) + 1;
       this.render();
       if (r.beep) beep();
       if (r.done) return;
+      box = r.box;
     }
   }
 
   // The input box: the answer typed, or "" for Cancel (as the desktop's box gives).
-  inputBox(prompt, title, text) {
+  inputBox(prompt, title, text, left = 4000, top = 4000) {
     const box = $("inputBox");
     $("inputTitle").textContent = title;
     $("inputPrompt").textContent = prompt;
     const input = $("inputText");
     input.value = text;
-    box.style.left = Math.round(4000 / kTwipsPerPixel) + "px";
-    box.style.top = Math.round(4000 / kTwipsPerPixel) + "px";
+    box.style.left = Math.round(left / kTwipsPerPixel) + "px";
+    box.style.top = Math.round(top / kTwipsPerPixel) + "px";
     return new Promise((resolve) => {
       box.addEventListener("close", () => resolve(box.returnValue === "ok" ? input.value : ""), { once: true });
       box.returnValue = "";
@@ -290,8 +245,8 @@ class Page {
     let name = await this.inputBox("File name for this design:", "Save file", (c.designName || "design") + ".dmd");
     this.answers = (this.answers || 0) + 1;
     if (!name) return;
-    name = name.replace(/^.*[\\/]/, "");
-    if (!name.toLowerCase().endsWith(".dmd")) name += ".dmd";
+    name = this.win.saveFileName(name);
+    if (!name) return;
     const blob = new Blob([this.designBytes()], { type: "application/octet-stream" });
     const a = document.createElement("a");
     a.href = URL.createObjectURL(blob);

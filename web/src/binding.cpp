@@ -1,8 +1,9 @@
 // The page's way into the core: one design state, the window's commands as the desktop runs
 // them, and the drawings on browser surfaces. The page shows what `controls()` says and passes on
 // clicks, typed text and files; the prompts are flows that resume (the page asks, then answers
-// here), so nothing blocks the page. The desktop's window/ layer can take this file's command
-// logic over when it is free of Qt.
+// here), so nothing blocks the page. The main window's behaviour is the desktop's own window/
+// layer (its controls' state, the prompts, the pattern menu, the Fabric command) behind a
+// platform of the page's.
 #include "io/design_file.h"
 #include "model/calculations.h"
 #include "model/colour_check.h"
@@ -12,9 +13,11 @@
 #include "model/drift.h"
 #include "model/list_reading.h"
 #include "model/prompt_checks.h"
+#include "model/save_name.h"
 #include "model/screen_layout.h"
 #include "render/cutting_diagram.h"
 #include "render/fabric_plan.h"
+#include "render/guide_band.h"
 #include "render/palette_chart.h"
 #include "render/pick_card.h"
 #include "render/rug_image.h"
@@ -22,14 +25,26 @@
 #include "render/summary.h"
 #include "render/window_view.h"
 #include "web/src/browser_surface.h"
+#include "window/fabric_command.h"
+#include "window/list_editors.h"
+#include "window/main_window.h"
+#include "window/pattern_menu.h"
+#include "window/platform.h"
+#include "window/prompts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace weftora::web {
 
@@ -41,64 +56,159 @@ constexpr double kTwipsPerPixel = 15;
 constexpr const char* kTimesNewRoman = "Times New Roman";
 constexpr Rgb kWindowColour{192, 255, 255};
 
-struct PromptSpec {
-    const char* title;
-    Value DesignRecord::*field;
-    PromptParameter kind;
+using PromptCommand = void (*)(MainWindow&);
+
+// The parameter buttons whose command is a numeric prompt.
+PromptCommand promptOf(const std::string& button) {
+    static const std::map<std::string, PromptCommand> commands{
+        {"Command1", &onRugWidthClicked},     {"Command2", &onRugLengthClicked},
+        {"Command3", &onPicksPerInchClicked}, {"Command4", &onUnwovenWidthClicked},
+        {"Command5", &onRepeatRatioClicked},  {"Command7", &onShwooshIncrementClicked}};
+    const auto it = commands.find(button);
+    return it == commands.end() ? nullptr : it->second;
+}
+
+// The page as the window layer's platform. The input box cannot wait for the page inside a
+// call, so a prompt runs again from its start with the answers given so far (a prompt's refused
+// answers change nothing but the message): the box asked for past the last answer is the one the
+// page shows next, and that run is cancelled there and its effects set aside by the caller.
+class PagePlatform final : public Platform {
+  public:
+    struct Box {
+        std::string prompt, title, text;
+        int left = 0, top = 0;
+    };
+
+    PagePlatform(int screenWidth, int screenHeight)
+        : width_(screenWidth), height_(screenHeight), printer_(1, 1, 1, {255, 255, 255}) {}
+
+    // The answers of the next run, and what it does when it asks for one more.
+    void script(const std::vector<std::string>& answers, std::function<void()> onAsked) {
+        answers_ = &answers;
+        next_ = 0;
+        beepsSinceAnswer_ = 0;
+        asked_.reset();
+        onAsked_ = std::move(onAsked);
+    }
+    const std::optional<Box>& asked() const { return asked_; }
+    int beepsSinceAnswer() const { return beepsSinceAnswer_; }
+    // The beeps since the last take.
+    int takeBeeps() { return std::exchange(beepsSinceAnswer_, 0); }
+
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText, int leftTwips, int topTwips) override {
+        if (answers_ && next_ < answers_->size()) {
+            beepsSinceAnswer_ = 0;
+            return (*answers_)[next_++];
+        }
+        if (!asked_) {
+            asked_ = Box{prompt, title, defaultText, leftTwips, topTwips};
+            if (onAsked_)
+                onAsked_();
+        }
+        return {}; // the run ends as on Cancel
+    }
+    void beep() override { ++beepsSinceAnswer_; }
+
+    double twipsPerPixelX() const override { return kTwipsPerPixel; }
+    double twipsPerPixelY() const override { return kTwipsPerPixel; }
+    double screenWidthTwips() const override { return width_ * kTwipsPerPixel; }
+    double screenHeightTwips() const override { return height_ * kTwipsPerPixel; }
+    // The page knows of one font of the design's: whether the browser has Times New Roman.
+    void setTimesNewRoman(bool has) { timesNewRoman_ = has; }
+    std::vector<std::string> screenFonts() const override {
+        return timesNewRoman_ ? std::vector<std::string>{kTimesNewRoman}
+                              : std::vector<std::string>{};
+    }
+    std::vector<std::string> printerFonts() const override { return {}; }
+    std::string currentFolder() const override { return {}; }
+    std::string homeFolder() const override { return "/"; }
+    std::vector<std::string> mountedVolumes() const override { return {"/"}; }
+    // The page keeps nothing in folders: its storage is the browser's.
+    std::string stateFolder() const override { return {}; }
+    bool makeStateFolder() override { return false; }
+    bool keepsState() const override { return false; }
+    Surface& printer() override { return printer_; }
+    void setPrintFallbackPdf(const std::string&) override {}
+    void setPrintJobTitle(const std::string&) override {}
+    PrintOutcome lastPrintOutcome() const override { return {}; }
+    std::string openFileDialog(const std::string&, const std::string&,
+                               const std::vector<std::string>&) override {
+        return {};
+    }
+    FileAnswer saveFileDialog(const std::string&, const std::string&,
+                              const std::vector<std::string>&) override {
+        return {};
+    }
+    std::string setting(const std::string& key) const override {
+        const auto it = settings_.find(key);
+        return it == settings_.end() ? std::string() : it->second;
+    }
+    void setSetting(const std::string& key, const std::string& value) override {
+        settings_[key] = value;
+    }
+
+  private:
+    int width_, height_;
+    bool timesNewRoman_ = false;
+    BrowserSurface printer_;
+    const std::vector<std::string>* answers_ = nullptr;
+    std::size_t next_ = 0;
+    int beepsSinceAnswer_ = 0;
+    std::optional<Box> asked_;
+    std::function<void()> onAsked_;
+    std::map<std::string, std::string> settings_;
 };
 
-const PromptSpec* promptOf(const std::string& button) {
-    static const PromptSpec rugWidth{"RUG WIDTH (inches)", &DesignRecord::RugWidth,
-                                     PromptParameter::RugWidth};
-    static const PromptSpec rugLength{"RUG LENGTH (inches)", &DesignRecord::RugLength,
-                                      PromptParameter::RugLength};
-    static const PromptSpec picks{"PICKS PER INCH", &DesignRecord::PicksPerInch,
-                                  PromptParameter::PicksPerInch};
-    static const PromptSpec unwoven{"WIDTH OF UNWOVEN STRIPS (inches)", &DesignRecord::UnwovenWidth,
-                                    PromptParameter::UnwovenWidth};
-    static const PromptSpec ratio{"REPEAT/RUG WIDTH RATIO", &DesignRecord::RepeatRatio,
-                                  PromptParameter::RepeatRatio};
-    static const PromptSpec shwoosh{"SHWOOSH", &DesignRecord::ShwooshIncrement,
-                                    PromptParameter::ShwooshIncrement};
-    if (button == "Command1")
-        return &rugWidth;
-    if (button == "Command2")
-        return &rugLength;
-    if (button == "Command3")
-        return &picks;
-    if (button == "Command4")
-        return &unwoven;
-    if (button == "Command5")
-        return &ratio;
-    if (button == "Command7")
-        return &shwoosh;
-    return nullptr;
+// What a prompt's run may change in the window, to be put back.
+struct WindowSnapshot {
+    State state;
+    std::array<ControlState, kControlCount> controls;
+    std::optional<State> shown;
+};
+
+WindowSnapshot snapshotOf(const MainWindow& w) {
+    WindowSnapshot s{w.state(), {}, w.shownState()};
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        s.controls[i] = w.control(static_cast<Control>(i));
+    return s;
+}
+
+void putBack(MainWindow& w, const WindowSnapshot& s) {
+    w.state() = s.state;
+    w.shownState() = s.shown;
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const Control role = static_cast<Control>(i);
+        const ControlState& c = s.controls[i];
+        w.setText(role, c.text);
+        w.setShown(role, c.visible);
+        w.setEnabled(role, c.enabled);
+        w.setGeometry(role, c.geometry);
+        w.setFontPoints(role, c.fontPoints);
+    }
 }
 
 } // namespace
 
-class WebWindow {
+class WebWindow : private WindowObserver {
   public:
     // The page's size in CSS pixels stands for the screen; 15 twips to the pixel as the desktop.
     WebWindow(int screenWidth, int screenHeight, double devicePixelRatio, bool timesNewRoman)
-        : state_(startupState()),
+        : platform_(screenWidth, screenHeight),
           canvas_(windowCanvasWidth(screenWidth), windowCanvasHeight(screenHeight),
                   devicePixelRatio, kWindowBackground),
           picture_(static_cast<int>(5895 / kTwipsPerPixel * screenWidth / 1024.0 + 0.5),
                    static_cast<int>(6375 / kTwipsPerPixel * screenWidth / 1024.0 + 0.5),
-                   devicePixelRatio, kWindowColour) {
-        state_.layout = startupLayout(kTwipsPerPixel, kTwipsPerPixel, screenWidth * kTwipsPerPixel,
-                                      screenHeight * kTwipsPerPixel);
+                   devicePixelRatio, kWindowColour),
+          window_(platform_, canvas_, picture_), state_(window_.state()) {
+        window_.setObserver(this);
+        state_ = startupState();
+        platform_.setTimesNewRoman(timesNewRoman);
         setWindowDesignFont(canvas_);
-        if (timesNewRoman)
-            canvas_.setFontName(kTimesNewRoman);
-        canvas_.setFontSize(windowFontSize(state_.layout.ScreenPixelsX));
-        canvas_.setFontBold(false);
-        setStartupValues(state_);
-        redraw();
+        // The desktop's load sequence: the layout of this screen, the font, the controls'
+        // places, the start-up design drawn and the welcome.
+        window_.loadSequence();
         history_ = std::make_unique<DesignHistory>(takeSnapshot(state_));
-        editButtons_ = true;
-        welcome_ = true;
     }
 
     // ---- drawing ----
@@ -114,8 +224,9 @@ class WebWindow {
     // The redraw every change ends with: the figures settled, then the summary and the rug.
     void redraw() {
         state_.view.FabricShown = false;
-        prepareRedraw(state_);
-        drawWindowView(state_, canvas_, WindowView::Rug);
+        window_.RedrawDesign();
+        window_.showButtonsForPatternKind();
+        window_.setEnabled(Control::FabricItem, true);
     }
 
     val rugBounds() const {
@@ -131,103 +242,95 @@ class WebWindow {
     // ---- what the page shows ----
     val controls() const {
         val o = val::object();
-        const Pattern kind = state_.design.PatternKind;
-        o.set("editButtons", editButtons_ && !state_.view.FabricShown);
-        o.set("shwoosh", kind == kShwoosh);
-        o.set("zigzag", kind == kZigZag);
-        o.set("fabricEnabled", !state_.view.FabricShown);
+        o.set("editButtons", window_.shown(Control::RugWidthButton));
+        o.set("shwoosh", window_.shown(Control::ShwooshButton));
+        o.set("zigzag", window_.shown(Control::ReversalsButton));
+        o.set("fabricEnabled", window_.control(Control::FabricItem).enabled);
         o.set("fabricShown", state_.view.FabricShown);
-        o.set("message", message_);
-        o.set("welcome", welcome_);
-        o.set("editor", editor_);
+        o.set("message", message());
+        o.set("welcome", window_.shown(Control::WelcomeLine));
+        o.set("editor", editor());
         o.set("designName", state_.file.DesignName);
         return o;
     }
 
-    // ---- the numeric prompts ----
-    // The box's title and the text it offers; empty title for a button without a prompt.
-    val promptFor(const std::string& button) {
-        const PromptSpec* p = promptOf(button);
-        val o = val::object();
-        if (!p)
-            return o;
-        welcome_ = false;
-        if (button != "Command7")
-            message_.clear();
-        o.set("title", std::string(p->title));
-        o.set("prompt", std::string("HIT ENTER for no change"));
-        o.set("text", (state_.design.*(p->field)).plain());
-        return o;
+    // The designed controls as the window layer has them now: name, kind, text, whether shown
+    // and enabled, place in pixels, font size, colours and frame. Menu items and the image are
+    // the page's own; the desktop's file picker is the browser's.
+    val controlTable() const {
+        val rows = val::array();
+        int n = 0;
+        for (const ControlDesign& d : controlDesigns()) {
+            if (d.kind == ControlKind::MenuItem || d.kind == ControlKind::Image ||
+                d.role == Control::DisplayFileButton)
+                continue;
+            const ControlState& c = window_.control(d.role);
+            val o = val::object();
+            o.set("name", std::string(d.objectName));
+            o.set("kind", std::string(kindName(d.kind)));
+            o.set("text", c.text);
+            o.set("visible", c.visible);
+            o.set("enabled", c.enabled);
+            o.set("x", c.geometry.x);
+            o.set("y", c.geometry.y);
+            o.set("width", c.geometry.width);
+            o.set("height", c.geometry.height);
+            o.set("fontPoints", c.fontPoints);
+            if (d.background)
+                o.set("background", cssColour(*d.background));
+            if (d.foreground)
+                o.set("foreground", cssColour(*d.foreground));
+            o.set("bordered", d.bordered);
+            rows.set(n++, o);
+        }
+        return rows;
     }
 
-    // One answer to the box: {done} when the prompt ends, else the message shown and whether to
-    // beep; the page asks again when it is not done.
+    // Counts the changes of the controls, so that the page reads the table only after one.
+    int controlsVersion() const { return controlsVersion_; }
+
+    // ---- the numeric prompts ----
+    // The window layer's prompt of the button: the box it asks with first ({} for a button
+    // without a prompt).
+    val promptFor(const std::string& button) {
+        promptCommand_ = promptOf(button);
+        if (!promptCommand_)
+            return val::object();
+        before_ = snapshotOf(window_);
+        answers_.clear();
+        return runPrompt()["box"];
+    }
+
+    // One answer to the box: {done} when the prompt ends, else the next box; whether to beep and
+    // the message either way. The page asks again when it is not done.
     val answerPrompt(const std::string& button, const std::string& answer) {
-        const PromptSpec* p = promptOf(button);
-        val o = val::object();
-        o.set("done", true);
-        o.set("beep", false);
-        if (!p)
-            return o;
-        const bool pixelChecked = p->kind == PromptParameter::RugWidth ||
-                                  p->kind == PromptParameter::RugLength ||
-                                  p->kind == PromptParameter::PicksPerInch;
-        if (answer.empty()) {
-            // Length redraws on no change; the ratio's prompt always ends with a redraw.
-            if (p->kind == PromptParameter::RugLength || p->kind == PromptParameter::RepeatRatio) {
-                redraw();
-                message_.clear();
-            }
+        if (!promptCommand_ || promptOf(button) != promptCommand_) {
+            val o = val::object();
+            o.set("done", true);
+            o.set("beep", false);
             return o;
         }
-        const AnswerVerdict verdict = checkAnswer(p->kind, answer);
-        if (verdict != AnswerVerdict::Accepted) {
-            message_ = refusalMessage(verdict);
-            if (p->kind == PromptParameter::ShwooshIncrement)
-                refusedShwoosh_ = true;
-            o.set("done", false);
-            o.set("beep", true);
-            o.set("message", message_);
-            return o;
-        }
-        Value& field = state_.design.*(p->field);
-        const Value kept = field;
-        field = Value::text(answer);
-        if (pixelChecked) {
-            ComputePixelsPerPick(state_);
-            if (state_.PixelsPerPick < 1) {
-                message_ = state_.messages.MsgScreenTooSmall;
-                field = kept;
-                ComputePixelsPerPick(state_);
-                o.set("done", false);
-                o.set("beep", true);
-                o.set("message", message_);
-                return o;
-            }
-        }
-        changed();
-        if (p->kind != PromptParameter::ShwooshIncrement || refusedShwoosh_)
-            message_.clear();
-        refusedShwoosh_ = false;
-        return o;
+        answers_.push_back(answer);
+        return runPrompt();
     }
 
     // ---- the menu bar ----
     void choosePattern(int kind) {
-        state_.view.FabricShown = false;
-        welcome_ = false;
-        message_.clear();
-        state_.design.PatternKind = kPatterns.at(static_cast<std::size_t>(std::clamp(kind, 0, 2)));
-        changed();
+        switch (std::clamp(kind, 0, 2)) {
+        case 0:
+            onDiamondClicked(window_);
+            break;
+        case 1:
+            onShwooshClicked(window_);
+            break;
+        default:
+            onZigZagClicked(window_);
+            break;
+        }
+        remember("Change");
     }
 
-    void showFabric() {
-        state_.view.FabricShown = true;
-        welcome_ = false;
-        message_.clear();
-        canvas_.clear();
-        drawWindowView(state_, canvas_, WindowView::Plan);
-    }
+    void showFabric() { onFabricClicked(window_); }
 
     // The .dmd bytes of the design, as the desktop's Save file writes them.
     val designBytes() {
@@ -240,8 +343,8 @@ class WebWindow {
     // sound and drawable; else the message, with a beep, and nothing else changes.
     val readDesign(const std::string& name, const std::string& bytes) {
         val o = val::object();
-        welcome_ = false;
-        message_.clear();
+        window_.hideWelcome();
+        window_.hideMessage();
         DesignReadResult read = readDesignText(bytes);
         if (read.file) {
             if (const int line = tooFewPixelsLine(read.file->design)) {
@@ -250,11 +353,11 @@ class WebWindow {
             }
         }
         if (!read.file) {
-            message_ = readErrorMessage(name, read.error);
+            setMessage(readErrorMessage(name, read.error));
             state_.file.FileChosen = false;
             state_.file.DesignName.clear();
             o.set("ok", false);
-            o.set("message", message_);
+            o.set("message", message());
             return o;
         }
         cancelEditor();
@@ -262,7 +365,7 @@ class WebWindow {
         state_.labels = read.file->labels;
         state_.file.FileChosen = true;
         state_.file.DesignPath = name;
-        state_.file.DesignName = designNameOf(name);
+        state_.file.DesignName = designNameOfPath(name);
         state_.view.FabricShown = false;
         canvas_.clear();
         changed("Get file");
@@ -270,13 +373,20 @@ class WebWindow {
         return o;
     }
 
+    // The file name a typed answer of the Save file box gives, its extension made ".dmd" as the
+    // desktop makes it; any folders are the browser's to choose, so only the name is kept.
+    std::string saveFileName(const std::string& answer) const {
+        const std::string name = answer.substr(answer.find_last_of("/\\") + 1);
+        return name.empty() ? std::string() : withDmdExtension(name); // a folder alone names none
+    }
+
     // After a download: the design is named after the file, as after a save.
     void savedAs(const std::string& name) {
         state_.file.DesignPath = name;
-        state_.file.DesignName = designNameOf(name);
+        state_.file.DesignName = designNameOfPath(name);
         state_.file.FileChosen = true;
-        message_.clear();
-        welcome_ = false;
+        window_.hideMessage();
+        window_.hideWelcome();
         if (!state_.view.FabricShown)
             redraw();
         else
@@ -292,111 +402,37 @@ class WebWindow {
     }
 
     // ---- the list editors ----
-    // "sizes", "colours" or "reversals": the text the editor opens with.
+    // The window layer's editors: "sizes", "colours" or "reversals". Gives the text the editor
+    // opens with.
     std::string openEditor(const std::string& which) {
         cancelEditor();
-        welcome_ = false;
-        message_.clear();
-        editor_ = which;
-        state_.view.InputRejected = false;
-        const DesignRecord& d = state_.design;
-        EditorCopies& c = state_.saved;
-        const int n = std::clamp(d.SegmentCount, 0, kMaxSegments);
-        if (which == "sizes") {
-            for (int i = 1; i <= n; ++i)
-                c.SavedSizes[i] = d.SegmentSizes[i];
-            c.SavedSegmentCount = d.SegmentCount;
-            editText("sizes", sizeListText(d));
-            return sizeListText(d);
-        }
-        if (which == "colours") {
-            for (int i = 1; i <= n; ++i)
-                c.SavedColors[i] = d.SegmentColors[i];
-            c.SavedSegmentCount = d.SegmentCount;
+        platform_.takeBeeps();
+        const EditorControls& e = editorControls(which);
+        if (e.box == Control::ColourBox)
             picture_.clear();
-            DrawPaletteChart(picture_, state_.palette, state_.layout);
-            const std::string t = colorListText(d);
-            editText("colours", t);
-            return t;
-        }
-        const int r = std::clamp(d.ReversalCount, 0, kMaxReversals);
-        for (int i = 1; i <= r; ++i)
-            c.SavedReversalPoints[i] = d.ReversalPoints[i];
-        c.SavedReversalCount = d.ReversalCount;
-        const std::string t = reversalListText(d);
-        editText("reversals", t);
-        return t;
+        e.open(window_);
+        return window_.control(e.box).text;
     }
 
-    // Every change of the text reads the whole list again; true when a message wants a beep.
+    // Every change of the text reads the whole list again; true when it beeps.
     bool editText(const std::string& which, const std::string& text) {
-        const ListEditor editor = editorOf(which);
-        message_.clear();
-        state_.view.InputRejected = false;
-        ListReading r;
-        switch (editor) {
-        case ListEditor::Sizes:
-            r = readSizes(text);
-            break;
-        case ListEditor::Colors:
-            r = readColors(text, state_.design, state_.saved);
-            break;
-        case ListEditor::Reversals:
-            r = readReversals(text);
-            break;
-        }
-        applyReading(editor, r, state_.design);
-        message_ = readingMessage(editor, r.outcome, state_.messages);
-        if (rejectsInput(r.outcome))
-            state_.view.InputRejected = true;
-        return !message_.empty();
+        platform_.takeBeeps();
+        window_.typed(editorControls(which).box, text);
+        return platform_.takeBeeps() > 0;
     }
 
     // OK: true when it beeps. The editor closes unless the text is refused.
     bool editorOk() {
-        State& s = state_;
-        if (editor_ == "sizes") {
-            if (s.view.InputRejected)
-                return false;
-            editor_.clear();
-            if (sizesTotalHundred(s.design)) {
-                changed();
-                return false;
-            }
-            message_ = s.messages.MsgSegmentSum;
-            restore("sizes");
-            return true;
-        }
-        if (editor_ == "colours") {
-            bool beep = false;
-            if (!s.view.InputRejected) {
-                editor_.clear();
-                if (s.design.SegmentCount != s.saved.SavedSegmentCount) {
-                    message_ = s.messages.MsgColorCount;
-                    beep = true;
-                    restore("colours");
-                }
-            }
-            const std::string keep = message_;
-            changed();
-            message_ = keep;
-            return beep;
-        }
-        if (editor_ == "reversals") {
-            if (s.view.InputRejected)
-                return false;
-            editor_.clear();
-            changed();
-        }
-        return false;
+        const std::string which = editor();
+        if (which.empty())
+            return false;
+        platform_.takeBeeps();
+        editorControls(which).ok(window_);
+        remember("Change");
+        return platform_.takeBeeps() > 0;
     }
 
-    void cancelEditor() {
-        if (!editor_.empty())
-            restore(editor_);
-        editor_.clear();
-        message_.clear();
-    }
+    void cancelEditor() { cancelOpenEditors(window_); }
 
     // ---- beyond the designed window ----
     val history() const {
@@ -476,6 +512,35 @@ class WebWindow {
         return s;
     }
 
+    // The weaving guide's rug: the design drawn at its pixel bounds, one device pixel to the
+    // pixel, as the desktop's guide cuts its band from.
+    std::unique_ptr<BrowserSurface> guideRug() {
+        const RugBounds b = RugPixelBounds(state_);
+        auto s = std::make_unique<BrowserSurface>(std::max(1, static_cast<int>(b.width)),
+                                                  std::max(1, static_cast<int>(b.height)), 1.0,
+                                                  kViewBackground);
+        s->clear();
+        DrawRugAt(state_, *s, 0, 0);
+        return s;
+    }
+
+    // The band around the pick on that rug: {shown, rowTop, rowBottom, width, height, doneTop,
+    // currentTop}.
+    val guideBand(double pick, int imageWidth, int imageHeight, int bandWidth,
+                  int bandHeight) const {
+        const GuideBand g = weftora::guideBand(state_, static_cast<std::int64_t>(pick), imageWidth,
+                                               imageHeight, bandWidth, bandHeight);
+        val o = val::object();
+        o.set("shown", g.shown);
+        o.set("rowTop", g.rowTop);
+        o.set("rowBottom", g.rowBottom);
+        o.set("width", g.width);
+        o.set("height", g.height);
+        o.set("doneTop", g.doneTop);
+        o.set("currentTop", g.currentTop);
+        return o;
+    }
+
     // The view drawn afresh on a surface of its own at one device pixel to the pixel: an
     // exported picture's drawing.
     std::unique_ptr<BrowserSurface> viewSurface() {
@@ -487,8 +552,7 @@ class WebWindow {
         s->setFontBold(canvas_.fontBold());
         s->setFontItalic(canvas_.fontItalic());
         s->setForeColor(canvas_.foreColor());
-        State copy = state_;
-        drawWindowView(copy, *s, state_.view.FabricShown ? WindowView::Plan : WindowView::Rug);
+        drawWindowView(state_, *s, state_.view.FabricShown ? WindowView::Plan : WindowView::Rug);
         return s;
     }
 
@@ -502,8 +566,8 @@ class WebWindow {
     void takeBack(const DesignSnapshot& snapshot) {
         cancelEditor();
         putSnapshot(state_, snapshot);
-        welcome_ = false;
-        message_.clear();
+        window_.hideWelcome();
+        window_.hideMessage();
         if (state_.view.FabricShown) {
             canvas_.clear();
             drawWindowView(state_, canvas_, WindowView::Plan);
@@ -512,45 +576,55 @@ class WebWindow {
         }
     }
 
-    static ListEditor editorOf(const std::string& which) {
-        return which == "sizes"     ? ListEditor::Sizes
-               : which == "colours" ? ListEditor::Colors
-                                    : ListEditor::Reversals;
+    static const char* kindName(ControlKind kind) {
+        switch (kind) {
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::TextBox:
+            return "input";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::Picture:
+            return "picture";
+        case ControlKind::Image:
+        case ControlKind::MenuItem:
+            break;
+        }
+        return "other";
+    }
+    static std::string cssColour(Rgb c) {
+        return "rgb(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " +
+               std::to_string(c.b) + ")";
     }
 
-    void restore(const std::string& which) {
-        State& s = state_;
-        if (which == "reversals") {
-            const int n = std::clamp(s.saved.SavedReversalCount, 0, kMaxReversals);
-            for (int i = 1; i <= n; ++i)
-                s.design.ReversalPoints[i] = s.saved.SavedReversalPoints[i];
-            s.design.ReversalCount = s.saved.SavedReversalCount;
-            return;
-        }
-        const int n = std::clamp(s.saved.SavedSegmentCount, 0, kMaxSegments);
-        for (int i = 1; i <= n; ++i) {
-            if (which == "sizes")
-                s.design.SegmentSizes[i] = s.saved.SavedSizes[i];
-            else
-                s.design.SegmentColors[i] = s.saved.SavedColors[i];
-        }
-        s.design.SegmentCount = s.saved.SavedSegmentCount;
+    struct EditorControls {
+        Control frame, box;
+        void (*open)(MainWindow&);
+        void (*ok)(MainWindow&);
+    };
+    static const EditorControls& editorControls(const std::string& which) {
+        static const EditorControls sizes{Control::SizeFrame, Control::SizeBox, &onSizesClicked,
+                                          &onSizesOkClicked};
+        static const EditorControls colours{Control::ColourFrame, Control::ColourBox,
+                                            &onColoursClicked, &onColoursOkClicked};
+        static const EditorControls reversals{Control::ReversalFrame, Control::ReversalBox,
+                                              &onReversalsClicked, &onReversalsOkClicked};
+        return which == "sizes" ? sizes : which == "colours" ? colours : reversals;
     }
-
-    std::string refusalMessage(AnswerVerdict verdict) const {
-        switch (verdict) {
-        case AnswerVerdict::Zero:
-            return std::string(kMsgZeroNotAllowed);
-        case AnswerVerdict::RatioTooLow:
-            return state_.messages.MsgRatioTooLow;
-        default:
-            return state_.messages.MsgNonNumeric;
-        }
+    // The editor open, by its frame.
+    std::string editor() const {
+        for (const char* which : {"sizes", "colours", "reversals"})
+            if (window_.shown(editorControls(which).frame))
+                return which;
+        return {};
     }
 
     // A design change the window shows: the redraw every change ends with, and one undo step.
     void changed(const char* what = "Change") {
         redraw();
+        remember(what);
+    }
+    void remember(const char* what) {
         const DesignSnapshot now = takeSnapshot(state_);
         if (!(history_->current() == now))
             history_->push(what, now);
@@ -581,23 +655,61 @@ class WebWindow {
         return 6;
     }
 
-    static std::string designNameOf(const std::string& fileName) {
-        std::string n = fileName.substr(fileName.find_last_of('/') + 1);
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".dmd") == 0)
-            n.resize(n.size() - 4);
-        return n;
+    std::string message() const {
+        return window_.messageShown() ? window_.control(Control::MessageLine).text : std::string();
+    }
+    void setMessage(const std::string& text) {
+        if (text.empty())
+            window_.hideMessage();
+        else
+            window_.showMessage(text);
     }
 
-    State state_;
+    // Runs the prompt from its start with the answers so far; {box} when it asks for another.
+    val runPrompt() {
+        if (!answers_.empty())
+            putBack(window_, before_);
+        std::optional<WindowSnapshot> asking;
+        platform_.script(answers_, [&] { asking = snapshotOf(window_); });
+        promptCommand_(window_);
+        val o = val::object();
+        o.set("beep", platform_.beepsSinceAnswer() > 0);
+        if (const auto& box = platform_.asked()) {
+            putBack(window_, *asking);
+            val b = val::object();
+            b.set("title", box->title);
+            b.set("prompt", box->prompt);
+            b.set("text", box->text);
+            b.set("left", box->left);
+            b.set("top", box->top);
+            o.set("box", b);
+            o.set("done", false);
+        } else {
+            promptCommand_ = nullptr;
+            remember("Change");
+            o.set("done", true);
+        }
+        o.set("message", message());
+        return o;
+    }
+
+    void controlChanged(Control) override { ++controlsVersion_; }
+    void focusRequested(Control) override {}
+    void tabOrderChanged() override {}
+    void redrawn() override {}
+
+    int controlsVersion_ = 0;
+    PagePlatform platform_;
     BrowserSurface canvas_;
     BrowserSurface picture_;
-    std::string message_;
-    std::string editor_;
+    MainWindow window_;
+    State& state_;
     std::string bytes_;
-    bool editButtons_ = false;
-    bool welcome_ = false;
-    bool refusedShwoosh_ = false;
     std::unique_ptr<DesignHistory> history_;
+    // The prompt under way: its command, the window before it and the answers given.
+    PromptCommand promptCommand_ = nullptr;
+    WindowSnapshot before_;
+    std::vector<std::string> answers_;
 };
 
 namespace {
@@ -656,6 +768,8 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("redraw", &WebWindow::redraw)
         .function("rugBounds", &WebWindow::rugBounds)
         .function("controls", &WebWindow::controls)
+        .function("controlTable", &WebWindow::controlTable)
+        .function("controlsVersion", &WebWindow::controlsVersion)
         .function("promptFor", &WebWindow::promptFor)
         .function("answerPrompt", &WebWindow::answerPrompt)
         .function("choosePattern", &WebWindow::choosePattern)
@@ -663,6 +777,7 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("designBytes", &WebWindow::designBytes)
         .function("readDesign", &WebWindow::readDesign)
         .function("savedAs", &WebWindow::savedAs)
+        .function("saveFileName", &WebWindow::saveFileName)
         .function("printPage", &WebWindow::printPage)
         .function("openEditor", &WebWindow::openEditor)
         .function("editText", &WebWindow::editText)
@@ -678,6 +793,8 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("pickCardText", &WebWindow::pickCardText)
         .function("viewSurface", &WebWindow::viewSurface)
         .function("driftRug", &WebWindow::driftRug)
+        .function("guideRug", &WebWindow::guideRug)
+        .function("guideBand", &WebWindow::guideBand)
         .function("cuttingDiagram", &WebWindow::cuttingDiagram);
 }
 

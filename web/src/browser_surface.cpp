@@ -1,5 +1,7 @@
 #include "web/src/browser_surface.h"
 
+#include "render/outline_pixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -137,23 +139,13 @@ void BrowserSurface::drawFilledBox(double x1, double y1, double x2, double y2, R
 }
 
 void BrowserSurface::drawBox(double x1, double y1, double x2, double y2) {
-    if (drawWidth() <= 1) {
-        // The edge pixels of the filled box with the same corners, as on the desktop's canvas.
-        const int c0 = grid_.column(std::min(x1, x2)), c1 = grid_.column(std::max(x1, x2));
-        const int r0 = grid_.row(std::min(y1, y2)), r1 = grid_.row(std::max(y1, y2));
-        if (c0 < c1 && r0 < r1) {
-            const int edge = std::max(1, static_cast<int>(std::lround(ratio_)));
-            const int across = std::min(edge, c1 - c0), down = std::min(edge, r1 - r0);
-            const Rgb pen = foreColor();
-            rect(c0, c1, r0, r0 + down, pen);
-            rect(c0, c1, r1 - down, r1, pen);
-            rect(c0, c0 + across, r0, r1, pen);
-            rect(c1 - across, c1, r0, r1, pen);
-            return;
-        }
-    }
-    ops_.insert(ops_.end(), {static_cast<double>(Op::StrokeBox), x1, y1, x2, y2,
-                             packed(foreColor()), static_cast<double>(std::max(drawWidth(), 1))});
+    const Rgb pen = foreColor();
+    if (drawWidth() <= 1 &&
+        boxOutlinePixels(grid_, x1, y1, x2, y2,
+                         [&](int c0, int c1, int r0, int r1) { rect(c0, c1, r0, r1, pen); }))
+        return;
+    ops_.insert(ops_.end(), {static_cast<double>(Op::StrokeBox), x1, y1, x2, y2, packed(pen),
+                             static_cast<double>(std::max(drawWidth(), 1))});
 }
 
 void BrowserSurface::drawLine(double x1, double y1, double x2, double y2) {
@@ -164,38 +156,9 @@ void BrowserSurface::drawLine(double x1, double y1, double x2, double y2) {
 }
 
 void BrowserSurface::outlineEdge(double x1, double y1, double x2, double y2) {
-    // A thin edge on the pixels just inside it, row by row (column by column nearer the
-    // level), by the rule the desktop's canvas lands outlines with.
-    const double s = ratio_;
-    const double thick = std::max(1.0, std::round(s));
-    const double ax = x1 * s, ay = y1 * s, bx = x2 * s, by = y2 * s;
-    const double dx = bx - ax, dy = by - ay;
     const Rgb pen = foreColor();
-    if (std::abs(dy) >= std::abs(dx)) {
-        if (!(dy != 0))
-            return;
-        const int r0 = firstCentreAtOrAfter(std::min(ay, by), deviceHeight_);
-        const int r1 = firstCentreAtOrAfter(std::max(ay, by), deviceHeight_);
-        for (int r = r0; r < r1; ++r) {
-            const double x = ax + (r + 0.5 - ay) * dx / dy;
-            double from = dy < 0 ? x : x - thick, to = from + thick;
-            if (dx != 0)
-                from = std::max(from, std::min(ax, bx)), to = std::min(to, std::max(ax, bx));
-            rect(firstCentreAtOrAfter(from, deviceWidth_), firstCentreAtOrAfter(to, deviceWidth_),
-                 r, r + 1, pen);
-        }
-    } else {
-        const int c0 = firstCentreAtOrAfter(std::min(ax, bx), deviceWidth_);
-        const int c1 = firstCentreAtOrAfter(std::max(ax, bx), deviceWidth_);
-        for (int c = c0; c < c1; ++c) {
-            const double y = ay + (c + 0.5 - ax) * dy / dx;
-            double from = dx > 0 ? y : y - thick, to = from + thick;
-            if (dy != 0)
-                from = std::max(from, std::min(ay, by)), to = std::min(to, std::max(ay, by));
-            rect(c, c + 1, firstCentreAtOrAfter(from, deviceHeight_),
-                 firstCentreAtOrAfter(to, deviceHeight_), pen);
-        }
-    }
+    outlineEdgePixels(ratio_, deviceWidth_, deviceHeight_, x1, y1, x2, y2,
+                      [&](int c0, int c1, int r0, int r1) { rect(c0, c1, r0, r1, pen); });
 }
 
 void BrowserSurface::drawText(double x, double y, const std::string& text) {

@@ -128,6 +128,36 @@ for (const name of browsers) {
       await page.close();
     });
 
+    test("the window layer's prompts: a rug too big for the screen is refused, the ratio's Cancel redraws", async () => {
+      const page = await openPage(browser, server.url);
+      const start = await page.evaluate(() => window.weftora.win.history().canUndo);
+      await page.click("#Command3");
+      await page.waitForSelector("#inputBox[open]");
+      const picks = await page.$eval("#inputText", (e) => e.value);
+      assert.match(picks, /^[0-9.]+$/);
+      await answer(page, "100000");
+      let s = await state(page);
+      assert.match(s.message, /^SORRY!  Your screen does not have enough pixels/);
+      assert.equal(s.beeps, 1);
+      // The refused figure is not kept: the box offers the design's own again.
+      assert.equal(await page.$eval("#inputText", (e) => e.value), picks);
+      await answer(page, "");
+      await page.waitForFunction(() => !document.getElementById("inputBox").open);
+      await page.click("#Command5");
+      await answer(page, "0.3");
+      s = await state(page);
+      assert.equal(s.message, "SORRY!  Ratios at or below 0.5 cause can cause trouble.  Try a higher value.");
+      assert.equal(s.beeps, 2);
+      await answer(page, "");
+      s = await state(page);
+      assert.equal(s.message, "");
+      assert.equal(await page.$eval("#Label2", (e) => e.classList.contains("hidden")), true);
+      assert.equal((await rugDifferences(page, await exported("startup.dmd", 1024, 768))).count, 0);
+      assert.equal(await page.evaluate(() => window.weftora.win.history().canUndo), start);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
     test("width 45 and new segment sizes save the bytes the desktop writes", async () => {
       const page = await openPage(browser, server.url);
       await page.click("#Command1");
@@ -160,6 +190,13 @@ for (const name of browsers) {
       assert.equal(await page.evaluate(() => window.savedName), "wide rug.dmd");
       const bytes = Buffer.from(await page.evaluate(async () => [...new Uint8Array(await window.savedBlob.arrayBuffer())]));
       assert.equal(await page.title(), "Weftora - wide rug");
+      // The extension as the desktop makes it: from the name's first point on, ".dmd".
+      await page.evaluate(() => { window.savedName = undefined; });
+      await page.click("#menu13");
+      await answer(page, "old/plaid.v2.txt");
+      await page.waitForFunction(() => window.savedName !== undefined);
+      assert.equal(await page.evaluate(() => window.savedName), "plaid.dmd");
+      assert.equal(await page.title(), "Weftora - plaid");
       // The desktop's file of the same design: the start-up file with the same edits, the typed
       // width as typed (the desktop keeps a typed number's text) and the sizes as listed.
       const expected = (await readFile(join(fixtures, "startup.dmd"))).toString("latin1")
@@ -250,6 +287,35 @@ for (const name of browsers) {
       await page.click("#recoverYes");
       await page.waitForFunction(() => window.weftora.win.controls().designName !== "");
       assert.deepEqual(await page.evaluate(() => [...window.weftora.designBytes()]), zigzag);
+      await page.close();
+    });
+
+    test("the weaving guide's band: the current pick framed, the woven ones greyed, and it follows the pick", async () => {
+      const page = await openPage(browser, server.url);
+      await page.keyboard.press("F5");
+      await page.waitForSelector("#guideBand");
+      const look = () => page.evaluate(() => {
+        const g = window.weftoraGuideBand, c = document.getElementById("guideBand");
+        const at = (x, y) => [...c.getContext("2d").getImageData(x, y, 1, 1).data.slice(0, 3)];
+        return { g, size: [c.width, c.height], frame: at(1, g.currentTop), inside: at(400, Math.floor((g.currentTop + g.doneTop) / 2)),
+          below: g.doneTop < g.height ? at(400, g.height - 1) : null, text: document.querySelector("pre.guide").textContent };
+      });
+      let b = await look();
+      assert.equal(b.g.shown, true);
+      assert.deepEqual(b.size, [800, b.g.height]);
+      assert.match(b.text, /^pick 1 of /);
+      assert.deepEqual(b.frame, [255, 0, 0]);
+      // Pick 1: nothing woven yet, the frame at the band's foot.
+      assert.equal(b.g.doneTop, b.g.height);
+      assert.ok(Math.abs(b.g.doneTop - b.g.currentTop - 12) <= 1, "each pick 12 pixels high");
+      for (let i = 0; i < 10; ++i) await page.keyboard.press("ArrowRight");
+      b = await look();
+      assert.match(b.text, /^pick 11 of /);
+      assert.ok(b.g.doneTop < b.g.height, "the woven picks lie below the frame");
+      assert.deepEqual(b.frame, [255, 0, 0]);
+      // Greyed: every channel pulled towards 128 from the rug's colour.
+      assert.ok(b.below.every((v) => v >= 64 && v <= 212), JSON.stringify(b.below));
+      assert.deepEqual(page.errors, []);
       await page.close();
     });
 
