@@ -29,12 +29,13 @@ class WindowObserver {
     virtual void tabOrderChanged() = 0;
     // After every RedrawDesign, so that windows that show the design can follow it.
     virtual void redrawn() = 0;
-    // The message line took a message (shown already), for a screen reader to speak.
-    virtual void messageOnLine() = 0;
-    // A view (rug or plan) was drawn on the canvas, for a screen reader to hear in words.
-    virtual void viewOnCanvas(WindowView view) = 0;
+    // For a screen reader; a view that speaks to none (the page) leaves them be.
+    // The message line took a message (shown already).
+    virtual void messageOnLine() {}
+    // A view (rug or plan) was drawn on the canvas.
+    virtual void viewOnCanvas(WindowView) {}
     // Words for a screen reader alone: the window shows nothing of them.
-    virtual void forScreenReader(const std::string& text) = 0;
+    virtual void forScreenReader(const std::string&) {}
 };
 
 class MainWindow {
