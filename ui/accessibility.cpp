@@ -250,10 +250,11 @@ void makeChartTable(Form1& f) {
         const Palette& p = f.state().palette;
         if (names->empty())
             *names = paletteColourNames(p);
-        const Rgb c = p.entries[static_cast<std::size_t>(i + 1)];
+        const std::size_t n = static_cast<std::size_t>(i) + 1;
+        const Rgb c = p.entries[n];
         return QStringLiteral("%1 %2, RGB %3, %4, %5")
             .arg(i + 1)
-            .arg(QString::fromStdString((*names)[static_cast<std::size_t>(i + 1)]))
+            .arg(QString::fromStdString((*names)[n]))
             .arg(c.r)
             .arg(c.g)
             .arg(c.b);
@@ -261,7 +262,8 @@ void makeChartTable(Form1& f) {
     items.place = [&f](int i) {
         // The cells as the chart draws them: 400 reference units square, nine to a row.
         const Layout& l = f.state().layout;
-        const double x = 400.0 * (i % 9) / l.ScaleX, y = 400.0 * (i / 9) / l.ScaleY;
+        const int column = i % 9, row = i / 9;
+        const double x = 400.0 * column / l.ScaleX, y = 400.0 * row / l.ScaleY;
         return QRect(
             QPoint(static_cast<int>(x), static_cast<int>(y)),
             QPoint(static_cast<int>(x + 400.0 / l.ScaleX), static_cast<int>(y + 400.0 / l.ScaleY)));
