@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iterator>
+#include <map>
 
 namespace weftora {
 
@@ -189,6 +190,30 @@ std::string describePaletteColour(int number, Rgb colour) {
     return "Colour " + std::to_string(number) + ": " + nearestNamedColour(colour).name + ", RGB " +
            std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
            std::to_string(colour.b);
+}
+
+std::vector<std::string> paletteColourNames(const Palette& palette) {
+    std::vector<std::string> names(91);
+    // Cells by their nearest name; the cell nearest the named colour keeps the name as it is.
+    std::map<std::string, std::vector<int>> sharing;
+    std::map<std::string, int> keeper;
+    std::map<std::string, double> keeperDistance;
+    for (int n = 1; n <= 90; ++n) {
+        const NamedColour& named = nearestNamedColour(palette.entries[n]);
+        const double d = ciede2000(palette.entries[n], named.rgb);
+        sharing[named.name].push_back(n);
+        if (!keeper.count(named.name) || d < keeperDistance[named.name]) {
+            keeper[named.name] = n;
+            keeperDistance[named.name] = d;
+        }
+    }
+    for (const auto& [name, cells] : sharing) {
+        int count = 1;
+        for (int n : cells)
+            names[static_cast<std::size_t>(n)] =
+                n == keeper[name] ? name : name + " " + std::to_string(++count);
+    }
+    return names;
 }
 
 } // namespace weftora

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace weftora {
 
@@ -22,5 +23,11 @@ const NamedColour& nearestNamedColour(Rgb colour);
 
 // "Colour 46: dark slate blue, RGB 72, 61, 139": a chart cell's tooltip and accessible text.
 std::string describePaletteColour(int number, Rgb colour);
+
+// A name for each of the palette's colours 1 to 90 (entry 0 is empty) that no other colour of
+// the chart shares, so a reader can tell two cells apart by ear: the nearest name, and where
+// several colours share it the one nearest the named colour keeps it and the others are counted
+// in chart order ("yellow", "yellow 2").
+std::vector<std::string> paletteColourNames(const Palette& palette);
 
 } // namespace weftora

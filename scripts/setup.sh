@@ -9,7 +9,8 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy libclang-rt-14-dev
                poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
                desktop-file-utils appstream shared-mime-info dpkg-dev file locales qt6ct
-               lintian appstream-util man-db bash zsh fish)
+               lintian appstream-util man-db bash zsh fish
+               xvfb xauth openbox dbus at-spi2-core python3-pyatspi)
 fi
 
 # The browser edition: emscripten to build it, the system's browsers to test it in, and node with

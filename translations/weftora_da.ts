@@ -124,14 +124,6 @@
         <translation>Farvekort</translation>
     </message>
     <message>
-        <source>Window area</source>
-        <translation>Vinduets flade</translation>
-    </message>
-    <message>
-        <source>Scrolls when the window is smaller than its layout</source>
-        <translation>Ruller, når vinduet er mindre end dets layout</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>Mønster</translation>
     </message>

@@ -124,14 +124,6 @@
         <translation>Farbkarte</translation>
     </message>
     <message>
-        <source>Window area</source>
-        <translation>Fensterfläche</translation>
-    </message>
-    <message>
-        <source>Scrolls when the window is smaller than its layout</source>
-        <translation>Rollt, wenn das Fenster kleiner ist als seine Anordnung</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>Muster</translation>
     </message>

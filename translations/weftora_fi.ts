@@ -124,14 +124,6 @@
         <translation>Värikartta</translation>
     </message>
     <message>
-        <source>Window area</source>
-        <translation>Ikkunan alue</translation>
-    </message>
-    <message>
-        <source>Scrolls when the window is smaller than its layout</source>
-        <translation>Vierittyy, kun ikkuna on asetteluaan pienempi</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>Malli</translation>
     </message>

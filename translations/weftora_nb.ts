@@ -124,14 +124,6 @@
         <translation>Fargekart</translation>
     </message>
     <message>
-        <source>Window area</source>
-        <translation>Vindusflate</translation>
-    </message>
-    <message>
-        <source>Scrolls when the window is smaller than its layout</source>
-        <translation>Ruller når vinduet er mindre enn oppsettet</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>Mønster</translation>
     </message>

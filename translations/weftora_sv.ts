@@ -124,14 +124,6 @@
         <translation>Färgkarta</translation>
     </message>
     <message>
-        <source>Window area</source>
-        <translation>Fönstrets yta</translation>
-    </message>
-    <message>
-        <source>Scrolls when the window is smaller than its layout</source>
-        <translation>Rullar när fönstret är mindre än sin layout</translation>
-    </message>
-    <message>
         <source>Design</source>
         <translation>Mönster</translation>
     </message>

@@ -7,16 +7,29 @@
 
 #include "model/colour_names.h"
 #include "model/list_reading.h"
+#include "render/design_text.h"
+#include "ui/announce.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
+#include "ui/item_grid.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <set>
 
 namespace weftora {
 
@@ -35,10 +48,12 @@ const QString kChartSummary =
 // Naming 90 colours takes 12,000 colour differences: worked out when the chart is first shown
 // (it is hidden until the colour editor opens), not on every start of the program.
 QString chartDescription(const Palette& palette) {
+    // Names no two cells share, as the table's cells have them.
+    const std::vector<std::string> names = paletteColourNames(palette);
     QStringList cells;
     for (int n = 1; n <= 90; ++n)
         cells << QStringLiteral("%1 %2").arg(n).arg(
-            QString::fromUtf8(nearestNamedColour(palette.entries[n]).name));
+            QString::fromStdString(names[static_cast<std::size_t>(n)]));
     return kChartSummary + ' ' + cells.join(QStringLiteral(", ")) + '.';
 }
 
@@ -95,9 +110,185 @@ void describeTypedColours(Form1& f) {
     f.textBox(Control::ColourBox)->setAccessibleDescription(d);
 }
 
-// Every cell of the chart by number and name, for a reader who cannot point at the cells.
+// The design area as one thing a reader can reach and hear: an image whose description is the
+// view in words.
+class DesignAreaInterface : public QAccessibleWidget {
+  public:
+    explicit DesignAreaInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+};
+
+void replaceInterface(QObject* object, QAccessibleInterface* mine) {
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessible::registerAccessibleInterface(mine);
+}
+
+// What was last announced of the view, so that only a change of view, pattern or file speaks.
+struct ViewHeard {
+    bool any = false;
+    WindowView view = WindowView::Rug;
+    Pattern kind = kDiamond;
+    std::string file;
+    bool operator==(const ViewHeard&) const = default;
+};
+
+class DesignVoice : public QObject {
+  public:
+    explicit DesignVoice(Form1& f) : QObject(&f), f_(f) {}
+
+    void shown(WindowView view) {
+        view_ = view;
+        const State& s = f_.state();
+        const std::vector<std::string>& names = segmentNames(s);
+        const QString text = QString::fromStdString(
+            view == WindowView::Plan ? fabricPlanText(s, names) : summaryText(s, names));
+        f_.scrollArea()->setAccessibleDescription(text);
+        f_.clientWidget()->setAccessibleDescription(text);
+        const ViewHeard now{true, view, s.design.PatternKind, s.file.DesignName};
+        if (!(now == heard_)) {
+            // Not at start: the window's opening is spoken by the reader itself.
+            if (heard_.any)
+                announce(&f_, text);
+            heard_ = now;
+        }
+    }
+
+  private:
+    // The nearest names of the colours the segments use (naming all 90 would cost more than a
+    // redraw); the number said beside each tells two of one name apart.
+    const std::vector<std::string>& segmentNames(const State& s) {
+        if (namedPalette_.entries != s.palette.entries) {
+            names_.assign(91, {});
+            namedPalette_ = s.palette;
+        }
+        const int count = std::clamp(s.design.SegmentCount, 0, kMaxSegments);
+        for (int k = 1; k <= count; ++k) {
+            const double n = s.design.SegmentColors[static_cast<std::size_t>(k)].number();
+            if (n >= 1 && n <= 90 && n == std::floor(n) &&
+                names_[static_cast<std::size_t>(n)].empty())
+                names_[static_cast<std::size_t>(n)] =
+                    nearestNamedColour(s.palette.entries[static_cast<std::size_t>(n)]).name;
+        }
+        return names_;
+    }
+
+    Form1& f_;
+    WindowView view_ = WindowView::Rug;
+    ViewHeard heard_;
+    Palette namedPalette_;
+    std::vector<std::string> names_ = std::vector<std::string>(91);
+};
+
+// Letters for a menu's commands: the first letter of a word that no command before it took,
+// else any letter of its text not taken. Returns each lettered command's text before.
+std::vector<std::pair<QAction*, QString>> giveAccessLetters(const QList<QAction*>& actions) {
+    std::vector<std::pair<QAction*, QString>> before;
+    std::set<QChar> taken;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || a->text().contains('&'))
+            continue;
+        QString text = a->text();
+        int at = -1;
+        for (int pass = 0; pass < 2 && at < 0; ++pass)
+            for (int i = 0; i < text.size() && at < 0; ++i) {
+                const bool wordStart = i == 0 || !text[i - 1].isLetter();
+                if (text[i].isLetter() && (pass == 1 || wordStart) &&
+                    !taken.count(text[i].toLower()))
+                    at = i;
+            }
+        if (at < 0)
+            continue;
+        taken.insert(text[at].toLower());
+        before.emplace_back(a, text);
+        text.insert(at, '&');
+        a->setText(text);
+    }
+    return before;
+}
+
+// The window's menus carry their letters while they are open only: the commands keep their
+// texts everywhere else (the list of shortcuts, undo's "Undo ..." that changes).
+class AccessLetters : public QObject {
+  public:
+    explicit AccessLetters(Form1& f) : QObject(&f) {
+        f.installEventFilter(this);
+        for (QMenu* m : f.findChildren<QMenu*>())
+            m->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto* m = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child()))
+                m->installEventFilter(this);
+        } else if (auto* m = qobject_cast<QMenu*>(watched)) {
+            if (event->type() == QEvent::Show)
+                lettered_[m] = giveAccessLetters(m->actions());
+            else if (event->type() == QEvent::Hide)
+                restore(m);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void restore(QMenu* m) {
+        auto it = lettered_.find(m);
+        if (it == lettered_.end())
+            return;
+        for (auto& [action, text] : it->second)
+            if (m->actions().contains(action) && action->text().remove('&') == text)
+                action->setText(text);
+        lettered_.erase(it);
+    }
+    std::map<QMenu*, std::vector<std::pair<QAction*, QString>>> lettered_;
+};
+
+// The chart as a table of 90 cells the arrows move among, each heard by a name no other cell
+// has and its RGB. The names are worked out when a reader first asks for one.
+void makeChartTable(Form1& f) {
+    auto names = std::make_shared<std::vector<std::string>>();
+    ItemGridItems items;
+    items.count = [] { return 90; };
+    items.name = [&f, names](int i) {
+        const Palette& p = f.state().palette;
+        if (names->empty())
+            *names = paletteColourNames(p);
+        const std::size_t n = static_cast<std::size_t>(i) + 1;
+        const Rgb c = p.entries[n];
+        return QStringLiteral("%1 %2, RGB %3, %4, %5")
+            .arg(i + 1)
+            .arg(QString::fromStdString((*names)[n]))
+            .arg(c.r)
+            .arg(c.g)
+            .arg(c.b);
+    };
+    items.place = [&f](int i) {
+        // The cells as the chart draws them: 400 reference units square, nine to a row.
+        const Layout& l = f.state().layout;
+        const int column = i % 9, row = i / 9;
+        const double x = 400.0 * column / l.ScaleX, y = 400.0 * row / l.ScaleY;
+        return QRect(
+            QPoint(static_cast<int>(x), static_cast<int>(y)),
+            QPoint(static_cast<int>(x + 400.0 / l.ScaleX), static_cast<int>(y + 400.0 / l.ScaleY)));
+    };
+    items.columns = 9;
+    items.role = QAccessible::Table;
+    items.itemRole = QAccessible::Cell;
+    makeItemGrid(f.chartWidget(), std::move(items));
+}
 
 } // namespace
+
+void installContextAccessLetters(Form1& f) {
+    new AccessLetters(f);
+}
+
+void installDesignVoice(Form1& f) {
+    replaceInterface(f.scrollArea(), new DesignAreaInterface(f.scrollArea()));
+    auto* voice = new DesignVoice(f);
+    QObject::connect(&f, &Form1::viewShown, voice, [voice](WindowView v) { voice->shown(v); });
+    voice->shown(WindowView::Rug);
+}
 
 QString chartCellTooltip(const State& s, int x, int y) {
     // The cells as the chart draws them: 400 reference units square, nine to a row.
@@ -205,6 +396,10 @@ void installAccessibility(Form1& f) {
 
     describe(f.label(Control::WelcomeLine), {},
              QCoreApplication::translate("Accessibility", "Welcome text"));
+    // Every message is spoken when it appears: refusals, saves, prints, the restore offer.
+    makeAlertLabel(f.label(Control::MessageLine));
+    QObject::connect(&f, &Form1::messageShown, f.label(Control::MessageLine),
+                     [&f] { alert(f.label(Control::MessageLine)); });
     describe(f.label(Control::MessageLine), {},
              QCoreApplication::translate("Accessibility", "Message"));
     describe(f.label(Control::ReversalFrame),
@@ -230,16 +425,19 @@ void installAccessibility(Form1& f) {
     describe(f.chartWidget(), QCoreApplication::translate("Accessibility", "Colour chart"),
              kChartSummary);
     f.chartWidget()->installEventFilter(new ChartTooltips(f));
-    describe(f.scrollArea(), QCoreApplication::translate("Accessibility", "Window area"),
-             QCoreApplication::translate("Accessibility",
-                                         "Scrolls when the window is smaller than its layout"));
+    makeChartTable(f);
+    // The description becomes the view in words once a reader listens (installDesignVoice).
+    describe(f.scrollArea(), QCoreApplication::translate("Accessibility", "Design"),
+             QCoreApplication::translate(
+                 "Accessibility", "The design summary and the woven rug, or the Fabric plan"));
     describe(f.clientWidget(), QCoreApplication::translate("Accessibility", "Design"),
              QCoreApplication::translate(
                  "Accessibility", "The design summary and the woven rug, or the Fabric plan"));
+    installDesignVoice(f);
     describe(f.menuBar(), QCoreApplication::translate("Accessibility", "Menu bar"),
              QCoreApplication::translate(
-                 "Accessibility", "Exit, the three pattern kinds, Fabric, Get file, Save file and "
-                                  "Print"));
+                 "Accessibility",
+                 "Exit, the three pattern kinds, Fabric, Get file, Save file and Print"));
 
     // Shortcuts on the menu bar's own items: their captions stay as they are.
     struct Keys {
@@ -259,17 +457,42 @@ void installAccessibility(Form1& f) {
         // The editors' text boxes have the focus while they are open.
         k.action->setShortcutContext(Qt::WindowShortcut);
     }
+
+    // F10 opens the menu bar for the arrow keys, as Alt does.
+    auto* toMenuBar = new QAction(QStringLiteral("Menu bar"), &f);
+    toMenuBar->setObjectName("toMenuBar");
+    toMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+    toMenuBar->setShortcutContext(Qt::WindowShortcut);
+    f.addAction(toMenuBar);
+    QObject::connect(toMenuBar, &QAction::triggered, &f, [&f] {
+        // The menu bar takes the keyboard on a lone Alt; the same keys, sent where the focus is.
+        QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(at, &press);
+        QApplication::sendEvent(at, &release);
+    });
+
+    // A clear frame on the designed buttons while they have the focus; their faces, and every
+    // button without the focus, stay as designed.
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        if (!b->styleSheet().isEmpty())
+            b->setStyleSheet(b->styleSheet() +
+                             QStringLiteral(" QPushButton:focus:!pressed { border: 2px dashed "
+                                            "black; }"));
 }
 
 void nameControls(Form3& picker) {
+    presentAsDialog(picker);
     picker.setAccessibleDescription(
         QCoreApplication::translate("Accessibility", "Pick a design file to open"));
     describe(picker.driveList(), QCoreApplication::translate("Accessibility", "Drive"),
              QCoreApplication::translate("Accessibility", "The mounted file system to look in"));
-    describe(picker.folderList(), QCoreApplication::translate("Accessibility", "Folders"),
-             QCoreApplication::translate("Accessibility",
-                                         "The way down to the open folder and the folders in it; "
-                                         "double-click one to open it"));
+    describe(
+        picker.folderList(), QCoreApplication::translate("Accessibility", "Folders"),
+        QCoreApplication::translate(
+            "Accessibility",
+            "The way down to the open folder and the folders in it; double-click one to open it"));
     describe(picker.fileList(), QCoreApplication::translate("Accessibility", "Design files"),
              QCoreApplication::translate(
                  "Accessibility", "The design files of the open folder; click one to pick it"));

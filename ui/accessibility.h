@@ -25,6 +25,13 @@ void installAccessibility(Form1& f);
 // Names and descriptions of the file picker's controls. Called once by the picker.
 void nameControls(Form3& picker);
 
+// Gives every command of the context menu (and its submenus) an access letter of its own.
+// Called once, after every feature has added its commands.
+void installContextAccessLetters(Form1& f);
+// The design area speaks the view in words (the summary, or the plan's figures) and announces a
+// change of view, pattern or file. Called by installAccessibility.
+void installDesignVoice(Form1& f);
+
 // The context menu's "Colour check...", "View as" and "Keyboard shortcuts", and Shift+F10 for
 // the context menu itself.
 void installAccessibilityCommands(Form1& f);

@@ -22,6 +22,7 @@ void installContextCommands(Form1& f) {
     installDriftCommands(f);
     installGuideCommands(f);
     installAccessibilityCommands(f);
+    installContextAccessLetters(f);
 }
 
 } // namespace weftora

@@ -5,6 +5,7 @@
 #include "model/value.h"
 #include "render/cutting_diagram.h"
 #include "render/qt/cutting_sheet_picture.h"
+#include "ui/announce.h"
 #include "ui/form1.h"
 #include "ui/locale_figures.h"
 #include "ui/output_names.h"
@@ -168,6 +169,10 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     split->setSizes({3000, 1000});
     named(split, WEFTORA_TRANSLATE_NOOP("CuttingList", "Sheet and list"),
           WEFTORA_TRANSLATE_NOOP("CuttingList", "The cutting diagrams above the list as text"));
+    // For a screen reader: the diagrams are a picture, the splitter's handle a divider.
+    presentAs(*sheetArea, QAccessible::Graphic);
+    presentAs(*split->handle(1), QAccessible::Separator);
+    split->handle(1)->setAccessibleName(QStringLiteral("Divider of the diagrams and the list"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(message);

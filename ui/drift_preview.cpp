@@ -2,6 +2,9 @@
 // explorer's ratios and the rugs drawn by DrawRug; neither computes or draws anything itself.
 #include "ui/drift_preview.h"
 
+#include "ui/announce.h"
+#include "ui/item_grid.h"
+
 #include "model/drift.h"
 #include "model/prompt_checks.h"
 #include "render/reference_layout.h"
@@ -70,8 +73,10 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     auto* top = new QVBoxLayout(this);
     frameLayout(*top);
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(QCoreApplication::translate("DriftPreview", "Strip off by")));
+    auto* offBy = new QLabel(QCoreApplication::translate("DriftPreview", "Strip off by"));
+    controls->addWidget(offBy);
     slider_ = new QSlider(Qt::Horizontal);
+    offBy->setBuddy(slider_);
     slider_->setRange(static_cast<int>(kLeastPercent * 10), static_cast<int>(kMostPercent * 10));
     slider_->setValue(static_cast<int>(percent_ * 10));
     spin_ = new QDoubleSpinBox;
@@ -80,10 +85,14 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     spin_->setSingleStep(0.1);
     spin_->setSuffix(QStringLiteral(" %"));
     spin_->setValue(percent_);
+    // The slider counts tenths of a percent; a reader hears percent from both.
+    speakInPercent(*slider_, 10);
+    spin_->setAccessibleName(QStringLiteral("Strip off by, percent"));
     units_box_ = new QComboBox;
     units_box_->setObjectName("units");
     units_box_->addItem(QCoreApplication::translate("DriftPreview", "inches"));
     units_box_->addItem(QStringLiteral("cm"));
+    units_box_->setAccessibleName(QStringLiteral("Units"));
     controls->addWidget(slider_, 1);
     controls->addWidget(spin_);
     controls->addWidget(units_box_);
@@ -181,6 +190,8 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     scroll_ = new QScrollArea;
     scroll_->setWidget(row_);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The row inside is the Tab stop; the row scrolls to the rug that has the focus.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     top->addWidget(scroll_);
     note_ = wrappingLabel();
     note_->setObjectName("current");
@@ -201,6 +212,25 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         if (isVisible())
             refresh();
     });
+    // The rugs by keyboard: the arrows move, Enter or Space takes the ratio.
+    row_->setAccessibleName(QStringLiteral("Rugs of nearby ratios"));
+    ItemGridItems items;
+    items.count = [this] { return static_cast<int>(rugs_.size()); };
+    items.name = [this](int i) {
+        const ExplorerRug& r = rugs_[static_cast<std::size_t>(i)];
+        return QStringLiteral("Ratio %1, %2")
+            .arg(QString::fromStdString(r.ratioText), QString::fromStdString(r.repeatsText));
+    };
+    items.place = [this](int i) {
+        const int w = static_cast<int>(layout_.cellWidth);
+        return QRect(i * w, 0, w, static_cast<int>(layout_.height));
+    };
+    items.activate = [this](int i) {
+        const QString ratio = QString::fromStdString(rugs_[static_cast<std::size_t>(i)].ratioText);
+        announce(this, adopt(i) ? QStringLiteral("Ratio %1 taken.").arg(ratio)
+                                : QStringLiteral("Ratio %1 refused.").arg(ratio));
+    };
+    makeItemGrid(row_, std::move(items));
 }
 
 void RatioExplorer::centre() {

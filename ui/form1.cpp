@@ -9,6 +9,7 @@
 #include "render/summary.h"
 #include "render/window_view.h"
 #include "ui/accessibility.h"
+#include "ui/announce.h"
 #include "ui/app_icon.h"
 #include "ui/context_menu.h"
 #include "ui/file_commands.h"
@@ -104,6 +105,8 @@ Form1::Form1(Platform& platform, QWidget* parent) : QMainWindow(parent), platfor
     window_->loadSequence();
     client_->setMinimumSize(layoutSize());
     installAccessibility(*this);
+    // Again, now that the chart takes the focus: it took none when the order was first set.
+    applyTabOrder();
     installContextCommands(*this);
 }
 
@@ -268,6 +271,10 @@ void Form1::focusRequested(Control role) {
     }
 }
 
+void Form1::forScreenReader(const std::string& text) {
+    announce(this, QString::fromStdString(text));
+}
+
 void Form1::connectCommands() {
     // A canvas made anew at another device pixel ratio is drawn again with what it showed: the
     // plan while the plan is on show, else the rug view; the chart while the colour editor is
@@ -362,6 +369,10 @@ void Form1::applyTabOrder() {
     const std::vector<Control>& order = window_->tabOrder();
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(widgetOf(order[i]), widgetOf(order[i + 1]));
+    // The colour chart, a Tab stop where its cells are items for the arrows, comes after every
+    // designed control (it is made before them).
+    if (!order.empty())
+        QWidget::setTabOrder(widgetOf(order.back()), chart_);
 }
 
 void Form1::placeTwips(QWidget* widget, double left, double top, double width, double height) {

@@ -112,6 +112,9 @@ class Form1 : public QMainWindow, private WindowObserver {
   signals:
     // After every RedrawDesign, so that windows that show the design can follow it.
     void designRedrawn();
+    // The message line took a message; a view (rug or plan) was drawn on the canvas.
+    void messageShown();
+    void viewShown(WindowView view);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +131,9 @@ class Form1 : public QMainWindow, private WindowObserver {
     void focusRequested(Control role) override;
     void tabOrderChanged() override { applyTabOrder(); }
     void redrawn() override { emit designRedrawn(); }
+    void messageOnLine() override { emit messageShown(); }
+    void viewOnCanvas(WindowView view) override { emit viewShown(view); }
+    void forScreenReader(const std::string& text) override;
 
     Platform& platform_;
     std::unique_ptr<MainWindow> window_;

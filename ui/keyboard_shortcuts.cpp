@@ -96,6 +96,8 @@ class ShortcutsWindow : public QWidget {
         table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         table_->verticalHeader()->hide();
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab leaves the table for the Close button; the arrows move between its cells.
+        table_->setTabKeyNavigation(false);
         table_->setSelectionBehavior(QAbstractItemView::SelectRows);
         table_->setWordWrap(false);
         table_->setAccessibleName(QCoreApplication::translate("Shortcuts", "Keyboard shortcuts"));

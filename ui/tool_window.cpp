@@ -1,6 +1,8 @@
 // The tool windows' frame: one place for what every window beside the designed one shares.
 #include "ui/tool_window.h"
 
+#include "ui/announce.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -79,6 +81,7 @@ void frameToolWindow(QWidget& window, Form1& f) {
     // to, so the same actions serve both and the keys cannot differ.
     window.addActions(f.menuBar()->actions());
     window.addActions(f.actions());
+    presentAsDialog(window);
 }
 
 void frameLayout(QBoxLayout& layout) {

@@ -2,6 +2,8 @@
 // the rug drawn by DrawRug; it computes and draws nothing of its own.
 #include "ui/weaving_guide.h"
 
+#include "ui/announce.h"
+
 #include "io/weaving_progress_file.h"
 #include "model/drift.h"
 #include "model/figures.h"
@@ -113,7 +115,6 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     units_box_->setObjectName("units");
     units_box_->addItem(QCoreApplication::translate("WeavingGuide", "inches"));
     units_box_->addItem(QStringLiteral("cm"));
-    units_box_->setFocusPolicy(Qt::NoFocus);
     units_box_->setAccessibleName(QCoreApplication::translate("WeavingGuide", "Units"));
     heading->addWidget(pickLabel_, 0, 0);
     heading->addWidget(units_box_, 0, 1, Qt::AlignRight | Qt::AlignTop);
@@ -125,6 +126,7 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     band_ = new QLabel;
     band_->setObjectName("band");
     band_->setAlignment(Qt::AlignCenter);
+    band_->setAccessibleName(QStringLiteral("The rug around the pick"));
     band_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     band_->setMinimumSize(kBandLeastWidth, (2 * kBandReach + 1) * kBandLeastPickHeight);
     top->addWidget(band_, 3);
@@ -134,7 +136,9 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     card_->setObjectName("card");
     card_->setFont(toolFont(kCardPoints));
     card_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    card_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Reached by Tab too, so that the keyboard can read and copy the card as well as the mouse.
+    card_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    card_->setFocusPolicy(Qt::StrongFocus);
     cardScroll_ = new QScrollArea;
     cardScroll_->setObjectName("cardScroller");
     cardScroll_->setWidget(card_);
@@ -148,16 +152,15 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     measurements_->setObjectName("measurements");
     measurements_->setAccessibleName(QCoreApplication::translate("WeavingGuide", "Measurements"));
     measurements_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    measurements_->setFocusPolicy(Qt::NoFocus);
     remove_ = new QPushButton(QCoreApplication::translate("WeavingGuide", "Remove"));
     remove_->setObjectName("removeMeasurement");
-    remove_->setFocusPolicy(Qt::NoFocus);
     clear_ = new QPushButton(QCoreApplication::translate("WeavingGuide", "Clear all"));
     clear_->setObjectName("clearMeasurements");
-    clear_->setFocusPolicy(Qt::NoFocus);
     auto* measuredSide = new QVBoxLayout;
-    measuredSide->addWidget(
-        new QLabel(QCoreApplication::translate("WeavingGuide", "Measurements")));
+    auto* measurementsLabel =
+        new QLabel(QCoreApplication::translate("WeavingGuide", "Measurements"));
+    measurementsLabel->setBuddy(measurements_);
+    measuredSide->addWidget(measurementsLabel);
     measuredSide->addWidget(measurements_, 1);
     measuredSide->addLayout(buttonRow({remove_, clear_}, nullptr));
     auto* middle = new QHBoxLayout;
@@ -166,19 +169,23 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addLayout(middle, 4);
 
     auto* controls = new QGridLayout;
-    controls->addWidget(new QLabel(QCoreApplication::translate("WeavingGuide", "Go to pick")), 0,
-                        0);
+    auto* goToLabel = new QLabel(QCoreApplication::translate("WeavingGuide", "Go to pick"));
+    controls->addWidget(goToLabel, 0, 0);
     goTo_ = new QLineEdit;
     goTo_->setObjectName("goTo");
+    goToLabel->setBuddy(goTo_);
     controls->addWidget(goTo_, 0, 1);
-    controls->addWidget(new QLabel(QCoreApplication::translate("WeavingGuide", "Change")), 1, 0);
+    auto* changeLabel = new QLabel(QCoreApplication::translate("WeavingGuide", "Change"));
+    controls->addWidget(changeLabel, 1, 0);
     change_ = new QSpinBox;
     change_->setObjectName("change");
+    changeLabel->setBuddy(change_);
     controls->addWidget(change_, 1, 1);
     measuredUnits_ = heldLabel(font().pointSizeF(), false);
     controls->addWidget(measuredUnits_, 1, 2);
     measured_ = new QLineEdit;
     measured_->setObjectName("measured");
+    measuredUnits_->setBuddy(measured_);
     controls->addWidget(measured_, 1, 3);
     drift_ = heldLabel(kPlanPoints, true);
     drift_->setObjectName("drift");
@@ -187,13 +194,13 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     correctionKind_->addItem(QCoreApplication::translate("WeavingGuide", "at the next selvedge"));
     correctionKind_->addItem(
         QCoreApplication::translate("WeavingGuide", "in the strip length per repeat"));
-    correctionKind_->setFocusPolicy(Qt::NoFocus);
-    controls->addWidget(new QLabel(QCoreApplication::translate("WeavingGuide", "Correct")), 2, 0);
+    auto* correctLabel = new QLabel(QCoreApplication::translate("WeavingGuide", "Correct"));
+    correctLabel->setBuddy(correctionKind_);
+    controls->addWidget(correctLabel, 2, 0);
     controls->addWidget(correctionKind_, 2, 1, 1, 2);
     adopt_ =
         new QPushButton(QCoreApplication::translate("WeavingGuide", "Adopt the corrected ratio"));
     adopt_->setObjectName("adopt");
-    adopt_->setFocusPolicy(Qt::NoFocus);
     controls->addWidget(adopt_, 2, 3, Qt::AlignLeft);
     controls->setColumnStretch(3, 1);
     correction_ = heldLabel(kPlanPoints, false);
@@ -272,6 +279,9 @@ std::string WeavingGuide::progressPath() const {
 void WeavingGuide::showMessage(const std::string& text) {
     message_->setText(QString::fromStdString(text));
     message_->setToolTip(message_->text());
+    // Spoken as it appears: a refused measurement, the adopted ratio.
+    if (!text.empty())
+        announce(this, message_->text());
 }
 
 std::string WeavingGuide::measurementRange() const {
@@ -500,6 +510,15 @@ void WeavingGuide::showPick() {
                 lines(pickCardLines(predicted, units_), 2);
     }
     card_->setText(text);
+    // Each step is spoken: the pick, its selvedge and its first change.
+    if (property("spokenPick").toLongLong() != card.pick) {
+        setProperty("spokenPick", QVariant::fromValue<qlonglong>(card.pick));
+        const std::vector<std::string> cardLines = pickCardLines(card, units_);
+        QString said = QStringLiteral("Pick %1 of %2").arg(card.pick).arg(card.picks);
+        for (std::size_t i = 1; i < std::min<std::size_t>(cardLines.size(), 3); ++i)
+            said += QStringLiteral(", ") + QString::fromStdString(cardLines[i]);
+        announce(this, said + '.');
+    }
     // The changes the box counts are the card's numbered lines: 1 to the last. A pick of one
     // colour has none, and nothing to measure.
     const int changes = std::max<int>(0, static_cast<int>(card.changes.size()) - 1);

@@ -209,6 +209,8 @@ void saveFile(MainWindow& w, const ShownAsText& shown) {
             w.RedrawDesign();
         else
             drawFabricPlanOnWindow(w);
+        // The window says nothing of a save; a screen reader is told.
+        w.tellScreenReader("The design was saved as " + name.path + ".");
         return;
     }
 }

@@ -94,6 +94,8 @@ void MainWindow::showMessage(const std::string& text) {
     // to another is shown in one language.
     setText(Control::MessageLine, translate("Messages", text.c_str()));
     show(Control::MessageLine);
+    if (observer_)
+        observer_->messageOnLine();
 }
 
 bool MainWindow::editorOpen() const {
@@ -193,6 +195,8 @@ void MainWindow::RedrawDesign() {
 void MainWindow::viewDrawn(WindowView view) {
     shownState_ = state_;
     shownView_ = view;
+    if (observer_)
+        observer_->viewOnCanvas(view);
 }
 
 void MainWindow::HideEditButtons() {

@@ -29,6 +29,13 @@ class WindowObserver {
     virtual void tabOrderChanged() = 0;
     // After every RedrawDesign, so that windows that show the design can follow it.
     virtual void redrawn() = 0;
+    // For a screen reader; a view that speaks to none (the page) leaves them be.
+    // The message line took a message (shown already).
+    virtual void messageOnLine() {}
+    // A view (rug or plan) was drawn on the canvas.
+    virtual void viewOnCanvas(WindowView) {}
+    // Words for a screen reader alone: the window shows nothing of them.
+    virtual void forScreenReader(const std::string&) {}
 };
 
 class MainWindow {
@@ -64,6 +71,11 @@ class MainWindow {
     void showMessage(const std::string& text);
     void hideMessage() { hide(Control::MessageLine); }
     bool messageShown() const { return shown(Control::MessageLine); }
+    // Tells a screen reader what the window does not show (a save's destination).
+    void tellScreenReader(const std::string& text) {
+        if (observer_)
+            observer_->forScreenReader(text);
+    }
     void hideWelcome() { hide(Control::WelcomeLine); }
     // A list editor is open: its frame is shown.
     bool editorOpen() const;

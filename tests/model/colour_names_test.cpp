@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace weftora {
 namespace {
@@ -46,6 +47,22 @@ TEST(ColourNames, ChartCellDescription) {
     EXPECT_EQ(describePaletteColour(39, p.entries[39]), "Colour 39: lime green, RGB 50, 205, 50");
     EXPECT_EQ(describePaletteColour(6, p.entries[6]), "Colour 6: red, RGB 255, 0, 0");
     EXPECT_EQ(describePaletteColour(90, p.entries[90]), "Colour 90: dark red, RGB 139, 0, 0");
+}
+
+// Cells that share a nearest name are told apart: the nearest keeps it, the others are counted.
+TEST(ColourNames, EveryChartCellHasANameOfItsOwn) {
+    const Palette p = startupPalette();
+    const std::vector<std::string> names = paletteColourNames(p);
+    ASSERT_EQ(names.size(), 91u);
+    EXPECT_TRUE(names[0].empty());
+    const std::set<std::string> distinct(names.begin() + 1, names.end());
+    EXPECT_EQ(distinct.size(), 90u);
+    EXPECT_EQ(names[9], "yellow");
+    EXPECT_EQ(names[18], "yellow 2");
+    EXPECT_EQ(names[39], "lime green");
+    // Each name is the nearest one, with its count where it is shared.
+    for (int n = 1; n <= 90; ++n)
+        EXPECT_EQ(names[n].rfind(nearestNamedColour(p.entries[n]).name, 0), 0u) << n;
 }
 
 } // namespace

@@ -131,6 +131,9 @@ TEST(Accessibility, TheColourEditorNamesTheColours) {
     EXPECT_TRUE(chart.contains("1 black, 2 gray,")) << chart.toStdString();
     EXPECT_TRUE(chart.contains("39 lime green, 40 yellow green")) << chart.toStdString();
     EXPECT_TRUE(chart.endsWith("90 dark red.")) << chart.toStdString();
+    // Two cells of one nearest name are told apart.
+    EXPECT_TRUE(chart.contains("9 yellow, ") && chart.contains("18 yellow 2, "))
+        << chart.toStdString();
 
     f.textBox(Control::ColourBox)->setText("46 39 6 90");
     const QString typed = heard(f.textBox(Control::ColourBox), QAccessible::Description);

@@ -232,7 +232,10 @@ TEST(Keyboard, TabOrderStaysAsDesigned) {
     EXPECT_EQ(order, (QStringList{"Command1", "Command2", "Command3", "Command5", "Command7",
                                   "Command11", "Command8", "Command9", "Command4", "Command12",
                                   "Command6", "Command16", "Command10", "Command15", "Command13",
-                                  "Command14", "ColorText", "SizeText", "RevText"}));
+                                  "Command14", "ColorText", "SizeText", "RevText",
+                                  // The colour chart last: a Tab stop whose cells the arrows
+                                  // reach, after every designed control.
+                                  "Picture1"}));
 }
 
 } // namespace

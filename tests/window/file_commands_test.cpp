@@ -92,6 +92,20 @@ TEST_F(WindowFiles, SaveAsksAgainUntilANameIsFitThenWritesTheFileWhole) {
     EXPECT_EQ(s().file.DesignName, "rug1");
     EXPECT_EQ(s().file.DesignPath, root + "/rug1.dmd");
     EXPECT_FALSE(w().messageShown());
+    // A reader hears each refusal, the redrawn rug, and where the design went.
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"message: " + s().messages.MsgAddFileName,
+                                        "message: " + s().messages.MsgNameTooLong, "view: rug",
+                                        "told: The design was saved as " + root + "/rug1.dmd."}));
+}
+
+TEST_F(WindowFiles, ASaveThatFailsTellsAReaderOnlyTheMessage) {
+    s().file.StartFolder = root + "/";
+    fs::create_directory(root + "/rug3.dmd"); // no file can be written there
+    platform.queueAnswer(root + "/rug3");
+    saveFile(w(), shown);
+    ASSERT_TRUE(w().messageShown());
+    EXPECT_EQ(heard, (std::vector<std::string>{"message: " + message()}));
 }
 
 TEST_F(WindowFiles, AFolderNameThatIsNotUtf8KeepsItsBytesThroughTheBox) {

@@ -103,6 +103,7 @@ TEST_F(MainWindowState, APatternChangesNoParameterAndKeepsAShortenedReversalList
 
 TEST_F(MainWindowState, FabricHidesTheButtonsUntilAPatternBringsTheRugBack) {
     onZigZagClicked(w());
+    heard.clear();
     w().showMessage("a message");
     onFabricClicked(w());
     EXPECT_TRUE(s().view.FabricShown);
@@ -110,12 +111,15 @@ TEST_F(MainWindowState, FabricHidesTheButtonsUntilAPatternBringsTheRugBack) {
     EXPECT_FALSE(w().control(Control::FabricItem).enabled);
     EXPECT_FALSE(w().messageShown());
     EXPECT_EQ(w().shownView(), WindowView::Plan);
+    // What a screen reader is given to speak, as it happened.
+    EXPECT_EQ(heard, (std::vector<std::string>{"message: a message", "view: plan"}));
 
     onShwooshClicked(w());
     EXPECT_FALSE(s().view.FabricShown);
     EXPECT_EQ(shownButtons().size(), 8u);
     EXPECT_TRUE(w().control(Control::FabricItem).enabled);
     EXPECT_EQ(w().shownView(), WindowView::Rug);
+    EXPECT_EQ(heard.back(), "view: rug");
 }
 
 TEST_F(MainWindowState, ARedrawOverThePlanBringsBackTheButtonsOfItsPattern) {

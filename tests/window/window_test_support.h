@@ -38,6 +38,7 @@ class WindowTest : public ::testing::Test, public WindowObserver {
         window->loadSequence();
         redraws = 0;
         focused.clear();
+        heard.clear();
     }
 
     MainWindow& w() { return *window; }
@@ -58,6 +59,11 @@ class WindowTest : public ::testing::Test, public WindowObserver {
     void focusRequested(Control role) override { focused.push_back(role); }
     void tabOrderChanged() override {}
     void redrawn() override { ++redraws; }
+    void messageOnLine() override { heard.push_back("message: " + message()); }
+    void viewOnCanvas(WindowView view) override {
+        heard.push_back(view == WindowView::Plan ? "view: plan" : "view: rug");
+    }
+    void forScreenReader(const std::string& text) override { heard.push_back("told: " + text); }
 
     Platform platform;
     RecordingSurface canvas;
@@ -65,6 +71,8 @@ class WindowTest : public ::testing::Test, public WindowObserver {
     std::unique_ptr<MainWindow> window;
     int redraws = 0;
     std::vector<Control> focused;
+    // What a screen reader would be given, in order: messages, views drawn, words told.
+    std::vector<std::string> heard;
 };
 
 } // namespace weftora::test
