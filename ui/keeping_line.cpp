@@ -2,6 +2,8 @@
 // window's width, its text wrapped; the client grows to hold it only in a window too small.
 #include "ui/keeping_line.h"
 
+#include "ui/announce.h"
+
 #include "ui/form1.h"
 
 #include <QEvent>
@@ -88,6 +90,9 @@ void showKeepingNote(Form1& f, const std::string& text) {
         line = makeLine(f);
     line->setText(QString::fromStdString(text));
     line->setVisible(!text.empty());
+    // Spoken as it appears, as the message line's messages are.
+    if (!text.empty())
+        announce(&f, line->text());
     if (auto* placer = line->findChild<LinePlacer*>())
         placer->place();
 }

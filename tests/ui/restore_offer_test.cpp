@@ -4,6 +4,7 @@
 #include "render/rug_image.h"
 #include "render/summary.h"
 #include "tests/ui/file_test_support.h"
+#include "ui/announce.h"
 #include "ui/keeping_line.h"
 
 #include <QLabel>
@@ -39,6 +40,8 @@ TEST(RestoreOffer, NamesTheDesignItKept) {
     const std::string said = keepingLine(*next->form)->text().toStdString();
     EXPECT_EQ(said.rfind("The unsaved design of ", 0), 0u) << said;
     EXPECT_NE(said.find(", \"sunset\", was kept."), std::string::npos) << said;
+    EXPECT_EQ(lastAnnouncement(next->form.get()).toStdString(), said)
+        << "the offer is spoken as it appears";
 }
 
 // The summary's width, length and picks-per-inch values, each its cell from the value to its
