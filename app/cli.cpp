@@ -31,7 +31,7 @@ namespace {
 
 const Command* find(const std::string& name) {
     for (const Command& c : commands())
-        if (name == c.spec.name)
+        if (name == c.about.name)
             return &c;
     return nullptr;
 }
@@ -39,7 +39,7 @@ const Command* find(const std::string& name) {
 void usage(std::ostream& out) {
     out << "Usage: weftora [DESIGN.dmd]\n";
     for (const Command& c : commands())
-        out << "       weftora " << usageLine(c.spec) << "\n";
+        out << "       weftora " << usageLine(c.about) << "\n";
     out << "       weftora COMMAND --help | --help | --version\n";
 }
 
@@ -49,8 +49,8 @@ void help(std::ostream& out) {
            "no command it opens the design window (on DESIGN.dmd when one is named); the\n"
            "window needs a display. The commands need none:\n\n";
     for (const Command& c : commands()) {
-        out << "  " << c.spec.name << std::string(10 - c.spec.name.size(), ' ');
-        printWrapped(out, c.spec.summary, 12, 12);
+        out << "  " << c.about.name << std::string(10 - c.about.name.size(), ' ');
+        printWrapped(out, c.about.summary, 12, 12);
     }
     out << "\nweftora COMMAND --help tells what each option means and its default.\n\n"
            "Options:\n"

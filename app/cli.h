@@ -16,12 +16,12 @@ constexpr int kUsage = 1;
 constexpr int kBadFile = 2;
 constexpr int kWriteFailed = 3;
 
-struct CommandSpec;
+struct CommandAbout;
 
 // One command: its words (name, files, options: cli_options.h) and what it runs with the words
 // that follow its name.
 struct Command {
-    const CommandSpec& spec;
+    const CommandAbout& about;
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 

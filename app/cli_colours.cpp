@@ -12,7 +12,7 @@
 
 namespace weftora::cli {
 
-const CommandSpec kColoursCommand{
+const CommandAbout kColoursCommand{
     "colours",
     "DESIGN.dmd",
     1,

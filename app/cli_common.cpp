@@ -119,11 +119,11 @@ int writeOutput(const std::string& output, std::string_view bytes, std::ostream&
     return kWriteFailed;
 }
 
-int checkTextOutput(const Words& words, const CommandSpec& spec, std::ostream& err) {
+int checkTextOutput(const Words& words, const CommandAbout& about, std::ostream& err) {
     const std::string& format = words.get("--format");
     const std::string refused = outputRefusal(words.get("--output"), words.files.front(),
                                               {format == "text" ? ".txt" : "." + format});
-    return refused.empty() ? kOk : badOption(refused, spec, err);
+    return refused.empty() ? kOk : badOption(refused, about, err);
 }
 
 Units unitsOption(const std::string& given) {

@@ -13,7 +13,7 @@
 
 namespace weftora::cli {
 
-struct CommandSpec;
+struct CommandAbout;
 class Words;
 
 // The design in the file, in the state the window would hold after opening it at start-up on
@@ -47,6 +47,6 @@ int writeOutput(const std::string& output, std::string_view bytes, std::ostream&
 // A text command's --output (standard output by default), checked before anything is read: a
 // file must end in the extension of the --format (.txt for text, .csv, .json) and must not be
 // the design. Reported as badOption reports it; kOk when taken.
-int checkTextOutput(const Words& words, const CommandSpec& spec, std::ostream& err);
+int checkTextOutput(const Words& words, const CommandAbout& about, std::ostream& err);
 
 } // namespace weftora::cli

@@ -11,7 +11,7 @@
 
 namespace weftora::cli {
 
-const CommandSpec kDriftCommand{
+const CommandAbout kDriftCommand{
     "drift",
     "DESIGN.dmd",
     1,

@@ -8,9 +8,9 @@
 
 namespace weftora::cli {
 
-struct CommandSpec;
+struct CommandAbout;
 
-extern const CommandSpec kDriftCommand;
+extern const CommandAbout kDriftCommand;
 int runDrift(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace weftora::cli

@@ -24,7 +24,7 @@ constexpr double kMostRatio = 1000;
 
 } // namespace
 
-const CommandSpec kExploreCommand{
+const CommandAbout kExploreCommand{
     "explore",
     "DESIGN.dmd OUT.png",
     2,

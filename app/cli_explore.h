@@ -7,9 +7,9 @@
 
 namespace weftora::cli {
 
-struct CommandSpec;
+struct CommandAbout;
 
-extern const CommandSpec kExploreCommand;
+extern const CommandAbout kExploreCommand;
 int runExplore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace weftora::cli

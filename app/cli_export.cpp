@@ -20,7 +20,7 @@
 
 namespace weftora::cli {
 
-const CommandSpec kExportCommand{
+const CommandAbout kExportCommand{
     "export",
     "DESIGN.dmd OUT.png|OUT.svg|OUT.pdf",
     2,

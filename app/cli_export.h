@@ -11,9 +11,9 @@
 
 namespace weftora::cli {
 
-struct CommandSpec;
+struct CommandAbout;
 
-extern const CommandSpec kExportCommand;
+extern const CommandAbout kExportCommand;
 // A Gui application on the offscreen platform when none exists yet (the commands that draw
 // need one, and no display); nullptr when one is already running.
 std::unique_ptr<QGuiApplication> guiForDrawing();

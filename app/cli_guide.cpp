@@ -14,7 +14,7 @@
 
 namespace weftora::cli {
 
-const CommandSpec kGuideCommand{
+const CommandAbout kGuideCommand{
     "guide",
     "DESIGN.dmd",
     1,

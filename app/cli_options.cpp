@@ -12,8 +12,8 @@ namespace weftora::cli {
 
 namespace {
 
-const Option* findOption(const CommandSpec& spec, const std::string& name) {
-    for (const Option& o : spec.options)
+const Option* findOption(const CommandAbout& about, const std::string& name) {
+    for (const Option& o : about.options)
         if (o.name == name)
             return &o;
     return nullptr;
@@ -86,20 +86,20 @@ std::vector<std::string> choicesOf(const Option& option) {
     }
 }
 
-std::string usageLine(const CommandSpec& spec) {
-    std::string line = spec.name + " " + spec.files;
-    for (const Option& o : spec.options) {
+std::string usageLine(const CommandAbout& about) {
+    std::string line = about.name + " " + about.files;
+    for (const Option& o : about.options) {
         const std::string word = o.name + (o.value.empty() ? "" : " " + o.value);
         line += o.required ? " " + word : " [" + word + "]";
     }
     return line;
 }
 
-void printHelp(const CommandSpec& spec, std::ostream& out) {
+void printHelp(const CommandAbout& about, std::ostream& out) {
     out << "Usage: weftora ";
-    printWrapped(out, usageLine(spec), 15, 23);
+    printWrapped(out, usageLine(about), 15, 23);
     out << "\n";
-    printWrapped(out, spec.summary, 0, 0);
+    printWrapped(out, about.summary, 0, 0);
     out << "\nOptions:\n";
     const auto item = [&out](const std::string& word, const std::string& text) {
         out << "  " << word;
@@ -109,7 +109,7 @@ void printHelp(const CommandSpec& spec, std::ostream& out) {
             out << "\n" << std::string(24, ' ');
         printWrapped(out, text, 24, 24);
     };
-    for (const Option& o : spec.options) {
+    for (const Option& o : about.options) {
         std::string text = o.meaning;
         if (o.required)
             text += " (required)";
@@ -138,28 +138,28 @@ const std::string& Words::get(const std::string& name) const {
     return o ? o->fallback : none;
 }
 
-int badOption(const std::string& message, const CommandSpec& spec, std::ostream& err) {
-    err << "weftora: " << message << "\nUsage: weftora " << usageLine(spec) << "\n";
+int badOption(const std::string& message, const CommandAbout& about, std::ostream& err) {
+    err << "weftora: " << message << "\nUsage: weftora " << usageLine(about) << "\n";
     return kUsage;
 }
 
 struct WordsReader {
-    static ReadWords read(const CommandSpec& spec, const std::vector<std::string>& args,
+    static ReadWords read(const CommandAbout& about, const std::vector<std::string>& args,
                           std::ostream& out, std::ostream& err) {
         const auto bad = [&](const std::string& message) {
-            return ReadWords{std::nullopt, badOption(message, spec, err)};
+            return ReadWords{std::nullopt, badOption(message, about, err)};
         };
         // Help is given whatever else the line holds, so that a line being put together can ask.
         for (const std::string& a : args) {
             if (a == "--")
                 break;
             if (a == "--help" || a == "-h") {
-                printHelp(spec, out);
+                printHelp(about, out);
                 return {std::nullopt, kOk};
             }
         }
         Words w;
-        w.spec_ = &spec;
+        w.spec_ = &about;
         bool optionsEnded = false;
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string& a = args[i];
@@ -173,7 +173,7 @@ struct WordsReader {
             }
             const std::size_t eq = a.find('=');
             const std::string name = a.substr(0, eq);
-            const Option* o = findOption(spec, name);
+            const Option* o = findOption(about, name);
             if (!o)
                 return bad("unknown option '" + name + "'");
             std::string value;
@@ -194,28 +194,28 @@ struct WordsReader {
                 return bad(name + " must be " + oneOf(choices) + ", not '" + value + "'");
             w.given_[name] = value;
         }
-        for (const Option& o : spec.options)
+        for (const Option& o : about.options)
             if (o.required && !w.given(o.name))
                 return bad(o.name + " is needed");
-        if (w.files.size() != spec.fileCount)
-            return bad(w.files.size() < spec.fileCount ? "too few files named"
-                                                       : "too many files named");
+        if (w.files.size() != about.fileCount)
+            return bad(w.files.size() < about.fileCount ? "too few files named"
+                                                        : "too many files named");
         return {std::move(w), kOk};
     }
 };
 
-ReadWords readWords(const CommandSpec& spec, const std::vector<std::string>& args,
+ReadWords readWords(const CommandAbout& about, const std::vector<std::string>& args,
                     std::ostream& out, std::ostream& err) {
-    return WordsReader::read(spec, args, out, err);
+    return WordsReader::read(about, args, out, err);
 }
 
 std::optional<double> numberOption(const Words& words, const std::string& name, const Bounds& b,
-                                   const CommandSpec& spec, std::ostream& err) {
+                                   const CommandAbout& about, std::ostream& err) {
     const std::string& text = words.get(name);
     const std::optional<double> v = parseNumber(text);
     if (!v || !std::isfinite(*v) || *v < b.least || (b.aboveLeast && *v == b.least) ||
         *v > b.most || (b.belowMost && *v == b.most) || (b.whole && *v != std::floor(*v))) {
-        badOption(name + " must be " + describe(b) + ", not '" + text + "'", spec, err);
+        badOption(name + " must be " + describe(b) + ", not '" + text + "'", about, err);
         return std::nullopt;
     }
     return v;

@@ -33,7 +33,7 @@ struct Option {
     bool required = false;
 };
 
-struct CommandSpec {
+struct CommandAbout {
     std::string name;  // "plan"
     std::string files; // "DESIGN.dmd" or "DESIGN.dmd OUT.png"
     std::size_t fileCount = 1;
@@ -49,10 +49,10 @@ std::vector<std::string> choicesOf(const Option& option);
 void printWrapped(std::ostream& out, const std::string& text, std::size_t at, std::size_t indent);
 
 // "plan DESIGN.dmd [--units in|cm] ...": the command's usage after "weftora ".
-std::string usageLine(const CommandSpec& spec);
+std::string usageLine(const CommandAbout& about);
 // The command's --help: usage, what it does, each option with its meaning and default, the
 // files' "-" and the exit statuses.
-void printHelp(const CommandSpec& spec, std::ostream& out);
+void printHelp(const CommandAbout& about, std::ostream& out);
 
 class Words {
   public:
@@ -64,7 +64,7 @@ class Words {
 
   private:
     friend struct WordsReader;
-    const CommandSpec* spec_ = nullptr;
+    const CommandAbout* spec_ = nullptr;
     std::map<std::string, std::string> given_;
 };
 
@@ -78,11 +78,11 @@ struct ReadWords {
 // (or -h) anywhere before "--" prints the help and ends with 0. An unknown option, a missing value,
 // a value outside the fixed ones, a missing required option or a wrong number of files is reported
 // with the usage line and ends with 1.
-ReadWords readWords(const CommandSpec& spec, const std::vector<std::string>& args,
+ReadWords readWords(const CommandAbout& about, const std::vector<std::string>& args,
                     std::ostream& out, std::ostream& err);
 
 // A bad value of an option: the message, then the usage line. Returns 1.
-int badOption(const std::string& message, const CommandSpec& spec, std::ostream& err);
+int badOption(const std::string& message, const CommandAbout& about, std::ostream& err);
 
 // The limits of a number option, which are also how its message reads: "a whole number from 1
 // to 100", "a number above 0 and below 100", "a number above 0 and at most 1000".
@@ -97,6 +97,6 @@ struct Bounds {
 // The option's value (or fallback) as a finite number within its bounds; anything else is
 // reported as badOption reports it and gives nothing. For an option given or with a fallback.
 std::optional<double> numberOption(const Words& words, const std::string& name, const Bounds& b,
-                                   const CommandSpec& spec, std::ostream& err);
+                                   const CommandAbout& about, std::ostream& err);
 
 } // namespace weftora::cli

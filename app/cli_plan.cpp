@@ -15,7 +15,7 @@
 
 namespace weftora::cli {
 
-const CommandSpec kPlanCommand{
+const CommandAbout kPlanCommand{
     "plan",
     "DESIGN.dmd",
     1,

@@ -7,9 +7,9 @@
 
 namespace weftora::cli {
 
-struct CommandSpec;
+struct CommandAbout;
 
-extern const CommandSpec kPlanCommand;
+extern const CommandAbout kPlanCommand;
 int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace weftora::cli

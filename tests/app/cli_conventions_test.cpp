@@ -21,14 +21,14 @@ QByteArray fileBytes(const QString& path) {
 
 TEST(CommandHelp, EveryCommandSaysWhatItDoesAndEachOptionsMeaningAndDefault) {
     for (const cli::Command& c : cli::commands()) {
-        SCOPED_TRACE(c.spec.name);
+        SCOPED_TRACE(c.about.name);
         // --help wins over everything else on the line, even a design that is not there.
-        const Ran r = runCli({c.spec.name, "no_such.dmd", "--no-such-option", "--help"});
+        const Ran r = runCli({c.about.name, "no_such.dmd", "--no-such-option", "--help"});
         EXPECT_EQ(r.status, cli::kOk) << r.err;
         EXPECT_TRUE(r.err.empty()) << r.err;
-        EXPECT_EQ(r.out.rfind("Usage: weftora " + c.spec.name + " ", 0), 0u) << r.out;
-        EXPECT_NE(r.out.find(c.spec.summary.substr(0, 20)), std::string::npos) << r.out;
-        for (const cli::Option& o : c.spec.options) {
+        EXPECT_EQ(r.out.rfind("Usage: weftora " + c.about.name + " ", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find(c.about.summary.substr(0, 20)), std::string::npos) << r.out;
+        for (const cli::Option& o : c.about.options) {
             // The option's entry runs from its name at the start of a line to the next entry.
             const std::size_t at = r.out.find("\n  " + o.name + " ");
             ASSERT_NE(at, std::string::npos) << o.name << " missing from\n" << r.out;

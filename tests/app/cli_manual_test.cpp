@@ -32,21 +32,21 @@ TEST(Manual, HasEveryOptionOfEveryCommandsHelp) {
     const std::string page = manual();
     ASSERT_FALSE(page.empty()) << WEFTORA_MANUAL;
     for (const cli::Command& c : cli::commands()) {
-        SCOPED_TRACE(c.spec.name);
-        const std::size_t start = page.find("\n.SS \"" + c.spec.name + " ");
+        SCOPED_TRACE(c.about.name);
+        const std::size_t start = page.find("\n.SS \"" + c.about.name + " ");
         ASSERT_NE(start, std::string::npos) << "no part for the command";
         const std::size_t end =
             std::min(page.find("\n.SS ", start + 1), page.find("\n.SH ", start));
         const std::string part = page.substr(start, end - start);
-        const std::vector<std::string> options = helpOptions(runCli({c.spec.name, "--help"}).out);
-        EXPECT_GE(options.size(), c.spec.options.size());
+        const std::vector<std::string> options = helpOptions(runCli({c.about.name, "--help"}).out);
+        EXPECT_GE(options.size(), c.about.options.size());
         for (const std::string& o : options) {
             if (o == "--help")
                 continue;
             const bool listed = part.find("\n.BR " + o + " ") != std::string::npos ||
                                 part.find("\n.BI " + o + " ") != std::string::npos ||
                                 part.find("\n.B " + o + "\n") != std::string::npos;
-            EXPECT_TRUE(listed) << o << " is not in the manual's part for " << c.spec.name;
+            EXPECT_TRUE(listed) << o << " is not in the manual's part for " << c.about.name;
         }
     }
     for (const char* status : {"\n.B 0\n", "\n.B 1\n", "\n.B 2\n", "\n.B 3\n"})
