@@ -127,8 +127,8 @@ void DesignKeeper::record(const std::string& what) {
 void DesignKeeper::step(const std::string& what, bool countsName) {
     DesignSnapshot now = takeSnapshot(w_.state());
     const DesignSnapshot& was = history_.current();
-    // Compared as a file holds them: a list read again from its unchanged text (its sizes now
-    // double-precision numbers, its colours text) shows and saves the same and is no step.
+    // Compared as a file holds them: a size list read again from its unchanged text (its whole
+    // numbers now double-precision ones) shows and saves the same and is no step.
     const bool changed =
         designFileText(now.design, now.labels) != designFileText(was.design, was.labels) ||
         (countsName && !sameName(now, was));
