@@ -69,6 +69,15 @@ TEST_F(FilePicker, AClickOnAFilePicksItAndClosesThePicker) {
     EXPECT_FALSE(f().picker());
 }
 
+TEST_F(FilePicker, AnEntryWithoutItsBytesIsTakenByItsText) {
+    Form3& picker = getFile();
+    // No design is written: the name alone is enough to see the path.
+    picker.fileList()->addItem("nowhere-weftora.dmd");
+    click(picker.fileList(), item(picker.fileList(), "nowhere-weftora.dmd"));
+    EXPECT_EQ(s().file.DesignPath, path("nowhere-weftora.dmd"));
+    EXPECT_EQ(s().file.DesignName, "nowhere-weftora");
+}
+
 TEST_F(FilePicker, EnterOrADoubleClickOnAFilePicksItOnce) {
     putFixture("startup.dmd", "keys.dmd");
     Form3& byKey = getFile();
