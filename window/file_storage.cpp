@@ -5,8 +5,8 @@
 #include "io/design_reader.h"
 #include "window/platform.h"
 
-#include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 namespace weftora {
 
@@ -24,8 +24,10 @@ SaveResult FileDesignFiles::writeBytes(const std::string& path, const std::strin
 }
 
 bool FileDesignFiles::isFolder(const std::string& path) {
-    std::error_code gone;
-    return std::filesystem::is_directory(path, gone);
+    // As std::filesystem::is_directory without its error: links followed, a name that is not
+    // there is no folder.
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 StateFolderKeptDesigns::StateFolderKeptDesigns(std::string folder)
