@@ -63,28 +63,30 @@ void UndoKeeper::install() {
     // The window's own commands, each named for the menu. Connected after the window's own
     // connections, so each watcher runs when its command is over. Get file is not watched: it
     // sets the rug view for the read to come, yet leaves the plan on show until then.
-    watch(f_.menuItem(Control::DiamondItem), "Diamond");
-    watch(f_.menuItem(Control::ShwooshItem), "Shwoosh");
-    watch(f_.menuItem(Control::ZigZagItem), "ZigZag");
-    watch(f_.menuItem(Control::FabricItem), "Fabric");
-    watch(f_.menuItem(Control::SaveFileItem), "Save file");
-    watch(f_.menuItem(Control::PrintItem), "Print");
-    watch(f_.button(Control::RugWidthButton), "rug width");
-    watch(f_.button(Control::RugLengthButton), "rug length");
-    watch(f_.button(Control::PicksPerInchButton), "picks per inch");
-    watch(f_.button(Control::UnwovenWidthButton), "unwoven width");
-    watch(f_.button(Control::RepeatRatioButton), "repeat ratio");
-    watch(f_.button(Control::ShwooshButton), "Shwoosh increment");
-    watch(f_.button(Control::SizesButton), "segment sizes");
-    watch(f_.button(Control::SizesOkButton), "segment sizes");
-    watch(f_.button(Control::SizesCancelButton), "segment sizes");
-    watch(f_.button(Control::ColoursButton), "segment colors");
-    watch(f_.button(Control::ColoursOkButton), "segment colors");
-    watch(f_.button(Control::ColoursCancelButton), "segment colors");
-    watch(f_.button(Control::ReversalsButton), "reversal points");
-    watch(f_.button(Control::ReversalsOkButton), "reversal points");
-    watch(f_.button(Control::ReversalsCancelButton), "reversal points");
-    watch(f_.button(Control::DisplayFileButton), "Open", true);
+    watch(f_.menuItem(Control::DiamondItem), WEFTORA_TRANSLATE_NOOP("Undo", "Diamond"));
+    watch(f_.menuItem(Control::ShwooshItem), WEFTORA_TRANSLATE_NOOP("Undo", "Shwoosh"));
+    watch(f_.menuItem(Control::ZigZagItem), WEFTORA_TRANSLATE_NOOP("Undo", "ZigZag"));
+    watch(f_.menuItem(Control::FabricItem), WEFTORA_TRANSLATE_NOOP("Undo", "Fabric"));
+    watch(f_.menuItem(Control::SaveFileItem), WEFTORA_TRANSLATE_NOOP("Undo", "Save file"));
+    watch(f_.menuItem(Control::PrintItem), WEFTORA_TRANSLATE_NOOP("Undo", "Print"));
+    watch(f_.button(Control::RugWidthButton), WEFTORA_TRANSLATE_NOOP("Undo", "rug width"));
+    watch(f_.button(Control::RugLengthButton), WEFTORA_TRANSLATE_NOOP("Undo", "rug length"));
+    watch(f_.button(Control::PicksPerInchButton), WEFTORA_TRANSLATE_NOOP("Undo", "picks per inch"));
+    watch(f_.button(Control::UnwovenWidthButton), WEFTORA_TRANSLATE_NOOP("Undo", "unwoven width"));
+    watch(f_.button(Control::RepeatRatioButton), WEFTORA_TRANSLATE_NOOP("Undo", "repeat ratio"));
+    watch(f_.button(Control::ShwooshButton), WEFTORA_TRANSLATE_NOOP("Undo", "Shwoosh increment"));
+    watch(f_.button(Control::SizesButton), WEFTORA_TRANSLATE_NOOP("Undo", "segment sizes"));
+    watch(f_.button(Control::SizesOkButton), WEFTORA_TRANSLATE_NOOP("Undo", "segment sizes"));
+    watch(f_.button(Control::SizesCancelButton), WEFTORA_TRANSLATE_NOOP("Undo", "segment sizes"));
+    watch(f_.button(Control::ColoursButton), WEFTORA_TRANSLATE_NOOP("Undo", "segment colors"));
+    watch(f_.button(Control::ColoursOkButton), WEFTORA_TRANSLATE_NOOP("Undo", "segment colors"));
+    watch(f_.button(Control::ColoursCancelButton),
+          WEFTORA_TRANSLATE_NOOP("Undo", "segment colors"));
+    watch(f_.button(Control::ReversalsButton), WEFTORA_TRANSLATE_NOOP("Undo", "reversal points"));
+    watch(f_.button(Control::ReversalsOkButton), WEFTORA_TRANSLATE_NOOP("Undo", "reversal points"));
+    watch(f_.button(Control::ReversalsCancelButton),
+          WEFTORA_TRANSLATE_NOOP("Undo", "reversal points"));
+    watch(f_.button(Control::DisplayFileButton), WEFTORA_TRANSLATE_NOOP("Undo", "Open"), true);
     // Commands that later features add to the window are watched the same way.
     f_.installEventFilter(this);
 
