@@ -8,6 +8,7 @@
 #include "model/translation.h"
 #include "render/qt/screen_fonts.h"
 #include "render/qt/window_picture.h"
+#include "ui/translations.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -96,7 +97,11 @@ std::unique_ptr<QGuiApplication> guiForDrawing() {
     static int argc = 3;
     static char name[] = "weftora", option[] = "-platform", platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // Once there is an application its translators answer, so the language is put into it: the
+    // words of a picture are the reader's as the text output's are.
+    installTranslations(chosenLocale());
+    return app;
 }
 
 int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
