@@ -1534,7 +1534,7 @@ Listen kunne ikke gemmes som </translation>
     </message>
     <message>
         <source>%1 sq yd</source>
-        <translation>%1 kvadratyard</translation>
+        <translation>%1 yd²</translation>
     </message>
     <message>
         <source>The Fabric plan counts %1 strips; the rug on screen weaves %2; this list is for the rug on screen</source>

@@ -1538,7 +1538,7 @@ Die Liste konnte nicht gespeichert werden als </translation>
     </message>
     <message>
         <source>%1 sq yd</source>
-        <translation>%1 Quadratyard</translation>
+        <translation>%1 yd²</translation>
     </message>
     <message>
         <source>The Fabric plan counts %1 strips; the rug on screen weaves %2; this list is for the rug on screen</source>

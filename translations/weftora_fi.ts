@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normaali</translation>
+        <translation>Norm.</translation>
     </message>
     <message>
         <source>Protan</source>
@@ -1533,7 +1533,7 @@ Listaa ei voitu tallentaa nimellä </translation>
     </message>
     <message>
         <source>%1 sq yd</source>
-        <translation>%1 neliöjaardia</translation>
+        <translation>%1 yd²</translation>
     </message>
     <message>
         <source>The Fabric plan counts %1 strips; the rug on screen weaves %2; this list is for the rug on screen</source>
