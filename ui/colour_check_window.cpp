@@ -37,7 +37,7 @@ QIcon swatch(Rgb colour, int size) {
 }
 
 std::string colourName(const Palette& palette, int number) {
-    return nearestNamedColour(palette.colour(number)).name;
+    return colourNameText(nearestNamedColour(palette.colour(number)).name);
 }
 
 std::string oneDecimal(double x) {

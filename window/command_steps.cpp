@@ -1,6 +1,7 @@
 // The table of the window's commands that can be undone, by the names the menu shows.
 #include "window/command_steps.h"
 
+#include "model/translation.h"
 #include "window/design_keeper.h"
 
 #include <algorithm>
@@ -10,43 +11,43 @@ namespace weftora {
 std::optional<CommandStep> commandStepOf(Control control) {
     switch (control) {
     case Control::DiamondItem:
-        return CommandStep{"Diamond"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "Diamond")};
     case Control::ShwooshItem:
-        return CommandStep{"Shwoosh"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "Shwoosh")};
     case Control::ZigZagItem:
-        return CommandStep{"ZigZag"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "ZigZag")};
     case Control::FabricItem:
-        return CommandStep{"Fabric"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "Fabric")};
     case Control::SaveFileItem:
-        return CommandStep{"Save file"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "Save file")};
     case Control::PrintItem:
-        return CommandStep{"Print"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "Print")};
     case Control::RugWidthButton:
-        return CommandStep{"rug width"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "rug width")};
     case Control::RugLengthButton:
-        return CommandStep{"rug length"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "rug length")};
     case Control::PicksPerInchButton:
-        return CommandStep{"picks per inch"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "picks per inch")};
     case Control::UnwovenWidthButton:
-        return CommandStep{"unwoven width"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "unwoven width")};
     case Control::RepeatRatioButton:
-        return CommandStep{"repeat ratio"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "repeat ratio")};
     case Control::ShwooshButton:
-        return CommandStep{"Shwoosh increment"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "Shwoosh increment")};
     case Control::SizesButton:
     case Control::SizesOkButton:
     case Control::SizesCancelButton:
-        return CommandStep{"segment sizes"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "segment sizes")};
     case Control::ColoursButton:
     case Control::ColoursOkButton:
     case Control::ColoursCancelButton:
-        return CommandStep{"segment colors"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "segment colors")};
     case Control::ReversalsButton:
     case Control::ReversalsOkButton:
     case Control::ReversalsCancelButton:
-        return CommandStep{"reversal points"};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "reversal points")};
     case Control::DisplayFileButton:
-        return CommandStep{"Open", true};
+        return CommandStep{WEFTORA_TRANSLATE_NOOP("Undo", "Open"), true};
     default:
         return std::nullopt;
     }
