@@ -1,6 +1,7 @@
 #include "model/colour_names.h"
 
 #include "model/colour_difference.h"
+#include "model/translation.h"
 
 #include <array>
 #include <iterator>
@@ -187,9 +188,9 @@ const NamedColour& nearestNamedColour(Rgb colour) {
 }
 
 std::string describePaletteColour(int number, Rgb colour) {
-    return "Colour " + std::to_string(number) + ": " + nearestNamedColour(colour).name + ", RGB " +
-           std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
-           std::to_string(colour.b);
+    return withArgs(translate("Accessibility", "Colour %1: %2, RGB %3, %4, %5"),
+                    {std::to_string(number), nearestNamedColour(colour).name,
+                     std::to_string(colour.r), std::to_string(colour.g), std::to_string(colour.b)});
 }
 
 std::vector<std::string> paletteColourNames(const Palette& palette) {
