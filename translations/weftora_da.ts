@@ -1247,6 +1247,33 @@ Listen kunne ikke gemmes som </translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Kept. WEFTORA_LANGUAGE=%1 chooses the language while it is set.</source>
+        <translation>Gemt. WEFTORA_LANGUAGE=%1 vælger sproget, så længe den er sat.</translation>
+    </message>
+    <message>
+        <source>The window speaks the desktop&apos;s language from its next start.</source>
+        <translation>Vinduet bruger skrivebordets sprog fra næste start.</translation>
+    </message>
+    <message>
+        <source>The window speaks %1 from its next start.</source>
+        <translation>Vinduet bruger %1 fra næste start.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message>
+        <source>The language of the window&apos;s words from its next start</source>
+        <translation>Sproget i vinduets tekster fra næste start</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Skrivebordets</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Too many or too few color numbers:           Re-enter values       </source>

@@ -1247,6 +1247,33 @@ Listaa ei voitu tallentaa nimellä </translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Kept. WEFTORA_LANGUAGE=%1 chooses the language while it is set.</source>
+        <translation>Tallennettu. WEFTORA_LANGUAGE=%1 valitsee kielen niin kauan kuin se on asetettu.</translation>
+    </message>
+    <message>
+        <source>The window speaks the desktop&apos;s language from its next start.</source>
+        <translation>Ikkunan kieli on työpöydän kieli seuraavasta käynnistyksestä alkaen.</translation>
+    </message>
+    <message>
+        <source>The window speaks %1 from its next start.</source>
+        <translation>Ikkunan kieli on %1 seuraavasta käynnistyksestä alkaen.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>The language of the window&apos;s words from its next start</source>
+        <translation>Ikkunan tekstien kieli seuraavasta käynnistyksestä alkaen</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Työpöydän kieli</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Too many or too few color numbers:           Re-enter values       </source>

@@ -1247,6 +1247,33 @@ Listan kunde inte sparas som </translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Kept. WEFTORA_LANGUAGE=%1 chooses the language while it is set.</source>
+        <translation>Sparat. WEFTORA_LANGUAGE=%1 väljer språket så länge den är satt.</translation>
+    </message>
+    <message>
+        <source>The window speaks the desktop&apos;s language from its next start.</source>
+        <translation>Fönstret talar skrivbordets språk från nästa start.</translation>
+    </message>
+    <message>
+        <source>The window speaks %1 from its next start.</source>
+        <translation>Fönstret talar %1 från nästa start.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>The language of the window&apos;s words from its next start</source>
+        <translation>Språket i fönstrets texter från nästa start</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Skrivbordets</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Too many or too few color numbers:           Re-enter values       </source>

@@ -1,6 +1,7 @@
 // The window in the weaver's language beyond its captions: every text a screen reader gets goes
-// through the translator, and each language heads the design with a whole caption of its own for
-// each kind of rug.
+// through the translator, each language heads the design with a whole caption of its own for
+// each kind of rug, and the context menu's "Language" keeps the weaver's choice for the next
+// start, with WEFTORA_LANGUAGE still first.
 #include "model/colour_names.h"
 #include "render/title_line.h"
 #include "tests/support/pseudo_translator.h"
@@ -9,6 +10,7 @@
 #include "ui/announce.h"
 #include "ui/file_commands.h"
 #include "ui/form3.h"
+#include "ui/language_choice.h"
 #include "ui/translations.h"
 #include "window/fabric_command.h"
 #include "window/list_editors.h"
@@ -31,6 +33,12 @@ namespace {
 // Leaves the process in English whatever a test installed.
 struct EnglishAfterwards {
     ~EnglishAfterwards() { installTranslations(QLocale::c()); }
+};
+
+// WEFTORA_LANGUAGE for the test's time only.
+struct LanguageVariable {
+    explicit LanguageVariable(const char* value) { qputenv("WEFTORA_LANGUAGE", value); }
+    ~LanguageVariable() { qunsetenv("WEFTORA_LANGUAGE"); }
 };
 
 QAccessibleInterface* reader(QObject* o) {
@@ -169,6 +177,148 @@ TEST(Translations, EachLanguageHeadsEveryKindWithAWholeCaption) {
     EXPECT_EQ(titleLineItems(kDiamond, ""), std::vector<std::string>{"DIAMOND rug:"});
     EXPECT_EQ(titleLineItems(kZigZag, "RUG1"),
               (std::vector<std::string>{"ZIGZAG rug:     ", "FILE NAME IS: ", "RUG1"}));
+}
+
+QMenu* languageMenu(Form1& f) {
+    auto* menu = f.findChild<QMenu*>(QStringLiteral("languageMenu"));
+    if (!menu)
+        return nullptr;
+    for (QAction* a : f.contextCommands())
+        if (a && a->menu<QMenu*>() == menu)
+            return menu;
+    return nullptr; // made, but not in the context menu
+}
+
+QStringList choiceTexts(QMenu& menu) {
+    QStringList texts;
+    for (QAction* a : menu.actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    return texts;
+}
+
+QAction* choice(QMenu& menu, const QString& text) {
+    for (QAction* a : menu.actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+QString checkedChoice(QMenu& menu) {
+    for (QAction* a : menu.actions())
+        if (a->isChecked())
+            return a->text();
+    return {};
+}
+
+TEST(Language, TheContextMenuOffersEachLanguageByItsOwnNameAndKeepsTheChoice) {
+    const EnglishAfterwards english;
+    qunsetenv("WEFTORA_LANGUAGE");
+    test::Window w;
+    Form1& f = w.open();
+    QMenu* menu = languageMenu(f);
+    ASSERT_NE(menu, nullptr);
+    const QStringList offered{
+        "The desktop's", "Dansk",  "Deutsch", "English", QString::fromUtf8("Norsk bokmål"),
+        "Suomi",         "Svenska"};
+    EXPECT_EQ(choiceTexts(*menu), offered);
+    EXPECT_EQ(checkedChoice(*menu), "The desktop's");
+
+    choice(*menu, "Svenska")->trigger();
+    EXPECT_EQ(w.platform.setting("language"), "sv");
+    EXPECT_TRUE(f.window().messageShown());
+    EXPECT_EQ(f.label(Control::MessageLine)->text(),
+              "The window speaks Svenska from its next start.");
+    // The window's words stay as they are until then.
+    EXPECT_EQ(f.menuItem(Control::FabricItem)->text(), "Fabric");
+    EXPECT_EQ(chosenLocale(rememberedLanguage(w.platform)).language(), QLocale::Swedish);
+
+    // The next start finds the choice, and shows it in its own menu, in Swedish.
+    ASSERT_TRUE(installTranslations(chosenLocale(rememberedLanguage(w.platform))));
+    test::Window next;
+    next.platform.setSetting("language", "sv");
+    Form1& g = next.open();
+    QMenu* swedish = languageMenu(g);
+    ASSERT_NE(swedish, nullptr);
+    EXPECT_EQ(checkedChoice(*swedish), "Svenska");
+    const QStringList names = choiceTexts(*swedish);
+    EXPECT_NE(names.front(), "The desktop's");
+    EXPECT_EQ(names.mid(1), offered.mid(1));
+    EXPECT_NE(swedish->title(), menu->title());
+
+    choice(*swedish, names.front())->trigger();
+    EXPECT_EQ(next.platform.setting("language"), "");
+    EXPECT_EQ(chosenLocale(rememberedLanguage(next.platform)), QLocale::system());
+}
+
+TEST(Language, WeftoraLanguageStillChoosesWhileItIsSet) {
+    const LanguageVariable german("de");
+    test::Window w;
+    Form1& f = w.open();
+    QMenu* menu = languageMenu(f);
+    ASSERT_NE(menu, nullptr);
+    choice(*menu, "Suomi")->trigger();
+    EXPECT_EQ(w.platform.setting("language"), "fi");
+    EXPECT_EQ(f.label(Control::MessageLine)->text(),
+              "Kept. WEFTORA_LANGUAGE=de chooses the language while it is set.");
+    EXPECT_EQ(chosenLocale(rememberedLanguage(w.platform)).language(), QLocale::German);
+}
+
+struct StartCase {
+    const char* name;
+    const char* kept; // the settings' value
+    QLocale::Language language;
+};
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StartLanguage : public testing::TestWithParam<StartCase> {};
+
+TEST_P(StartLanguage, TheKeptChoiceOrTheDesktops) {
+    qunsetenv("WEFTORA_LANGUAGE");
+    ScriptedPlatform platform;
+    platform.setSetting("language", GetParam().kept);
+    const QLocale::Language desktop = QLocale::system().language();
+    const QLocale::Language want =
+        GetParam().language == QLocale::AnyLanguage ? desktop : GetParam().language;
+    EXPECT_EQ(chosenLocale(rememberedLanguage(platform)).language(), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kept, StartLanguage,
+    testing::Values(StartCase{"Swedish", "sv", QLocale::Swedish},
+                    StartCase{"Bokmal", "nb", QLocale::NorwegianBokmal},
+                    StartCase{"EnglishOnAnyDesktop", "en", QLocale::English},
+                    StartCase{"NothingKept", "", QLocale::AnyLanguage},
+                    // A hand-edited or stale value is no choice: the desktop's language.
+                    StartCase{"Unknown", "xx", QLocale::AnyLanguage},
+                    StartCase{"NotOffered", "fr", QLocale::AnyLanguage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Shift+F10, the arrows to "Language", and its choices each with an access letter of its own.
+TEST(Language, TheKeyboardReachesEveryChoice) {
+    test::Window w;
+    Form1& f = w.open();
+    QMenu* menu = languageMenu(f);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->accessibleName().isEmpty());
+    EXPECT_FALSE(menu->accessibleDescription().isEmpty());
+    menu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+    std::set<QChar> letters;
+    int choices = 0;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        ++choices;
+        const QString t = a->text();
+        const auto amp = t.indexOf('&');
+        ASSERT_GE(amp, 0) << t.toStdString();
+        letters.insert(t[amp + 1].toLower());
+    }
+    EXPECT_EQ(static_cast<int>(letters.size()), choices);
+    menu->hide();
 }
 
 } // namespace
