@@ -8,6 +8,7 @@
 #include "ui/export_command.h"
 #include "ui/form1.h"
 #include "ui/language_choice.h"
+#include "ui/keyboard_shortcuts.h"
 #include "ui/undo.h"
 #include "ui/weaving_guide.h"
 
