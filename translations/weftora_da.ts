@@ -1108,6 +1108,10 @@ Listen kunne ikke gemmes som </translation>
         <source>The design could not be saved as %1: %2</source>
         <translation>Mønstret kunne ikke gemmes som %1: %2</translation>
     </message>
+    <message>
+        <source>The design was saved as %1.</source>
+        <translation>Mønstret blev gemt som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -1108,6 +1108,10 @@ Die Liste konnte nicht gespeichert werden als </translation>
         <source>The design could not be saved as %1: %2</source>
         <translation>Das Muster konnte nicht gespeichert werden als %1: %2</translation>
     </message>
+    <message>
+        <source>The design was saved as %1.</source>
+        <translation>Das Muster wurde gespeichert als %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -1108,6 +1108,10 @@ Listaa ei voitu tallentaa nimellä </translation>
         <source>The design could not be saved as %1: %2</source>
         <translation>Mallia ei voitu tallentaa nimellä %1: %2</translation>
     </message>
+    <message>
+        <source>The design was saved as %1.</source>
+        <translation>Malli tallennettiin nimellä %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -1108,6 +1108,10 @@ Listen kunne ikke lagres som </translation>
         <source>The design could not be saved as %1: %2</source>
         <translation>Mønsteret kunne ikke lagres som %1: %2</translation>
     </message>
+    <message>
+        <source>The design was saved as %1.</source>
+        <translation>Mønsteret ble lagret som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

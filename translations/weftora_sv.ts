@@ -1108,6 +1108,10 @@ Listan kunde inte sparas som </translation>
         <source>The design could not be saved as %1: %2</source>
         <translation>Mönstret kunde inte sparas som %1: %2</translation>
     </message>
+    <message>
+        <source>The design was saved as %1.</source>
+        <translation>Mönstret sparades som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -18,10 +18,12 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -138,6 +140,15 @@ TEST(ReaderTexts, EverythingAScreenReaderGetsGoesThroughTheTranslator) {
     onShwooshClicked(f.window());
     onFabricClicked(f.window());
     expectTranslated("Shwoosh plan", lastAnnouncement(&f));
+
+    // A save, which the window shows nothing of.
+    QTemporaryDir folder, state;
+    w.platform.setStateFolder(state.path().toStdString());
+    w.platform.queueAnswer(folder.path().toStdString() + "/rug1");
+    onMenu13Click(f);
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("rug1.dmd"))));
+    expectTranslated("announced save",
+                     lastAnnouncement(&f).remove(folder.filePath(QStringLiteral("rug1.dmd"))));
 
     QSlider slider;
     slider.setRange(5, 100);
