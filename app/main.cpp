@@ -4,6 +4,7 @@
 #include "model/translation.h"
 #include "ui/file_commands.h"
 #include "ui/form1.h"
+#include "ui/language_choice.h"
 #include "ui/qt_platform.h"
 #include "ui/screenshot_mode.h"
 #include "ui/translations.h"
@@ -100,10 +101,12 @@ int main(int argc, char** argv) {
     // Only Qt's own options may come before the design; "--" before it is ours.
     int qtArgc = argc > 1 && args.front() == "--" ? 1 : argc;
     QApplication app(qtArgc, argv);
-    weftora::installTranslations(weftora::chosenLocale());
+    weftora::QtPlatform platform;
+    // The window speaks the language the weaver chose in it; the commands above follow the
+    // environment alone, as scripts expect.
+    weftora::installTranslations(weftora::chosenLocale(weftora::rememberedLanguage(platform)));
     // Lets desktops match the window to its entry and icon.
     QGuiApplication::setDesktopFileName("org.weftora.weftora");
-    weftora::QtPlatform platform;
     weftora::Form1 form(platform);
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("WEFTORA_EXIT_AFTER_FIRST_PAINT"))

@@ -251,6 +251,34 @@
         <source>The way down to the open folder and the folders in it; double-click one to open it</source>
         <translation>Vejen ned til den åbne mappe og mapperne i den; dobbeltklik på en for at åbne den</translation>
     </message>
+    <message>
+        <source>The 90 palette colours in ten rows of nine numbered cells; each cell&apos;s tooltip gives its number, colour name and RGB.</source>
+        <translation>Palettens 90 farver i ti rækker med ni nummererede ruder; hver rudes værktøjstip giver dens nummer, farvenavn og RGB.</translation>
+    </message>
+    <message>
+        <source>One colour number from the chart, 1 to 90, for each segment, separated by blanks.</source>
+        <translation>Ét farvenummer fra farvekortet, 1 til 90, for hvert felt, adskilt af mellemrum.</translation>
+    </message>
+    <message>
+        <source>%1 %2, RGB %3, %4, %5</source>
+        <translation>%1 %2, RGB %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 procent</translation>
+    </message>
+    <message>
+        <source>Focus frame</source>
+        <translation>Fokusramme</translation>
+    </message>
+    <message>
+        <source>Marks the item that has the focus</source>
+        <translation>Markerer det, der har fokus</translation>
+    </message>
+    <message>
+        <source>Colour %1: %2, RGB %3, %4, %5</source>
+        <translation>Farve %1: %2, RGB %3, %4, %5</translation>
+    </message>
 </context>
 <context>
     <name>ColourCheck</name>
@@ -1718,6 +1746,157 @@ Listen kunne ikke gemmes som </translation>
     </message>
 </context>
 <context>
+    <name>DesignText</name>
+    <message>
+        <source>Shwoosh rug</source>
+        <translation>Shwoosh-tæppe</translation>
+    </message>
+    <message>
+        <source>ZigZag rug</source>
+        <translation>Zigzagtæppe</translation>
+    </message>
+    <message>
+        <source>Diamond rug</source>
+        <translation>Diamanttæppe</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the Shwoosh rug</source>
+        <translation>Stofplan for shwoosh-tæppet</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the ZigZag rug</source>
+        <translation>Stofplan for zigzagtæppet</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the Diamond rug</source>
+        <translation>Stofplan for diamanttæppet</translation>
+    </message>
+    <message>
+        <source>%1, file %2.</source>
+        <translation>%1, fil %2.</translation>
+    </message>
+    <message>
+        <source>%1 repeats.</source>
+        <translation>%1 rapporter.</translation>
+    </message>
+    <message>
+        <source>Width %1 inches.</source>
+        <translation>Bredde %1 tommer.</translation>
+    </message>
+    <message>
+        <source>Length %1 inches.</source>
+        <translation>Længde %1 tommer.</translation>
+    </message>
+    <message>
+        <source>%1 picks per inch.</source>
+        <translation>%1 skud pr. tomme.</translation>
+    </message>
+    <message>
+        <source>Ratio of first repeat to width %1.</source>
+        <translation>Forhold mellem første rapport og bredde %1.</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment %1.</source>
+        <translation>Shwoosh-forøgelse %1.</translation>
+    </message>
+    <message>
+        <source>%1 reversal.</source>
+        <translation>%1 vending.</translation>
+    </message>
+    <message>
+        <source>%1 reversals.</source>
+        <translation>%1 vendinger.</translation>
+    </message>
+    <message>
+        <source>Segment sizes %1 percent; colours %2.</source>
+        <translation>Feltstørrelser %1 procent; farver %2.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1.</source>
+        <translation>Bredde af uvævet islæt %1.</translation>
+    </message>
+    <message>
+        <source>%1 repeats for first ratio.</source>
+        <translation>%1 rapporter til første forhold.</translation>
+    </message>
+    <message>
+        <source>%1 repeats for second ratio.</source>
+        <translation>%1 rapporter til andet forhold.</translation>
+    </message>
+    <message>
+        <source>Starting at %1, ratio goes to %2 at first reversal point and back to %1 at next reversal.</source>
+        <translation>Fra %1 bliver forholdet %2 ved første vendepunkt og tilbage til %1 ved næste vending.</translation>
+    </message>
+    <message>
+        <source>Reversals at %1.</source>
+        <translation>Vendinger ved %1.</translation>
+    </message>
+    <message>
+        <source>Reversal at %1.</source>
+        <translation>Vending ved %1.</translation>
+    </message>
+    <message>
+        <source>No reversals requested.</source>
+        <translation>Ingen vendinger ønsket.</translation>
+    </message>
+    <message>
+        <source>Two banners with %1 panels each.</source>
+        <translation>To baner med %1 stykker hver.</translation>
+    </message>
+    <message>
+        <source>Left banner</source>
+        <translation>Venstre bane</translation>
+    </message>
+    <message>
+        <source>Right banner</source>
+        <translation>Højre bane</translation>
+    </message>
+    <message>
+        <source>Tapered banner with %1 panels</source>
+        <translation>Indsnævret bane med %1 stykker</translation>
+    </message>
+    <message>
+        <source>Banner with %1 panels</source>
+        <translation>Bane med %1 stykker</translation>
+    </message>
+    <message>
+        <source>top width %1 inches, bottom width %2 inches</source>
+        <translation>bredde øverst %1 tommer, bredde nederst %2 tommer</translation>
+    </message>
+    <message>
+        <source>%1 inches wide</source>
+        <translation>%1 tommer bred</translation>
+    </message>
+    <message>
+        <source>%1, %2 plus seam allowances, %3 inches long, %4 repeats.</source>
+        <translation>%1, %2 plus sømrum, %3 tommer lang, %4 rapporter.</translation>
+    </message>
+    <message>
+        <source>panel %1, colour %2, bottom %3, top %4 inches</source>
+        <translation>stykke %1, farve %2, nederst %3, øverst %4 tommer</translation>
+    </message>
+    <message>
+        <source>panel %1, colour %2, %3 inches</source>
+        <translation>stykke %1, farve %2, %3 tommer</translation>
+    </message>
+    <message>
+        <source>Panel widths from left, without seam allowances: %1; in all bottom %2, top %3 inches.</source>
+        <translation>Stykkebredder fra venstre, uden sømrum: %1; i alt nederst %2, øverst %3 tommer.</translation>
+    </message>
+    <message>
+        <source>Panel widths from left, without seam allowances: %1; in all %2 inches.</source>
+        <translation>Stykkebredder fra venstre, uden sømrum: %1; i alt %2 tommer.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1 inches.</source>
+        <translation>Bredde af uvævet islæt %1 tommer.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1 inch.</source>
+        <translation>Bredde af uvævet islæt %1 tomme.</translation>
+    </message>
+</context>
+<context>
     <name>Drift</name>
     <message>
         <source>Strip %1 percent short: the colours hold to the end of the rug</source>
@@ -2126,6 +2305,10 @@ Listen kunne ikke gemmes som </translation>
         <source>The design could not be saved as %1: %2</source>
         <translation>Mønstret kunne ikke gemmes som %1: %2</translation>
     </message>
+    <message>
+        <source>The design was saved as %1.</source>
+        <translation>Mønstret blev gemt som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -2232,6 +2415,10 @@ Listen kunne ikke gemmes som </translation>
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
+    <message>
+        <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
+        <translation>Dobbeltklik på et drev (f.eks. /) for at vælge ny mappe.    Dobbeltklik så på mappens navn.</translation>
+    </message>
 </context>
 <context>
     <name>Keeping</name>
@@ -2258,6 +2445,33 @@ Listen kunne ikke gemmes som </translation>
     <message>
         <source> It was set aside as %1.</source>
         <translation> Det blev lagt til side som %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Kept. WEFTORA_LANGUAGE=%1 chooses the language while it is set.</source>
+        <translation>Gemt. WEFTORA_LANGUAGE=%1 vælger sproget, så længe den er sat.</translation>
+    </message>
+    <message>
+        <source>The window speaks the desktop&apos;s language from its next start.</source>
+        <translation>Vinduet bruger skrivebordets sprog fra næste start.</translation>
+    </message>
+    <message>
+        <source>The window speaks %1 from its next start.</source>
+        <translation>Vinduet bruger %1 fra næste start.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message>
+        <source>The language of the window&apos;s words from its next start</source>
+        <translation>Sproget i vinduets tekster fra næste start</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Skrivebordets</translation>
     </message>
 </context>
 <context>
@@ -2651,27 +2865,27 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <source>DIAMOND rug:</source>
-        <translation>DIAMANTtæppe:</translation>
+        <translation>DIAMANTTÆPPE:</translation>
     </message>
     <message>
         <source>SHWOOSH rug:</source>
-        <translation>SHWOOSHtæppe:</translation>
+        <translation>SHWOOSH-TÆPPE:</translation>
     </message>
     <message>
         <source>ZIGZAG rug:</source>
-        <translation>ZIGZAGtæppe:</translation>
+        <translation>ZIGZAGTÆPPE:</translation>
     </message>
     <message>
         <source>DIAMOND rug:    </source>
-        <translation>DIAMANTtæppe:    </translation>
+        <translation>DIAMANTTÆPPE:    </translation>
     </message>
     <message>
         <source>SHWOOSH rug:    </source>
-        <translation>SHWOOSHtæppe:    </translation>
+        <translation>SHWOOSH-TÆPPE:    </translation>
     </message>
     <message>
         <source>ZIGZAG rug:     </source>
-        <translation>ZIGZAGtæppe:     </translation>
+        <translation>ZIGZAGTÆPPE:     </translation>
     </message>
     <message>
         <source>FILE NAME IS: </source>

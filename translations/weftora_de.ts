@@ -251,6 +251,34 @@
         <source>The way down to the open folder and the folders in it; double-click one to open it</source>
         <translation>Der Weg zum offenen Ordner und die Ordner darin; zum Öffnen einen doppelt anklicken</translation>
     </message>
+    <message>
+        <source>The 90 palette colours in ten rows of nine numbered cells; each cell&apos;s tooltip gives its number, colour name and RGB.</source>
+        <translation>Die 90 Farben der Palette in zehn Reihen zu neun nummerierten Feldern; der Tooltip jedes Feldes nennt Nummer, Farbname und RGB.</translation>
+    </message>
+    <message>
+        <source>One colour number from the chart, 1 to 90, for each segment, separated by blanks.</source>
+        <translation>Eine Farbnummer der Farbkarte, 1 bis 90, für jeden Abschnitt, durch Leerzeichen getrennt.</translation>
+    </message>
+    <message>
+        <source>%1 %2, RGB %3, %4, %5</source>
+        <translation>%1 %2, RGB %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 Prozent</translation>
+    </message>
+    <message>
+        <source>Focus frame</source>
+        <translation>Fokusrahmen</translation>
+    </message>
+    <message>
+        <source>Marks the item that has the focus</source>
+        <translation>Markiert das Element mit dem Fokus</translation>
+    </message>
+    <message>
+        <source>Colour %1: %2, RGB %3, %4, %5</source>
+        <translation>Farbe %1: %2, RGB %3, %4, %5</translation>
+    </message>
 </context>
 <context>
     <name>ColourCheck</name>
@@ -1722,6 +1750,157 @@ Die Liste konnte nicht gespeichert werden als </translation>
     </message>
 </context>
 <context>
+    <name>DesignText</name>
+    <message>
+        <source>Shwoosh rug</source>
+        <translation>Shwoosh-Teppich</translation>
+    </message>
+    <message>
+        <source>ZigZag rug</source>
+        <translation>Zickzackteppich</translation>
+    </message>
+    <message>
+        <source>Diamond rug</source>
+        <translation>Rautenteppich</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the Shwoosh rug</source>
+        <translation>Stoffplan des Shwoosh-Teppichs</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the ZigZag rug</source>
+        <translation>Stoffplan des Zickzackteppichs</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the Diamond rug</source>
+        <translation>Stoffplan des Rautenteppichs</translation>
+    </message>
+    <message>
+        <source>%1, file %2.</source>
+        <translation>%1, Datei %2.</translation>
+    </message>
+    <message>
+        <source>%1 repeats.</source>
+        <translation>%1 Rapporte.</translation>
+    </message>
+    <message>
+        <source>Width %1 inches.</source>
+        <translation>Breite %1 Zoll.</translation>
+    </message>
+    <message>
+        <source>Length %1 inches.</source>
+        <translation>Länge %1 Zoll.</translation>
+    </message>
+    <message>
+        <source>%1 picks per inch.</source>
+        <translation>%1 Schüsse pro Zoll.</translation>
+    </message>
+    <message>
+        <source>Ratio of first repeat to width %1.</source>
+        <translation>Verhältnis erster Rapport zu Breite %1.</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment %1.</source>
+        <translation>Shwoosh-Zunahme %1.</translation>
+    </message>
+    <message>
+        <source>%1 reversal.</source>
+        <translation>%1 Wende.</translation>
+    </message>
+    <message>
+        <source>%1 reversals.</source>
+        <translation>%1 Wenden.</translation>
+    </message>
+    <message>
+        <source>Segment sizes %1 percent; colours %2.</source>
+        <translation>Abschnittsgrößen %1 Prozent; Farben %2.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1.</source>
+        <translation>Breite des ungewebten Schusses %1.</translation>
+    </message>
+    <message>
+        <source>%1 repeats for first ratio.</source>
+        <translation>%1 Rapporte für das erste Verhältnis.</translation>
+    </message>
+    <message>
+        <source>%1 repeats for second ratio.</source>
+        <translation>%1 Rapporte für das zweite Verhältnis.</translation>
+    </message>
+    <message>
+        <source>Starting at %1, ratio goes to %2 at first reversal point and back to %1 at next reversal.</source>
+        <translation>Ab %1 wird das Verhältnis %2 beim ersten Wendepunkt und zurück zu %1 bei der nächsten Wende.</translation>
+    </message>
+    <message>
+        <source>Reversals at %1.</source>
+        <translation>Wenden bei %1.</translation>
+    </message>
+    <message>
+        <source>Reversal at %1.</source>
+        <translation>Wende bei %1.</translation>
+    </message>
+    <message>
+        <source>No reversals requested.</source>
+        <translation>Keine Wenden verlangt.</translation>
+    </message>
+    <message>
+        <source>Two banners with %1 panels each.</source>
+        <translation>Zwei Bahnen mit je %1 Teilen.</translation>
+    </message>
+    <message>
+        <source>Left banner</source>
+        <translation>Linke Bahn</translation>
+    </message>
+    <message>
+        <source>Right banner</source>
+        <translation>Rechte Bahn</translation>
+    </message>
+    <message>
+        <source>Tapered banner with %1 panels</source>
+        <translation>Verjüngte Bahn mit %1 Teilen</translation>
+    </message>
+    <message>
+        <source>Banner with %1 panels</source>
+        <translation>Bahn mit %1 Teilen</translation>
+    </message>
+    <message>
+        <source>top width %1 inches, bottom width %2 inches</source>
+        <translation>oben %1 Zoll breit, unten %2 Zoll breit</translation>
+    </message>
+    <message>
+        <source>%1 inches wide</source>
+        <translation>%1 Zoll breit</translation>
+    </message>
+    <message>
+        <source>%1, %2 plus seam allowances, %3 inches long, %4 repeats.</source>
+        <translation>%1, %2 plus Nahtzugaben, %3 Zoll lang, %4 Rapporte.</translation>
+    </message>
+    <message>
+        <source>panel %1, colour %2, bottom %3, top %4 inches</source>
+        <translation>Teil %1, Farbe %2, unten %3, oben %4 Zoll</translation>
+    </message>
+    <message>
+        <source>panel %1, colour %2, %3 inches</source>
+        <translation>Teil %1, Farbe %2, %3 Zoll</translation>
+    </message>
+    <message>
+        <source>Panel widths from left, without seam allowances: %1; in all bottom %2, top %3 inches.</source>
+        <translation>Teilbreiten von links, ohne Nahtzugaben: %1; zusammen unten %2, oben %3 Zoll.</translation>
+    </message>
+    <message>
+        <source>Panel widths from left, without seam allowances: %1; in all %2 inches.</source>
+        <translation>Teilbreiten von links, ohne Nahtzugaben: %1; zusammen %2 Zoll.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1 inches.</source>
+        <translation>Breite des ungewebten Schusses %1 Zoll.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1 inch.</source>
+        <translation>Breite des ungewebten Schusses %1 Zoll.</translation>
+    </message>
+</context>
+<context>
     <name>Drift</name>
     <message>
         <source>Strip %1 percent short: the colours hold to the end of the rug</source>
@@ -2130,6 +2309,10 @@ Die Liste konnte nicht gespeichert werden als </translation>
         <source>The design could not be saved as %1: %2</source>
         <translation>Das Muster konnte nicht gespeichert werden als %1: %2</translation>
     </message>
+    <message>
+        <source>The design was saved as %1.</source>
+        <translation>Das Muster wurde gespeichert als %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -2236,6 +2419,10 @@ Die Liste konnte nicht gespeichert werden als </translation>
         <source>Cancel</source>
         <translation>Abbruch</translation>
     </message>
+    <message>
+        <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
+        <translation>Auf ein Laufwerk (z. B. /) doppelklicken, um einen neuen Ordner zu wählen.    Dann auf den Ordnernamen doppelklicken.</translation>
+    </message>
 </context>
 <context>
     <name>Keeping</name>
@@ -2262,6 +2449,33 @@ Die Liste konnte nicht gespeichert werden als </translation>
     <message>
         <source> It was set aside as %1.</source>
         <translation> Es wurde beiseitegelegt als %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Kept. WEFTORA_LANGUAGE=%1 chooses the language while it is set.</source>
+        <translation>Gespeichert. WEFTORA_LANGUAGE=%1 bestimmt die Sprache, solange es gesetzt ist.</translation>
+    </message>
+    <message>
+        <source>The window speaks the desktop&apos;s language from its next start.</source>
+        <translation>Das Fenster spricht ab dem nächsten Start die Sprache des Desktops.</translation>
+    </message>
+    <message>
+        <source>The window speaks %1 from its next start.</source>
+        <translation>Das Fenster spricht ab dem nächsten Start %1.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The language of the window&apos;s words from its next start</source>
+        <translation>Die Sprache der Texte im Fenster ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Die des Desktops</translation>
     </message>
 </context>
 <context>
@@ -2655,27 +2869,27 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>DIAMOND rug:</source>
-        <translation>RAUTENteppich:</translation>
+        <translation>RAUTENTEPPICH:</translation>
     </message>
     <message>
         <source>SHWOOSH rug:</source>
-        <translation>SHWOOSHteppich:</translation>
+        <translation>SHWOOSH-TEPPICH:</translation>
     </message>
     <message>
         <source>ZIGZAG rug:</source>
-        <translation>ZICKZACKteppich:</translation>
+        <translation>ZICKZACKTEPPICH:</translation>
     </message>
     <message>
         <source>DIAMOND rug:    </source>
-        <translation>RAUTENteppich:    </translation>
+        <translation>RAUTENTEPPICH:    </translation>
     </message>
     <message>
         <source>SHWOOSH rug:    </source>
-        <translation>SHWOOSHteppich:    </translation>
+        <translation>SHWOOSH-TEPPICH:    </translation>
     </message>
     <message>
         <source>ZIGZAG rug:     </source>
-        <translation>ZICKZACKteppich:     </translation>
+        <translation>ZICKZACKTEPPICH:     </translation>
     </message>
     <message>
         <source>FILE NAME IS: </source>

@@ -251,6 +251,34 @@
         <source>The way down to the open folder and the folders in it; double-click one to open it</source>
         <translation>Polku avoimeen kansioon ja sen kansiot; avaa kansio kaksoisnapsauttamalla</translation>
     </message>
+    <message>
+        <source>The 90 palette colours in ten rows of nine numbered cells; each cell&apos;s tooltip gives its number, colour name and RGB.</source>
+        <translation>Paletin 90 väriä kymmenessä rivissä, joissa kussakin yhdeksän numeroitua ruutua; kunkin ruudun työkaluvihje kertoo sen numeron, värin nimen ja RGB-arvon.</translation>
+    </message>
+    <message>
+        <source>One colour number from the chart, 1 to 90, for each segment, separated by blanks.</source>
+        <translation>Yksi värinumero värikartasta, 1–90, kullekin jaksolle, välilyönnein erotettuina.</translation>
+    </message>
+    <message>
+        <source>%1 %2, RGB %3, %4, %5</source>
+        <translation>%1 %2, RGB %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 prosenttia</translation>
+    </message>
+    <message>
+        <source>Focus frame</source>
+        <translation>Kohdistuskehys</translation>
+    </message>
+    <message>
+        <source>Marks the item that has the focus</source>
+        <translation>Merkitsee kohdistetun kohteen</translation>
+    </message>
+    <message>
+        <source>Colour %1: %2, RGB %3, %4, %5</source>
+        <translation>Väri %1: %2, RGB %3, %4, %5</translation>
+    </message>
 </context>
 <context>
     <name>ColourCheck</name>
@@ -1717,6 +1745,157 @@ Listaa ei voitu tallentaa nimellä </translation>
     </message>
 </context>
 <context>
+    <name>DesignText</name>
+    <message>
+        <source>Shwoosh rug</source>
+        <translation>Shwoosh-matto</translation>
+    </message>
+    <message>
+        <source>ZigZag rug</source>
+        <translation>Siksakmatto</translation>
+    </message>
+    <message>
+        <source>Diamond rug</source>
+        <translation>Timanttimatto</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the Shwoosh rug</source>
+        <translation>Shwoosh-maton kangassuunnitelma</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the ZigZag rug</source>
+        <translation>Siksakmaton kangassuunnitelma</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the Diamond rug</source>
+        <translation>Timanttimaton kangassuunnitelma</translation>
+    </message>
+    <message>
+        <source>%1, file %2.</source>
+        <translation>%1, tiedosto %2.</translation>
+    </message>
+    <message>
+        <source>%1 repeats.</source>
+        <translation>%1 raporttia.</translation>
+    </message>
+    <message>
+        <source>Width %1 inches.</source>
+        <translation>Leveys %1 tuumaa.</translation>
+    </message>
+    <message>
+        <source>Length %1 inches.</source>
+        <translation>Pituus %1 tuumaa.</translation>
+    </message>
+    <message>
+        <source>%1 picks per inch.</source>
+        <translation>%1 kudetta tuumalla.</translation>
+    </message>
+    <message>
+        <source>Ratio of first repeat to width %1.</source>
+        <translation>Ensimmäisen raportin suhde leveyteen %1.</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment %1.</source>
+        <translation>Shwoosh-lisäys %1.</translation>
+    </message>
+    <message>
+        <source>%1 reversal.</source>
+        <translation>%1 kääntö.</translation>
+    </message>
+    <message>
+        <source>%1 reversals.</source>
+        <translation>%1 kääntöä.</translation>
+    </message>
+    <message>
+        <source>Segment sizes %1 percent; colours %2.</source>
+        <translation>Jaksojen koot %1 prosenttia; värit %2.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1.</source>
+        <translation>Kutomattoman kuteen leveys %1.</translation>
+    </message>
+    <message>
+        <source>%1 repeats for first ratio.</source>
+        <translation>%1 raporttia ensimmäiselle suhteelle.</translation>
+    </message>
+    <message>
+        <source>%1 repeats for second ratio.</source>
+        <translation>%1 raporttia toiselle suhteelle.</translation>
+    </message>
+    <message>
+        <source>Starting at %1, ratio goes to %2 at first reversal point and back to %1 at next reversal.</source>
+        <translation>Alkaen arvosta %1 suhde muuttuu arvoon %2 ensimmäisessä kääntökohdassa ja takaisin arvoon %1 seuraavassa käännössä.</translation>
+    </message>
+    <message>
+        <source>Reversals at %1.</source>
+        <translation>Käännöt kohdissa %1.</translation>
+    </message>
+    <message>
+        <source>Reversal at %1.</source>
+        <translation>Kääntö kohdassa %1.</translation>
+    </message>
+    <message>
+        <source>No reversals requested.</source>
+        <translation>Ei kääntöjä.</translation>
+    </message>
+    <message>
+        <source>Two banners with %1 panels each.</source>
+        <translation>Kaksi kaistaa, kummassakin %1 kaitaa.</translation>
+    </message>
+    <message>
+        <source>Left banner</source>
+        <translation>Vasen kaista</translation>
+    </message>
+    <message>
+        <source>Right banner</source>
+        <translation>Oikea kaista</translation>
+    </message>
+    <message>
+        <source>Tapered banner with %1 panels</source>
+        <translation>Kapeneva kaista, jossa %1 kaitaa</translation>
+    </message>
+    <message>
+        <source>Banner with %1 panels</source>
+        <translation>Kaista, jossa %1 kaitaa</translation>
+    </message>
+    <message>
+        <source>top width %1 inches, bottom width %2 inches</source>
+        <translation>yläleveys %1 tuumaa, alaleveys %2 tuumaa</translation>
+    </message>
+    <message>
+        <source>%1 inches wide</source>
+        <translation>%1 tuumaa leveä</translation>
+    </message>
+    <message>
+        <source>%1, %2 plus seam allowances, %3 inches long, %4 repeats.</source>
+        <translation>%1, %2 sekä saumanvarat, %3 tuumaa pitkä, %4 raporttia.</translation>
+    </message>
+    <message>
+        <source>panel %1, colour %2, bottom %3, top %4 inches</source>
+        <translation>kaita %1, väri %2, alhaalla %3, ylhäällä %4 tuumaa</translation>
+    </message>
+    <message>
+        <source>panel %1, colour %2, %3 inches</source>
+        <translation>kaita %1, väri %2, %3 tuumaa</translation>
+    </message>
+    <message>
+        <source>Panel widths from left, without seam allowances: %1; in all bottom %2, top %3 inches.</source>
+        <translation>Kaitojen leveydet vasemmalta, ilman saumanvaroja: %1; yhteensä alhaalla %2, ylhäällä %3 tuumaa.</translation>
+    </message>
+    <message>
+        <source>Panel widths from left, without seam allowances: %1; in all %2 inches.</source>
+        <translation>Kaitojen leveydet vasemmalta, ilman saumanvaroja: %1; yhteensä %2 tuumaa.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1 inches.</source>
+        <translation>Kutomattoman kuteen leveys %1 tuumaa.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1 inch.</source>
+        <translation>Kutomattoman kuteen leveys %1 tuuma.</translation>
+    </message>
+</context>
+<context>
     <name>Drift</name>
     <message>
         <source>Strip %1 percent short: the colours hold to the end of the rug</source>
@@ -2125,6 +2304,10 @@ Listaa ei voitu tallentaa nimellä </translation>
         <source>The design could not be saved as %1: %2</source>
         <translation>Mallia ei voitu tallentaa nimellä %1: %2</translation>
     </message>
+    <message>
+        <source>The design was saved as %1.</source>
+        <translation>Malli tallennettiin nimellä %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -2231,6 +2414,10 @@ Listaa ei voitu tallentaa nimellä </translation>
         <source>Cancel</source>
         <translation>Peru</translation>
     </message>
+    <message>
+        <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
+        <translation>Kaksoisnapsauta asemaa (esim. /) valitaksesi uuden kansion.    Kaksoisnapsauta sitten kansion nimeä.</translation>
+    </message>
 </context>
 <context>
     <name>Keeping</name>
@@ -2257,6 +2444,33 @@ Listaa ei voitu tallentaa nimellä </translation>
     <message>
         <source> It was set aside as %1.</source>
         <translation> Se siirrettiin syrjään nimellä %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Kept. WEFTORA_LANGUAGE=%1 chooses the language while it is set.</source>
+        <translation>Tallennettu. WEFTORA_LANGUAGE=%1 valitsee kielen niin kauan kuin se on asetettu.</translation>
+    </message>
+    <message>
+        <source>The window speaks the desktop&apos;s language from its next start.</source>
+        <translation>Ikkunan kieli on työpöydän kieli seuraavasta käynnistyksestä alkaen.</translation>
+    </message>
+    <message>
+        <source>The window speaks %1 from its next start.</source>
+        <translation>Ikkunan kieli on %1 seuraavasta käynnistyksestä alkaen.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>The language of the window&apos;s words from its next start</source>
+        <translation>Ikkunan tekstien kieli seuraavasta käynnistyksestä alkaen</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Työpöydän kieli</translation>
     </message>
 </context>
 <context>
@@ -2650,27 +2864,27 @@ Haluatko korvata sen?</translation>
     </message>
     <message>
         <source>DIAMOND rug:</source>
-        <translation>TIMANTTImatto:</translation>
+        <translation>TIMANTTIMATTO:</translation>
     </message>
     <message>
         <source>SHWOOSH rug:</source>
-        <translation>SHWOOSHmatto:</translation>
+        <translation>SHWOOSH-MATTO:</translation>
     </message>
     <message>
         <source>ZIGZAG rug:</source>
-        <translation>SIKSAKmatto:</translation>
+        <translation>SIKSAKMATTO:</translation>
     </message>
     <message>
         <source>DIAMOND rug:    </source>
-        <translation>TIMANTTImatto:    </translation>
+        <translation>TIMANTTIMATTO:    </translation>
     </message>
     <message>
         <source>SHWOOSH rug:    </source>
-        <translation>SHWOOSHmatto:    </translation>
+        <translation>SHWOOSH-MATTO:    </translation>
     </message>
     <message>
         <source>ZIGZAG rug:     </source>
-        <translation>SIKSAKmatto:     </translation>
+        <translation>SIKSAKMATTO:     </translation>
     </message>
     <message>
         <source>FILE NAME IS: </source>

@@ -251,6 +251,34 @@
         <source>The way down to the open folder and the folders in it; double-click one to open it</source>
         <translation>Veien ned til den åpne mappen og mappene i den; dobbeltklikk på en for å åpne den</translation>
     </message>
+    <message>
+        <source>The 90 palette colours in ten rows of nine numbered cells; each cell&apos;s tooltip gives its number, colour name and RGB.</source>
+        <translation>Palettens 90 farger i ti rader med ni nummererte ruter; hver rutes verktøytips gir nummeret, fargenavnet og RGB.</translation>
+    </message>
+    <message>
+        <source>One colour number from the chart, 1 to 90, for each segment, separated by blanks.</source>
+        <translation>Ett fargenummer fra fargekartet, 1 til 90, for hvert felt, skilt med mellomrom.</translation>
+    </message>
+    <message>
+        <source>%1 %2, RGB %3, %4, %5</source>
+        <translation>%1 %2, RGB %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 prosent</translation>
+    </message>
+    <message>
+        <source>Focus frame</source>
+        <translation>Fokusramme</translation>
+    </message>
+    <message>
+        <source>Marks the item that has the focus</source>
+        <translation>Markerer det som har fokus</translation>
+    </message>
+    <message>
+        <source>Colour %1: %2, RGB %3, %4, %5</source>
+        <translation>Farge %1: %2, RGB %3, %4, %5</translation>
+    </message>
 </context>
 <context>
     <name>ColourCheck</name>
@@ -1717,6 +1745,157 @@ Listen kunne ikke lagres som </translation>
     </message>
 </context>
 <context>
+    <name>DesignText</name>
+    <message>
+        <source>Shwoosh rug</source>
+        <translation>Shwoosh-teppe</translation>
+    </message>
+    <message>
+        <source>ZigZag rug</source>
+        <translation>Sikksakkteppe</translation>
+    </message>
+    <message>
+        <source>Diamond rug</source>
+        <translation>Diamantteppe</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the Shwoosh rug</source>
+        <translation>Stoffplan for shwoosh-teppet</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the ZigZag rug</source>
+        <translation>Stoffplan for sikksakkteppet</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the Diamond rug</source>
+        <translation>Stoffplan for diamantteppet</translation>
+    </message>
+    <message>
+        <source>%1, file %2.</source>
+        <translation>%1, fil %2.</translation>
+    </message>
+    <message>
+        <source>%1 repeats.</source>
+        <translation>%1 rapporter.</translation>
+    </message>
+    <message>
+        <source>Width %1 inches.</source>
+        <translation>Bredde %1 tommer.</translation>
+    </message>
+    <message>
+        <source>Length %1 inches.</source>
+        <translation>Lengde %1 tommer.</translation>
+    </message>
+    <message>
+        <source>%1 picks per inch.</source>
+        <translation>%1 innslag per tomme.</translation>
+    </message>
+    <message>
+        <source>Ratio of first repeat to width %1.</source>
+        <translation>Forhold mellom første rapport og bredde %1.</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment %1.</source>
+        <translation>Shwoosh-økning %1.</translation>
+    </message>
+    <message>
+        <source>%1 reversal.</source>
+        <translation>%1 vending.</translation>
+    </message>
+    <message>
+        <source>%1 reversals.</source>
+        <translation>%1 vendinger.</translation>
+    </message>
+    <message>
+        <source>Segment sizes %1 percent; colours %2.</source>
+        <translation>Feltstørrelser %1 prosent; farger %2.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1.</source>
+        <translation>Bredde på uvevd innslag %1.</translation>
+    </message>
+    <message>
+        <source>%1 repeats for first ratio.</source>
+        <translation>%1 rapporter for første forhold.</translation>
+    </message>
+    <message>
+        <source>%1 repeats for second ratio.</source>
+        <translation>%1 rapporter for andre forhold.</translation>
+    </message>
+    <message>
+        <source>Starting at %1, ratio goes to %2 at first reversal point and back to %1 at next reversal.</source>
+        <translation>Fra %1 blir forholdet %2 ved første vendepunkt og tilbake til %1 ved neste vending.</translation>
+    </message>
+    <message>
+        <source>Reversals at %1.</source>
+        <translation>Vendinger ved %1.</translation>
+    </message>
+    <message>
+        <source>Reversal at %1.</source>
+        <translation>Vending ved %1.</translation>
+    </message>
+    <message>
+        <source>No reversals requested.</source>
+        <translation>Ingen vendinger ønsket.</translation>
+    </message>
+    <message>
+        <source>Two banners with %1 panels each.</source>
+        <translation>To baner med %1 stykker hver.</translation>
+    </message>
+    <message>
+        <source>Left banner</source>
+        <translation>Venstre bane</translation>
+    </message>
+    <message>
+        <source>Right banner</source>
+        <translation>Høyre bane</translation>
+    </message>
+    <message>
+        <source>Tapered banner with %1 panels</source>
+        <translation>Innsnevret bane med %1 stykker</translation>
+    </message>
+    <message>
+        <source>Banner with %1 panels</source>
+        <translation>Bane med %1 stykker</translation>
+    </message>
+    <message>
+        <source>top width %1 inches, bottom width %2 inches</source>
+        <translation>bredde øverst %1 tommer, bredde nederst %2 tommer</translation>
+    </message>
+    <message>
+        <source>%1 inches wide</source>
+        <translation>%1 tommer bred</translation>
+    </message>
+    <message>
+        <source>%1, %2 plus seam allowances, %3 inches long, %4 repeats.</source>
+        <translation>%1, %2 pluss sømmemonn, %3 tommer lang, %4 rapporter.</translation>
+    </message>
+    <message>
+        <source>panel %1, colour %2, bottom %3, top %4 inches</source>
+        <translation>stykke %1, farge %2, nederst %3, øverst %4 tommer</translation>
+    </message>
+    <message>
+        <source>panel %1, colour %2, %3 inches</source>
+        <translation>stykke %1, farge %2, %3 tommer</translation>
+    </message>
+    <message>
+        <source>Panel widths from left, without seam allowances: %1; in all bottom %2, top %3 inches.</source>
+        <translation>Stykkebredder fra venstre, uten sømmemonn: %1; til sammen nederst %2, øverst %3 tommer.</translation>
+    </message>
+    <message>
+        <source>Panel widths from left, without seam allowances: %1; in all %2 inches.</source>
+        <translation>Stykkebredder fra venstre, uten sømmemonn: %1; til sammen %2 tommer.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1 inches.</source>
+        <translation>Bredde på uvevd innslag %1 tommer.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1 inch.</source>
+        <translation>Bredde på uvevd innslag %1 tomme.</translation>
+    </message>
+</context>
+<context>
     <name>Drift</name>
     <message>
         <source>Strip %1 percent short: the colours hold to the end of the rug</source>
@@ -2125,6 +2304,10 @@ Listen kunne ikke lagres som </translation>
         <source>The design could not be saved as %1: %2</source>
         <translation>Mønsteret kunne ikke lagres som %1: %2</translation>
     </message>
+    <message>
+        <source>The design was saved as %1.</source>
+        <translation>Mønsteret ble lagret som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -2231,6 +2414,10 @@ Listen kunne ikke lagres som </translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
+        <translation>Dobbeltklikk på en stasjon (f.eks. /) for å velge ny mappe.    Dobbeltklikk så på mappens navn.</translation>
+    </message>
 </context>
 <context>
     <name>Keeping</name>
@@ -2257,6 +2444,33 @@ Listen kunne ikke lagres som </translation>
     <message>
         <source> It was set aside as %1.</source>
         <translation> Det ble lagt til side som %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Kept. WEFTORA_LANGUAGE=%1 chooses the language while it is set.</source>
+        <translation>Lagret. WEFTORA_LANGUAGE=%1 velger språket så lenge den er satt.</translation>
+    </message>
+    <message>
+        <source>The window speaks the desktop&apos;s language from its next start.</source>
+        <translation>Vinduet bruker skrivebordets språk fra neste oppstart.</translation>
+    </message>
+    <message>
+        <source>The window speaks %1 from its next start.</source>
+        <translation>Vinduet bruker %1 fra neste oppstart.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>The language of the window&apos;s words from its next start</source>
+        <translation>Språket i vinduets tekster fra neste oppstart</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Skrivebordets</translation>
     </message>
 </context>
 <context>
@@ -2650,27 +2864,27 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <source>DIAMOND rug:</source>
-        <translation>DIAMANTteppe:</translation>
+        <translation>DIAMANTTEPPE:</translation>
     </message>
     <message>
         <source>SHWOOSH rug:</source>
-        <translation>SHWOOSHteppe:</translation>
+        <translation>SHWOOSH-TEPPE:</translation>
     </message>
     <message>
         <source>ZIGZAG rug:</source>
-        <translation>SIKKSAKKteppe:</translation>
+        <translation>SIKKSAKKTEPPE:</translation>
     </message>
     <message>
         <source>DIAMOND rug:    </source>
-        <translation>DIAMANTteppe:    </translation>
+        <translation>DIAMANTTEPPE:    </translation>
     </message>
     <message>
         <source>SHWOOSH rug:    </source>
-        <translation>SHWOOSHteppe:    </translation>
+        <translation>SHWOOSH-TEPPE:    </translation>
     </message>
     <message>
         <source>ZIGZAG rug:     </source>
-        <translation>SIKKSAKKteppe:     </translation>
+        <translation>SIKKSAKKTEPPE:     </translation>
     </message>
     <message>
         <source>FILE NAME IS: </source>

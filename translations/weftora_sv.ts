@@ -251,6 +251,34 @@
         <source>The way down to the open folder and the folders in it; double-click one to open it</source>
         <translation>Vägen ner till den öppna mappen och mapparna i den; dubbelklicka på en för att öppna den</translation>
     </message>
+    <message>
+        <source>The 90 palette colours in ten rows of nine numbered cells; each cell&apos;s tooltip gives its number, colour name and RGB.</source>
+        <translation>Palettens 90 färger i tio rader med nio numrerade rutor; varje rutas verktygstips ger dess nummer, färgnamn och RGB.</translation>
+    </message>
+    <message>
+        <source>One colour number from the chart, 1 to 90, for each segment, separated by blanks.</source>
+        <translation>Ett färgnummer från färgkartan, 1 till 90, för varje avsnitt, åtskilda av blanksteg.</translation>
+    </message>
+    <message>
+        <source>%1 %2, RGB %3, %4, %5</source>
+        <translation>%1 %2, RGB %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 procent</translation>
+    </message>
+    <message>
+        <source>Focus frame</source>
+        <translation>Fokusram</translation>
+    </message>
+    <message>
+        <source>Marks the item that has the focus</source>
+        <translation>Markerar det som har fokus</translation>
+    </message>
+    <message>
+        <source>Colour %1: %2, RGB %3, %4, %5</source>
+        <translation>Färg %1: %2, RGB %3, %4, %5</translation>
+    </message>
 </context>
 <context>
     <name>ColourCheck</name>
@@ -1718,6 +1746,157 @@ Listan kunde inte sparas som </translation>
     </message>
 </context>
 <context>
+    <name>DesignText</name>
+    <message>
+        <source>Shwoosh rug</source>
+        <translation>Shwoosh-matta</translation>
+    </message>
+    <message>
+        <source>ZigZag rug</source>
+        <translation>Sicksackmatta</translation>
+    </message>
+    <message>
+        <source>Diamond rug</source>
+        <translation>Diamantmatta</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the Shwoosh rug</source>
+        <translation>Tygplan för shwoosh-mattan</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the ZigZag rug</source>
+        <translation>Tygplan för sicksackmattan</translation>
+    </message>
+    <message>
+        <source>Fabric plan of the Diamond rug</source>
+        <translation>Tygplan för diamantmattan</translation>
+    </message>
+    <message>
+        <source>%1, file %2.</source>
+        <translation>%1, fil %2.</translation>
+    </message>
+    <message>
+        <source>%1 repeats.</source>
+        <translation>%1 rapporter.</translation>
+    </message>
+    <message>
+        <source>Width %1 inches.</source>
+        <translation>Bredd %1 tum.</translation>
+    </message>
+    <message>
+        <source>Length %1 inches.</source>
+        <translation>Längd %1 tum.</translation>
+    </message>
+    <message>
+        <source>%1 picks per inch.</source>
+        <translation>%1 inslag per tum.</translation>
+    </message>
+    <message>
+        <source>Ratio of first repeat to width %1.</source>
+        <translation>Förhållande mellan första rapport och bredd %1.</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment %1.</source>
+        <translation>Shwoosh-ökning %1.</translation>
+    </message>
+    <message>
+        <source>%1 reversal.</source>
+        <translation>%1 vändning.</translation>
+    </message>
+    <message>
+        <source>%1 reversals.</source>
+        <translation>%1 vändningar.</translation>
+    </message>
+    <message>
+        <source>Segment sizes %1 percent; colours %2.</source>
+        <translation>Avsnittens storlekar %1 procent; färger %2.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1.</source>
+        <translation>Bredd på ovävt inslag %1.</translation>
+    </message>
+    <message>
+        <source>%1 repeats for first ratio.</source>
+        <translation>%1 rapporter för första förhållandet.</translation>
+    </message>
+    <message>
+        <source>%1 repeats for second ratio.</source>
+        <translation>%1 rapporter för andra förhållandet.</translation>
+    </message>
+    <message>
+        <source>Starting at %1, ratio goes to %2 at first reversal point and back to %1 at next reversal.</source>
+        <translation>Från %1 blir förhållandet %2 vid första vändpunkten och tillbaka till %1 vid nästa vändning.</translation>
+    </message>
+    <message>
+        <source>Reversals at %1.</source>
+        <translation>Vändningar vid %1.</translation>
+    </message>
+    <message>
+        <source>Reversal at %1.</source>
+        <translation>Vändning vid %1.</translation>
+    </message>
+    <message>
+        <source>No reversals requested.</source>
+        <translation>Inga vändningar begärda.</translation>
+    </message>
+    <message>
+        <source>Two banners with %1 panels each.</source>
+        <translation>Två banor med %1 våder vardera.</translation>
+    </message>
+    <message>
+        <source>Left banner</source>
+        <translation>Vänster bana</translation>
+    </message>
+    <message>
+        <source>Right banner</source>
+        <translation>Höger bana</translation>
+    </message>
+    <message>
+        <source>Tapered banner with %1 panels</source>
+        <translation>Avsmalnande bana med %1 våder</translation>
+    </message>
+    <message>
+        <source>Banner with %1 panels</source>
+        <translation>Bana med %1 våder</translation>
+    </message>
+    <message>
+        <source>top width %1 inches, bottom width %2 inches</source>
+        <translation>bredd upptill %1 tum, bredd nedtill %2 tum</translation>
+    </message>
+    <message>
+        <source>%1 inches wide</source>
+        <translation>%1 tum bred</translation>
+    </message>
+    <message>
+        <source>%1, %2 plus seam allowances, %3 inches long, %4 repeats.</source>
+        <translation>%1, %2 plus sömsmån, %3 tum lång, %4 rapporter.</translation>
+    </message>
+    <message>
+        <source>panel %1, colour %2, bottom %3, top %4 inches</source>
+        <translation>våd %1, färg %2, nedtill %3, upptill %4 tum</translation>
+    </message>
+    <message>
+        <source>panel %1, colour %2, %3 inches</source>
+        <translation>våd %1, färg %2, %3 tum</translation>
+    </message>
+    <message>
+        <source>Panel widths from left, without seam allowances: %1; in all bottom %2, top %3 inches.</source>
+        <translation>Vådbredder från vänster, utan sömsmån: %1; sammanlagt nedtill %2, upptill %3 tum.</translation>
+    </message>
+    <message>
+        <source>Panel widths from left, without seam allowances: %1; in all %2 inches.</source>
+        <translation>Vådbredder från vänster, utan sömsmån: %1; sammanlagt %2 tum.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1 inches.</source>
+        <translation>Bredd på ovävt inslag %1 tum.</translation>
+    </message>
+    <message>
+        <source>Width of unwoven weft %1 inch.</source>
+        <translation>Bredd på ovävt inslag %1 tum.</translation>
+    </message>
+</context>
+<context>
     <name>Drift</name>
     <message>
         <source>Strip %1 percent short: the colours hold to the end of the rug</source>
@@ -2126,6 +2305,10 @@ Listan kunde inte sparas som </translation>
         <source>The design could not be saved as %1: %2</source>
         <translation>Mönstret kunde inte sparas som %1: %2</translation>
     </message>
+    <message>
+        <source>The design was saved as %1.</source>
+        <translation>Mönstret sparades som %1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -2232,6 +2415,10 @@ Listan kunde inte sparas som </translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Double-click on drive letter (e.g., /) to choose new folder.    Then double-click on folder name.</source>
+        <translation>Dubbelklicka på en enhet (t.ex. /) för att välja ny mapp.    Dubbelklicka sedan på mappens namn.</translation>
+    </message>
 </context>
 <context>
     <name>Keeping</name>
@@ -2258,6 +2445,33 @@ Listan kunde inte sparas som </translation>
     <message>
         <source> It was set aside as %1.</source>
         <translation> Det lades åt sidan som %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Kept. WEFTORA_LANGUAGE=%1 chooses the language while it is set.</source>
+        <translation>Sparat. WEFTORA_LANGUAGE=%1 väljer språket så länge den är satt.</translation>
+    </message>
+    <message>
+        <source>The window speaks the desktop&apos;s language from its next start.</source>
+        <translation>Fönstret talar skrivbordets språk från nästa start.</translation>
+    </message>
+    <message>
+        <source>The window speaks %1 from its next start.</source>
+        <translation>Fönstret talar %1 från nästa start.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>The language of the window&apos;s words from its next start</source>
+        <translation>Språket i fönstrets texter från nästa start</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s</source>
+        <translation>Skrivbordets</translation>
     </message>
 </context>
 <context>
@@ -2651,27 +2865,27 @@ Vill du ersätta den?</translation>
     </message>
     <message>
         <source>DIAMOND rug:</source>
-        <translation>DIAMANTmatta:</translation>
+        <translation>DIAMANTMATTA:</translation>
     </message>
     <message>
         <source>SHWOOSH rug:</source>
-        <translation>SHWOOSHmatta:</translation>
+        <translation>SHWOOSH-MATTA:</translation>
     </message>
     <message>
         <source>ZIGZAG rug:</source>
-        <translation>SICKSACKmatta:</translation>
+        <translation>SICKSACKMATTA:</translation>
     </message>
     <message>
         <source>DIAMOND rug:    </source>
-        <translation>DIAMANTmatta:    </translation>
+        <translation>DIAMANTMATTA:    </translation>
     </message>
     <message>
         <source>SHWOOSH rug:    </source>
-        <translation>SHWOOSHmatta:    </translation>
+        <translation>SHWOOSH-MATTA:    </translation>
     </message>
     <message>
         <source>ZIGZAG rug:     </source>
-        <translation>SICKSACKmatta:     </translation>
+        <translation>SICKSACKMATTA:     </translation>
     </message>
     <message>
         <source>FILE NAME IS: </source>
