@@ -211,6 +211,9 @@ class WebWindow : private WindowObserver {
         history_ = std::make_unique<DesignHistory>(takeSnapshot(state_));
     }
 
+    // The window layer itself, for the page's tool windows (web/src/colour_check.h, guide.h).
+    MainWindow* core() { return &window_; }
+
     // ---- drawing ----
     // The surfaces themselves, not copies: the page plays and empties them.
     BrowserSurface* canvas() { return &canvas_; }
@@ -758,8 +761,10 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("font", &surfaceFont)
         .function("played", &surfacePlayed);
     function("makePaper", &makePaper);
+    class_<MainWindow>("CoreWindow");
     class_<WebWindow>("Window")
         .constructor<int, int, double, bool>()
+        .function("core", &WebWindow::core, allow_raw_pointers())
         .function("canvas", &WebWindow::canvas, allow_raw_pointers())
         .function("picture", &WebWindow::picture, allow_raw_pointers())
         .function("scaleX", &WebWindow::scaleX)
