@@ -128,6 +128,34 @@ for (const name of browsers) {
       await page.close();
     });
 
+    test("the correction per repeat is adopted through the ratio prompt, once, and Ctrl+Z takes it back", async () => {
+      const page = await openIn(browser, server.url, "en-US");
+      const bytes = () => page.evaluate(() => [...window.weftora.designBytes()]);
+      const before = await bytes();
+      await openGuide(page);
+      assert.equal(await page.$eval("#guideAdopt", (b) => b.disabled), true, "nothing to adopt without a measurement");
+      await page.focus("#guideCard");
+      await page.keyboard.press("ArrowRight");
+      await enterMeasurement(page, "5.6");
+      await page.select("#guideCorrectionKind", "1");
+      const g = await guide(page);
+      const ratio = g.correction.match(/^cut each repeat [\d.]+ in (shorter|longer): ratio ([\d.]+)$/)?.[2];
+      assert.ok(ratio, g.correction);
+      await page.click("#guideAdopt");
+      assert.equal((await guide(page)).message, `The ratio is now ${ratio}. Ctrl+Z undoes it.`);
+      assert.equal(await page.$eval("#guideAdopt", (b) => b.disabled), true, "the same measurement corrects no further");
+      const after = await bytes();
+      assert.notDeepEqual(after, before);
+      assert.ok(Buffer.from(after).toString("latin1").includes(ratio), "the ratio is in the design");
+      await page.focus("#guideCard");
+      await page.keyboard.down("Control");
+      await page.keyboard.press("z");
+      await page.keyboard.up("Control");
+      assert.deepEqual(await bytes(), before);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
     test("in a metric locale the guide starts in centimetres and takes the locale's comma", async () => {
       const page = await openIn(browser, server.url, "sv-SE");
       await openGuide(page);
