@@ -1,6 +1,8 @@
 // The colour check and "View as" in the page, as on the desktop: the pairs of neighbouring
 // segments with their differences for the four eyes, each segment's colour, the colours to cut
 // instead, and the window drawn as each simulated colour vision sees it (Ctrl+Alt+0 to 3).
+import { play } from "./surface.js";
+
 const $ = (id) => document.getElementById(id);
 
 const css = (rgb) => `rgb(${rgb[0]}, ${rgb[1]}, ${rgb[2]})`;
@@ -54,7 +56,26 @@ function fill(page, body) {
   lists.style.cssText = "display:flex;gap:16px;align-items:flex-start;";
   lists.append(list("colourSegments", "Segments", view.segments()),
     list("colourSuggestions", "For pairs too alike, cut instead", view.suggestions()));
-  body.append(intro, pairs, lists);
+  // The rug as each eye sees it, side by side, drawn as the window draws it.
+  const rugs = document.createElement("div");
+  rugs.className = "rugs";
+  rugs.id = "visionRugs";
+  page.core.ColourCheckView.visionTitles().forEach((title, v) => {
+    const figure = document.createElement("figure");
+    figure.style.margin = "0";
+    const canvas = document.createElement("canvas");
+    canvas.setAttribute("aria-label", title);
+    const s = view.visionRug(v, page.ratio);
+    play(page.core, s, canvas, page.ratio);
+    s.delete();
+    canvas.style.width = canvas.width / page.ratio + "px";
+    canvas.style.height = canvas.height / page.ratio + "px";
+    const caption = document.createElement("figcaption");
+    caption.textContent = title;
+    figure.append(canvas, caption);
+    rugs.append(figure);
+  });
+  body.append(intro, pairs, lists, rugs);
 }
 
 // The check follows the design while it is shown.

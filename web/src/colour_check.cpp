@@ -8,6 +8,7 @@
 #include "model/colour_suggestion.h"
 #include "model/colour_vision.h"
 #include "model/value.h"
+#include "render/rug_views.h"
 #include "window/fabric_command.h"
 
 #include <emscripten/bind.h>
@@ -117,10 +118,29 @@ val ColourCheckView::visionTitles() {
     return titles;
 }
 
-void ColourCheckView::viewAs(int vision) {
+namespace {
+Vision visionOf(int number) {
     // A number from the page outside the four is normal vision.
-    const bool known = vision >= 0 && vision < static_cast<int>(std::size(kAllVisions));
-    window_.seenAs = known ? kAllVisions[vision] : Vision::Normal;
+    const bool known = number >= 0 && number < static_cast<int>(std::size(kAllVisions));
+    return known ? kAllVisions[number] : Vision::Normal;
+}
+} // namespace
+
+std::unique_ptr<BrowserSurface> ColourCheckView::visionRug(int vision,
+                                                           double devicePixelRatio) const {
+    State seenState = window_.state();
+    SeenPalette seen(seenState, visionOf(vision));
+    const RugBounds b = RugPixelBounds(seenState);
+    auto s = std::make_unique<BrowserSurface>(std::max(1, static_cast<int>(b.width)),
+                                              std::max(1, static_cast<int>(b.height)),
+                                              devicePixelRatio, kViewBackground);
+    s->clear();
+    DrawRugAt(seenState, *s, 0, 0);
+    return s;
+}
+
+void ColourCheckView::viewAs(int vision) {
+    window_.seenAs = visionOf(vision);
     if (window_.state().view.FabricShown)
         drawFabricPlanOnWindow(window_); // a redraw would bring the rug back
     else
@@ -143,6 +163,7 @@ EMSCRIPTEN_BINDINGS(weftora_colour_check) {
         .function("seenAs", &ColourCheckView::seenAs)
         .function("seenAsLine", &ColourCheckView::seenAsLine)
         .function("viewAs", &ColourCheckView::viewAs)
+        .function("visionRug", &ColourCheckView::visionRug)
         .class_function("visionTitles", &ColourCheckView::visionTitles);
 }
 

@@ -31,6 +31,8 @@ class ColourCheckView {
     std::string seenAsLine() const;
     // The names of the choices, in the order of their numbers.
     static emscripten::val visionTitles();
+    // The rug as the vision sees it, drawn as the window draws it, at its pixel bounds.
+    std::unique_ptr<BrowserSurface> visionRug(int vision, double devicePixelRatio) const;
     // Draws what the window shows (rug or plan) again through the vision's simulation; the
     // design is not touched.
     void viewAs(int vision);

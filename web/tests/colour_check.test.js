@@ -131,6 +131,34 @@ for (const name of browsers) {
       await page.close();
     });
 
+    test("the colour check shows the rug as each eye sees it, pixel for pixel as `weftora export --vision`", async () => {
+      const page = await openPage(browser, server.url);
+      await page.keyboard.press("F7");
+      await page.waitForSelector("#visionRugs canvas");
+      for (const [v, [vision]] of visions.entries()) {
+        const d = await page.evaluate(async (png, v) => {
+          const b = window.weftora.win.rugBounds();
+          const img = new Image();
+          img.src = "data:image/png;base64," + png;
+          await img.decode();
+          const c = Object.assign(document.createElement("canvas"), { width: img.width, height: img.height });
+          c.getContext("2d").drawImage(img, 0, 0);
+          const rug = document.querySelectorAll("#visionRugs canvas")[v];
+          const w = rug.width, h = rug.height;
+          const want = c.getContext("2d").getImageData(Math.floor(b.left), Math.floor(b.top), w, h).data;
+          const have = rug.getContext("2d").getImageData(0, 0, w, h).data;
+          let count = 0;
+          for (let i = 0; i < want.length; i += 4)
+            if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++count;
+          return { count, size: [w, h], label: rug.getAttribute("aria-label") };
+        }, await exported("startup.dmd", vision), v);
+        assert.equal(d.count, 0, `${vision} ${JSON.stringify(d)}`);
+        assert.ok(d.size[0] > 100 && d.size[1] > 100, JSON.stringify(d.size));
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
     test("the context menu offers the colour check and the four visions, the one on show checked", async () => {
       const page = await openPage(browser, server.url);
       const menu = async () => {
