@@ -58,18 +58,18 @@ function fill(page, body) {
     list("colourSuggestions", "For pairs too alike, cut instead", view.suggestions()));
   // The rug as each eye sees it, side by side, drawn as the window draws it.
   const rugs = document.createElement("div");
-  rugs.className = "rugs";
   rugs.id = "visionRugs";
+  rugs.style.cssText = "display:flex;gap:12px;margin:6px 0;";
   page.core.ColourCheckView.visionTitles().forEach((title, v) => {
+    // Four across the window's width, whatever the rug's size.
     const figure = document.createElement("figure");
-    figure.style.margin = "0";
+    figure.style.cssText = "margin:0;flex:1 1 0;min-width:0;";
     const canvas = document.createElement("canvas");
     canvas.setAttribute("aria-label", title);
     const s = view.visionRug(v, page.ratio);
     play(page.core, s, canvas, page.ratio);
     s.delete();
-    canvas.style.width = canvas.width / page.ratio + "px";
-    canvas.style.height = canvas.height / page.ratio + "px";
+    canvas.style.cssText = `width:100%;height:auto;max-width:${canvas.width / page.ratio}px;max-height:none;image-rendering:pixelated;`;
     const caption = document.createElement("figcaption");
     caption.textContent = title;
     figure.append(canvas, caption);

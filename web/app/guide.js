@@ -80,6 +80,8 @@ class GuideView {
     this.writes = Promise.resolve();
     const large = "font:bold 40px sans-serif;margin:0";
     this.pickLine = el("div", { id: "guidePick", style: large });
+    // Each step is heard, as the desktop's guide says it.
+    this.pickLine.setAttribute("aria-live", "polite");
     this.units = el("select", { id: "guideUnits" }, el("option", { value: "in", textContent: "inches" }),
       el("option", { value: "cm", textContent: "cm" }));
     this.units.setAttribute("aria-label", "Units");
@@ -132,7 +134,11 @@ class GuideView {
     this.measured.onkeydown = (e) => {
       if (e.key !== "Enter") return;
       e.preventDefault();
-      const refused = this.guide.measure(Number(this.change.value) || 0, this.measured.value);
+      // The box holds its number within the card's changes, as the desktop's spin box does.
+      const least = Number(this.change.min), most = Number(this.change.max);
+      const change = Math.min(Math.max(Math.round(Number(this.change.value)) || least, least), most);
+      this.change.value = change;
+      const refused = this.guide.measure(change, this.measured.value);
       this.say(refused);
       if (refused) return;
       this.measured.value = "";
@@ -154,9 +160,17 @@ class GuideView {
       if (e.key === " " || e.key === "ArrowRight") this.step(this.guide.pick() + 1);
       else if (e.key === "Backspace" || e.key === "ArrowLeft") this.step(this.guide.pick() - 1);
       else if (e.key === "Home") this.step(1);
+      else if (e.key === "F11") this.fullScreen();
       else return;
       e.preventDefault();
     };
+  }
+
+  // F11: the guide alone on the screen, for the loom side; F11 again or Escape brings it back.
+  fullScreen() {
+    const d = $("guide");
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    else d.requestFullscreen?.().catch(() => {});
   }
 
   say(text) {
