@@ -128,6 +128,37 @@ for (const name of browsers) {
       await page.close();
     });
 
+    test("Go to pick takes a whole pick of the rug and refuses the rest; Remove forgets the measurement chosen", async () => {
+      const page = await openIn(browser, server.url, "en-US");
+      await openGuide(page);
+      const goTo = async (typed) => {
+        await page.$eval("#guideGoTo", (e) => (e.value = ""));
+        await page.type("#guideGoTo", typed);
+        await page.keyboard.press("Enter");
+        return guide(page);
+      };
+      for (const typed of ["0", "2.5", "241", "x"]) {
+        const g = await goTo(typed);
+        assert.equal(g.message, "The pick to go to is a whole number from 1 to 240.", typed);
+        assert.equal(g.pick, "pick 1 of 240", typed);
+      }
+      assert.equal((await goTo("2")).pick, "pick 2 of 240");
+      await enterMeasurement(page, "5.6");
+      await goTo("3");
+      await enterMeasurement(page, "13.5");
+      let g = await guide(page);
+      assert.deepEqual(g.measurements, ["pick 2, change 1 at 5.60 in", "pick 3, change 1 at 13.50 in"]);
+      assert.match(g.drift, /\(measured on pick 3\)$/, "the last measurement is the one the guide plans from");
+      assert.equal(await page.$eval("#guideRemove", (b) => b.disabled), true, "nothing chosen to remove");
+      await page.select("#guideMeasurements", "pick 3, change 1 at 13.50 in");
+      await page.click("#guideRemove");
+      g = await guide(page);
+      assert.deepEqual(g.measurements, ["pick 2, change 1 at 5.60 in"]);
+      assert.equal(g.drift, "the strip runs 0.4 percent long (measured on pick 2)");
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
     test("the correction per repeat is adopted through the ratio prompt, once, and Ctrl+Z takes it back", async () => {
       const page = await openIn(browser, server.url, "en-US");
       const bytes = () => page.evaluate(() => [...window.weftora.designBytes()]);
