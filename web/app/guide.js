@@ -277,6 +277,7 @@ export async function showGuide(page, toolWindow) {
       const g = $("guide");
       if (!g || !g.open || !page.guideView) return;
       await loadProgress(page);
+      if (page.guide.refresh()) page.guideView.keep();
       page.guideView.drawRug();
       page.guideView.show();
     });

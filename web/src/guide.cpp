@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace weftora::web {
@@ -153,6 +154,12 @@ val WebGuide::kept() const {
     }
     o.set("measurements", list);
     return o;
+}
+
+bool WebGuide::refresh() {
+    const std::int64_t held =
+        std::clamp<std::int64_t>(progress_.pick, 1, std::max<std::int64_t>(1, picks()));
+    return std::exchange(progress_.pick, held) != held;
 }
 
 bool WebGuide::setPick(double pick) {
@@ -329,6 +336,7 @@ EMSCRIPTEN_BINDINGS(weftora_guide) {
         .function("load", &WebGuide::load)
         .function("kept", &WebGuide::kept)
         .function("stale", &WebGuide::stale)
+        .function("refresh", &WebGuide::refresh)
         .function("setCentimetres", &WebGuide::setCentimetres)
         .function("centimetres", &WebGuide::centimetres)
         .function("pick", &WebGuide::pick)

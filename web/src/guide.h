@@ -44,6 +44,9 @@ class WebGuide {
     }
     bool centimetres() const { return units_ == Units::Centimetres; }
 
+    // After a change of the design: the pick held to its picks. Gives whether it moved.
+    bool refresh();
+
     double pick() const { return static_cast<double>(progress_.pick); }
     // Held to the rug's picks; true when it changed.
     bool setPick(double pick);

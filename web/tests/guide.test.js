@@ -155,6 +155,19 @@ for (const name of browsers) {
       g = await guide(page);
       assert.deepEqual(g.measurements, ["pick 2, change 1 at 5.60 in"]);
       assert.equal(g.drift, "the strip runs 0.4 percent long (measured on pick 2)");
+
+      // A shorter rug holds the pick to its last.
+      await goTo("240");
+      await page.evaluate(() => {
+        const w = window.weftora.win;
+        w.promptFor("Command2");
+        w.answerPrompt("Command2", "30");
+        window.weftora.render();
+      });
+      await page.waitForFunction(() => document.getElementById("guidePick").textContent === "pick 120 of 120");
+      await page.focus("#guideCard");
+      await page.keyboard.press("ArrowLeft");
+      assert.equal((await guide(page)).pick, "pick 119 of 120", "one back from the last pick of the shorter rug");
       assert.deepEqual(page.errors, []);
       await page.close();
     });
