@@ -40,11 +40,15 @@ namespace {
 // The band's least size, in pixels: every pick at least 6 high.
 constexpr int kBandLeastWidth = 240;
 constexpr int kBandLeastPickHeight = 6;
+// Where the plan's lines wrap (a long language on a small screen), the band gives them room.
+constexpr int kBandLeastWrappedPickHeight = 4;
 // Points of the card, and of the drift and correction lines.
 constexpr double kCardPoints = 20;
 constexpr double kPlanPoints = 16;
 // The share of the screen the guide opens at, when its layout needs no more.
 constexpr double kScreenShare = 0.75;
+// What the window's frame takes of the screen, across and down, in pixels.
+const QSize kFrameRoom(16, 40);
 // Lines of the guide's message: what it says of a refused entry, a progress file it cannot
 // use, or a ratio adopted.
 constexpr int kMessageLines = 2;
@@ -281,14 +285,40 @@ void WeavingGuide::holdWidths() {
     const int gap = 2 * pickLabel_->margin() + 4;
     const auto hold = [gap](QLabel* l, const std::vector<std::string>& texts) {
         l->setMinimumWidth(widest(l->fontMetrics(), texts) + gap);
+        l->setMinimumHeight(l->fontMetrics().height() + gap);
     };
     hold(pickLabel_, longest.pick);
     hold(heightLabel_, longest.height);
     hold(measuredUnits_, longest.measured);
-    hold(drift_, longest.drift);
-    hold(correction_, longest.correction);
-    for (QLabel* l : {pickLabel_, heightLabel_, measuredUnits_, drift_, correction_})
-        l->setMinimumHeight(l->fontMetrics().height() + gap);
+    // The plan's lines are as wide as the window: where a language's longest line is wider than
+    // the screen has room for, it wraps, at a height that holds for every line it can show.
+    const QScreen* screen = f_.screen();
+    const QMargins margins = layout()->contentsMargins();
+    const int room = (screen ? screen->availableGeometry().width() : 1024) - kFrameRoom.width() -
+                     margins.left() - margins.right();
+    bool wrapped = false;
+    for (const auto& [label, texts] :
+         {std::pair{drift_, &longest.drift}, std::pair{correction_, &longest.correction}}) {
+        const QFontMetrics fm = label->fontMetrics();
+        const bool wraps = widest(fm, *texts) + gap > room;
+        wrapped = wrapped || wraps;
+        label->setWordWrap(wraps);
+        if (!wraps) {
+            label->setMaximumHeight(QWIDGETSIZE_MAX);
+            hold(label, *texts);
+            continue;
+        }
+        int tallest = fm.height();
+        for (const std::string& t : *texts)
+            tallest = std::max(tallest, fm.boundingRect(QRect(0, 0, room - gap, 0),
+                                                        Qt::TextWordWrap, QString::fromStdString(t))
+                                            .height());
+        label->setMinimumWidth(room);
+        label->setFixedHeight(tallest + gap);
+    }
+    band_->setMinimumSize(kBandLeastWidth,
+                          (2 * kBandReach + 1) *
+                              (wrapped ? kBandLeastWrappedPickHeight : kBandLeastPickHeight));
 }
 
 void WeavingGuide::redrawRug() {
@@ -399,7 +429,7 @@ WeavingGuide& showWeavingGuide(Form1& f) {
         const QSize room = screen ? screen->availableGeometry().size() : QSize(1024, 768);
         const QSize want(static_cast<int>(room.width() * kScreenShare),
                          static_cast<int>(room.height() * kScreenShare));
-        g.resize(want.expandedTo(g.minimumSizeHint()).boundedTo(room - QSize(16, 40)));
+        g.resize(want.expandedTo(g.minimumSizeHint()).boundedTo(room - kFrameRoom));
     }
     showToolWindow(g, f);
     g.setFocus();
