@@ -7,6 +7,7 @@
 #include "ui/drift_preview.h"
 #include "ui/export_command.h"
 #include "ui/form1.h"
+#include "ui/keyboard_shortcuts.h"
 #include "ui/undo.h"
 #include "ui/weaving_guide.h"
 
