@@ -79,12 +79,12 @@ DriftPreview::DriftPreview(Form1& f)
     spin_->setValue(rules_.percent());
     // The slider counts tenths of a percent; a reader hears percent from both.
     speakInPercent(*slider_, 10);
-    spin_->setAccessibleName(QStringLiteral("Strip off by, percent"));
+    spin_->setAccessibleName(QCoreApplication::translate("DriftPreview", "Strip off by, percent"));
     units_box_ = new QComboBox;
     units_box_->setObjectName("units");
     units_box_->addItem(QCoreApplication::translate("DriftPreview", "inches"));
     units_box_->addItem(QStringLiteral("cm"));
-    units_box_->setAccessibleName(QStringLiteral("Units"));
+    units_box_->setAccessibleName(QCoreApplication::translate("DriftPreview", "Units"));
     controls->addWidget(slider_, 1);
     controls->addWidget(spin_);
     controls->addWidget(units_box_);
@@ -198,7 +198,7 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), rules_(f.windo
             refresh();
     });
     // The rugs by keyboard: the arrows move, Enter or Space takes the ratio.
-    row_->setAccessibleName(QStringLiteral("Rugs of nearby ratios"));
+    row_->setAccessibleName(QCoreApplication::translate("DriftPreview", "Rugs of nearby ratios"));
     ItemGridItems items;
     items.count = [this] { return static_cast<int>(rules_.rugs().size()); };
     items.name = [this](int i) { return QString::fromStdString(rules_.rugName(i)); };

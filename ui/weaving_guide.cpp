@@ -102,7 +102,8 @@ WeavingGuide::WeavingGuide(Form1& f)
     band_ = new QLabel;
     band_->setObjectName("band");
     band_->setAlignment(Qt::AlignCenter);
-    band_->setAccessibleName(QStringLiteral("The rug around the pick"));
+    band_->setAccessibleName(
+        QCoreApplication::translate("WeavingGuide", "The rug around the pick"));
     band_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     band_->setMinimumSize(kBandLeastWidth, (2 * kBandReach + 1) * kBandLeastPickHeight);
     top->addWidget(band_, 3);

@@ -87,7 +87,7 @@ std::string RatioExplorerWindow::currentText() const {
 
 std::string RatioExplorerWindow::rugName(int i) const {
     const ExplorerRug& r = rugs_[static_cast<std::size_t>(i)];
-    return "Ratio " + r.ratioText + ", " + r.repeatsText;
+    return withArgs(translate("DriftPreview", "Ratio %1, %2"), {r.ratioText, r.repeatsText});
 }
 
 std::string RatioExplorerWindow::adoptSaying(int i) {
@@ -95,7 +95,9 @@ std::string RatioExplorerWindow::adoptSaying(int i) {
         return {};
     // Copied: taking it makes a new list.
     const std::string ratio = rugs_[static_cast<std::size_t>(i)].ratioText;
-    return "Ratio " + ratio + (adopt(i) ? " taken." : " refused.");
+    return withArgs(adopt(i) ? translate("DriftPreview", "Ratio %1 taken.")
+                             : translate("DriftPreview", "Ratio %1 refused."),
+                    {ratio});
 }
 
 } // namespace weftora

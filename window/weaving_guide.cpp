@@ -100,9 +100,11 @@ void GuideWindow::save() {
     // A state folder that cannot be written leaves the guide working, only forgetful, and says so.
     const SaveResult saved = saveProgressFile(progressPath(), book);
     if (!saved.ok)
-        showMessage(read.problem.empty() ? "The progress could not be kept in " + progressPath() +
-                                               ": " + saved.reason
-                                         : read.problem);
+        showMessage(
+            read.problem.empty()
+                ? withArgs(translate("WeavingGuide", "The progress could not be kept in %1: %2"),
+                           {progressPath(), saved.reason})
+                : read.problem);
     else if (!read.problem.empty())
         showMessage(read.problem);
 }
@@ -265,7 +267,8 @@ std::string GuideWindow::cardText() const {
 std::string GuideWindow::spokenPick() const {
     const PickCard card = pickCard(w_.state(), progress_.pick);
     const std::vector<std::string> cardLines = pickCardLines(card, units_);
-    std::string said = "Pick " + std::to_string(card.pick) + " of " + std::to_string(card.picks);
+    std::string said = withArgs(translate("WeavingGuide", "Pick %1 of %2"),
+                                {std::to_string(card.pick), std::to_string(card.picks)});
     for (std::size_t i = 1; i < std::min<std::size_t>(cardLines.size(), 3); ++i)
         said += ", " + cardLines[i];
     return said + '.';
@@ -302,8 +305,9 @@ std::string GuideWindow::correctionText() const {
 std::vector<std::string> GuideWindow::measurementTexts() const {
     std::vector<std::string> texts;
     for (const Measurement& m : progress_.measurements)
-        texts.push_back("pick " + std::to_string(m.pick) + ", change " + std::to_string(m.change) +
-                        " at " + lengthText(inUnits(m.at, units_), units_));
+        texts.push_back(
+            withArgs(translate("WeavingGuide", "pick %1, change %2 at %3"),
+                     {std::to_string(m.pick), std::to_string(m.change), lengthIn(m.at, units_)}));
     return texts;
 }
 
