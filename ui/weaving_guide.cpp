@@ -4,8 +4,6 @@
 
 #include "ui/announce.h"
 
-#include "model/drift.h"
-#include "model/translation.h"
 #include "render/guide_band.h"
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
@@ -31,7 +29,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 namespace weftora {
 
@@ -48,7 +45,7 @@ constexpr double kPlanPoints = 16;
 // The share of the screen the guide opens at, when its layout needs no more.
 constexpr double kScreenShare = 0.75;
 // What the window's frame takes of the screen, across and down, in pixels.
-const QSize kFrameRoom(16, 40);
+constexpr QSize kFrameRoom(16, 40);
 // Lines of the guide's message: what it says of a refused entry, a progress file it cannot
 // use, or a ratio adopted.
 constexpr int kMessageLines = 2;
