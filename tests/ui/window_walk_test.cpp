@@ -1,7 +1,7 @@
 // Every window beside the designed one, walked at 1024x768, 1920x1080, twice the pixels
 // (the screen's own ratio and the desktop's 192 dpi) and under qt6ct's "darker", in inches and
 // centimetres, with the start-up design and designs of 40 and 400 segments, and at 1024x768
-// under the pseudo-translation and each translation (the guide at 800x600 too): none may leave
+// and 800x600 under the pseudo-translation and each translation: none may leave
 // the screen, clip a text, lay a caption over a drawing or put a control outside itself, and
 // the weaving guide keeps one size whatever the pick, the units and a measurement. The screen and
 // the theme are set before the application starts, so each is walked in a child of this program.
@@ -63,12 +63,12 @@ const Screen kScreens[] = {
     {"Danish1024x768", 1024, 768, 1, 96, false, false, "da"},
     {"German1024x768", 1024, 768, 1, 96, false, false, "de"},
     {"GermanTwiceThePixels1024x768", 1024, 768, 2, 96, false, false, "de"},
-    {"Pseudo800x600", 800, 600, 1, 96, false, true, "pseudo"},
-    {"Swedish800x600", 800, 600, 1, 96, false, true, "sv"},
-    {"Finnish800x600", 800, 600, 1, 96, false, true, "fi"},
-    {"Norwegian800x600", 800, 600, 1, 96, false, true, "nb"},
-    {"Danish800x600", 800, 600, 1, 96, false, true, "da"},
-    {"German800x600", 800, 600, 1, 96, false, true, "de"},
+    {"Pseudo800x600", 800, 600, 1, 96, false, false, "pseudo"},
+    {"Swedish800x600", 800, 600, 1, 96, false, false, "sv"},
+    {"Finnish800x600", 800, 600, 1, 96, false, false, "fi"},
+    {"Norwegian800x600", 800, 600, 1, 96, false, false, "nb"},
+    {"Danish800x600", 800, 600, 1, 96, false, false, "da"},
+    {"German800x600", 800, 600, 1, 96, false, false, "de"},
 };
 
 class WindowWalk : public ::testing::TestWithParam<Screen> {};
