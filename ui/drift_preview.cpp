@@ -140,7 +140,7 @@ void DriftPreview::showUnits() {
 
 void DriftPreview::refresh() {
     const bool marks = rules_.withMarks();
-    const RugBounds bounds = RugPixelBounds(rules_.rugState(1), marks);
+    const RugBounds bounds = rules_.rugBounds();
     for (int i = 0; i < DriftPreviewWindow::kRugs; ++i) {
         fit(rugs_[i], bounds.width, bounds.height);
         CanvasSurface& canvas = rugs_[i]->surface();

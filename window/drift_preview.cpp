@@ -33,6 +33,10 @@ bool DriftPreviewWindow::withMarks() const {
     return drawsReversalMarks(w_.state().design);
 }
 
+RugBounds DriftPreviewWindow::rugBounds() const {
+    return RugPixelBounds(w_.state(), withMarks());
+}
+
 State DriftPreviewWindow::rugState(int i) const {
     return driftedState(w_.state(), factor(i));
 }

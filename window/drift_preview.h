@@ -5,6 +5,7 @@
 
 #include "model/design.h"
 #include "model/units.h"
+#include "render/rug_views.h"
 
 #include <array>
 #include <string>
@@ -34,6 +35,8 @@ class DriftPreviewWindow {
     double factor(int i) const;
     // With the reversal arrows: where a drifted ZigZag turns is worth seeing.
     bool withMarks() const;
+    // The pixels each rug covers, its arrows' room included.
+    RugBounds rugBounds() const;
     // Rug i's state as a redraw leaves it, woven with its strip.
     State rugState(int i) const;
     // Under each rug: where its colours first stand away, or "As designed".
