@@ -1,7 +1,7 @@
 #include "ui/units_choice.h"
 
 #include "ui/platform.h"
-#include "window/units_setting.h"
+#include "window/tool_figures.h"
 
 namespace weftora {
 
@@ -12,15 +12,7 @@ Units localeUnits(const QLocale& locale) {
 }
 
 Units startingUnits(const Platform& platform, const QLocale& locale) {
-    return keptUnits(platform).value_or(localeUnits(locale));
-}
-
-void rememberUnits(Platform& platform, Units units) {
-    keepUnits(platform, units);
-}
-
-const char* unitsWord(Units units) {
-    return unitsSettingWord(units);
+    return startingUnits(platform, localeUnits(locale));
 }
 
 } // namespace weftora

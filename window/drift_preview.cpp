@@ -5,7 +5,7 @@
 #include "model/translation.h"
 #include "render/rug_views.h"
 #include "window/main_window.h"
-#include "window/units_setting.h"
+#include "window/tool_figures.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ bool DriftPreviewWindow::setPercent(double percent) {
 
 void DriftPreviewWindow::setUnits(Units units) {
     units_ = units;
-    keepUnits(w_.platform(), units);
+    rememberUnits(w_.platform(), units);
 }
 
 double DriftPreviewWindow::factor(int i) const {

@@ -62,7 +62,7 @@ bool RatioExplorerWindow::adopt(int i) {
     w_.hideMessage();
     w_.RedrawDesign();
     if (onDesignStep)
-        onDesignStep("ratio " + answer);
+        onDesignStep(withArgs(translate("Undo", "ratio %1"), {answer}));
     return true;
 }
 

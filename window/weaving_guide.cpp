@@ -10,7 +10,7 @@
 #include "render/pick_card.h"
 #include "render/rug_views.h"
 #include "window/main_window.h"
-#include "window/units_setting.h"
+#include "window/tool_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +111,7 @@ void GuideWindow::save() {
 
 void GuideWindow::setUnits(Units units) {
     units_ = units;
-    keepUnits(w_.platform(), units);
+    rememberUnits(w_.platform(), units);
     changed(Part::Pick);
     changed(Part::Plan);
     changed(Part::Measurements);
@@ -223,7 +223,7 @@ bool GuideWindow::adoptCorrection() {
     w_.hideMessage();
     w_.RedrawDesign();
     if (onDesignStep)
-        onDesignStep("strip correction");
+        onDesignStep(translate("Undo", "strip correction"));
     refresh();
     showMessage(
         withArgs(translate("WeavingGuide", "The ratio is now %1. Ctrl+Z undoes it."), {*answer}));
