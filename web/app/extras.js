@@ -3,6 +3,7 @@
 // list, the drift figures, the colour check, the weaving guide and the recent designs.
 import * as storage from "./storage.js";
 import { play, svgOf } from "./surface.js";
+import { pngBlob } from "./export.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -65,7 +66,8 @@ export function installExtras(page) {
     ["Undo", "Ctrl+Z", () => page.win.undo(), () => page.win.history().canUndo],
     ["Redo", "Ctrl+Y", () => page.win.redo(), () => page.win.history().canRedo],
     null,
-    ["Export picture (PNG)...", "Ctrl+E", () => page.canvas.toBlob((b) => download(name() + ".png", b), "image/png")],
+    ["Export picture (PNG)...", "Ctrl+E", () => pngBlob(page, 1).then((b) => download(name() + ".png", b))],
+    ["Export picture at twice the pixels (PNG)...", "", () => pngBlob(page, 2).then((b) => download(name() + ".png", b))],
     ["Export drawing (SVG)...", "Ctrl+Shift+E", () => download(name() + ".svg", new Blob([viewSvg(page)], { type: "image/svg+xml" }))],
     null,
     ["Cutting list...", "Ctrl+L", () => showCuttingList(page)],

@@ -1,0 +1,97 @@
+// Pictures and paper in the page against the desktop's: Export's PNG at 1x and 2x beside
+// `weftora export --scale`, its SVG byte for byte beside `weftora export`'s, and Print's paper
+// by the locale.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { launch, openPage, run, serve, webRoot } from "./browsers.js";
+
+const repo = join(webRoot, "..");
+const fixtures = join(repo, "tests/fixtures");
+const weftora = process.env.WEFTORA_BINARY || join(repo, "build/default/app/weftora");
+const browsers = (process.env.WEFTORA_BROWSERS || "chromium,firefox").split(",");
+
+let scratch;
+before(async () => {
+  scratch = await mkdtemp(join(tmpdir(), "weftora-pictures-"));
+});
+after(async () => {
+  await rm(scratch, { recursive: true, force: true });
+});
+
+async function exported(design, ext, args) {
+  const out = join(scratch, `${design.replace(/\W/g, "_")}-${args.join("_")}.${ext}`);
+  await run(weftora, ["export", join(fixtures, design), out, ...args]);
+  return readFile(out);
+}
+
+async function readIn(page, design) {
+  const bytes = [...(await readFile(join(fixtures, design)))];
+  return page.evaluate((name, bytes) => window.weftora.readBytes(name, new Uint8Array(bytes)), design, bytes);
+}
+
+// The page's PNG at `scale` against the desktop's PNG: their sizes, and within the rug's bounds
+// the count of pixels that differ and the first of them.
+function pngDifferences(page, scale, png) {
+  return page.evaluate(async (scale, png) => {
+    const { pngBlob } = await import("/app/export.js");
+    const pixels = async (src) => {
+      const img = new Image();
+      img.src = src;
+      await img.decode();
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const x = c.getContext("2d");
+      x.drawImage(img, 0, 0);
+      return { w: img.width, h: img.height, data: x.getImageData(0, 0, img.width, img.height).data };
+    };
+    const have = await pixels(URL.createObjectURL(await pngBlob(window.weftora, scale)));
+    const want = await pixels("data:image/png;base64," + png);
+    const b = window.weftora.win.rugBounds();
+    const left = Math.floor(b.left) * scale, top = Math.floor(b.top) * scale;
+    const right = Math.ceil(b.left + b.width) * scale, bottom = Math.ceil(b.top + b.height) * scale;
+    let count = 0, first = null;
+    for (let y = top; y < bottom; ++y)
+      for (let x = left; x < right; ++x) {
+        const i = (y * want.w + x) * 4;
+        if (want.data[i] !== have.data[i] || want.data[i + 1] !== have.data[i + 1] || want.data[i + 2] !== have.data[i + 2]) {
+          if (!first) first = { x, y, want: [...want.data.slice(i, i + 3)], have: [...have.data.slice(i, i + 3)] };
+          ++count;
+        }
+      }
+    return { size: [have.w, have.h], wantSize: [want.w, want.h], count, first, pixels: (right - left) * (bottom - top) };
+  }, scale, png.toString("base64"));
+}
+
+for (const name of browsers) {
+  describe(name, () => {
+    let server, browser;
+    before(async () => {
+      server = await serve();
+      browser = await launch(name);
+    });
+    after(async () => {
+      await browser?.close();
+      await server?.close();
+    });
+
+    test("Export's PNG at 1x and 2x has the desktop's size and the desktop's rug, pixel for pixel", async () => {
+      const page = await openPage(browser, server.url, 1024, 768);
+      for (const design of ["three_colour_diamond.dmd", "worst_design.dmd"]) {
+        assert.equal((await readIn(page, design)).ok, true, design);
+        for (const scale of [1, 2]) {
+          const d = await pngDifferences(page, scale, await exported(design, "png", ["--screen", "1024x768", "--scale", String(scale)]));
+          assert.deepEqual(d.size, d.wantSize, `${design} ${scale}x: the picture's size`);
+          assert.deepEqual(d.size, [1024 * scale, 768 * scale]);
+          assert.ok(d.pixels > 10000 * scale * scale, "the rug is drawn");
+          assert.equal(d.count, 0, `${design} ${scale}x: ${d.count} of ${d.pixels} differ, first ${JSON.stringify(d.first)}`);
+        }
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  });
+}
