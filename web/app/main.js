@@ -3,6 +3,7 @@
 // text and files on; every figure, message and pixel of the drawings comes from the core.
 import { measureText, lineHeight, play, svgOf } from "./surface.js";
 import { beep } from "./beep.js";
+import { pageRule, paperFor, printableArea } from "./paper.js";
 import { installExtras } from "./extras.js";
 
 const kTwipsPerPixel = 15;
@@ -261,20 +262,32 @@ class Page {
   }
 
   // The printed page (the plan while shown, else the rug sheet) as a drawing of the paper, the
-  // same vectors the desktop prints, on a US Letter page.
+  // same vectors the desktop prints, on the locale's paper (app/paper.js).
   print() {
-    const inch = 1440, ratio = 150 / inch; // the runs of the rug at 150 dots to the inch
-    const paper = this.core.makePaper(8.5 * inch, 11 * inch, ratio, "Times New Roman", 10);
-    this.win.printPage(paper);
-    const svg = svgOf(this.core, paper, ratio);
-    paper.delete();
+    const paper = paperFor(navigator.languages?.length ? navigator.languages : [navigator.language]);
+    const area = printableArea(paper);
+    const ratio = 150 / 1440; // the runs of the rug at 150 dots to the inch
+    const surface = this.core.makePaper(area.width, area.height, ratio, "Times New Roman", 10);
+    this.win.printPage(surface);
+    const svg = svgOf(this.core, surface, ratio);
+    surface.delete();
     this.render();
+    let rule = $("printPaper");
+    if (!rule) {
+      rule = document.createElement("style");
+      rule.id = "printPaper";
+      document.head.appendChild(rule);
+    }
+    rule.textContent = pageRule(paper);
+    this.paper = paper;
     const page = $("printPage");
     page.replaceChildren();
     const img = new Image();
+    img.style.width = area.width / 1440 + "in";
+    img.style.height = area.height / 1440 + "in";
     img.src = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
     page.appendChild(img);
-    img.decode().then(() => window.print());
+    return img.decode().then(() => window.print());
   }
 }
 

@@ -93,5 +93,52 @@ for (const name of browsers) {
       assert.deepEqual(page.errors, []);
       await page.close();
     });
+
+    test("Print prints on the locale's paper: A4, or Letter in the Letter countries", async () => {
+      const cases = [
+        [["sv-SE"], "A4", [595, 842]],
+        [["en-US", "en"], "Letter", [612, 792]],
+        [["fr-CA"], "Letter", [612, 792]],
+        [["es-MX"], "Letter", [612, 792]],
+        [["en-GB"], "A4", [595, 842]],
+        // A language alone takes its likely country.
+        [["en"], "Letter", [612, 792]],
+        [["de"], "A4", [595, 842]],
+        [[], "A4", [595, 842]],
+      ];
+      for (const [languages, paper, points] of cases) {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 1024, height: 768 });
+        await page.evaluateOnNewDocument((languages) => {
+          Object.defineProperty(navigator, "languages", { get: () => languages });
+          Object.defineProperty(navigator, "language", { get: () => languages[0] });
+          window.print = () => { window.printed = (window.printed || 0) + 1; };
+        }, languages);
+        await page.goto(server.url, { waitUntil: "load" });
+        await page.waitForFunction(() => window.weftora !== undefined);
+        await page.evaluate(() => window.weftora.print());
+        const r = await page.evaluate(() => {
+          const img = document.querySelector("#printPage img");
+          return { printed: window.printed, paper: window.weftora.paper.name, rule: document.getElementById("printPaper").textContent,
+            width: img.style.width, height: img.style.height };
+        });
+        const what = JSON.stringify(languages);
+        assert.equal(r.printed, 1, what);
+        assert.equal(r.paper, paper, what);
+        assert.match(r.rule, new RegExp(`size: ${paper} portrait; margin: 0.25in`, "i"), what);
+        // The drawing fills the paper inside the margins.
+        const inches = paper === "A4" ? [210 / 25.4 - 0.5, 297 / 25.4 - 0.5] : [8, 10.5];
+        assert.ok(Math.abs(parseFloat(r.width) - inches[0]) < 0.001 && Math.abs(parseFloat(r.height) - inches[1]) < 0.001, `${what}: ${r.width} x ${r.height}`);
+        if (name === "chromium") {
+          // The printed document's page, in points, is the paper's.
+          const pdf = (await page.pdf({ preferCSSPageSize: true })).toString("latin1");
+          const box = pdf.match(/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/);
+          assert.ok(box, "a page in the PDF");
+          assert.deepEqual([Math.round(box[1]), Math.round(box[2])], points, what);
+          assert.equal((pdf.match(/\/Type\s*\/Page[^s]/g) || []).length, 1, `${what}: one page`);
+        }
+        await page.close();
+      }
+    });
   });
 }
