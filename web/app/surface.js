@@ -44,6 +44,10 @@ export function lineHeight(font) {
   return fontMetrics(font).height;
 }
 
+export function ascent(font) {
+  return fontMetrics(font).ascent;
+}
+
 const scratch = document.createElement("canvas");
 const scratchContext = scratch.getContext("2d", { willReadFrequently: true });
 
@@ -287,66 +291,4 @@ class Player {
       }
     }
   }
-}
-
-function escape(text) {
-  return text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
-}
-
-// The operations of `surface` as an SVG drawing of its device pixels: boxes as rectangles, lines
-// and text as vectors in the surface's units (`ratio` device pixels each), the rug's runs as one
-// embedded picture of their pixels. Exported pictures and the printed page are drawn so.
-export function svgOf(core, surface, ratio) {
-  const ops = Float64Array.from(surface.ops());
-  const texts = surface.texts().split("\u0000");
-  const w = surface.deviceWidth(), h = surface.deviceHeight();
-  const out = [`<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}">`];
-  const units = (svg) => out.push(`<g transform="scale(${ratio})">${svg}</g>`);
-  for (let i = 0; i < ops.length; ) {
-    switch (ops[i]) {
-      case Op.Clear:
-        out.push(`<rect width="${w}" height="${h}" fill="rgb(${ops[i + 1]},${ops[i + 2]},${ops[i + 3]})"/>`);
-        i += 4;
-        break;
-      case Op.Rect:
-        out.push(`<rect x="${ops[i + 1]}" y="${ops[i + 2]}" width="${ops[i + 3]}" height="${ops[i + 4]}" fill="${css(ops[i + 5])}"/>`);
-        i += 6;
-        break;
-      case Op.Line: {
-        const width = ops[i + 6] * Math.max(ratio, 1);
-        out.push(`<line x1="${ops[i + 1] * ratio}" y1="${ops[i + 2] * ratio}" x2="${ops[i + 3] * ratio}" y2="${ops[i + 4] * ratio}" stroke="${css(ops[i + 5])}" stroke-width="${width}"/>`);
-        i += 7;
-        break;
-      }
-      case Op.StrokeBox: {
-        const x = Math.min(ops[i + 1], ops[i + 3]) * ratio, y = Math.min(ops[i + 2], ops[i + 4]) * ratio;
-        const width = ops[i + 6] * Math.max(ratio, 1);
-        out.push(`<rect x="${x}" y="${y}" width="${Math.abs(ops[i + 3] - ops[i + 1]) * ratio}" height="${Math.abs(ops[i + 4] - ops[i + 2]) * ratio}" fill="none" stroke="${css(ops[i + 5])}" stroke-width="${width}"/>`);
-        i += 7;
-        break;
-      }
-      case Op.Text: {
-        const font = surface.font(ops[i + 5]);
-        const y = ops[i + 2] + fontMetrics(font).ascent;
-        units(`<text x="${ops[i + 1]}" y="${y}" style='font: ${escape(font)}; white-space: pre' fill="${css(ops[i + 3])}">${escape(texts[ops[i + 4]])}</text>`);
-        i += 6;
-        break;
-      }
-      case Op.Image: {
-        const iw = ops[i + 4], ih = ops[i + 5];
-        const c = document.createElement("canvas");
-        c.width = iw;
-        c.height = ih;
-        const bytes = new Uint8ClampedArray(core.HEAPU8.buffer, ops[i + 1], iw * ih * 4);
-        c.getContext("2d").putImageData(new ImageData(bytes, iw, ih), 0, 0);
-        out.push(`<image x="${ops[i + 2]}" y="${ops[i + 3]}" width="${iw}" height="${ih}" style="image-rendering: pixelated" href="${c.toDataURL("image/png")}"/>`);
-        i += 6;
-        break;
-      }
-      default:
-        throw new Error("unknown drawing operation " + ops[i]);
-    }
-  }
-  out.push("</svg>");
-  return out.join("\n");
 }

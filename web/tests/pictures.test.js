@@ -94,6 +94,36 @@ for (const name of browsers) {
       await page.close();
     });
 
+    test("Export's SVG is the desktop's byte for byte but where text stands by the browser's font measures", async () => {
+      const page = await openPage(browser, server.url, 1024, 768);
+      const views = [["three_colour_diamond.dmd", "rug"], ["worst_design.dmd", "rug"], ["zigzag_no_reversals.dmd", "plan"]];
+      for (const [design, view] of views) {
+        assert.equal((await readIn(page, design)).ok, true, design);
+        if (view === "plan") await page.click("#menu9");
+        const have = (await page.evaluate(async () => (await import("/app/export.js")).svgText(window.weftora))).split("\n");
+        const want = (await exported(design, "svg", ["--screen", "1024x768", "--view", view])).toString("utf8").split("\n");
+        assert.equal(have.length, want.length, `${design} ${view}: lines`);
+        // A text's place is the sum of the widths before it on its line, measured by the
+        // browser's font engine here and by Qt's there: the only figures that may differ.
+        const place = /^(<text .* x=")([^"]*)(" y=")([^"]*)(" .*)$/;
+        let texts = 0, furthest = 0;
+        for (let i = 0; i < want.length; ++i) {
+          const a = have[i].match(place), b = want[i].match(place);
+          if (!a || !b) {
+            assert.equal(have[i], want[i], `${design} ${view}: line ${i + 1}`);
+            continue;
+          }
+          ++texts;
+          assert.equal(a[1] + a[3] + a[5], b[1] + b[3] + b[5], `${design} ${view}: line ${i + 1}`);
+          furthest = Math.max(furthest, Math.abs(a[2] - b[2]), Math.abs(a[4] - b[4]));
+        }
+        assert.ok(texts > 10, `${design} ${view}: texts`);
+        assert.ok(furthest < 5, `${design} ${view}: a text stands ${furthest} px from the desktop's`);
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
     test("Print prints on the locale's paper: A4, or Letter in the Letter countries", async () => {
       const cases = [
         [["sv-SE"], "A4", [595, 842]],
