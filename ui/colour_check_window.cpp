@@ -2,11 +2,11 @@
 // differences for the four eyes (the lines `weftora colours` prints), each segment's colour as a
 // swatch and a name, and for each pair too alike the chart colour nearest to the second that
 // every eye tells apart from the first. It follows the design as it changes.
+#include "ui/colour_check_window.h"
 #include "model/colour_check.h"
 #include "model/colour_names.h"
 #include "model/colour_suggestion.h"
 #include "model/value.h"
-#include "ui/accessibility.h"
 #include "ui/form1.h"
 #include "ui/table_font.h"
 #include "ui/tool_window.h"
@@ -37,7 +37,7 @@ QIcon swatch(Rgb colour, int size) {
 }
 
 std::string colourName(const Palette& palette, int number) {
-    return nearestNamedColour(palette.colour(number)).name;
+    return colourNameText(nearestNamedColour(palette.colour(number)).name);
 }
 
 std::string oneDecimal(double x) {

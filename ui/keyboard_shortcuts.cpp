@@ -2,9 +2,11 @@
 // colour check, "View as", the list of shortcuts), Shift+F10 for the context menu itself, and the
 // list of every shortcut of the menu bar and the context menu, read from the actions themselves
 // so that it never goes stale.
-#include "ui/accessibility.h"
+#include "ui/keyboard_shortcuts.h"
+#include "ui/colour_check_window.h"
 #include "ui/form1.h"
 #include "ui/tool_window.h"
+#include "ui/vision_view.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -3,7 +3,6 @@
 // calls through a simulated palette (SeenPalette); the design record stays as it was.
 #include "ui/vision_view.h"
 
-#include "ui/accessibility.h"
 #include "ui/form1.h"
 #include "window/fabric_command.h"
 

@@ -16,4 +16,8 @@ class Form1;
 // only while a simulated vision is on; nullptr before the first "View as".
 QLabel* seenAsLabel(Form1& f);
 
+// Redraws what the window shows (rug or plan) through the simulation of the vision; the design
+// and the palette in the state are not changed.
+void viewAs(Form1& f, Vision vision);
+
 } // namespace weftora

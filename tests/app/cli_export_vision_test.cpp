@@ -3,9 +3,9 @@
 #include "cli_support.h"
 
 #include "support/scripted_platform.h"
-#include "ui/accessibility.h"
 #include "ui/file_commands.h"
 #include "ui/form1.h"
+#include "ui/vision_view.h"
 #include "window/fabric_command.h"
 
 #include <QFile>

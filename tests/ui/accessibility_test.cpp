@@ -5,9 +5,11 @@
 #include "model/colour_names.h"
 #include "tests/ui/form1_test_support.h"
 #include "ui/accessibility.h"
+#include "ui/colour_check_window.h"
 #include "ui/cutting_list_window.h"
 #include "ui/file_commands.h"
 #include "ui/form3.h"
+#include "ui/keyboard_shortcuts.h"
 #include "window/list_editors.h"
 
 #include <QAccessible>

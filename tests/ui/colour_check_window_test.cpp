@@ -3,7 +3,7 @@
 #include "model/colour_check.h"
 #include "model/colour_suggestion.h"
 #include "tests/ui/form1_test_support.h"
-#include "ui/accessibility.h"
+#include "ui/colour_check_window.h"
 
 #include <QAction>
 #include <QListWidget>

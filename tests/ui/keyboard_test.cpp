@@ -2,8 +2,8 @@
 // context-menu entries runs its command, also from inside an editor's text box; no two commands
 // share a key (Qt would run neither); the list of shortcuts shows them all.
 #include "tests/ui/form1_test_support.h"
-#include "ui/accessibility.h"
 #include "ui/form3.h"
+#include "ui/keyboard_shortcuts.h"
 
 #include <QAction>
 #include <QApplication>

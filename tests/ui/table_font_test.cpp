@@ -4,7 +4,7 @@
 // the test runs its second half in a child process.
 #include "tests/ui/form1_test_support.h"
 #include "tests/ui/qt6ct_child.h"
-#include "ui/accessibility.h"
+#include "ui/colour_check_window.h"
 #include "ui/cutting_list_window.h"
 #include "ui/form1.h"
 

@@ -2,10 +2,11 @@
 // of their shared frame and for the walker that looks at each in every size and theme.
 #pragma once
 
-#include "ui/accessibility.h"
+#include "ui/colour_check_window.h"
 #include "ui/cutting_list_window.h"
 #include "ui/drift_preview.h"
 #include "ui/form1.h"
+#include "ui/keyboard_shortcuts.h"
 #include "ui/weaving_guide.h"
 
 #include <QWidget>

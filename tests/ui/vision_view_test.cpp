@@ -8,7 +8,6 @@
 #include "render/window_view.h"
 #include "tests/ui/form1_test_support.h"
 #include "tests/ui/window_walker.h"
-#include "ui/accessibility.h"
 #include "ui/export_command.h"
 #include "ui/vision_view.h"
 #include "window/fabric_command.h"

@@ -4,6 +4,7 @@
 import * as storage from "./storage.js";
 import { play } from "./surface.js";
 import { pngBlob, svgBlob } from "./export.js";
+import { beep } from "./beep.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -68,6 +69,7 @@ export function installExtras(page) {
     ["Weaving guide...", "F5", () => showGuide(page)],
     null,
     ["Open recent", "", () => showRecent(page)],
+    ["Restore unsaved design", "Ctrl+R", () => page.win.restore(), () => page.win.history().canRestore],
   ];
   const run = (c) => {
     c[2]();
@@ -219,14 +221,16 @@ function showGuide(page) {
   d.querySelector(".body").focus();
 }
 
-async function showRecent(page) {
-  const list = await storage.recent();
+function showRecent(page) {
+  const list = page.win.recent();
   toolWindow("recent", "Open recent", (body) => {
     if (!list.length) body.append(pre("No designs yet."));
-    for (const d of list) {
-      const b = Object.assign(document.createElement("button"), { textContent: d.name });
+    for (const path of list) {
+      const b = Object.assign(document.createElement("button"), { textContent: path.slice(path.lastIndexOf("/") + 1) });
       b.onclick = () => {
-        page.readBytes(d.name, d.bytes);
+        const r = page.win.openRecent(path);
+        page.render();
+        if (!r.ok) beep();
         $("recent").close();
       };
       body.append(b, document.createElement("br"));
@@ -234,42 +238,44 @@ async function showRecent(page) {
   });
 }
 
-// After every change the design on show is kept; a reload offers it back when it is not the
-// start-up design.
+// The core keeps the design on show after every change, and the designs read or saved, in the
+// browser's storage; what an earlier visit kept is offered back in the keeping's note, as the
+// desktop's window offers it.
 async function keepDesigns(page) {
-  const startBytes = page.designBytes();
-  const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
-  let last = startBytes;
-  let ready = false;
-  page.onChange(() => {
-    if (!ready) return;
-    const bytes = page.designBytes();
-    if (same(bytes, last)) return;
-    last = bytes;
-    const name = page.win.controls().designName;
-    storage.keepUnsaved(name, bytes).catch(() => {});
-  });
-  page.onRead = (name, bytes) => storage.remember(name, bytes).catch(() => {});
-  let kept = null;
+  let entries = [];
   try {
-    kept = await storage.unsaved();
+    entries = await storage.loadAll();
   } catch {
     // No storage (a private window): the page works, it only keeps nothing.
   }
-  ready = true;
-  if (!kept || same(kept.bytes, startBytes)) return;
-  const bar = document.createElement("div");
-  bar.id = "recoveryBar";
-  bar.innerHTML = `<span>The design you were working on${kept.name ? " (" + escape(kept.name) + ")" : ""} was not saved.</span> <button id="recoverYes">Bring it back</button> <button id="recoverNo">Discard it</button>`;
-  document.body.appendChild(bar);
-  $("recoverYes").onclick = () => {
-    bar.remove();
-    page.readBytes(kept.name ? kept.name + ".dmd" : "recovered.dmd", kept.bytes);
-  };
-  $("recoverNo").onclick = () => {
-    bar.remove();
-    storage.dropUnsaved().catch(() => {});
-  };
+  page.win.startStorage(storage.sink((path, reason) => {
+    page.win.notWritten(path, reason);
+    page.render();
+    beep();
+  }), entries);
+  page.onChange(() => showNote(page));
+  page.render();
+  // Resolves once the changes so far are in the browser's storage (for a reload to find them).
+  page.storageSettled = storage.settled;
+}
+
+function showNote(page) {
+  const h = page.win.history();
+  let bar = $("recoveryBar");
+  if (!h.note) return bar?.remove();
+  if (!bar) {
+    bar = document.createElement("div");
+    bar.id = "recoveryBar";
+    bar.setAttribute("role", "status");
+    bar.innerHTML = `<span></span> <button id="recoverYes">Restore unsaved design</button>`;
+    document.body.appendChild(bar);
+    $("recoverYes").onclick = () => {
+      page.win.restore();
+      page.render();
+    };
+  }
+  bar.querySelector("span").textContent = h.note;
+  $("recoverYes").hidden = !h.canRestore;
 }
 
 toolWindow.front = 5;
