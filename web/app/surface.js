@@ -183,6 +183,8 @@ function playOn(core, surface, canvas, ratio, scale, keep) {
   const ctx = canvas.getContext("2d", { willReadFrequently: true });
   // Texts and fonts are fetched from the core, which may move its memory: copy the list first.
   const ops = Float64Array.from(surface.ops());
+  // Nothing new drawn: the canvas stays as it is, and what it last played stays kept.
+  if (!ops.length) return surface.played();
   const d = { w, h, ratio: ratio * scale, scale, ops, texts: surface.texts().split("\u0000"), fonts: [], starts: startsOf(ops), bounds: [] };
   for (const i of d.starts)
     if (ops[i] === Op.Text && d.fonts[ops[i + 5]] === undefined) d.fonts[ops[i + 5]] = surface.font(ops[i + 5]);
