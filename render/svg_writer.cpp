@@ -308,8 +308,17 @@ void SvgWriter::flushBoxes() {
         std::string& path = paths[{o.colour, height}];
         if (!path.empty())
             path += ' ';
-        path += "M" + num(minC + o.x0) + "," + num(middle) + " L" + num(minC + o.x1) + "," +
-                num(middle);
+        // Appended piece by piece: "M" + text trips GCC 12's false -Wrestrict at -O3 (GCC
+        // bug 105329).
+        const std::string y = num(middle);
+        path += 'M';
+        path += num(minC + o.x0);
+        path += ',';
+        path += y;
+        path += " L";
+        path += num(minC + o.x1);
+        path += ',';
+        path += y;
         ++rectangles_;
     };
     for (int y = 0; y < h; ++y) {
