@@ -24,6 +24,7 @@
 #include "render/summary.h"
 #include "render/window_view.h"
 #include "web/src/browser_surface.h"
+#include "web/src/export_svg.h"
 #include "web/src/storage.h"
 #include "window/design_keeper.h"
 #include "window/fabric_command.h"
@@ -249,6 +250,9 @@ class WebWindow : private WindowObserver {
         window_.loadSequence();
         keeper_ = std::make_unique<DesignKeeper>(window_);
     }
+
+    // The window layer itself, for the page's tool windows (web/src/colour_check.h, guide.h).
+    MainWindow* core() { return &window_; }
 
     // ---- drawing ----
     // The surfaces themselves, not copies: the page plays and empties them.
@@ -586,6 +590,11 @@ class WebWindow : private WindowObserver {
         return s;
     }
 
+    // The view as the SVG the desktop's Export writes of it, width x height pixels.
+    std::string viewSvg(int width, int height) const {
+        return windowSvg(state_, canvas_, width, height);
+    }
+
   private:
     static CuttingOptions cuttingOptions(bool centimetres) {
         CuttingOptions options;
@@ -748,8 +757,10 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("font", &surfaceFont)
         .function("played", &surfacePlayed);
     function("makePaper", &makePaper);
+    class_<MainWindow>("CoreWindow");
     class_<WebWindow>("Window")
         .constructor<int, int, double, bool>()
+        .function("core", &WebWindow::core, allow_raw_pointers())
         .function("canvas", &WebWindow::canvas, allow_raw_pointers())
         .function("picture", &WebWindow::picture, allow_raw_pointers())
         .function("scaleX", &WebWindow::scaleX)
@@ -785,6 +796,7 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("picks", &WebWindow::picks)
         .function("pickCardText", &WebWindow::pickCardText)
         .function("viewSurface", &WebWindow::viewSurface)
+        .function("viewSvg", &WebWindow::viewSvg)
         .function("driftRug", &WebWindow::driftRug)
         .function("guideRug", &WebWindow::guideRug)
         .function("guideBand", &WebWindow::guideBand)
