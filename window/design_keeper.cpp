@@ -114,7 +114,11 @@ void DesignKeeper::afterCommand(const std::string& what, bool readsFile) {
         return;
     // A read that failed withdraws the pick; that is no step.
     const bool read = readsFile && w_.state().file.FileChosen;
-    step(read ? "Open " + w_.state().file.DesignName : what, read);
+    // The names the window watches are English sources; a command's own entry text is already
+    // in the reader's language, and a translator gives it back unchanged.
+    step(read ? withArgs(translate("Undo", "Open %1"), {w_.state().file.DesignName})
+              : translate("Undo", what.c_str()),
+         read);
 }
 
 void DesignKeeper::record(const std::string& what) {
@@ -126,8 +130,8 @@ void DesignKeeper::record(const std::string& what) {
 void DesignKeeper::step(const std::string& what, bool countsName) {
     DesignSnapshot now = takeSnapshot(w_.state());
     const DesignSnapshot& was = history_.current();
-    // Compared as a file holds them: a list read again from its unchanged text, with numbers
-    // now held as typed, shows and saves the same and is no step.
+    // Compared as a file holds them: a size list read again from its unchanged text (its whole
+    // numbers now double-precision ones) shows and saves the same and is no step.
     const bool changed =
         designFileText(now.design, now.labels) != designFileText(was.design, was.labels) ||
         (countsName && !sameName(now, was));
@@ -292,7 +296,7 @@ void DesignKeeper::restore() {
         // The file the design was last read from or saved to, so that Save offers it again.
         takeFileNote(kept.note, restored);
         restored.FabricShown = false;
-        history_.push("restore unsaved design", restored);
+        history_.push(translate("Undo", "restore unsaved design"), restored);
         // Shown, and so kept as this program's own, before the earlier program's copy goes.
         show(history_.current());
         if (recovery_->holdsDesign() ||

@@ -26,11 +26,12 @@ class DesignKeeper {
 
     // Offers what an ended program kept, and says what is damaged.
     void start();
-    // After one of the window's own commands, named for the menu: a step when the design
-    // changed. `readsFile` for Display, whose step is named for the file it opened.
+    // After one of the window's own commands, named for the menu (an English source text, shown
+    // translated): a step when the design changed. `readsFile` for Display, whose step is named
+    // for the file it opened.
     void afterCommand(const std::string& what, bool readsFile);
-    // The design as it now stands becomes one undoable step ("Undo <what>"); a call that finds
-    // nothing changed takes no step.
+    // The design as it now stands becomes one undoable step ("Undo <what>", `what` in the
+    // reader's language); a call that finds nothing changed takes no step.
     void record(const std::string& what);
     // Each does nothing when it has nothing to do.
     void undo();

@@ -209,7 +209,8 @@ void saveFile(MainWindow& w, const ShownAsText& shown) {
         else
             drawFabricPlanOnWindow(w);
         // The window says nothing of a save; a screen reader is told.
-        w.tellScreenReader("The design was saved as " + name.path + ".");
+        w.tellScreenReader(
+            withArgs(translate("Files", "The design was saved as %1."), {name.path}));
         return;
     }
 }

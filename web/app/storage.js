@@ -68,6 +68,16 @@ function later(write) {
 // Resolves once every change handed over so far is written.
 export const settled = () => queue;
 
+// The page's own keeping beside the core's (the guide's progress, under "progress:" keys, which
+// the core passes over): read at once, written in the same order as the core's changes.
+export const get = (key) => store("readonly", (s) => s.get(key));
+// Its failure reaches the caller, who says so; the queue goes on.
+export function put(key, value) {
+  const write = queue.then(() => store("readwrite", (s) => s.put(value, key)));
+  queue = write.catch(() => {});
+  return write;
+}
+
 // The files the weaver picked or saved to, by the core's names ("/rug.dmd"), for this visit.
 const handles = new Map();
 

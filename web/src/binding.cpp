@@ -251,6 +251,9 @@ class WebWindow : private WindowObserver {
         keeper_ = std::make_unique<DesignKeeper>(window_);
     }
 
+    // The window layer itself, for the page's tool windows (web/src/colour_check.h, guide.h).
+    MainWindow* core() { return &window_; }
+
     // ---- drawing ----
     // The surfaces themselves, not copies: the page plays and empties them.
     BrowserSurface* canvas() { return &canvas_; }
@@ -752,8 +755,10 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("font", &surfaceFont)
         .function("played", &surfacePlayed);
     function("makePaper", &makePaper);
+    class_<MainWindow>("CoreWindow");
     class_<WebWindow>("Window")
         .constructor<int, int, double, bool>()
+        .function("core", &WebWindow::core, allow_raw_pointers())
         .function("canvas", &WebWindow::canvas, allow_raw_pointers())
         .function("picture", &WebWindow::picture, allow_raw_pointers())
         .function("scaleX", &WebWindow::scaleX)

@@ -328,7 +328,7 @@ for (const name of browsers) {
         const g = window.weftoraGuideBand, c = document.getElementById("guideBand");
         const at = (x, y) => [...c.getContext("2d").getImageData(x, y, 1, 1).data.slice(0, 3)];
         return { g, size: [c.width, c.height], frame: at(1, g.currentTop), inside: at(400, Math.floor((g.currentTop + g.doneTop) / 2)),
-          below: g.doneTop < g.height ? at(400, g.height - 1) : null, text: document.querySelector("pre.guide").textContent };
+          below: g.doneTop < g.height ? at(400, g.height - 1) : null, text: document.getElementById("guidePick").textContent };
       });
       let b = await look();
       assert.equal(b.g.shown, true);
