@@ -110,13 +110,20 @@ std::vector<std::string> colourCheckLines(const std::vector<NeighbourPair>& pair
         for (std::size_t i = 0; i < std::size(columns); ++i)
             line += (i == 0 ? " " : "  ") +
                     padded(localeDecimals(fixedDigits(p.under(columns[i]), 1)), 6, true);
-        if (p.sameColour)
-            line += "  " + translate("ColourCheck", "same colour");
+        // Appended piece by piece: " " + a string trips GCC 12's false -Wrestrict at -O3 (GCC bug
+        // 105329).
+        if (p.sameColour) {
+            line += "  ";
+            line += translate("ColourCheck", "same colour");
+        }
         if (p.warn) {
-            line += "  " + translate("ColourCheck", "WARNING below 10:");
+            line += "  ";
+            line += translate("ColourCheck", "WARNING below 10:");
             for (Vision v : kAllVisions)
-                if (p.under(v) < kColourWarning)
-                    line += " " + visionWord(v);
+                if (p.under(v) < kColourWarning) {
+                    line += ' ';
+                    line += visionWord(v);
+                }
         }
         lines.push_back(line);
     }
