@@ -1,8 +1,10 @@
 // Program entry: creates the application and the main window, runs the event loop. A design
 // file named on the command line is opened once the window has started.
 #include "app/cli.h"
+#include "model/translation.h"
 #include "ui/file_commands.h"
 #include "ui/form1.h"
+#include "ui/language_choice.h"
 #include "ui/qt_platform.h"
 #include "ui/screenshot_mode.h"
 #include "ui/translations.h"
@@ -88,17 +90,23 @@ int main(int argc, char** argv) {
         return weftora::cli::run(args, std::cout, std::cerr);
     }
     if (!displayAvailable()) {
-        std::cerr << "weftora: the design window needs a display; the commands work without one "
-                     "(weftora --help lists them)\n";
+        weftora::installTranslations(weftora::chosenLocale());
+        std::cerr << "weftora: "
+                  << weftora::translate("CommandLine",
+                                        "the design window needs a display; the commands work "
+                                        "without one (weftora --help lists them)")
+                  << "\n";
         return weftora::cli::kUsage;
     }
     // Only Qt's own options may come before the design; "--" before it is ours.
     int qtArgc = argc > 1 && args.front() == "--" ? 1 : argc;
     QApplication app(qtArgc, argv);
-    weftora::installTranslations(weftora::chosenLocale());
+    weftora::QtPlatform platform;
+    // The window speaks the language the weaver chose in it; the commands above follow the
+    // environment alone, as scripts expect.
+    weftora::installTranslations(weftora::chosenLocale(weftora::rememberedLanguage(platform)));
     // Lets desktops match the window to its entry and icon.
     QGuiApplication::setDesktopFileName("org.weftora.weftora");
-    weftora::QtPlatform platform;
     weftora::Form1 form(platform);
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("WEFTORA_EXIT_AFTER_FIRST_PAINT"))

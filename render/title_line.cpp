@@ -5,6 +5,8 @@
 namespace weftora {
 
 std::vector<std::string> titleLineItems(Pattern patternKind, const std::string& designName) {
+    // Each title is the whole caption of its kind, so that a language says the kind of rug in
+    // its own form (one word, a different order) rather than the English one word by word.
     static constexpr const char* kShort[] = {WEFTORA_TRANSLATE_NOOP("Summary", "DIAMOND rug:"),
                                              WEFTORA_TRANSLATE_NOOP("Summary", "SHWOOSH rug:"),
                                              WEFTORA_TRANSLATE_NOOP("Summary", "ZIGZAG rug:")};

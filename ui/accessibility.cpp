@@ -41,9 +41,11 @@ void describe(QWidget* w, const QString& name, const QString& description) {
     w->setAccessibleDescription(description);
 }
 
-const QString kChartSummary =
-    QStringLiteral("The 90 palette colours in ten rows of nine numbered cells; each cell's "
-                   "tooltip gives its number, colour name and RGB.");
+QString chartSummary() {
+    return QCoreApplication::translate(
+        "Accessibility", "The 90 palette colours in ten rows of nine numbered cells; each cell's "
+                         "tooltip gives its number, colour name and RGB.");
+}
 
 // Naming 90 colours takes 12,000 colour differences: worked out when the chart is first shown
 // (it is hidden until the colour editor opens), not on every start of the program.
@@ -54,7 +56,7 @@ QString chartDescription(const Palette& palette) {
     for (int n = 1; n <= 90; ++n)
         cells << QStringLiteral("%1 %2").arg(n).arg(
             QString::fromStdString(names[static_cast<std::size_t>(n)]));
-    return kChartSummary + ' ' + cells.join(QStringLiteral(", ")) + '.';
+    return chartSummary() + ' ' + cells.join(QStringLiteral(", ")) + '.';
 }
 
 // Shows the chart cell's tooltip where the pointer rests on the picture box, and names every
@@ -87,8 +89,11 @@ class ChartTooltips : public QObject {
     bool named_ = false;
 };
 
-const QString kColourTextDescription = QStringLiteral(
-    "One colour number from the chart, 1 to 90, for each segment, separated by blanks.");
+QString colourTextDescription() {
+    return QCoreApplication::translate(
+        "Accessibility",
+        "One colour number from the chart, 1 to 90, for each segment, separated by blanks.");
+}
 
 // The colour box's description names the colours typed so far, so that a reader who cannot see
 // the chart hears what each number is.
@@ -96,7 +101,7 @@ void describeTypedColours(Form1& f) {
     const State& s = f.state();
     const ListReading r =
         readColors(f.textBox(Control::ColourBox)->text().toStdString(), s.design, s.saved);
-    QString d = kColourTextDescription;
+    QString d = colourTextDescription();
     if (writesList(r.outcome) && !r.values.empty()) {
         QStringList typed;
         for (const Value& v : r.values) {
@@ -166,8 +171,8 @@ class DesignVoice : public QObject {
             const double n = s.design.SegmentColors[static_cast<std::size_t>(k)].number();
             if (n >= 1 && n <= 90 && n == std::floor(n) &&
                 names_[static_cast<std::size_t>(n)].empty())
-                names_[static_cast<std::size_t>(n)] =
-                    nearestNamedColour(s.palette.entries[static_cast<std::size_t>(n)]).name;
+                names_[static_cast<std::size_t>(n)] = colourNameText(
+                    nearestNamedColour(s.palette.entries[static_cast<std::size_t>(n)]).name);
         }
         return names_;
     }
@@ -255,7 +260,7 @@ void makeChartTable(Form1& f) {
             *names = paletteColourNames(p);
         const std::size_t n = static_cast<std::size_t>(i) + 1;
         const Rgb c = p.entries[n];
-        return QStringLiteral("%1 %2, RGB %3, %4, %5")
+        return QCoreApplication::translate("Accessibility", "%1 %2, RGB %3, %4, %5")
             .arg(i + 1)
             .arg(QString::fromStdString((*names)[n]))
             .arg(c.r)
@@ -380,7 +385,7 @@ void installAccessibility(Form1& f) {
 
     describe(f.textBox(Control::ColourBox),
              QCoreApplication::translate("Accessibility", "Colour numbers"),
-             kColourTextDescription);
+             colourTextDescription());
     QObject::connect(f.textBox(Control::ColourBox), &QLineEdit::textChanged, &f,
                      [&f] { describeTypedColours(f); });
     describe(f.textBox(Control::SizeBox),
@@ -423,7 +428,7 @@ void installAccessibility(Form1& f) {
     f.label(Control::ColourPrompt)->setBuddy(f.textBox(Control::ColourBox));
 
     describe(f.chartWidget(), QCoreApplication::translate("Accessibility", "Colour chart"),
-             kChartSummary);
+             chartSummary());
     f.chartWidget()->installEventFilter(new ChartTooltips(f));
     makeChartTable(f);
     // The description becomes the view in words once a reader listens (installDesignVoice).
@@ -459,7 +464,7 @@ void installAccessibility(Form1& f) {
     }
 
     // F10 opens the menu bar for the arrow keys, as Alt does.
-    auto* toMenuBar = new QAction(QStringLiteral("Menu bar"), &f);
+    auto* toMenuBar = new QAction(QCoreApplication::translate("Accessibility", "Menu bar"), &f);
     toMenuBar->setObjectName("toMenuBar");
     toMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
     toMenuBar->setShortcutContext(Qt::WindowShortcut);

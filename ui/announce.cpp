@@ -1,8 +1,11 @@
 #include "ui/announce.h"
 
+#include "ui/locale_figures.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QSlider>
@@ -70,7 +73,8 @@ class PercentSlider : public QAccessibleWidget, public QAccessibleValueInterface
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return QStringLiteral("%1 percent").arg(percent(slider()->value()));
+            return QCoreApplication::translate("Accessibility", "%1 percent")
+                .arg(localeFigure(QString::number(percent(slider()->value())).toStdString()));
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             if (QAccessibleInterface* l = labelOf())
                 return l->text(QAccessible::Name);

@@ -7,6 +7,7 @@
 #include "ui/drift_preview.h"
 #include "ui/export_command.h"
 #include "ui/form1.h"
+#include "ui/language_choice.h"
 #include "ui/keyboard_shortcuts.h"
 #include "ui/undo.h"
 #include "ui/weaving_guide.h"
@@ -23,6 +24,7 @@ void installContextCommands(Form1& f) {
     installDriftCommands(f);
     installGuideCommands(f);
     installAccessibilityCommands(f);
+    installLanguageCommand(f);
     installContextAccessLetters(f);
 }
 

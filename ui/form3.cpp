@@ -80,8 +80,8 @@ Form3::Form3(Form1& owner, QWidget* parent)
           372);
     // The example names this system's root where the original named a drive letter.
     label(folderHint_, "Label2",
-          QStringLiteral("Double-click on drive letter (e.g., /) to choose new folder.    Then "
-                         "double-click on folder name."),
+          QCoreApplication::translate("Form3", "Double-click on drive letter (e.g., /) to choose "
+                                               "new folder.    Then double-click on folder name."),
           360, 840, 1335, 1335);
     label(fileHint_, "Label1", QCoreApplication::translate("Form3", "Single-click on a file name"),
           360, 2880, 1322, 972);

@@ -1,6 +1,7 @@
 #include "ui/item_grid.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -231,8 +232,9 @@ QAccessibleInterface* GridInterface::focusChild() const {
 
 FocusLayer::FocusLayer(QWidget* canvas, ItemGrid& grid) : QWidget(canvas), grid_(grid) {
     setObjectName("focusFrame");
-    setAccessibleName(QStringLiteral("Focus frame"));
-    setAccessibleDescription(QStringLiteral("Marks the item that has the focus"));
+    setAccessibleName(QCoreApplication::translate("Accessibility", "Focus frame"));
+    setAccessibleDescription(
+        QCoreApplication::translate("Accessibility", "Marks the item that has the focus"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

@@ -42,9 +42,12 @@ void uninstall(std::unique_ptr<QTranslator>& t) {
 
 } // namespace
 
-QLocale chosenLocale() {
-    const QString chosen = qEnvironmentVariable("WEFTORA_LANGUAGE");
-    return chosen.isEmpty() ? QLocale::system() : QLocale(chosen);
+QLocale chosenLocale(const std::string& chosenInWindow) {
+    const QString overriding = qEnvironmentVariable("WEFTORA_LANGUAGE");
+    if (!overriding.isEmpty())
+        return QLocale(overriding);
+    return chosenInWindow.empty() ? QLocale::system()
+                                  : QLocale(QString::fromStdString(chosenInWindow));
 }
 
 QString programTranslationFile(const QString& language) {

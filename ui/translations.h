@@ -1,11 +1,12 @@
 // The reader's language: the program's own translation and Qt's (so the desktop's file dialogs
-// follow), chosen by WEFTORA_LANGUAGE or else the desktop's locale (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG as Qt reads them), and the hook that gives the layers without Qt the same
-// texts.
+// follow), chosen by WEFTORA_LANGUAGE, the weaver's choice in the window or else the desktop's
+// locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG as Qt reads them), and the hook that gives the layers
+// without Qt the same texts.
 #pragma once
 
 #include <QLocale>
 #include <QString>
+#include <string>
 
 class QTranslator;
 
@@ -15,8 +16,9 @@ namespace weftora {
 inline constexpr const char* kTranslatedLanguages[] = {"sv", "fi", "nb", "da", "de"};
 
 // The locale whose language the program speaks: WEFTORA_LANGUAGE when set and not empty (a
-// language such as "sv" or "de_AT"), otherwise the desktop's.
-QLocale chosenLocale();
+// language such as "sv" or "de_AT"), else the language chosen in the window (a code such as
+// "sv", empty for none), otherwise the desktop's.
+QLocale chosenLocale(const std::string& chosenInWindow = {});
 
 // Loads the program's and Qt's translations for the locale and puts them to work: in the
 // application when there is one (the window), directly otherwise (the command line). Returns

@@ -14,7 +14,7 @@ namespace weftora {
 namespace {
 
 std::string colourName(const Palette& palette, int number) {
-    return nearestNamedColour(palette.colour(number)).name;
+    return colourNameText(nearestNamedColour(palette.colour(number)).name);
 }
 
 std::string oneDecimal(double x) {

@@ -14,7 +14,7 @@ import subprocess
 import pyatspi
 from gi.repository import GLib
 
-TAB, RETURN, ESCAPE, SPACE, DOWN = 0xFF09, 0xFF0D, 0xFF1B, 0x20, 0xFF54
+TAB, RETURN, ESCAPE, SPACE, DOWN, RIGHT = 0xFF09, 0xFF0D, 0xFF1B, 0x20, 0xFF54, 0xFF53
 F1, F5, F6, F7, F10 = 0xFFBE, 0xFFC2, 0xFFC3, 0xFFC4, 0xFFC7
 CONTROL, SHIFT = 37, 50  # keycodes of the left Control and Shift keys
 
@@ -241,6 +241,36 @@ def open_from_context_menu(command):
     key(ESCAPE)
 
 
+def arrow_to(name, tries=40):
+    """Down until the reader hears the entry; False when it never comes."""
+    for _ in range(tries):
+        pump(0.1)
+        focus = last_focus[0]
+        if focus is not None and focus.name == name:
+            return True
+        key(DOWN)
+    return False
+
+
+def choose_language(name):
+    """Shift+F10, the arrows to "Language", Right into its choices, the arrows to the language
+    and Return."""
+    key(F10, (SHIFT,))
+    if not arrow_to("Language"):
+        fail("the arrows never reach 'Language' in the context menu")
+        key(ESCAPE)
+        return
+    key(RIGHT)
+    if not arrow_to(name):
+        fail("the arrows never reach %r among the languages" % name)
+        key(ESCAPE)
+        key(ESCAPE)
+        return
+    key(RETURN)
+    if not heard("The window speaks %s from its next start." % name):
+        fail("choosing %s was not spoken (heard %r)" % (name, notifications[-3:]))
+
+
 def tool_window(app, main, title, opener, expect_role=(pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME)):
     # The keys go to the main window.
     wait_for(lambda: states(main).contains(pyatspi.STATE_ACTIVE), 5)
@@ -360,6 +390,9 @@ def run(binary):
         if w:
             key(ESCAPE)
             wait_for(lambda: not top_window(app, title), 3)
+
+    # The language by keys alone: the choice is spoken as the message line takes it.
+    choose_language("Svenska")
 
     # The file picker is a window of its own.
     tool_window(app, main, "Select Weaving File", lambda: key(ord("g"), (CONTROL,)))
