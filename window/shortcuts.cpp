@@ -26,6 +26,7 @@ std::vector<ShortcutRow> shortcutRows(const std::vector<MenuCommand>& menuBar,
                                       const std::string& contextMenuKey,
                                       const std::vector<MenuCommand>& contextMenu) {
     std::vector<ShortcutRow> rows;
+    rows.reserve(menuBar.size() + 1 + contextMenu.size());
     for (const MenuCommand& c : menuBar)
         rows.push_back({plainCaption(c.caption), c.keys});
     rows.push_back({translate("Shortcuts", "Context menu"), {contextMenuKey}});
