@@ -7,8 +7,8 @@
 #include "ui/drift_preview.h"
 #include "ui/export_command.h"
 #include "ui/form1.h"
-#include "ui/language_choice.h"
 #include "ui/keyboard_shortcuts.h"
+#include "ui/language_choice.h"
 #include "ui/undo.h"
 #include "ui/weaving_guide.h"
 
