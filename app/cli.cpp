@@ -9,7 +9,9 @@
 #include "app/cli_guide.h"
 #include "app/cli_options.h"
 #include "app/cli_plan.h"
+#include "model/translation.h"
 
+#include <algorithm>
 #include <ostream>
 
 #ifndef WEFTORA_VERSION
@@ -37,32 +39,48 @@ const Command* find(const std::string& name) {
 }
 
 void usage(std::ostream& out) {
-    out << "Usage: weftora [DESIGN.dmd]\n";
+    const std::string first = translate("CommandLine", "Usage: weftora ");
+    // The other lines' "weftora " under the first's.
+    const std::string under =
+        std::string(textWidth(first) - std::min(textWidth(first), std::size_t{8}), ' ') +
+        "weftora ";
+    out << first << "[DESIGN.dmd]\n";
     for (const Command& c : commands())
-        out << "       weftora " << usageLine(c.about) << "\n";
-    out << "       weftora COMMAND --help | --help | --version\n";
+        out << under << usageLine(c.about) << "\n";
+    out << under << "COMMAND --help | --help | --version\n";
 }
 
 void help(std::ostream& out) {
     usage(out);
-    out << "\nWeftora designs rag rugs woven with one continuous strip of pieced fabric. With\n"
-           "no command it opens the design window (on DESIGN.dmd when one is named); the\n"
-           "window needs a display. The commands need none:\n\n";
+    out << "\n"
+        << translate(
+               "CommandLine",
+               "Weftora designs rag rugs woven with one continuous strip of pieced fabric. "
+               "With\n"
+               "no command it opens the design window (on DESIGN.dmd when one is named); the\n"
+               "window needs a display. The commands need none:\n")
+        << "\n";
     for (const Command& c : commands()) {
         out << "  " << c.about.name << std::string(10 - c.about.name.size(), ' ');
-        printWrapped(out, c.about.summary, 12, 12);
+        printWrapped(out, translate("CommandLine", c.about.summary.c_str()), 12, 12);
     }
-    out << "\nweftora COMMAND --help tells what each option means and its default.\n\n"
-           "Options:\n"
-           "  -h, --help    print this help and exit\n"
-           "  --version     print the version and exit\n"
-           "  --            end the options: the word after it is the design to open\n\n"
-           "Exit status:\n"
-           "  0  done\n"
-           "  1  bad usage: an unknown command or option, a bad value, a refused output\n"
-           "     name, or no display for the window\n"
-           "  2  the design could not be read or was refused\n"
-           "  3  the output could not be written (the system's reason is given)\n";
+    out << "\n"
+        << translate("CommandLine",
+                     "weftora COMMAND --help tells what each option means and its default.\n")
+        << "\n"
+        << translate("CommandLine", "Options:") << "\n"
+        << "  -h, --help    " << translate("CommandLine", "print this help and exit") << "\n"
+        << "  --version     " << translate("CommandLine", "print the version and exit") << "\n"
+        << "  --            "
+        << translate("CommandLine", "end the options: the word after it is the design to open")
+        << "\n\n"
+        << translate("CommandLine",
+                     "Exit status:\n"
+                     "  0  done\n"
+                     "  1  bad usage: an unknown command or option, a bad value, a refused output\n"
+                     "     name, or no display for the window\n"
+                     "  2  the design could not be read or was refused\n"
+                     "  3  the output could not be written (the system's reason is given)\n");
 }
 
 } // namespace
@@ -97,7 +115,8 @@ int runWords(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     if (const Command* c = find(first))
         return c->run({args.begin() + 1, args.end()}, out, err);
-    err << "weftora: unknown command or option '" << first << "'\n";
+    err << "weftora: "
+        << withArgs(translate("CommandLine", "unknown command or option '%1'"), {first}) << "\n";
     usage(err);
     return kUsage;
 }

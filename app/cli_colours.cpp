@@ -6,6 +6,7 @@
 #include "app/cli_common.h"
 #include "app/cli_options.h"
 #include "model/colour_check.h"
+#include "model/translation.h"
 
 #include <ostream>
 #include <sstream>
@@ -16,11 +17,16 @@ const CommandAbout kColoursCommand{
     "colours",
     "DESIGN.dmd",
     1,
-    "Prints the colour check of a design: the neighbouring colours that are hard to tell apart, "
-    "as the Colour check window shows them.",
+    WEFTORA_TRANSLATE_NOOP("CommandLine", "Prints the colour check of a design: the neighbouring "
+                                          "colours that are hard to tell apart, "
+                                          "as the Colour check window shows them."),
     {
-        {"--format", "text|json", "the form of the check", "text"},
-        {"--output", "FILE", "where the check goes: a file, or - for standard output", "-"},
+        {"--format", "text|json", WEFTORA_TRANSLATE_NOOP("CommandLine", "the form of the check"),
+         "text"},
+        {"--output", "FILE",
+         WEFTORA_TRANSLATE_NOOP("CommandLine",
+                                "where the check goes: a file, or - for standard output"),
+         "-"},
     }};
 
 int runColours(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

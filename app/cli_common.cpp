@@ -7,6 +7,7 @@
 #include "model/calculations.h"
 #include "model/defaults.h"
 #include "model/save_name.h"
+#include "model/translation.h"
 #include "ui/units_choice.h"
 
 #include <algorithm>
@@ -58,7 +59,9 @@ std::optional<State> readDesignState(const std::string& path, std::ostream& err)
     const bool standardInput = path == "-";
     DesignReadResult read = standardInput ? readStandardInput() : readDesignFile(path);
     if (!read.file) {
-        err << "weftora: " << readErrorMessage(standardInput ? "standard input" : path, read.error)
+        err << "weftora: "
+            << readErrorMessage(standardInput ? translate("CommandLine", "standard input") : path,
+                                read.error)
             << "\n";
         return std::nullopt;
     }
@@ -83,15 +86,22 @@ std::string outputRefusal(const std::string& output, const std::string& design,
     }, d{};
     if (output == design || (::stat(output.c_str(), &o) == 0 && ::stat(design.c_str(), &d) == 0 &&
                              o.st_dev == d.st_dev && o.st_ino == d.st_ino))
-        return "'" + output + "' is the design itself; name another file for the output";
+        return withArgs(
+            translate("CommandLine", "'%1' is the design itself; name another file for the output"),
+            {output});
     const std::string name = lower(output);
     for (const std::string& e : extensions)
         if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0)
             return {};
     std::string list;
     for (std::size_t i = 0; i < extensions.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == extensions.size() ? " or " : ", ") + extensions[i];
-    return "the output must end in " + list + " (or be - for standard output): '" + output + "'";
+        list += (i == 0                       ? std::string()
+                 : i + 1 == extensions.size() ? translate("CommandLine", " or ")
+                                              : std::string(", ")) +
+                extensions[i];
+    return withArgs(
+        translate("CommandLine", "the output must end in %1 (or be - for standard output): '%2'"),
+        {list, output});
 }
 
 bool standardOutputWritten(std::ostream& out, std::ostream& err) {
@@ -99,7 +109,7 @@ bool standardOutputWritten(std::ostream& out, std::ostream& err) {
     out.flush();
     if (out)
         return true;
-    err << "weftora: could not write standard output";
+    err << "weftora: " << translate("CommandLine", "could not write standard output");
     if (errno != 0)
         err << ": " << std::strerror(errno);
     err << "\n";
@@ -115,7 +125,9 @@ int writeOutput(const std::string& output, std::string_view bytes, std::ostream&
     const SaveResult saved = saveFileAtomically(output, bytes, keepFolder());
     if (saved.ok)
         return kOk;
-    err << "weftora: could not write " << output << ": " << saved.reason << "\n";
+    err << "weftora: "
+        << withArgs(translate("CommandLine", "could not write %1: %2"), {output, saved.reason})
+        << "\n";
     return kWriteFailed;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/design.h"
+#include "model/translation.h"
 #include "model/units.h"
 
 #include <iosfwd>
@@ -23,7 +24,8 @@ class Words;
 // --units: "cm" or "in" as given; without it the locale's units, centimetres outside the inch
 // countries, as the windows start.
 Units unitsOption(const std::string& given);
-inline constexpr const char* kLocaleUnitsText = "cm, or in where the locale measures in inches";
+inline constexpr const char* kLocaleUnitsText =
+    WEFTORA_TRANSLATE_NOOP("CommandLine", "cm, or in where the locale measures in inches");
 
 std::optional<State> readDesignState(const std::string& path, std::ostream& err);
 

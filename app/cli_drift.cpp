@@ -5,6 +5,7 @@
 #include "app/cli_common.h"
 #include "app/cli_options.h"
 #include "model/drift.h"
+#include "model/translation.h"
 
 #include <ostream>
 #include <sstream>
@@ -15,13 +16,23 @@ const CommandAbout kDriftCommand{
     "drift",
     "DESIGN.dmd",
     1,
-    "Prints where the colours of a design stand away from their places when the strip is cut "
-    "some percent short and some percent long.",
+    WEFTORA_TRANSLATE_NOOP(
+        "CommandLine",
+        "Prints where the colours of a design stand away from their places when the strip is cut "
+        "some percent short and some percent long."),
     {
-        {"--percent", "D", "how much shorter and longer the strip is, in percent", "2"},
-        {"--units", "in|cm", "the units of the figures", "", kLocaleUnitsText},
-        {"--format", "text|json", "the form of the figures", "text"},
-        {"--output", "FILE", "where the figures goes: a file, or - for standard output", "-"},
+        {"--percent", "D",
+         WEFTORA_TRANSLATE_NOOP("CommandLine",
+                                "how much shorter and longer the strip is, in percent"),
+         "2"},
+        {"--units", "in|cm", WEFTORA_TRANSLATE_NOOP("CommandLine", "the units of the figures"), "",
+         kLocaleUnitsText},
+        {"--format", "text|json", WEFTORA_TRANSLATE_NOOP("CommandLine", "the form of the figures"),
+         "text"},
+        {"--output", "FILE",
+         WEFTORA_TRANSLATE_NOOP("CommandLine",
+                                "where the figures goes: a file, or - for standard output"),
+         "-"},
     }};
 
 int runDrift(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

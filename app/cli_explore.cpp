@@ -7,6 +7,7 @@
 #include "app/cli_options.h"
 #include "model/calculations.h"
 #include "model/ratio_explorer.h"
+#include "model/translation.h"
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
 
@@ -28,13 +29,17 @@ const CommandAbout kExploreCommand{
     "explore",
     "DESIGN.dmd OUT.png",
     2,
-    "Draws the ratio explorer's row of rugs of a design, each woven at another repeat ratio, as "
-    "a PNG picture.",
+    WEFTORA_TRANSLATE_NOOP("CommandLine", "Draws the ratio explorer's row of rugs of a design, "
+                                          "each woven at another repeat ratio, as "
+                                          "a PNG picture."),
     {
-        {"--from", "R1", "the first ratio of the row (0.51 at the least)", "",
-         "the design's ratio less 0.3"},
-        {"--to", "R2", "the last ratio of the row", "", "the design's ratio plus 0.3"},
-        {"--steps", "N", "how many rugs the row has, from 1 to 100", "12"},
+        {"--from", "R1",
+         WEFTORA_TRANSLATE_NOOP("CommandLine", "the first ratio of the row (0.51 at the least)"),
+         "", WEFTORA_TRANSLATE_NOOP("CommandLine", "the design's ratio less 0.3")},
+        {"--to", "R2", WEFTORA_TRANSLATE_NOOP("CommandLine", "the last ratio of the row"), "",
+         WEFTORA_TRANSLATE_NOOP("CommandLine", "the design's ratio plus 0.3")},
+        {"--steps", "N",
+         WEFTORA_TRANSLATE_NOOP("CommandLine", "how many rugs the row has, from 1 to 100"), "12"},
     }};
 
 int runExplore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -57,8 +62,9 @@ int runExplore(const std::vector<std::string>& args, std::ostream& out, std::ost
         (name[2] == 'f' ? range.from : range.to) = *r;
     }
     if (range.from && range.to && *range.from > *range.to)
-        return badOption("--from must not be above --to (" + words.get("--from") + " is above " +
-                             words.get("--to") + ")",
+        return badOption(withArgs(translate("CommandLine", "--from must not be above --to (%1 is "
+                                                           "above %2)"),
+                                  {words.get("--from"), words.get("--to")}),
                          kExploreCommand, err);
     const auto steps =
         numberOption(words, "--steps", {1, 100, false, false, true}, kExploreCommand, err);
@@ -74,8 +80,11 @@ int runExplore(const std::vector<std::string>& args, std::ostream& out, std::ost
     const RatioRowLayout layout =
         ratioRowLayout(*s, static_cast<int>(rugs.size()), canvas.lineHeight());
     if (layout.rug.width <= 0) {
-        err << "weftora: the rug of " << words.files.front()
-            << " has less than one pixel per pick; there is nothing to draw\n";
+        err << "weftora: "
+            << withArgs(translate("CommandLine", "the rug of %1 has less than one pixel per pick; "
+                                                 "there is nothing to draw"),
+                        {words.files.front()})
+            << "\n";
         return kBadFile;
     }
     canvas.resize(static_cast<int>(std::ceil(layout.width)),
@@ -86,7 +95,10 @@ int runExplore(const std::vector<std::string>& args, std::ostream& out, std::ost
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!canvas.image().save(&buffer, "PNG")) {
-        err << "weftora: could not make the picture of " << words.files.front() << "\n";
+        err << "weftora: "
+            << withArgs(translate("CommandLine", "could not make the picture of %1"),
+                        {words.files.front()})
+            << "\n";
         return kWriteFailed;
     }
     return writeOutput(

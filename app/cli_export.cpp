@@ -5,8 +5,10 @@
 #include "app/cli_options.h"
 #include "model/colour_vision.h"
 #include "model/screen_layout.h"
+#include "model/translation.h"
 #include "render/qt/screen_fonts.h"
 #include "render/qt/window_picture.h"
+#include "ui/translations.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -24,18 +26,29 @@ const CommandAbout kExportCommand{
     "export",
     "DESIGN.dmd OUT.png|OUT.svg|OUT.pdf",
     2,
-    "Draws a design as the window shows it, or as Print would print it, into a PNG, SVG or PDF "
-    "file, with no window and no display. The picture's form is the output's extension.",
+    WEFTORA_TRANSLATE_NOOP(
+        "CommandLine",
+        "Draws a design as the window shows it, or as Print would print it, into a PNG, SVG or PDF "
+        "file, with no window and no display. The picture's form is the output's extension."),
     {
         {"--view", "rug|plan|sheet",
-         "what is drawn: the rug window, the fabric plan, or the printed sheet (PDF only)", "",
-         "rug for a picture, sheet for a PDF"},
-        {"--screen", "WxH", "the size of the screen the window is drawn for, in pixels",
+         WEFTORA_TRANSLATE_NOOP(
+             "CommandLine",
+             "what is drawn: the rug window, the fabric plan, or the printed sheet (PDF only)"),
+         "", WEFTORA_TRANSLATE_NOOP("CommandLine", "rug for a picture, sheet for a PDF")},
+        {"--screen", "WxH",
+         WEFTORA_TRANSLATE_NOOP("CommandLine",
+                                "the size of the screen the window is drawn for, in pixels"),
          "1024x768"},
-        {"--scale", "1|2", "the picture's pixels per screen pixel (PNG only)", "1"},
+        {"--scale", "1|2",
+         WEFTORA_TRANSLATE_NOOP("CommandLine", "the picture's pixels per screen pixel (PNG only)"),
+         "1"},
         {"--vision", "normal|protan|deutan|tritan",
-         "the colours as seen with that colour vision, as View as shows them", "normal"},
-        {"--format", "png|svg|pdf", "the picture's form", "", "the output's extension; png for -"},
+         WEFTORA_TRANSLATE_NOOP(
+             "CommandLine", "the colours as seen with that colour vision, as View as shows them"),
+         "normal"},
+        {"--format", "png|svg|pdf", WEFTORA_TRANSLATE_NOOP("CommandLine", "the picture's form"), "",
+         WEFTORA_TRANSLATE_NOOP("CommandLine", "the output's extension; png for -")},
     }};
 
 namespace {
@@ -84,7 +97,11 @@ std::unique_ptr<QGuiApplication> guiForDrawing() {
     static int argc = 3;
     static char name[] = "weftora", option[] = "-platform", platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // Once there is an application its translators answer, so the language is put into it: the
+    // words of a picture are the reader's as the text output's are.
+    installTranslations(chosenLocale());
+    return app;
 }
 
 int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -95,10 +112,12 @@ int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::string viewWord = words.get("--view");
     const auto screen = screenSize(words.get("--screen"));
     if (!screen)
-        return badOption("--screen must be WIDTHxHEIGHT in pixels (100 to " +
-                             std::to_string(kWidestScreen) + " each), not '" +
-                             words.get("--screen") + "'",
-                         kExportCommand, err);
+        return badOption(
+            withArgs(
+                translate("CommandLine",
+                          "--screen must be WIDTHxHEIGHT in pixels (100 to %1 each), not '%2'"),
+                {std::to_string(kWidestScreen), words.get("--screen")}),
+            kExportCommand, err);
     const auto [width, height] = *screen;
     const int scale = words.get("--scale") == "2" ? 2 : 1;
     const Vision vision = visionFromKey(words.get("--vision")).value_or(Vision::Normal);
@@ -112,14 +131,18 @@ int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         outPath == "-" ? formatOf("." + formatWord) : formatOf(outPath);
     const Format format = named.value_or(Format::Png);
     if (!formatWord.empty() && formatOf("." + formatWord) != named)
-        return badOption("--format " + formatWord + " is not the form of '" + outPath + "'",
+        return badOption(withArgs(translate("CommandLine", "--format %1 is not the form of '%2'"),
+                                  {formatWord, outPath}),
                          kExportCommand, err);
     if (viewWord.empty())
         viewWord = format == Format::Pdf ? "sheet" : "rug";
     if (viewWord == "sheet" && format != Format::Pdf)
-        return badOption("--view sheet is the printed page: name an OUT.pdf", kExportCommand, err);
+        return badOption(
+            translate("CommandLine", "--view sheet is the printed page: name an OUT.pdf"),
+            kExportCommand, err);
     if (scale != 1 && format != Format::Png)
-        return badOption("--scale is for PNG pictures", kExportCommand, err);
+        return badOption(translate("CommandLine", "--scale is for PNG pictures"), kExportCommand,
+                         err);
 
     std::optional<State> state = readDesignState(design, err);
     if (!state)
@@ -168,8 +191,11 @@ int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         }
     }
     if (!made) {
-        err << "weftora: could not make the picture for " << outPath << " in the temporary folder "
-            << QDir::tempPath().toStdString() << "\n";
+        err << "weftora: "
+            << withArgs(translate("CommandLine",
+                                  "could not make the picture for %1 in the temporary folder %2"),
+                        {outPath, QDir::tempPath().toStdString()})
+            << "\n";
         return kWriteFailed;
     }
     return writeOutput(outPath,

@@ -2,6 +2,7 @@
 
 #include "app/cli.h"
 #include "model/number.h"
+#include "model/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,10 @@ const Option* findOption(const CommandAbout& about, const std::string& name) {
 std::string oneOf(const std::vector<std::string>& choices) {
     std::string s;
     for (std::size_t i = 0; i < choices.size(); ++i)
-        s += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
+        s += (i == 0                    ? ""
+              : i + 1 == choices.size() ? translate("CommandLine", " or ")
+                                        : std::string(", ")) +
+             choices[i];
     return s;
 }
 
@@ -34,15 +38,27 @@ std::string boundText(double v) {
 }
 
 std::string describe(const Bounds& b) {
-    std::string s = b.whole ? "a whole number " : "a number ";
-    if (b.aboveLeast)
-        s += "above " + boundText(b.least) + " and " + (b.belowMost ? "below " : "at most ");
-    else
-        s += "from " + boundText(b.least) + (b.belowMost ? " and below " : " to ");
-    return s + boundText(b.most);
+    const std::string least = localeDecimals(boundText(b.least));
+    const std::string most = localeDecimals(boundText(b.most));
+    const std::string range =
+        b.aboveLeast ? withArgs(b.belowMost ? translate("CommandLine", "above %1 and below %2")
+                                            : translate("CommandLine", "above %1 and at most %2"),
+                                {least, most})
+                     : withArgs(b.belowMost ? translate("CommandLine", "from %1 and below %2")
+                                            : translate("CommandLine", "from %1 to %2"),
+                                {least, most});
+    return withArgs(b.whole ? translate("CommandLine", "a whole number %1")
+                            : translate("CommandLine", "a number %1"),
+                    {range});
 }
 
 } // namespace
+
+std::size_t textWidth(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    }));
+}
 
 void printWrapped(std::ostream& out, const std::string& text, std::size_t at, std::size_t indent) {
     constexpr std::size_t kWidth = 79;
@@ -55,7 +71,7 @@ void printWrapped(std::ostream& out, const std::string& text, std::size_t at, st
         for (int depth = 0; end < text.size() && (depth > 0 || text[end] != ' '); ++end)
             depth += text[end] == '[' ? 1 : text[end] == ']' ? -1 : 0;
         const std::string word = text.substr(i, end - i);
-        if (!lineStart && column + 1 + word.size() > kWidth) {
+        if (!lineStart && column + 1 + textWidth(word) > kWidth) {
             out << "\n" << std::string(indent, ' ');
             column = indent;
             lineStart = true;
@@ -65,7 +81,7 @@ void printWrapped(std::ostream& out, const std::string& text, std::size_t at, st
             ++column;
         }
         out << word;
-        column += word.size();
+        column += textWidth(word);
         lineStart = false;
         i = end + 1;
     }
@@ -96,11 +112,13 @@ std::string usageLine(const CommandAbout& about) {
 }
 
 void printHelp(const CommandAbout& about, std::ostream& out) {
-    out << "Usage: weftora ";
-    printWrapped(out, usageLine(about), 15, 23);
+    const std::string usage = translate("CommandLine", "Usage: weftora ");
+    const std::size_t at = textWidth(usage);
+    out << usage;
+    printWrapped(out, usageLine(about), at, at + 8);
     out << "\n";
-    printWrapped(out, about.summary, 0, 0);
-    out << "\nOptions:\n";
+    printWrapped(out, translate("CommandLine", about.summary.c_str()), 0, 0);
+    out << "\n" << translate("CommandLine", "Options:") << "\n";
     const auto item = [&out](const std::string& word, const std::string& text) {
         out << "  " << word;
         if (word.size() < 22)
@@ -110,24 +128,29 @@ void printHelp(const CommandAbout& about, std::ostream& out) {
         printWrapped(out, text, 24, 24);
     };
     for (const Option& o : about.options) {
-        std::string text = o.meaning;
+        std::string text = translate("CommandLine", o.meaning.c_str());
         if (o.required)
-            text += " (required)";
+            text += translate("CommandLine", " (required)");
         else if (!o.fallbackText.empty())
-            text += " (default: " + o.fallbackText + ")";
+            text += withArgs(translate("CommandLine", " (default: %1)"),
+                             {translate("CommandLine", o.fallbackText.c_str())});
         else if (!o.fallback.empty())
-            text += " (default: " + o.fallback + ")";
+            text += withArgs(translate("CommandLine", " (default: %1)"), {o.fallback});
         item(o.name + (o.value.empty() ? "" : " " + o.value), text);
     }
-    item("-h, --help", "print this help and exit");
-    item("--", "end the options: every word after it is a file");
-    out << "\nA DESIGN.dmd of - is read from standard input; an output of - is written to\n"
-           "standard output.\n\n"
-           "Exit status:\n"
-           "  0  done\n"
-           "  1  bad usage: an unknown option, a bad value, a refused output name\n"
-           "  2  the design could not be read or was refused\n"
-           "  3  the output could not be written (the system's reason is given)\n";
+    item("-h, --help", translate("CommandLine", "print this help and exit"));
+    item("--", translate("CommandLine", "end the options: every word after it is a file"));
+    out << "\n"
+        << translate("CommandLine",
+                     "A DESIGN.dmd of - is read from standard input; an output of - is written to\n"
+                     "standard output.\n")
+        << "\n"
+        << translate("CommandLine",
+                     "Exit status:\n"
+                     "  0  done\n"
+                     "  1  bad usage: an unknown option, a bad value, a refused output name\n"
+                     "  2  the design could not be read or was refused\n"
+                     "  3  the output could not be written (the system's reason is given)\n");
 }
 
 const std::string& Words::get(const std::string& name) const {
@@ -139,7 +162,8 @@ const std::string& Words::get(const std::string& name) const {
 }
 
 int badOption(const std::string& message, const CommandAbout& about, std::ostream& err) {
-    err << "weftora: " << message << "\nUsage: weftora " << usageLine(about) << "\n";
+    err << "weftora: " << message << "\n"
+        << translate("CommandLine", "Usage: weftora ") << usageLine(about) << "\n";
     return kUsage;
 }
 
@@ -175,31 +199,34 @@ struct WordsReader {
             const std::string name = a.substr(0, eq);
             const Option* o = findOption(about, name);
             if (!o)
-                return bad("unknown option '" + name + "'");
+                return bad(withArgs(translate("CommandLine", "unknown option '%1'"), {name}));
             std::string value;
             if (o->value.empty()) {
                 if (eq != std::string::npos)
-                    return bad("option '" + name + "' takes no value");
+                    return bad(
+                        withArgs(translate("CommandLine", "option '%1' takes no value"), {name}));
                 value = "yes";
             } else if (eq != std::string::npos) {
                 value = a.substr(eq + 1);
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return bad("option '" + name + "' needs a value");
+                return bad(withArgs(translate("CommandLine", "option '%1' needs a value"), {name}));
             }
             if (const auto choices = choicesOf(*o);
                 !choices.empty() &&
                 std::find(choices.begin(), choices.end(), value) == choices.end())
-                return bad(name + " must be " + oneOf(choices) + ", not '" + value + "'");
+                return bad(withArgs(translate("CommandLine", "%1 must be %2, not '%3'"),
+                                    {name, oneOf(choices), value}));
             w.given_[name] = value;
         }
         for (const Option& o : about.options)
             if (o.required && !w.given(o.name))
-                return bad(o.name + " is needed");
+                return bad(withArgs(translate("CommandLine", "%1 is needed"), {o.name}));
         if (w.files.size() != about.fileCount)
-            return bad(w.files.size() < about.fileCount ? "too few files named"
-                                                        : "too many files named");
+            return bad(w.files.size() < about.fileCount
+                           ? translate("CommandLine", "too few files named")
+                           : translate("CommandLine", "too many files named"));
         return {std::move(w), kOk};
     }
 };
@@ -215,7 +242,9 @@ std::optional<double> numberOption(const Words& words, const std::string& name, 
     const std::optional<double> v = parseNumber(text);
     if (!v || !std::isfinite(*v) || *v < b.least || (b.aboveLeast && *v == b.least) ||
         *v > b.most || (b.belowMost && *v == b.most) || (b.whole && *v != std::floor(*v))) {
-        badOption(name + " must be " + describe(b) + ", not '" + text + "'", about, err);
+        badOption(withArgs(translate("CommandLine", "%1 must be %2, not '%3'"),
+                           {name, describe(b), text}),
+                  about, err);
         return std::nullopt;
     }
     return v;

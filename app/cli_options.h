@@ -44,6 +44,9 @@ struct CommandAbout {
 // The fixed values of an option ("in|cm" gives in, cm); none when it takes any value.
 std::vector<std::string> choicesOf(const Option& option);
 
+// A text's width on a terminal, in characters: a translated "Användning:" is as wide as it reads.
+std::size_t textWidth(const std::string& text);
+
 // Text broken into lines of at most 79 characters, the first starting at column `at` (where
 // the caller has already written), the others indented to `indent`; ends with a newline.
 void printWrapped(std::ostream& out, const std::string& text, std::size_t at, std::size_t indent);

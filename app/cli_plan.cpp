@@ -6,6 +6,7 @@
 #include "app/cli_options.h"
 #include "io/atomic_save.h"
 #include "model/cutting_list.h"
+#include "model/translation.h"
 #include "model/value.h"
 #include "render/qt/cutting_sheet_picture.h"
 
@@ -19,25 +20,47 @@ const CommandAbout kPlanCommand{
     "plan",
     "DESIGN.dmd",
     1,
-    "Prints the cutting and sewing plan of a design: the panels of each banner and, for each "
-    "colour, the pieces to cut laid out on its fabric and the length to buy, as the Cutting "
-    "list window shows it.",
+    WEFTORA_TRANSLATE_NOOP(
+        "CommandLine",
+        "Prints the cutting and sewing plan of a design: the panels of each banner and, for each "
+        "colour, the pieces to cut laid out on its fabric and the length to buy, as the Cutting "
+        "list window shows it."),
     {
-        {"--units", "in|cm", "the units of the figures", "", kLocaleUnitsText},
-        {"--fabric-width", "F", "the width of the fabric, selvedge to selvedge, in the units", "",
-         "44 in or 112 cm"},
-        {"--selvedge", "T", "the trim cut off each selvedge, in the units", "", "1/2 in or 1 cm"},
-        {"--seam", "S", "the seam allowance on each sewn edge of a panel, in the units", "",
-         "1/4 in or 0.6 cm"},
-        {"--join", "J", "the allowance on each end of a piece joined to another, in the units", "",
-         "the seam allowance"},
-        {"--extra", "E", "percent added to each length for shrinking and straightening", "0"},
-        {"--step", "P", "the shop sells multiples of this length, in the units", "",
-         "4.5 in (1/8 yd) or 10 cm"},
-        {"--format", "text|csv|json", "the form of the plan", "text"},
-        {"--diagram", "OUT", "also writes the cutting diagrams as a picture, OUT.svg or OUT.png",
-         "", "no picture"},
-        {"--output", "FILE", "where the plan goes: a file, or - for standard output", "-"},
+        {"--units", "in|cm", WEFTORA_TRANSLATE_NOOP("CommandLine", "the units of the figures"), "",
+         kLocaleUnitsText},
+        {"--fabric-width", "F",
+         WEFTORA_TRANSLATE_NOOP("CommandLine",
+                                "the width of the fabric, selvedge to selvedge, in the units"),
+         "", WEFTORA_TRANSLATE_NOOP("CommandLine", "44 in or 112 cm")},
+        {"--selvedge", "T",
+         WEFTORA_TRANSLATE_NOOP("CommandLine", "the trim cut off each selvedge, in the units"), "",
+         WEFTORA_TRANSLATE_NOOP("CommandLine", "1/2 in or 1 cm")},
+        {"--seam", "S",
+         WEFTORA_TRANSLATE_NOOP("CommandLine",
+                                "the seam allowance on each sewn edge of a panel, in the units"),
+         "", WEFTORA_TRANSLATE_NOOP("CommandLine", "1/4 in or 0.6 cm")},
+        {"--join", "J",
+         WEFTORA_TRANSLATE_NOOP(
+             "CommandLine", "the allowance on each end of a piece joined to another, in the units"),
+         "", WEFTORA_TRANSLATE_NOOP("CommandLine", "the seam allowance")},
+        {"--extra", "E",
+         WEFTORA_TRANSLATE_NOOP("CommandLine",
+                                "percent added to each length for shrinking and straightening"),
+         "0"},
+        {"--step", "P",
+         WEFTORA_TRANSLATE_NOOP("CommandLine",
+                                "the shop sells multiples of this length, in the units"),
+         "", WEFTORA_TRANSLATE_NOOP("CommandLine", "4.5 in (1/8 yd) or 10 cm")},
+        {"--format", "text|csv|json", WEFTORA_TRANSLATE_NOOP("CommandLine", "the form of the plan"),
+         "text"},
+        {"--diagram", "OUT",
+         WEFTORA_TRANSLATE_NOOP(
+             "CommandLine", "also writes the cutting diagrams as a picture, OUT.svg or OUT.png"),
+         "", WEFTORA_TRANSLATE_NOOP("CommandLine", "no picture")},
+        {"--output", "FILE",
+         WEFTORA_TRANSLATE_NOOP("CommandLine",
+                                "where the plan goes: a file, or - for standard output"),
+         "-"},
     }};
 
 namespace {
@@ -83,8 +106,10 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (words.given("--diagram")) {
         if (ext != ".svg" && ext != ".png")
-            return badOption("the diagram must end in .svg or .png: '" + diagram + "'",
-                             kPlanCommand, err);
+            return badOption(
+                withArgs(translate("CommandLine", "the diagram must end in .svg or .png: '%1'"),
+                         {diagram}),
+                kPlanCommand, err);
         // The same rule as every other output: never the design itself, by any name.
         if (const std::string refused =
                 outputRefusal(diagram, words.files.front(), {".svg", ".png"});
@@ -99,8 +124,12 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const CuttingList list = cuttingList(*s, options);
     // A list with a hole in it is no list: refused as an unreadable design is.
     if (!list.computable) {
-        err << "weftora: Cannot plan " << s->file.DesignName
-            << ": a length of the design is too large to cut from fabric.\n";
+        err << "weftora: "
+            << withArgs(translate("CommandLine",
+                                  "Cannot plan %1: a length of the design is too large to cut "
+                                  "from fabric."),
+                        {s->file.DesignName})
+            << "\n";
         return kBadFile;
     }
     if (words.given("--diagram")) {
@@ -108,7 +137,11 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         // Made whole, then put in place: a failed write leaves what was there.
         const std::string picture = ext == ".svg" ? cuttingSheetSvg(list) : cuttingSheetPng(list);
         if (picture.empty()) {
-            err << "weftora: could not write " << diagram << ": the picture could not be made\n";
+            err << "weftora: "
+                << withArgs(translate("CommandLine",
+                                      "could not write %1: the picture could not be made"),
+                            {diagram})
+                << "\n";
             return kWriteFailed;
         }
         if (const int written = writeOutput(diagram, picture, out, err); written != kOk)

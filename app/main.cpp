@@ -1,6 +1,7 @@
 // Program entry: creates the application and the main window, runs the event loop. A design
 // file named on the command line is opened once the window has started.
 #include "app/cli.h"
+#include "model/translation.h"
 #include "ui/file_commands.h"
 #include "ui/form1.h"
 #include "ui/language_choice.h"
@@ -89,8 +90,12 @@ int main(int argc, char** argv) {
         return weftora::cli::run(args, std::cout, std::cerr);
     }
     if (!displayAvailable()) {
-        std::cerr << "weftora: the design window needs a display; the commands work without one "
-                     "(weftora --help lists them)\n";
+        weftora::installTranslations(weftora::chosenLocale());
+        std::cerr << "weftora: "
+                  << weftora::translate("CommandLine",
+                                        "the design window needs a display; the commands work "
+                                        "without one (weftora --help lists them)")
+                  << "\n";
         return weftora::cli::kUsage;
     }
     // Only Qt's own options may come before the design; "--" before it is ours.

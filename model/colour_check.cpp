@@ -2,6 +2,7 @@
 
 #include "model/colour_difference.h"
 #include "model/number.h"
+#include "model/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +18,30 @@ std::string colourNumberText(double n) {
     return generalDigits(n, 15);
 }
 
-// A text padded with blanks to a width, on the left or on the right.
+// A text padded with blanks to a width in characters (a translated heading may hold "ä"), on the
+// left or on the right.
 std::string padded(std::string text, std::size_t width, bool left) {
-    if (text.size() < width)
-        text.insert(left ? 0 : text.size(), width - text.size(), ' ');
+    const auto n = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    }));
+    if (n < width)
+        text.insert(left ? 0 : text.size(), width - n, ' ');
     return text;
+}
+
+// A vision's word in the table's warnings: the JSON's key, in the reader's language.
+std::string visionWord(Vision v) {
+    switch (v) {
+    case Vision::Protan:
+        return translate("ColourCheck", "protan");
+    case Vision::Deutan:
+        return translate("ColourCheck", "deutan");
+    case Vision::Tritan:
+        return translate("ColourCheck", "tritan");
+    case Vision::Normal:
+        break;
+    }
+    return translate("ColourCheck", "normal");
 }
 
 } // namespace
@@ -70,7 +90,17 @@ std::string colourCheckJson(const std::vector<NeighbourPair>& pairs) {
 
 std::vector<std::string> colourCheckLines(const std::vector<NeighbourPair>& pairs) {
     std::vector<std::string> lines;
-    lines.push_back("Segments  Colours   Normal  Protan  Deutan  Tritan");
+    const auto column = [](const char* text, std::size_t width, bool left) {
+        return padded(translate("ColourCheck", text), width, left);
+    };
+    std::string heading = column(WEFTORA_TRANSLATE_NOOP("ColourCheck", "Segments"), 9, false) +
+                          " " + column(WEFTORA_TRANSLATE_NOOP("ColourCheck", "Colours"), 9, false) +
+                          " " + column(WEFTORA_TRANSLATE_NOOP("ColourCheck", "Normal"), 6, true);
+    for (const char* v : {WEFTORA_TRANSLATE_NOOP("ColourCheck", "Protan"),
+                          WEFTORA_TRANSLATE_NOOP("ColourCheck", "Deutan"),
+                          WEFTORA_TRANSLATE_NOOP("ColourCheck", "Tritan")})
+        heading += "  " + column(v, 6, true);
+    lines.push_back(heading);
     for (const NeighbourPair& p : pairs) {
         const std::string segments = std::to_string(p.first) + "-" + std::to_string(p.second);
         const std::string colours =
@@ -78,19 +108,21 @@ std::vector<std::string> colourCheckLines(const std::vector<NeighbourPair>& pair
         std::string line = padded(segments, 9, false) + " " + padded(colours, 9, false);
         const Vision columns[] = {Vision::Normal, Vision::Protan, Vision::Deutan, Vision::Tritan};
         for (std::size_t i = 0; i < std::size(columns); ++i)
-            line += (i == 0 ? " " : "  ") + padded(fixedDigits(p.under(columns[i]), 1), 6, true);
+            line += (i == 0 ? " " : "  ") +
+                    padded(localeDecimals(fixedDigits(p.under(columns[i]), 1)), 6, true);
         if (p.sameColour)
-            line += "  same colour";
+            line += "  " + translate("ColourCheck", "same colour");
         if (p.warn) {
-            line += "  WARNING below 10:";
+            line += "  " + translate("ColourCheck", "WARNING below 10:");
             for (Vision v : kAllVisions)
                 if (p.under(v) < kColourWarning)
-                    line += std::string(" ") + visionKey(v);
+                    line += " " + visionWord(v);
         }
         lines.push_back(line);
     }
     if (pairs.empty())
-        lines.push_back("No neighbouring segments: the design has fewer than two.");
+        lines.push_back(
+            translate("ColourCheck", "No neighbouring segments: the design has fewer than two."));
     return lines;
 }
 

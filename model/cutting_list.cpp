@@ -3,6 +3,7 @@
 #include "model/colour_names.h"
 #include "model/fabric_figures.h"
 #include "model/figures.h"
+#include "model/translation.h"
 #include "model/units.h"
 #include "model/value.h"
 #include "model/woven_strips.h"
@@ -35,27 +36,63 @@ double trunc2(double x) {
     return intFloor(x * 100) / 100;
 }
 
+// Columns count characters, not bytes, so that a translated "Färg" lines up as "Colour" does.
+std::size_t characters(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    }));
+}
+
 std::string padded(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+    const std::size_t n = characters(text);
+    return n >= width ? text + " " : text + std::string(width - n, ' ');
 }
 
 std::string leftPadded(const std::string& text, std::size_t width) {
-    return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
+    const std::size_t n = characters(text);
+    return n >= width ? " " + text : std::string(width - n, ' ') + text;
+}
+
+// A heading that fills its column exactly; a longer one runs on into the gap that follows it.
+std::string filled(const std::string& text, std::size_t width) {
+    const std::size_t n = characters(text);
+    return n >= width ? text : text + std::string(width - n, ' ');
+}
+
+std::string leftFilled(const std::string& text, std::size_t width) {
+    const std::size_t n = characters(text);
+    return n >= width ? text : std::string(width - n, ' ') + text;
 }
 
 std::string colourText(double colour) {
     return roundedDecimal(colour);
 }
 
-std::string capitalised(std::string text) {
-    if (!text.empty())
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
-// "panel 2", "left panel 2": how a note and the sheet name a panel.
+// "panel 2", "left panel 2": how a note and the sheet name a panel, in English for the scripts.
 std::string panelName(const std::string& banner, int segment) {
     return (banner == "banner" ? "" : banner + " ") + "panel " + std::to_string(segment);
+}
+
+std::string localArea(double squareUnits, Units units) {
+    const std::string english = areaText(squareUnits, units);
+    return withArgs(units == Units::Centimetres ? translate("CuttingList", "%1 sq m")
+                                                : translate("CuttingList", "%1 sq yd"),
+                    {localeDecimals(english.substr(0, english.find(' ')))});
+}
+
+// The Shwoosh note in English for the scripts and in the reader's language for the sheet.
+std::string shwooshNote(const std::string& planned, const std::string& woven, bool translated) {
+    const char* text =
+        WEFTORA_TRANSLATE_NOOP("CuttingList", "The Fabric plan counts %1 strips; the rug on screen "
+                                              "weaves %2; this list is for the rug on screen");
+    return withArgs(translated ? translate("CuttingList", text) : std::string(text),
+                    {planned, woven});
+}
+
+std::string widerNote(const std::string& banner, int segment, bool translated) {
+    const char* text = WEFTORA_TRANSLATE_NOOP("CuttingList", "%1 is wider than the fabric");
+    return translated ? withArgs(translate("CuttingList", text), {cutPanelName(banner, segment)})
+                      : withArgs(text, {panelName(banner, segment)});
 }
 
 std::string jsonText(const std::string& text) {
@@ -107,26 +144,62 @@ double defaultStep(Units units) {
     return units == Units::Centimetres ? 10 : 4.5;
 }
 
+std::string cutPanelName(const std::string& banner, int segment) {
+    const std::string n = std::to_string(segment);
+    if (banner == "left")
+        return withArgs(translate("CuttingList", "left panel %1"), {n});
+    if (banner == "right")
+        return withArgs(translate("CuttingList", "right panel %1"), {n});
+    return withArgs(translate("CuttingList", "panel %1"), {n});
+}
+
+std::string cuttingTitle(const CuttingList& l, bool diagrams) {
+    const bool shwoosh = l.pattern == "shwoosh", zigzag = l.pattern == "zigzag";
+    std::string title = diagrams
+                            ? (shwoosh  ? translate("CuttingList", "Cutting diagrams: SHWOOSH rug")
+                               : zigzag ? translate("CuttingList", "Cutting diagrams: ZIGZAG rug")
+                                        : translate("CuttingList", "Cutting diagrams: DIAMOND rug"))
+                            : (shwoosh  ? translate("CuttingList", "Cutting list: SHWOOSH rug")
+                               : zigzag ? translate("CuttingList", "Cutting list: ZIGZAG rug")
+                                        : translate("CuttingList", "Cutting list: DIAMOND rug"));
+    if (!l.designName.empty())
+        title += withArgs(translate("CuttingList", ", file %1"), {l.designName});
+    return title;
+}
+
+std::string cuttingFigure(double length, Units units) {
+    return localeDecimals(lengthFigure(length, units));
+}
+
+std::string cuttingLength(double length, Units units) {
+    return cuttingFigure(length, units) + " " + unitName(units);
+}
+
+std::string cuttingNote(const std::string& note) {
+    return withArgs(translate("CuttingList", "Note: %1"), {note});
+}
+
 std::string cuttingOptionsProblem(const CuttingOptions& o) {
     const auto bad = [](const std::optional<double>& v, bool zeroAllowed) {
         return v && (!std::isfinite(*v) || *v < 0 || (!zeroAllowed && *v == 0));
     };
     if (bad(o.fabricWidth, false))
-        return "The fabric width must be a number above 0.";
+        return translate("CuttingList", "The fabric width must be a number above 0.");
     if (bad(o.selvedge, true))
-        return "The selvedge trim must be a number of 0 or more.";
+        return translate("CuttingList", "The selvedge trim must be a number of 0 or more.");
     if (bad(o.seam, true))
-        return "The seam allowance must be a number of 0 or more.";
+        return translate("CuttingList", "The seam allowance must be a number of 0 or more.");
     if (bad(o.join, true))
-        return "The join allowance must be a number of 0 or more.";
+        return translate("CuttingList", "The join allowance must be a number of 0 or more.");
     if (bad(o.extra, true))
-        return "The extra must be a percentage of 0 or more.";
+        return translate("CuttingList", "The extra must be a percentage of 0 or more.");
     if (bad(o.step, false))
-        return "The shop's step must be a number above 0.";
+        return translate("CuttingList", "The shop's step must be a number above 0.");
     const double usable = o.fabricWidth.value_or(defaultFabricWidth(o.units)) -
                           2 * o.selvedge.value_or(defaultSelvedge(o.units));
     if (!(usable > 2 * o.seam.value_or(defaultSeam(o.units))))
-        return "The fabric less its selvedge trim leaves no room for a panel between its seams.";
+        return translate("CuttingList", "The fabric less its selvedge trim leaves no room for a "
+                                        "panel between its seams.");
     return {};
 }
 
@@ -180,10 +253,10 @@ CuttingList cuttingList(const State& s, const CuttingOptions& options) {
         const WovenStrips woven = wovenStrips(design, s.derived);
         const auto planned = static_cast<double>(b.repeats);
         if (std::fabs(planned - static_cast<double>(woven.count)) >= 1)
-            list.notes.push_back("The Fabric plan counts " + roundedDecimal(planned) +
-                                 " strips; the rug on screen weaves " +
-                                 std::to_string(woven.count) +
-                                 "; this list is for the rug on screen");
+            for (const bool translated : {false, true})
+                (translated ? list.noteTexts : list.notes)
+                    .push_back(shwooshNote(roundedDecimal(planned), std::to_string(woven.count),
+                                           translated));
         b.repeats = static_cast<double>(woven.count);
         b.length = design.UnwovenWidth.number() * static_cast<double>(woven.count);
         b.topWidth = woven.last;
@@ -235,14 +308,16 @@ CuttingList cuttingList(const State& s, const CuttingOptions& options) {
         f.colour = colours[i];
         f.rgb = s.palette.colour(colours[i]);
         f.name = nearestNamedColour(f.rgb).name;
+        f.nameText = colourNameText(f.name.c_str());
         f.area = areas[i];
         f.panels = std::move(panels[i]);
         f.layout = cutLayout(f.panels, settings);
         f.lengthNeeded = f.layout.length;
         f.lengthToBuy = lengthToBuy(f.lengthNeeded, list.extra, list.step);
-        for (const CuttingLayout::Split& split : f.layout.splits)
-            list.notes.push_back(panelName(split.banner, split.segment) +
-                                 " is wider than the fabric");
+        for (const CuttingLayout::Split& split : f.layout.splits) {
+            list.notes.push_back(widerNote(split.banner, split.segment, false));
+            list.noteTexts.push_back(widerNote(split.banner, split.segment, true));
+        }
         list.fabric.push_back(std::move(f));
     }
     return list;
@@ -251,36 +326,47 @@ CuttingList cuttingList(const State& s, const CuttingOptions& options) {
 std::string cuttingListText(const CuttingList& l) {
     const Units un = l.units;
     const std::string u = unitName(un);
-    const auto len = [&](double x) { return lengthFigure(x, un); };
+    const auto len = [&](double x) { return cuttingFigure(x, un); };
+    const auto lenText = [&](double x) { return cuttingLength(x, un); };
     std::ostringstream out;
-    std::string pattern = l.pattern;
-    for (char& c : pattern)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    out << "Cutting list: " << pattern << " rug";
-    if (!l.designName.empty())
-        out << ", file " << l.designName;
-    out << "\n";
-    out << "Strips " << lengthText(l.stripWidth, un) << " wide; fabric "
-        << lengthText(l.fabricWidth, un) << " wide, " << lengthText(l.usableWidth, un)
-        << " between the selvedge trims of " << lengthText(l.selvedge, un) << "\n";
-    out << "Seam allowance " << lengthText(l.seam, un) << " on each sewn edge, "
-        << lengthText(l.join, un) << " on each joined end; " << percentFigure(l.extra)
-        << " percent extra; sold in steps of " << lengthText(l.step, un) << "\n";
-    for (const std::string& note : l.notes)
-        out << "Note: " << note << "\n";
+    out << cuttingTitle(l, false) << "\n";
+    out << withArgs(
+               translate("CuttingList",
+                         "Strips %1 wide; fabric %2 wide, %3 between the selvedge trims of %4"),
+               {lenText(l.stripWidth), lenText(l.fabricWidth), lenText(l.usableWidth),
+                lenText(l.selvedge)})
+        << "\n";
+    out << withArgs(
+               translate("CuttingList",
+                         "Seam allowance %1 on each sewn edge, %2 on each joined end; %3 percent "
+                         "extra; sold in steps of %4"),
+               {lenText(l.seam), lenText(l.join), localeDecimals(percentFigure(l.extra)),
+                lenText(l.step)})
+        << "\n";
+    for (const std::string& note : l.noteTexts)
+        out << cuttingNote(note) << "\n";
     for (const CutBanner& b : l.banners) {
         out << "\n";
-        std::string name = capitalised(b.name);
-        if (b.name != "banner")
-            name += " banner";
-        out << name << ": " << b.panels.size() << " panels, length " << lengthText(b.length, un)
-            << ", " << roundedDecimal(b.repeats) << " strips\n";
+        const char* heading =
+            b.name == "left" ? WEFTORA_TRANSLATE_NOOP(
+                                   "CuttingList", "Left banner: %1 panels, length %2, %3 strips")
+            : b.name == "right"
+                ? WEFTORA_TRANSLATE_NOOP("CuttingList",
+                                         "Right banner: %1 panels, length %2, %3 strips")
+                : WEFTORA_TRANSLATE_NOOP("CuttingList", "Banner: %1 panels, length %2, %3 strips");
+        out << withArgs(translate("CuttingList", heading),
+                        {std::to_string(b.panels.size()), lenText(b.length),
+                         localeDecimals(roundedDecimal(b.repeats))})
+            << "\n";
         const bool tapered = std::any_of(b.panels.begin(), b.panels.end(),
                                          [](const CutPanel& p) { return p.tapered; });
-        out << "  Panel  Colour" << leftPadded("Width", 10);
+        out << "  " << filled(translate("CuttingList", "Panel"), 5)
+            << leftPadded(translate("CuttingList", "Colour"), 8)
+            << leftPadded(translate("CuttingList", "Width"), 10);
         if (tapered)
-            out << leftPadded("Top", 10);
-        out << "  (" << u << ", without seam allowances)\n";
+            out << leftPadded(translate("CuttingList", "Top"), 10);
+        out << "  " << withArgs(translate("CuttingList", "(%1, without seam allowances)"), {u})
+            << "\n";
         for (const CutPanel& p : b.panels) {
             out << "  " << padded(std::string("#").append(std::to_string(p.segment)), 5)
                 << leftPadded(colourText(p.colour), 8) << leftPadded(len(p.width), 10);
@@ -289,24 +375,43 @@ std::string cuttingListText(const CuttingList& l) {
             out << "\n";
         }
     }
-    out << "\nFabric to buy (" << lengthText(l.fabricWidth, un) << " wide)\n";
-    out << "  Colour  " << padded("Name", 22) << leftPadded("Area", 12)
-        << leftPadded("Needed (" + u + ")", 14) << leftPadded("Buy (" + u + ")", 12)
-        << "  In the shop\n";
+    out << "\n"
+        << withArgs(translate("CuttingList", "Fabric to buy (%1 wide)"), {lenText(l.fabricWidth)})
+        << "\n";
+    out << "  " << leftFilled(translate("CuttingList", "Colour"), 6) << "  "
+        << padded(translate("CuttingList", "Name"), 22)
+        << leftPadded(translate("CuttingList", "Area"), 12)
+        << leftPadded(withArgs(translate("CuttingList", "Needed (%1)"), {u}), 14)
+        << leftPadded(withArgs(translate("CuttingList", "Buy (%1)"), {u}), 12) << "  "
+        << translate("CuttingList", "In the shop") << "\n";
     for (const FabricToBuy& f : l.fabric)
-        out << "  " << leftPadded(colourText(f.colour), 6) << "  " << padded(f.name, 22)
-            << leftPadded(areaText(f.area, un), 12) << leftPadded(len(f.lengthNeeded), 14)
-            << leftPadded(len(f.lengthToBuy), 12) << "  " << shopLength(f.lengthToBuy, un) << "\n";
+        out << "  " << leftPadded(colourText(f.colour), 6) << "  " << padded(f.nameText, 22)
+            << leftPadded(localArea(f.area, un), 12) << leftPadded(len(f.lengthNeeded), 14)
+            << leftPadded(len(f.lengthToBuy), 12) << "  "
+            << localeDecimals(shopLength(f.lengthToBuy, un)) << "\n";
+    // The two ways a piece lies, in one column as wide as the longer.
+    const std::string across = translate("CuttingList", "selvedge to selvedge"),
+                      along = translate("CuttingList", "along the bolt");
+    const std::size_t lie = std::max(characters(across), characters(along));
     for (const FabricToBuy& f : l.fabric) {
-        out << "\nColour " << colourText(f.colour) << " (" << f.name << "): cut "
-            << f.layout.pieces.size() << (f.layout.pieces.size() == 1 ? " piece" : " pieces")
-            << " from " << len(f.lengthNeeded) << " " << u
-            << " (across x along the fabric; corner from the trim and the cut end)\n";
+        const std::size_t count = f.layout.pieces.size();
+        out << "\n"
+            << withArgs(count == 1 ? translate("CuttingList",
+                                               "Colour %1 (%2): cut %3 piece from %4 %5 (across x "
+                                               "along the fabric; corner from the trim and the cut "
+                                               "end)")
+                                   : translate("CuttingList",
+                                               "Colour %1 (%2): cut %3 pieces from %4 %5 (across x "
+                                               "along the fabric; corner from the trim and the cut "
+                                               "end)"),
+                        {colourText(f.colour), f.nameText, std::to_string(count),
+                         len(f.lengthNeeded), u})
+            << "\n";
         for (const CutPiece& p : f.layout.pieces)
-            out << "  " << padded(panelName(p.banner, p.segment), 16) << leftPadded(len(p.width), 8)
-                << " x " << padded(len(p.length), 8)
-                << (p.across ? "selvedge to selvedge" : "along the bolt      ") << "  at "
-                << len(p.x) << ", " << len(p.y) << "\n";
+            out << "  " << padded(cutPanelName(p.banner, p.segment), 16)
+                << leftPadded(len(p.width), 8) << " x " << padded(len(p.length), 8)
+                << filled(p.across ? across : along, lie) << "  "
+                << withArgs(translate("CuttingList", "at %1, %2"), {len(p.x), len(p.y)}) << "\n";
     }
     return out.str();
 }

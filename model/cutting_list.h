@@ -59,7 +59,8 @@ struct CutBanner {
 
 struct FabricToBuy {
     double colour = 0;
-    std::string name;                // the colour's name in words
+    std::string name;                // the colour's name in words, in English for the scripts
+    std::string nameText;            // the same in the reader's language
     Rgb rgb;                         // as the palette draws it
     double area = 0;                 // (panel widths + seams) x banner length, all banners
     double lengthNeeded = 0;         // the layout's length
@@ -77,8 +78,9 @@ struct CuttingList {
     double fabricWidth = 0, selvedge = 0, seam = 0, join = 0, extra = 0, step = 0;
     double usableWidth = 0;
     std::vector<CutBanner> banners;
-    std::vector<FabricToBuy> fabric; // in the order the colours first appear
-    std::vector<std::string> notes;  // the Shwoosh count, panels wider than the fabric
+    std::vector<FabricToBuy> fabric;    // in the order the colours first appear
+    std::vector<std::string> notes;     // the Shwoosh count, panels wider than the fabric
+    std::vector<std::string> noteTexts; // the same notes in the reader's language
     // False when a figure of the design is beyond any number (a rug as wide as 1E+308), or a
     // panel would take more than a million pieces side by side: such a list is no list and is
     // refused, never written with holes.
@@ -92,8 +94,17 @@ struct CuttingList {
 // on screen weaves, which can differ from the Fabric plan's count; a note then says so.
 CuttingList cuttingList(const State& state, const CuttingOptions& options = {});
 
-// Presentations: a sheet for people, CSV (RFC 4180: one row per panel, per colour and per
-// piece, CRLF line ends) and JSON.
+// Texts of the sheet and the diagrams, in the reader's language with the locale's decimals:
+// "left panel 2"; "Cutting list: DIAMOND rug, file sunset" (or "Cutting diagrams: ..."); a
+// length's figure "14,77" and with its unit "14,77 in"; "Note: ...".
+std::string cutPanelName(const std::string& banner, int segment);
+std::string cuttingTitle(const CuttingList& list, bool diagrams);
+std::string cuttingFigure(double length, Units units);
+std::string cuttingLength(double length, Units units);
+std::string cuttingNote(const std::string& noteText);
+
+// Presentations: a sheet for people (in the reader's language; CSV and JSON never are), CSV (RFC
+// 4180: one row per panel, per colour and per piece, CRLF line ends) and JSON.
 std::string cuttingListText(const CuttingList& list);
 std::string cuttingListCsv(const CuttingList& list);
 std::string cuttingListJson(const CuttingList& list);

@@ -2,6 +2,7 @@
 #include "model/ratio_explorer.h"
 
 #include "model/calculations.h"
+#include "model/translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,8 @@ std::vector<ExplorerRug> explorerRugs(const DesignRecord& design, const Explorer
         Derived q;
         computeDerivedSettled(d, q);
         rug.repeats = designRepeats(d, q);
-        rug.repeatsText = numberDigits(rug.repeats) + " repeats";
+        rug.repeatsText = withArgs(translate("RatioExplorer", "%1 repeats"),
+                                   {localeDecimals(numberDigits(rug.repeats))});
         rugs.push_back(std::move(rug));
     }
     return rugs;

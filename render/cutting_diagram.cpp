@@ -1,6 +1,7 @@
 #include "render/cutting_diagram.h"
 
 #include "model/figures.h"
+#include "model/translation.h"
 #include "model/value.h"
 
 #include <algorithm>
@@ -22,18 +23,11 @@ Rgb inkOn(Rgb c) {
 }
 
 std::string pieceName(const CuttingLayout& layout, const CutPiece& p) {
-    std::string name =
-        (p.banner == "banner" ? "" : p.banner + " ") + "panel " + std::to_string(p.segment);
+    std::string name = cutPanelName(p.banner, p.segment);
     for (const CuttingLayout::Split& s : layout.splits)
         if (s.banner == p.banner && s.segment == p.segment)
             return name + "." + std::to_string(p.strip + 1);
     return name;
-}
-
-std::string upper(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 double textLines(double line) {
@@ -73,7 +67,7 @@ CuttingSheet cuttingSheet(const CuttingList& list, Surface& metrics, double widt
     if (total * sheet.scale > allDiagrams && total > 0)
         sheet.scale = allDiagrams / total;
     sheet.headingHeight =
-        sheet.margin + 2 * sheet.line + static_cast<double>(list.notes.size()) * sheet.line;
+        sheet.margin + 2 * sheet.line + static_cast<double>(list.noteTexts.size()) * sheet.line;
     sheet.height = sheet.headingHeight;
     for (const FabricToBuy& f : list.fabric) {
         const double h = textLines(sheet.line) + f.lengthNeeded * sheet.scale + sheet.margin;
@@ -88,19 +82,17 @@ void drawCuttingSheetHeading(const CuttingList& l, const CuttingSheet& sheet, Su
     prepareCuttingSheetFont(s);
     s.setForeColor(kInk);
     const Units u = l.units;
-    std::string title = "Cutting diagrams: " + upper(l.pattern) + " rug";
-    if (!l.designName.empty())
-        title += ", file " + l.designName;
     s.setFontBold(true);
-    printAt(s, sheet.margin, y + sheet.margin, title);
+    printAt(s, sheet.margin, y + sheet.margin, cuttingTitle(l, true));
     s.setFontBold(false);
     printAt(s, sheet.margin, y + sheet.margin + sheet.line,
-            "Fabric " + lengthText(l.fabricWidth, u) + " wide, " + lengthText(l.usableWidth, u) +
-                " between the selvedge trims (grey); seams " + lengthText(l.seam, u) + ", joins " +
-                lengthText(l.join, u));
-    for (std::size_t i = 0; i < l.notes.size(); ++i)
+            withArgs(translate("CuttingList", "Fabric %1 wide, %2 between the selvedge trims "
+                                              "(grey); seams %3, joins %4"),
+                     {cuttingLength(l.fabricWidth, u), cuttingLength(l.usableWidth, u),
+                      cuttingLength(l.seam, u), cuttingLength(l.join, u)}));
+    for (std::size_t i = 0; i < l.noteTexts.size(); ++i)
         printAt(s, sheet.margin, y + sheet.margin + (2 + static_cast<double>(i)) * sheet.line,
-                "Note: " + l.notes[i]);
+                cuttingNote(l.noteTexts[i]));
 }
 
 void drawCuttingBlock(const CuttingList& l, std::size_t index, const CuttingSheet& sheet,
@@ -117,13 +109,15 @@ void drawCuttingBlock(const CuttingList& l, std::size_t index, const CuttingShee
     s.box(x0, y, x0 + line, y + line);
     s.setFontBold(true);
     printAt(s, x0 + 1.5 * line, y,
-            "Colour " + roundedDecimal(f.colour) + ", " + f.name + ": buy " +
-                lengthText(f.lengthToBuy, u) + " (" + shopLength(f.lengthToBuy, u) + ")");
+            withArgs(translate("CuttingList", "Colour %1, %2: buy %3 (%4)"),
+                     {roundedDecimal(f.colour), f.nameText, cuttingLength(f.lengthToBuy, u),
+                      localeDecimals(shopLength(f.lengthToBuy, u))}));
     s.setFontBold(false);
+    const std::size_t pieces = f.layout.pieces.size();
     printAt(s, x0 + 1.5 * line, y + line,
-            std::to_string(f.layout.pieces.size()) +
-                (f.layout.pieces.size() == 1 ? " piece" : " pieces") + " from " +
-                lengthText(f.lengthNeeded, u) + " of fabric");
+            withArgs(pieces == 1 ? translate("CuttingList", "%1 piece from %2 of fabric")
+                                 : translate("CuttingList", "%1 pieces from %2 of fabric"),
+                     {std::to_string(pieces), cuttingLength(f.lengthNeeded, u)}));
 
     // The fabric to scale: its trims grey, the pieces in the colour, each labelled where its
     // label fits.
@@ -142,7 +136,7 @@ void drawCuttingBlock(const CuttingList& l, std::size_t index, const CuttingShee
         s.setForeColor(kInk);
         s.box(px1, py1, px2, py2);
         const std::string name = pieceName(f.layout, p);
-        const std::string size = lengthFigure(p.width, u) + " x " + lengthFigure(p.length, u);
+        const std::string size = cuttingFigure(p.width, u) + " x " + cuttingFigure(p.length, u);
         const double room = px2 - px1 - 0.5 * line;
         s.setForeColor(inkOn(f.rgb));
         if (py2 - py1 >= 2.2 * line && s.textWidth(name) <= room && s.textWidth(size) <= room) {

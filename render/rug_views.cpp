@@ -3,6 +3,7 @@
 
 #include "model/calculations.h"
 #include "model/drift.h"
+#include "model/translation.h"
 #include "render/offset_surface.h"
 #include "render/reference_layout.h"
 
@@ -74,7 +75,8 @@ void DrawRatioRow(const RatioRowLayout& layout, const std::vector<ExplorerRug>& 
         const double left = layout.cellWidth * static_cast<double>(i) + kMargin;
         DrawRugAt(s, target, left, kMargin);
         target.moveTo(left, layout.labelTop);
-        target.printLine(rugs[i].ratioText);
+        // The label is read; the text stays the prompt's, with its point.
+        target.printLine(localeDecimals(rugs[i].ratioText));
         target.moveTo(left, layout.labelTop + target.lineHeight());
         target.print(rugs[i].repeatsText);
     }

@@ -338,6 +338,1015 @@
         <source>No pair is too alike.</source>
         <translation>Intet par er for ens.</translation>
     </message>
+    <message>
+        <source>protan</source>
+        <translation>protan</translation>
+    </message>
+    <message>
+        <source>deutan</source>
+        <translation>deutan</translation>
+    </message>
+    <message>
+        <source>tritan</source>
+        <translation>tritan</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farver</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Protan</source>
+        <translation>Protan</translation>
+    </message>
+    <message>
+        <source>Deutan</source>
+        <translation>Deutan</translation>
+    </message>
+    <message>
+        <source>Tritan</source>
+        <translation>Tritan</translation>
+    </message>
+    <message>
+        <source>same colour</source>
+        <translation>samme farve</translation>
+    </message>
+    <message>
+        <source>WARNING below 10:</source>
+        <translation>ADVARSEL under 10:</translation>
+    </message>
+    <message>
+        <source>No neighbouring segments: the design has fewer than two.</source>
+        <translation>Ingen nabofelter: mønstret har færre end to.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>alice blue</source>
+        <translation>aliceblå</translation>
+    </message>
+    <message>
+        <source>antique white</source>
+        <translation>antikhvid</translation>
+    </message>
+    <message>
+        <source>aquamarine</source>
+        <translation>akvamarin</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>azurblå</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>bisque</source>
+        <translation>kiks</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>sort</translation>
+    </message>
+    <message>
+        <source>blanched almond</source>
+        <translation>blancheret mandel</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blå</translation>
+    </message>
+    <message>
+        <source>blue violet</source>
+        <translation>blåviolet</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>burlywood</source>
+        <translation>lyst træ</translation>
+    </message>
+    <message>
+        <source>cadet blue</source>
+        <translation>kadetblå</translation>
+    </message>
+    <message>
+        <source>chartreuse</source>
+        <translation>chartreuse</translation>
+    </message>
+    <message>
+        <source>chocolate</source>
+        <translation>chokolade</translation>
+    </message>
+    <message>
+        <source>coral</source>
+        <translation>koral</translation>
+    </message>
+    <message>
+        <source>cornflower blue</source>
+        <translation>kornblomstblå</translation>
+    </message>
+    <message>
+        <source>cornsilk</source>
+        <translation>majssilke</translation>
+    </message>
+    <message>
+        <source>crimson</source>
+        <translation>karmoisin</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>mørkeblå</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>mørk cyan</translation>
+    </message>
+    <message>
+        <source>dark goldenrod</source>
+        <translation>mørk gyldenris</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>mørkegrå</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>mørkegrøn</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <translation>mørk kaki</translation>
+    </message>
+    <message>
+        <source>dark magenta</source>
+        <translation>mørk magenta</translation>
+    </message>
+    <message>
+        <source>dark olive green</source>
+        <translation>mørk olivengrøn</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>mørk orange</translation>
+    </message>
+    <message>
+        <source>dark orchid</source>
+        <translation>mørk orkidé</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>mørkerød</translation>
+    </message>
+    <message>
+        <source>dark salmon</source>
+        <translation>mørk laksefarve</translation>
+    </message>
+    <message>
+        <source>dark sea green</source>
+        <translation>mørk havgrøn</translation>
+    </message>
+    <message>
+        <source>dark slate blue</source>
+        <translation>mørk skiferblå</translation>
+    </message>
+    <message>
+        <source>dark slate gray</source>
+        <translation>mørk skifergrå</translation>
+    </message>
+    <message>
+        <source>dark turquoise</source>
+        <translation>mørk turkis</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <translation>mørkviolet</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>dyb rosa</translation>
+    </message>
+    <message>
+        <source>deep sky blue</source>
+        <translation>dyb himmelblå</translation>
+    </message>
+    <message>
+        <source>dim gray</source>
+        <translation>dæmpet grå</translation>
+    </message>
+    <message>
+        <source>dodger blue</source>
+        <translation>dodgerblå</translation>
+    </message>
+    <message>
+        <source>firebrick</source>
+        <translation>teglrød</translation>
+    </message>
+    <message>
+        <source>floral white</source>
+        <translation>blomsterhvid</translation>
+    </message>
+    <message>
+        <source>forest green</source>
+        <translation>skovgrøn</translation>
+    </message>
+    <message>
+        <source>gainsboro</source>
+        <translation>gainsborough-grå</translation>
+    </message>
+    <message>
+        <source>ghost white</source>
+        <translation>spøgelseshvid</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>guld</translation>
+    </message>
+    <message>
+        <source>goldenrod</source>
+        <translation>gyldenris</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grå</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grøn</translation>
+    </message>
+    <message>
+        <source>green yellow</source>
+        <translation>grøngul</translation>
+    </message>
+    <message>
+        <source>honeydew</source>
+        <translation>honningmelon</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>klar rosa</translation>
+    </message>
+    <message>
+        <source>indian red</source>
+        <translation>indisk rød</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>indigo</translation>
+    </message>
+    <message>
+        <source>ivory</source>
+        <translation>elfenben</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>kaki</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavendel</translation>
+    </message>
+    <message>
+        <source>lavender blush</source>
+        <translation>lavendelrødme</translation>
+    </message>
+    <message>
+        <source>lawn green</source>
+        <translation>græsgrøn</translation>
+    </message>
+    <message>
+        <source>lemon chiffon</source>
+        <translation>citronchiffon</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>lyseblå</translation>
+    </message>
+    <message>
+        <source>light coral</source>
+        <translation>lys koral</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>lys cyan</translation>
+    </message>
+    <message>
+        <source>light goldenrod yellow</source>
+        <translation>lys gyldenrisgul</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>lysegrå</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>lysegrøn</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>lyserosa</translation>
+    </message>
+    <message>
+        <source>light salmon</source>
+        <translation>lys laksefarve</translation>
+    </message>
+    <message>
+        <source>light sea green</source>
+        <translation>lys havgrøn</translation>
+    </message>
+    <message>
+        <source>light sky blue</source>
+        <translation>lys himmelblå</translation>
+    </message>
+    <message>
+        <source>light slate gray</source>
+        <translation>lys skifergrå</translation>
+    </message>
+    <message>
+        <source>light steel blue</source>
+        <translation>lys stålblå</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>lysegul</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>limegrøn</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>mørk limegrøn</translation>
+    </message>
+    <message>
+        <source>linen</source>
+        <translation>hør</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>rødbrun</translation>
+    </message>
+    <message>
+        <source>medium aquamarine</source>
+        <translation>mellem akvamarin</translation>
+    </message>
+    <message>
+        <source>medium blue</source>
+        <translation>mellemblå</translation>
+    </message>
+    <message>
+        <source>medium orchid</source>
+        <translation>mellem orkidé</translation>
+    </message>
+    <message>
+        <source>medium purple</source>
+        <translation>mellemlilla</translation>
+    </message>
+    <message>
+        <source>medium sea green</source>
+        <translation>mellem havgrøn</translation>
+    </message>
+    <message>
+        <source>medium slate blue</source>
+        <translation>mellem skiferblå</translation>
+    </message>
+    <message>
+        <source>medium spring green</source>
+        <translation>mellem forårsgrøn</translation>
+    </message>
+    <message>
+        <source>medium turquoise</source>
+        <translation>mellem turkis</translation>
+    </message>
+    <message>
+        <source>medium violet red</source>
+        <translation>mellem violetrød</translation>
+    </message>
+    <message>
+        <source>midnight blue</source>
+        <translation>midnatsblå</translation>
+    </message>
+    <message>
+        <source>mint cream</source>
+        <translation>mintcreme</translation>
+    </message>
+    <message>
+        <source>misty rose</source>
+        <translation>diset rosa</translation>
+    </message>
+    <message>
+        <source>moccasin</source>
+        <translation>mokkasin</translation>
+    </message>
+    <message>
+        <source>navajo white</source>
+        <translation>navajohvid</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>marineblå</translation>
+    </message>
+    <message>
+        <source>old lace</source>
+        <translation>gammel knipling</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliven</translation>
+    </message>
+    <message>
+        <source>olive drab</source>
+        <translation>olivengrå</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>orange red</source>
+        <translation>orangerød</translation>
+    </message>
+    <message>
+        <source>orchid</source>
+        <translation>orkidé</translation>
+    </message>
+    <message>
+        <source>pale goldenrod</source>
+        <translation>bleg gyldenris</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>bleggrøn</translation>
+    </message>
+    <message>
+        <source>pale turquoise</source>
+        <translation>bleg turkis</translation>
+    </message>
+    <message>
+        <source>pale violet red</source>
+        <translation>bleg violetrød</translation>
+    </message>
+    <message>
+        <source>papaya whip</source>
+        <translation>papayacreme</translation>
+    </message>
+    <message>
+        <source>peach puff</source>
+        <translation>fersken</translation>
+    </message>
+    <message>
+        <source>peru</source>
+        <translation>peru</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>lyserød</translation>
+    </message>
+    <message>
+        <source>plum</source>
+        <translation>blomme</translation>
+    </message>
+    <message>
+        <source>powder blue</source>
+        <translation>pudderblå</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lilla</translation>
+    </message>
+    <message>
+        <source>rebecca purple</source>
+        <translation>rebeccalilla</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rød</translation>
+    </message>
+    <message>
+        <source>rosy brown</source>
+        <translation>rosabrun</translation>
+    </message>
+    <message>
+        <source>royal blue</source>
+        <translation>kongeblå</translation>
+    </message>
+    <message>
+        <source>saddle brown</source>
+        <translation>sadelbrun</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>laksefarve</translation>
+    </message>
+    <message>
+        <source>sandy brown</source>
+        <translation>sandbrun</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>havgrøn</translation>
+    </message>
+    <message>
+        <source>seashell</source>
+        <translation>muslingeskal</translation>
+    </message>
+    <message>
+        <source>sienna</source>
+        <translation>sienna</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>sølv</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>himmelblå</translation>
+    </message>
+    <message>
+        <source>slate blue</source>
+        <translation>skiferblå</translation>
+    </message>
+    <message>
+        <source>slate gray</source>
+        <translation>skifergrå</translation>
+    </message>
+    <message>
+        <source>snow</source>
+        <translation>snehvid</translation>
+    </message>
+    <message>
+        <source>spring green</source>
+        <translation>forårsgrøn</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>stålblå</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>lysebrun</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blågrøn</translation>
+    </message>
+    <message>
+        <source>thistle</source>
+        <translation>tidsel</translation>
+    </message>
+    <message>
+        <source>tomato</source>
+        <translation>tomatrød</translation>
+    </message>
+    <message>
+        <source>turquoise</source>
+        <translation>turkis</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>wheat</source>
+        <translation>hvede</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>hvid</translation>
+    </message>
+    <message>
+        <source>white smoke</source>
+        <translation>røghvid</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gul</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>gulgrøn</translation>
+    </message>
+    <message>
+        <source>Colour %1: %2, RGB %3, %4, %5</source>
+        <translation>Farve %1: %2, RGB %3, %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: weftora </source>
+        <translation>Brug: weftora </translation>
+    </message>
+    <message>
+        <source>Weftora designs rag rugs woven with one continuous strip of pieced fabric. With
+no command it opens the design window (on DESIGN.dmd when one is named); the
+window needs a display. The commands need none:
+</source>
+        <translation>Weftora tegner kludetæpper vævet med én sammenhængende strimmel samlet stof.
+Uden kommando åbner det mønstervinduet (med DESIGN.dmd, når det er angivet);
+vinduet kræver en skærm. Kommandoerne kræver ingen:
+</translation>
+    </message>
+    <message>
+        <source>weftora COMMAND --help tells what each option means and its default.
+</source>
+        <translation>weftora KOMMANDO --help fortæller, hvad hvert tilvalg betyder, og dets
+standard.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Tilvalg:</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>udskriv denne hjælp og afslut</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>udskriv versionen og afslut</translation>
+    </message>
+    <message>
+        <source>end the options: the word after it is the design to open</source>
+        <translation>afslut tilvalgene: ordet efter er mønstret, der skal åbnes</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  bad usage: an unknown command or option, a bad value, a refused output
+     name, or no display for the window
+  2  the design could not be read or was refused
+  3  the output could not be written (the system&apos;s reason is given)
+</source>
+        <translation>Afslutningsstatus:
+  0  færdig
+  1  forkert brug: en ukendt kommando eller et ukendt tilvalg, en ugyldig
+     værdi, et afvist outputnavn, eller ingen skærm til vinduet
+  2  mønstret kunne ikke læses eller blev afvist
+  3  output kunne ikke skrives (systemets grund oplyses)
+</translation>
+    </message>
+    <message>
+        <source>unknown command or option &apos;%1&apos;</source>
+        <translation>ukendt kommando eller tilvalg &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Prints the colour check of a design: the neighbouring colours that are hard to tell apart, as the Colour check window shows them.</source>
+        <translation>Udskriver farvekontrollen for et mønster: de nabofarver, der er svære at skelne fra hinanden, som vinduet Farvekontrol viser dem.</translation>
+    </message>
+    <message>
+        <source>the form of the check</source>
+        <translation>kontrollens form</translation>
+    </message>
+    <message>
+        <source>where the check goes: a file, or - for standard output</source>
+        <translation>hvor kontrollen går hen: en fil, eller - for standard ud</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard ind</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is the design itself; name another file for the output</source>
+        <translation>&apos;%1&apos; er selve mønstret; angiv en anden fil til output</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> eller </translation>
+    </message>
+    <message>
+        <source>the output must end in %1 (or be - for standard output): &apos;%2&apos;</source>
+        <translation>output skal ende på %1 (eller være - for standard ud): &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>could not write standard output</source>
+        <translation>kunne ikke skrive til standard ud</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kunne ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>cm, or in where the locale measures in inches</source>
+        <translation>cm, eller in hvor landestandarden måler i tommer</translation>
+    </message>
+    <message>
+        <source>Prints where the colours of a design stand away from their places when the strip is cut some percent short and some percent long.</source>
+        <translation>Udskriver, hvor farverne i et mønster glider fra deres pladser, når strimlen klippes nogle procent for kort og nogle procent for lang.</translation>
+    </message>
+    <message>
+        <source>how much shorter and longer the strip is, in percent</source>
+        <translation>hvor meget kortere og længere strimlen er, i procent</translation>
+    </message>
+    <message>
+        <source>the units of the figures</source>
+        <translation>tallenes enheder</translation>
+    </message>
+    <message>
+        <source>the form of the figures</source>
+        <translation>tallenes form</translation>
+    </message>
+    <message>
+        <source>where the figures goes: a file, or - for standard output</source>
+        <translation>hvor tallene går hen: en fil, eller - for standard ud</translation>
+    </message>
+    <message>
+        <source>Draws the ratio explorer&apos;s row of rugs of a design, each woven at another repeat ratio, as a PNG picture.</source>
+        <translation>Tegner udforskningens række af tæpper for et mønster, hvert vævet med et andet rapportforhold, som et PNG-billede.</translation>
+    </message>
+    <message>
+        <source>the first ratio of the row (0.51 at the least)</source>
+        <translation>rækkens første forhold (mindst 0.51)</translation>
+    </message>
+    <message>
+        <source>the design&apos;s ratio less 0.3</source>
+        <translation>mønstrets forhold minus 0.3</translation>
+    </message>
+    <message>
+        <source>the last ratio of the row</source>
+        <translation>rækkens sidste forhold</translation>
+    </message>
+    <message>
+        <source>the design&apos;s ratio plus 0.3</source>
+        <translation>mønstrets forhold plus 0.3</translation>
+    </message>
+    <message>
+        <source>how many rugs the row has, from 1 to 100</source>
+        <translation>hvor mange tæpper rækken har, fra 1 til 100</translation>
+    </message>
+    <message>
+        <source>--from must not be above --to (%1 is above %2)</source>
+        <translation>--from må ikke være over --to (%1 er over %2)</translation>
+    </message>
+    <message>
+        <source>the rug of %1 has less than one pixel per pick; there is nothing to draw</source>
+        <translation>tæppet i %1 har mindre end én pixel pr. skud; der er intet at tegne</translation>
+    </message>
+    <message>
+        <source>could not make the picture of %1</source>
+        <translation>kunne ikke lave billedet af %1</translation>
+    </message>
+    <message>
+        <source>Draws a design as the window shows it, or as Print would print it, into a PNG, SVG or PDF file, with no window and no display. The picture&apos;s form is the output&apos;s extension.</source>
+        <translation>Tegner et mønster, som vinduet viser det, eller som Udskriv ville udskrive det, i en PNG-, SVG- eller PDF-fil, uden vindue og uden skærm. Billedets form er outputtets filendelse.</translation>
+    </message>
+    <message>
+        <source>what is drawn: the rug window, the fabric plan, or the printed sheet (PDF only)</source>
+        <translation>hvad der tegnes: tæppevinduet, stofplanen eller det udskrevne ark (kun PDF)</translation>
+    </message>
+    <message>
+        <source>rug for a picture, sheet for a PDF</source>
+        <translation>rug til et billede, sheet til en PDF</translation>
+    </message>
+    <message>
+        <source>the size of the screen the window is drawn for, in pixels</source>
+        <translation>størrelsen på den skærm, vinduet tegnes til, i pixel</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s pixels per screen pixel (PNG only)</source>
+        <translation>billedets pixel pr. skærmpixel (kun PNG)</translation>
+    </message>
+    <message>
+        <source>the colours as seen with that colour vision, as View as shows them</source>
+        <translation>farverne, som de ses med det farvesyn, som Vis som viser dem</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s form</source>
+        <translation>billedets form</translation>
+    </message>
+    <message>
+        <source>the output&apos;s extension; png for -</source>
+        <translation>outputtets filendelse; png for -</translation>
+    </message>
+    <message>
+        <source>--screen must be WIDTHxHEIGHT in pixels (100 to %1 each), not &apos;%2&apos;</source>
+        <translation>--screen skal være BREDDExHØJDE i pixel (100 til %1 hver), ikke &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--format %1 is not the form of &apos;%2&apos;</source>
+        <translation>--format %1 er ikke formen for &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--view sheet is the printed page: name an OUT.pdf</source>
+        <translation>--view sheet er den udskrevne side: angiv en UD.pdf</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG pictures</source>
+        <translation>--scale gælder PNG-billeder</translation>
+    </message>
+    <message>
+        <source>could not make the picture for %1 in the temporary folder %2</source>
+        <translation>kunne ikke lave billedet til %1 i den midlertidige mappe %2</translation>
+    </message>
+    <message>
+        <source>Prints the weaving guide&apos;s card for one pick of a design: its colour, where it lies and what comes next.</source>
+        <translation>Udskriver væveguidens kort for ét skud i et mønster: dets farve, hvor det ligger, og hvad der kommer bagefter.</translation>
+    </message>
+    <message>
+        <source>the pick, counted from 1 at the start of the rug</source>
+        <translation>skuddet, talt fra 1 ved tæppets begyndelse</translation>
+    </message>
+    <message>
+        <source>the form of the card</source>
+        <translation>kortets form</translation>
+    </message>
+    <message>
+        <source>where the card goes: a file, or - for standard output</source>
+        <translation>hvor kortet går hen: en fil, eller - for standard ud</translation>
+    </message>
+    <message>
+        <source>--pick must be a whole number from 1, not &apos;%1&apos;</source>
+        <translation>--pick skal være et heltal fra 1, ikke &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the rug has %1 picks; --pick %2 is beyond it</source>
+        <translation>tæppet har %1 skud; --pick %2 ligger uden for det</translation>
+    </message>
+    <message>
+        <source>above %1 and below %2</source>
+        <translation>over %1 og under %2</translation>
+    </message>
+    <message>
+        <source>above %1 and at most %2</source>
+        <translation>over %1 og højst %2</translation>
+    </message>
+    <message>
+        <source>from %1 and below %2</source>
+        <translation>fra %1 og under %2</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>a whole number %1</source>
+        <translation>et heltal %1</translation>
+    </message>
+    <message>
+        <source>a number %1</source>
+        <translation>et tal %1</translation>
+    </message>
+    <message>
+        <source> (required)</source>
+        <translation> (påkrævet)</translation>
+    </message>
+    <message>
+        <source> (default: %1)</source>
+        <translation> (standard: %1)</translation>
+    </message>
+    <message>
+        <source>end the options: every word after it is a file</source>
+        <translation>afslut tilvalgene: hvert ord efter er en fil</translation>
+    </message>
+    <message>
+        <source>A DESIGN.dmd of - is read from standard input; an output of - is written to
+standard output.
+</source>
+        <translation>En DESIGN.dmd, der er -, læses fra standard ind; et output, der er -, skrives
+til standard ud.
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  bad usage: an unknown option, a bad value, a refused output name
+  2  the design could not be read or was refused
+  3  the output could not be written (the system&apos;s reason is given)
+</source>
+        <translation>Afslutningsstatus:
+  0  færdig
+  1  forkert brug: et ukendt tilvalg, en ugyldig værdi, et afvist outputnavn
+  2  mønstret kunne ikke læses eller blev afvist
+  3  output kunne ikke skrives (systemets grund oplyses)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>ukendt tilvalg &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>tilvalget &apos;%1&apos; tager ingen værdi</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>tilvalget &apos;%1&apos; kræver en værdi</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 skal være %2, ikke &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is needed</source>
+        <translation>%1 kræves</translation>
+    </message>
+    <message>
+        <source>too few files named</source>
+        <translation>for få filer angivet</translation>
+    </message>
+    <message>
+        <source>too many files named</source>
+        <translation>for mange filer angivet</translation>
+    </message>
+    <message>
+        <source>Prints the cutting and sewing plan of a design: the panels of each banner and, for each colour, the pieces to cut laid out on its fabric and the length to buy, as the Cutting list window shows it.</source>
+        <translation>Udskriver klippe- og syplanen for et mønster: delene i hver bane og, for hver farve, stykkerne, der skal klippes, lagt ud på stoffet og længden, der skal købes, som vinduet Klippeliste viser den.</translation>
+    </message>
+    <message>
+        <source>the width of the fabric, selvedge to selvedge, in the units</source>
+        <translation>stoffets bredde, fra ægkant til ægkant, i enhederne</translation>
+    </message>
+    <message>
+        <source>44 in or 112 cm</source>
+        <translation>44 in eller 112 cm</translation>
+    </message>
+    <message>
+        <source>the trim cut off each selvedge, in the units</source>
+        <translation>det, der skæres af hver ægkant, i enhederne</translation>
+    </message>
+    <message>
+        <source>1/2 in or 1 cm</source>
+        <translation>1/2 in eller 1 cm</translation>
+    </message>
+    <message>
+        <source>the seam allowance on each sewn edge of a panel, in the units</source>
+        <translation>sømrummet på hver syet kant af en del, i enhederne</translation>
+    </message>
+    <message>
+        <source>1/4 in or 0.6 cm</source>
+        <translation>1/4 in eller 0.6 cm</translation>
+    </message>
+    <message>
+        <source>the allowance on each end of a piece joined to another, in the units</source>
+        <translation>rum på hver ende af et stykke, der samles med et andet, i enhederne</translation>
+    </message>
+    <message>
+        <source>the seam allowance</source>
+        <translation>sømrummet</translation>
+    </message>
+    <message>
+        <source>percent added to each length for shrinking and straightening</source>
+        <translation>procent, der lægges til hver længde for krympning og retning</translation>
+    </message>
+    <message>
+        <source>the shop sells multiples of this length, in the units</source>
+        <translation>butikken sælger multipla af denne længde, i enhederne</translation>
+    </message>
+    <message>
+        <source>4.5 in (1/8 yd) or 10 cm</source>
+        <translation>4.5 in (1/8 yd) eller 10 cm</translation>
+    </message>
+    <message>
+        <source>the form of the plan</source>
+        <translation>planens form</translation>
+    </message>
+    <message>
+        <source>also writes the cutting diagrams as a picture, OUT.svg or OUT.png</source>
+        <translation>skriver også klippeskitserne som et billede, UD.svg eller UD.png</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>intet billede</translation>
+    </message>
+    <message>
+        <source>where the plan goes: a file, or - for standard output</source>
+        <translation>hvor planen går hen: en fil, eller - for standard ud</translation>
+    </message>
+    <message>
+        <source>the diagram must end in .svg or .png: &apos;%1&apos;</source>
+        <translation>skitsen skal ende på .svg eller .png: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot plan %1: a length of the design is too large to cut from fabric.</source>
+        <translation>Kan ikke planlægge %1: en længde i mønstret er for stor til at klippe af stof.</translation>
+    </message>
+    <message>
+        <source>could not write %1: the picture could not be made</source>
+        <translation>kunne ikke skrive %1: billedet kunne ikke laves</translation>
+    </message>
+    <message>
+        <source>the design window needs a display; the commands work without one (weftora --help lists them)</source>
+        <translation>mønstervinduet kræver en skærm; kommandoerne virker uden (weftora --help viser dem)</translation>
+    </message>
 </context>
 <context>
     <name>CuttingList</name>
@@ -546,6 +1555,194 @@ Listen kunne ikke gemmes som </translation>
     <message>
         <source>A length of the design is too large to cut from fabric.</source>
         <translation>En længde i mønstret er for stor til at klippe af stof.</translation>
+    </message>
+    <message>
+        <source>%1 sq m</source>
+        <translation>%1 m²</translation>
+    </message>
+    <message>
+        <source>%1 sq yd</source>
+        <translation>%1 yd²</translation>
+    </message>
+    <message>
+        <source>The Fabric plan counts %1 strips; the rug on screen weaves %2; this list is for the rug on screen</source>
+        <translation>Stofplanen tæller %1 strimler; tæppet på skærmen væver %2; denne liste gælder tæppet på skærmen</translation>
+    </message>
+    <message>
+        <source>%1 is wider than the fabric</source>
+        <translation>%1 er bredere end stoffet</translation>
+    </message>
+    <message>
+        <source>left panel %1</source>
+        <translation>venstre del %1</translation>
+    </message>
+    <message>
+        <source>right panel %1</source>
+        <translation>højre del %1</translation>
+    </message>
+    <message>
+        <source>panel %1</source>
+        <translation>del %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: SHWOOSH rug</source>
+        <translation>Klippeskitser: SHWOOSHtæppe</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: ZIGZAG rug</source>
+        <translation>Klippeskitser: ZIGZAGtæppe</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: DIAMOND rug</source>
+        <translation>Klippeskitser: DIAMANTtæppe</translation>
+    </message>
+    <message>
+        <source>Cutting list: SHWOOSH rug</source>
+        <translation>Klippeliste: SHWOOSHtæppe</translation>
+    </message>
+    <message>
+        <source>Cutting list: ZIGZAG rug</source>
+        <translation>Klippeliste: ZIGZAGtæppe</translation>
+    </message>
+    <message>
+        <source>Cutting list: DIAMOND rug</source>
+        <translation>Klippeliste: DIAMANTtæppe</translation>
+    </message>
+    <message>
+        <source>, file %1</source>
+        <translation>, fil %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Bemærk: %1</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number above 0.</source>
+        <translation>Stofbredden skal være et tal over 0.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number of 0 or more.</source>
+        <translation>Ægkanten, der skæres af, skal være et tal på 0 eller mere.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number of 0 or more.</source>
+        <translation>Sømrummet skal være et tal på 0 eller mere.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number of 0 or more.</source>
+        <translation>Samlingsrummet skal være et tal på 0 eller mere.</translation>
+    </message>
+    <message>
+        <source>The extra must be a percentage of 0 or more.</source>
+        <translation>Ekstra skal være en procentsats på 0 eller mere.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s step must be a number above 0.</source>
+        <translation>Butikkens trin skal være et tal over 0.</translation>
+    </message>
+    <message>
+        <source>The fabric less its selvedge trim leaves no room for a panel between its seams.</source>
+        <translation>Stoffet uden den afskårne ægkant giver ikke plads til en del mellem sømmene.</translation>
+    </message>
+    <message>
+        <source>Strips %1 wide; fabric %2 wide, %3 between the selvedge trims of %4</source>
+        <translation>Strimler %1 brede; stof %2 bredt, %3 mellem de afskårne ægkanter på %4</translation>
+    </message>
+    <message>
+        <source>Seam allowance %1 on each sewn edge, %2 on each joined end; %3 percent extra; sold in steps of %4</source>
+        <translation>Sømrum %1 på hver syet kant, %2 på hver samlet ende; %3 procent ekstra; sælges i trin på %4</translation>
+    </message>
+    <message>
+        <source>Left banner: %1 panels, length %2, %3 strips</source>
+        <translation>Venstre bane: %1 dele, længde %2, %3 strimler</translation>
+    </message>
+    <message>
+        <source>Right banner: %1 panels, length %2, %3 strips</source>
+        <translation>Højre bane: %1 dele, længde %2, %3 strimler</translation>
+    </message>
+    <message>
+        <source>Banner: %1 panels, length %2, %3 strips</source>
+        <translation>Bane: %1 dele, længde %2, %3 strimler</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farve</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Øverst</translation>
+    </message>
+    <message>
+        <source>(%1, without seam allowances)</source>
+        <translation>(%1, uden sømrum)</translation>
+    </message>
+    <message>
+        <source>Fabric to buy (%1 wide)</source>
+        <translation>Stof, der skal købes (%1 bredt)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Areal</translation>
+    </message>
+    <message>
+        <source>Needed (%1)</source>
+        <translation>Behøves (%1)</translation>
+    </message>
+    <message>
+        <source>Buy (%1)</source>
+        <translation>Køb (%1)</translation>
+    </message>
+    <message>
+        <source>In the shop</source>
+        <translation>I butikken</translation>
+    </message>
+    <message>
+        <source>selvedge to selvedge</source>
+        <translation>ægkant til ægkant</translation>
+    </message>
+    <message>
+        <source>along the bolt</source>
+        <translation>langs rullen</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): cut %3 piece from %4 %5 (across x along the fabric; corner from the trim and the cut end)</source>
+        <translation>Farve %1 (%2): klip %3 stykke af %4 %5 (på tværs x langs stoffet; hjørnet fra ægkanten og den klippede ende)</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): cut %3 pieces from %4 %5 (across x along the fabric; corner from the trim and the cut end)</source>
+        <translation>Farve %1 (%2): klip %3 stykker af %4 %5 (på tværs x langs stoffet; hjørnet fra ægkanten og den klippede ende)</translation>
+    </message>
+    <message>
+        <source>at %1, %2</source>
+        <translation>ved %1; %2</translation>
+    </message>
+    <message>
+        <source>Fabric %1 wide, %2 between the selvedge trims (grey); seams %3, joins %4</source>
+        <translation>Stof %1 bredt, %2 mellem de afskårne ægkanter (grå); sømme %3, samlinger %4</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2: buy %3 (%4)</source>
+        <translation>Farve %1, %2: køb %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 piece from %2 of fabric</source>
+        <translation>%1 stykke af %2 stof</translation>
+    </message>
+    <message>
+        <source>%1 pieces from %2 of fabric</source>
+        <translation>%1 stykker af %2 stof</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +2696,13 @@ Vil du erstatte den?</translation>
     </message>
 </context>
 <context>
+    <name>RatioExplorer</name>
+    <message>
+        <source>%1 repeats</source>
+        <translation>%1 rapporter</translation>
+    </message>
+</context>
+<context>
     <name>Shortcuts</name>
     <message>
         <source>Context menu</source>
@@ -1709,6 +2913,86 @@ Vil du erstatte den?</translation>
     <message>
         <source>A kept unsaved design could not be read: %1</source>
         <translation>Et bevaret, ikke-gemt mønster kunne ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>ratio %1</source>
+        <translation>forhold %1</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Diamant</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>ZigZag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Fabric</source>
+        <translation>Stof</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Gem fil</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>rug width</source>
+        <translation>tæppets bredde</translation>
+    </message>
+    <message>
+        <source>rug length</source>
+        <translation>tæppets længde</translation>
+    </message>
+    <message>
+        <source>picks per inch</source>
+        <translation>skud pr. tomme</translation>
+    </message>
+    <message>
+        <source>unwoven width</source>
+        <translation>uvævet bredde</translation>
+    </message>
+    <message>
+        <source>repeat ratio</source>
+        <translation>rapportforhold</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-forøgelse</translation>
+    </message>
+    <message>
+        <source>segment sizes</source>
+        <translation>feltstørrelser</translation>
+    </message>
+    <message>
+        <source>segment colors</source>
+        <translation>feltfarver</translation>
+    </message>
+    <message>
+        <source>reversal points</source>
+        <translation>vendepunkter</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>strip correction</source>
+        <translation>strimmelretning</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Åbn %1</translation>
+    </message>
+    <message>
+        <source>restore unsaved design</source>
+        <translation>gendan ikke gemt mønster</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,1019 @@
         <source>No pair is too alike.</source>
         <translation>Kein Paar ist zu ähnlich.</translation>
     </message>
+    <message>
+        <source>protan</source>
+        <translation>protan</translation>
+    </message>
+    <message>
+        <source>deutan</source>
+        <translation>deutan</translation>
+    </message>
+    <message>
+        <source>tritan</source>
+        <translation>tritan</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Protan</source>
+        <translation>Protan</translation>
+    </message>
+    <message>
+        <source>Deutan</source>
+        <translation>Deutan</translation>
+    </message>
+    <message>
+        <source>Tritan</source>
+        <translation>Tritan</translation>
+    </message>
+    <message>
+        <source>same colour</source>
+        <translation>gleiche Farbe</translation>
+    </message>
+    <message>
+        <source>WARNING below 10:</source>
+        <translation>WARNUNG unter 10:</translation>
+    </message>
+    <message>
+        <source>No neighbouring segments: the design has fewer than two.</source>
+        <translation>Keine benachbarten Abschnitte: das Muster hat weniger als zwei.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>alice blue</source>
+        <translation>Aliceblau</translation>
+    </message>
+    <message>
+        <source>antique white</source>
+        <translation>Antikweiß</translation>
+    </message>
+    <message>
+        <source>aquamarine</source>
+        <translation>Aquamarin</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>Azurblau</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>Beige</translation>
+    </message>
+    <message>
+        <source>bisque</source>
+        <translation>Biskuit</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>blanched almond</source>
+        <translation>Mandelweiß</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>blue violet</source>
+        <translation>Blauviolett</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>burlywood</source>
+        <translation>Holzbraun</translation>
+    </message>
+    <message>
+        <source>cadet blue</source>
+        <translation>Kadettblau</translation>
+    </message>
+    <message>
+        <source>chartreuse</source>
+        <translation>Chartreuse</translation>
+    </message>
+    <message>
+        <source>chocolate</source>
+        <translation>Schokolade</translation>
+    </message>
+    <message>
+        <source>coral</source>
+        <translation>Koralle</translation>
+    </message>
+    <message>
+        <source>cornflower blue</source>
+        <translation>Kornblumenblau</translation>
+    </message>
+    <message>
+        <source>cornsilk</source>
+        <translation>Maisseide</translation>
+    </message>
+    <message>
+        <source>crimson</source>
+        <translation>Karmesinrot</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>Dunkelblau</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>Dunkelcyan</translation>
+    </message>
+    <message>
+        <source>dark goldenrod</source>
+        <translation>Dunkles Goldrute</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>Dunkelgrau</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <translation>Dunkelkhaki</translation>
+    </message>
+    <message>
+        <source>dark magenta</source>
+        <translation>Dunkelmagenta</translation>
+    </message>
+    <message>
+        <source>dark olive green</source>
+        <translation>Dunkles Olivgrün</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>Dunkelorange</translation>
+    </message>
+    <message>
+        <source>dark orchid</source>
+        <translation>Dunkle Orchidee</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>dark salmon</source>
+        <translation>Dunkles Lachsrosa</translation>
+    </message>
+    <message>
+        <source>dark sea green</source>
+        <translation>Dunkles Seegrün</translation>
+    </message>
+    <message>
+        <source>dark slate blue</source>
+        <translation>Dunkles Schieferblau</translation>
+    </message>
+    <message>
+        <source>dark slate gray</source>
+        <translation>Dunkles Schiefergrau</translation>
+    </message>
+    <message>
+        <source>dark turquoise</source>
+        <translation>Dunkeltürkis</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <translation>Dunkelviolett</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>Tiefrosa</translation>
+    </message>
+    <message>
+        <source>deep sky blue</source>
+        <translation>Tiefes Himmelblau</translation>
+    </message>
+    <message>
+        <source>dim gray</source>
+        <translation>Trübgrau</translation>
+    </message>
+    <message>
+        <source>dodger blue</source>
+        <translation>Dodgerblau</translation>
+    </message>
+    <message>
+        <source>firebrick</source>
+        <translation>Ziegelrot</translation>
+    </message>
+    <message>
+        <source>floral white</source>
+        <translation>Blütenweiß</translation>
+    </message>
+    <message>
+        <source>forest green</source>
+        <translation>Waldgrün</translation>
+    </message>
+    <message>
+        <source>gainsboro</source>
+        <translation>Gainsboro-Grau</translation>
+    </message>
+    <message>
+        <source>ghost white</source>
+        <translation>Geisterweiß</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>goldenrod</source>
+        <translation>Goldrute</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>green yellow</source>
+        <translation>Grüngelb</translation>
+    </message>
+    <message>
+        <source>honeydew</source>
+        <translation>Honigmelone</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>Leuchtrosa</translation>
+    </message>
+    <message>
+        <source>indian red</source>
+        <translation>Indischrot</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>ivory</source>
+        <translation>Elfenbein</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>Khaki</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>Lavendel</translation>
+    </message>
+    <message>
+        <source>lavender blush</source>
+        <translation>Lavendelrosa</translation>
+    </message>
+    <message>
+        <source>lawn green</source>
+        <translation>Rasengrün</translation>
+    </message>
+    <message>
+        <source>lemon chiffon</source>
+        <translation>Zitronenchiffon</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>light coral</source>
+        <translation>Helles Korallrot</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>Hellcyan</translation>
+    </message>
+    <message>
+        <source>light goldenrod yellow</source>
+        <translation>Helles Goldrutengelb</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>Hellrosa</translation>
+    </message>
+    <message>
+        <source>light salmon</source>
+        <translation>Helles Lachsrosa</translation>
+    </message>
+    <message>
+        <source>light sea green</source>
+        <translation>Helles Seegrün</translation>
+    </message>
+    <message>
+        <source>light sky blue</source>
+        <translation>Helles Himmelblau</translation>
+    </message>
+    <message>
+        <source>light slate gray</source>
+        <translation>Helles Schiefergrau</translation>
+    </message>
+    <message>
+        <source>light steel blue</source>
+        <translation>Helles Stahlblau</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>Hellgelb</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>Limettengrün</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>Limonengrün</translation>
+    </message>
+    <message>
+        <source>linen</source>
+        <translation>Leinen</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>medium aquamarine</source>
+        <translation>Mittleres Aquamarin</translation>
+    </message>
+    <message>
+        <source>medium blue</source>
+        <translation>Mittelblau</translation>
+    </message>
+    <message>
+        <source>medium orchid</source>
+        <translation>Mittlere Orchidee</translation>
+    </message>
+    <message>
+        <source>medium purple</source>
+        <translation>Mittleres Lila</translation>
+    </message>
+    <message>
+        <source>medium sea green</source>
+        <translation>Mittleres Seegrün</translation>
+    </message>
+    <message>
+        <source>medium slate blue</source>
+        <translation>Mittleres Schieferblau</translation>
+    </message>
+    <message>
+        <source>medium spring green</source>
+        <translation>Mittleres Frühlingsgrün</translation>
+    </message>
+    <message>
+        <source>medium turquoise</source>
+        <translation>Mittleres Türkis</translation>
+    </message>
+    <message>
+        <source>medium violet red</source>
+        <translation>Mittleres Violettrot</translation>
+    </message>
+    <message>
+        <source>midnight blue</source>
+        <translation>Mitternachtsblau</translation>
+    </message>
+    <message>
+        <source>mint cream</source>
+        <translation>Minzcreme</translation>
+    </message>
+    <message>
+        <source>misty rose</source>
+        <translation>Altrosa</translation>
+    </message>
+    <message>
+        <source>moccasin</source>
+        <translation>Mokassin</translation>
+    </message>
+    <message>
+        <source>navajo white</source>
+        <translation>Navajoweiß</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>old lace</source>
+        <translation>Altspitze</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>olive drab</source>
+        <translation>Olivgrau</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>orange red</source>
+        <translation>Orangerot</translation>
+    </message>
+    <message>
+        <source>orchid</source>
+        <translation>Orchidee</translation>
+    </message>
+    <message>
+        <source>pale goldenrod</source>
+        <translation>Blasse Goldrute</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>Blassgrün</translation>
+    </message>
+    <message>
+        <source>pale turquoise</source>
+        <translation>Blasstürkis</translation>
+    </message>
+    <message>
+        <source>pale violet red</source>
+        <translation>Blasses Violettrot</translation>
+    </message>
+    <message>
+        <source>papaya whip</source>
+        <translation>Papayacreme</translation>
+    </message>
+    <message>
+        <source>peach puff</source>
+        <translation>Pfirsich</translation>
+    </message>
+    <message>
+        <source>peru</source>
+        <translation>Peru</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>plum</source>
+        <translation>Pflaume</translation>
+    </message>
+    <message>
+        <source>powder blue</source>
+        <translation>Puderblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>rebecca purple</source>
+        <translation>Rebeccalila</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>rosy brown</source>
+        <translation>Rosabraun</translation>
+    </message>
+    <message>
+        <source>royal blue</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>saddle brown</source>
+        <translation>Sattelbraun</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>Lachsrosa</translation>
+    </message>
+    <message>
+        <source>sandy brown</source>
+        <translation>Sandbraun</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>Seegrün</translation>
+    </message>
+    <message>
+        <source>seashell</source>
+        <translation>Muschelweiß</translation>
+    </message>
+    <message>
+        <source>sienna</source>
+        <translation>Siena</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>slate blue</source>
+        <translation>Schieferblau</translation>
+    </message>
+    <message>
+        <source>slate gray</source>
+        <translation>Schiefergrau</translation>
+    </message>
+    <message>
+        <source>snow</source>
+        <translation>Schneeweiß</translation>
+    </message>
+    <message>
+        <source>spring green</source>
+        <translation>Frühlingsgrün</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>Stahlblau</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>Hellbraun</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>thistle</source>
+        <translation>Distel</translation>
+    </message>
+    <message>
+        <source>tomato</source>
+        <translation>Tomatenrot</translation>
+    </message>
+    <message>
+        <source>turquoise</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>wheat</source>
+        <translation>Weizen</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>white smoke</source>
+        <translation>Rauchweiß</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>Gelbgrün</translation>
+    </message>
+    <message>
+        <source>Colour %1: %2, RGB %3, %4, %5</source>
+        <translation>Farbe %1: %2, RGB %3, %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: weftora </source>
+        <translation>Aufruf: weftora </translation>
+    </message>
+    <message>
+        <source>Weftora designs rag rugs woven with one continuous strip of pieced fabric. With
+no command it opens the design window (on DESIGN.dmd when one is named); the
+window needs a display. The commands need none:
+</source>
+        <translation>Weftora entwirft Fleckerlteppiche, die aus einem einzigen durchgehenden
+Streifen angestückten Stoffs gewebt werden. Ohne Befehl öffnet es das
+Musterfenster (mit DESIGN.dmd, wenn eines genannt ist); das Fenster braucht
+einen Bildschirm. Die Befehle brauchen keinen:
+</translation>
+    </message>
+    <message>
+        <source>weftora COMMAND --help tells what each option means and its default.
+</source>
+        <translation>weftora BEFEHL --help sagt, was jede Option bedeutet und was ihre Vorgabe ist.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>end the options: the word after it is the design to open</source>
+        <translation>beendet die Optionen: das Wort danach ist das zu öffnende Muster</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  bad usage: an unknown command or option, a bad value, a refused output
+     name, or no display for the window
+  2  the design could not be read or was refused
+  3  the output could not be written (the system&apos;s reason is given)
+</source>
+        <translation>Rückgabewert:
+  0  fertig
+  1  falscher Aufruf: ein unbekannter Befehl oder eine unbekannte Option, ein
+     falscher Wert, ein abgelehnter Ausgabename oder kein Bildschirm für das
+     Fenster
+  2  das Muster konnte nicht gelesen werden oder wurde abgelehnt
+  3  die Ausgabe konnte nicht geschrieben werden (der Grund des Systems wird
+     genannt)
+</translation>
+    </message>
+    <message>
+        <source>unknown command or option &apos;%1&apos;</source>
+        <translation>unbekannter Befehl oder unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Prints the colour check of a design: the neighbouring colours that are hard to tell apart, as the Colour check window shows them.</source>
+        <translation>Gibt die Farbprüfung eines Musters aus: die benachbarten Farben, die schwer auseinanderzuhalten sind, wie das Fenster Farbprüfung sie zeigt.</translation>
+    </message>
+    <message>
+        <source>the form of the check</source>
+        <translation>die Form der Prüfung</translation>
+    </message>
+    <message>
+        <source>where the check goes: a file, or - for standard output</source>
+        <translation>wohin die Prüfung geht: eine Datei oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is the design itself; name another file for the output</source>
+        <translation>&apos;%1&apos; ist das Muster selbst; eine andere Datei für die Ausgabe nennen</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>the output must end in %1 (or be - for standard output): &apos;%2&apos;</source>
+        <translation>die Ausgabe muss auf %1 enden (oder - für die Standardausgabe sein): &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>could not write standard output</source>
+        <translation>konnte nicht auf die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>konnte %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cm, or in where the locale measures in inches</source>
+        <translation>cm, oder in, wo das Gebietsschema in Zoll misst</translation>
+    </message>
+    <message>
+        <source>Prints where the colours of a design stand away from their places when the strip is cut some percent short and some percent long.</source>
+        <translation>Gibt aus, wo die Farben eines Musters von ihren Plätzen abweichen, wenn der Streifen einige Prozent zu kurz und einige Prozent zu lang geschnitten wird.</translation>
+    </message>
+    <message>
+        <source>how much shorter and longer the strip is, in percent</source>
+        <translation>wie viel kürzer und länger der Streifen ist, in Prozent</translation>
+    </message>
+    <message>
+        <source>the units of the figures</source>
+        <translation>die Einheiten der Zahlen</translation>
+    </message>
+    <message>
+        <source>the form of the figures</source>
+        <translation>die Form der Zahlen</translation>
+    </message>
+    <message>
+        <source>where the figures goes: a file, or - for standard output</source>
+        <translation>wohin die Zahlen gehen: eine Datei oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Draws the ratio explorer&apos;s row of rugs of a design, each woven at another repeat ratio, as a PNG picture.</source>
+        <translation>Zeichnet die Reihe von Teppichen der Verhältniserkundung eines Musters, jeder mit einem anderen Rapportverhältnis gewebt, als PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>the first ratio of the row (0.51 at the least)</source>
+        <translation>das erste Verhältnis der Reihe (mindestens 0.51)</translation>
+    </message>
+    <message>
+        <source>the design&apos;s ratio less 0.3</source>
+        <translation>das Verhältnis des Musters minus 0.3</translation>
+    </message>
+    <message>
+        <source>the last ratio of the row</source>
+        <translation>das letzte Verhältnis der Reihe</translation>
+    </message>
+    <message>
+        <source>the design&apos;s ratio plus 0.3</source>
+        <translation>das Verhältnis des Musters plus 0.3</translation>
+    </message>
+    <message>
+        <source>how many rugs the row has, from 1 to 100</source>
+        <translation>wie viele Teppiche die Reihe hat, von 1 bis 100</translation>
+    </message>
+    <message>
+        <source>--from must not be above --to (%1 is above %2)</source>
+        <translation>--from darf nicht über --to liegen (%1 liegt über %2)</translation>
+    </message>
+    <message>
+        <source>the rug of %1 has less than one pixel per pick; there is nothing to draw</source>
+        <translation>der Teppich von %1 hat weniger als ein Pixel pro Schuss; es gibt nichts zu zeichnen</translation>
+    </message>
+    <message>
+        <source>could not make the picture of %1</source>
+        <translation>konnte das Bild von %1 nicht machen</translation>
+    </message>
+    <message>
+        <source>Draws a design as the window shows it, or as Print would print it, into a PNG, SVG or PDF file, with no window and no display. The picture&apos;s form is the output&apos;s extension.</source>
+        <translation>Zeichnet ein Muster, wie das Fenster es zeigt oder wie Drucken es drucken würde, in eine PNG-, SVG- oder PDF-Datei, ohne Fenster und ohne Bildschirm. Die Form des Bildes ist die Endung der Ausgabe.</translation>
+    </message>
+    <message>
+        <source>what is drawn: the rug window, the fabric plan, or the printed sheet (PDF only)</source>
+        <translation>was gezeichnet wird: das Teppichfenster, der Stoffplan oder das gedruckte Blatt (nur PDF)</translation>
+    </message>
+    <message>
+        <source>rug for a picture, sheet for a PDF</source>
+        <translation>rug für ein Bild, sheet für ein PDF</translation>
+    </message>
+    <message>
+        <source>the size of the screen the window is drawn for, in pixels</source>
+        <translation>die Größe des Bildschirms, für den das Fenster gezeichnet wird, in Pixeln</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s pixels per screen pixel (PNG only)</source>
+        <translation>die Pixel des Bildes pro Bildschirmpixel (nur PNG)</translation>
+    </message>
+    <message>
+        <source>the colours as seen with that colour vision, as View as shows them</source>
+        <translation>die Farben, wie sie mit diesem Farbsehen erscheinen, wie Ansicht als sie zeigt</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s form</source>
+        <translation>die Form des Bildes</translation>
+    </message>
+    <message>
+        <source>the output&apos;s extension; png for -</source>
+        <translation>die Endung der Ausgabe; png für -</translation>
+    </message>
+    <message>
+        <source>--screen must be WIDTHxHEIGHT in pixels (100 to %1 each), not &apos;%2&apos;</source>
+        <translation>--screen muss BREITExHÖHE in Pixeln sein (je 100 bis %1), nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--format %1 is not the form of &apos;%2&apos;</source>
+        <translation>--format %1 ist nicht die Form von &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--view sheet is the printed page: name an OUT.pdf</source>
+        <translation>--view sheet ist die gedruckte Seite: eine AUS.pdf nennen</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG pictures</source>
+        <translation>--scale gilt für PNG-Bilder</translation>
+    </message>
+    <message>
+        <source>could not make the picture for %1 in the temporary folder %2</source>
+        <translation>konnte das Bild für %1 im temporären Ordner %2 nicht machen</translation>
+    </message>
+    <message>
+        <source>Prints the weaving guide&apos;s card for one pick of a design: its colour, where it lies and what comes next.</source>
+        <translation>Gibt die Karte der Webanleitung für einen Schuss eines Musters aus: seine Farbe, wo er liegt und was als Nächstes kommt.</translation>
+    </message>
+    <message>
+        <source>the pick, counted from 1 at the start of the rug</source>
+        <translation>der Schuss, gezählt ab 1 am Anfang des Teppichs</translation>
+    </message>
+    <message>
+        <source>the form of the card</source>
+        <translation>die Form der Karte</translation>
+    </message>
+    <message>
+        <source>where the card goes: a file, or - for standard output</source>
+        <translation>wohin die Karte geht: eine Datei oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>--pick must be a whole number from 1, not &apos;%1&apos;</source>
+        <translation>--pick muss eine ganze Zahl ab 1 sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the rug has %1 picks; --pick %2 is beyond it</source>
+        <translation>der Teppich hat %1 Schüsse; --pick %2 liegt dahinter</translation>
+    </message>
+    <message>
+        <source>above %1 and below %2</source>
+        <translation>über %1 und unter %2</translation>
+    </message>
+    <message>
+        <source>above %1 and at most %2</source>
+        <translation>über %1 und höchstens %2</translation>
+    </message>
+    <message>
+        <source>from %1 and below %2</source>
+        <translation>ab %1 und unter %2</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>a whole number %1</source>
+        <translation>eine ganze Zahl %1</translation>
+    </message>
+    <message>
+        <source>a number %1</source>
+        <translation>eine Zahl %1</translation>
+    </message>
+    <message>
+        <source> (required)</source>
+        <translation> (erforderlich)</translation>
+    </message>
+    <message>
+        <source> (default: %1)</source>
+        <translation> (Vorgabe: %1)</translation>
+    </message>
+    <message>
+        <source>end the options: every word after it is a file</source>
+        <translation>beendet die Optionen: jedes Wort danach ist eine Datei</translation>
+    </message>
+    <message>
+        <source>A DESIGN.dmd of - is read from standard input; an output of - is written to
+standard output.
+</source>
+        <translation>Ein DESIGN.dmd von - wird von der Standardeingabe gelesen; eine Ausgabe von -
+wird auf die Standardausgabe geschrieben.
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  bad usage: an unknown option, a bad value, a refused output name
+  2  the design could not be read or was refused
+  3  the output could not be written (the system&apos;s reason is given)
+</source>
+        <translation>Rückgabewert:
+  0  fertig
+  1  falscher Aufruf: eine unbekannte Option, ein falscher Wert, ein
+     abgelehnter Ausgabename
+  2  das Muster konnte nicht gelesen werden oder wurde abgelehnt
+  3  die Ausgabe konnte nicht geschrieben werden (der Grund des Systems wird
+     genannt)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>die Option &apos;%1&apos; nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>die Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 muss %2 sein, nicht &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is needed</source>
+        <translation>%1 wird gebraucht</translation>
+    </message>
+    <message>
+        <source>too few files named</source>
+        <translation>zu wenige Dateien genannt</translation>
+    </message>
+    <message>
+        <source>too many files named</source>
+        <translation>zu viele Dateien genannt</translation>
+    </message>
+    <message>
+        <source>Prints the cutting and sewing plan of a design: the panels of each banner and, for each colour, the pieces to cut laid out on its fabric and the length to buy, as the Cutting list window shows it.</source>
+        <translation>Gibt den Zuschnitt- und Nähplan eines Musters aus: die Teile jeder Bahn und für jede Farbe die zu schneidenden Stücke auf ihrem Stoff ausgelegt und die zu kaufende Länge, wie das Fenster Zuschnittliste ihn zeigt.</translation>
+    </message>
+    <message>
+        <source>the width of the fabric, selvedge to selvedge, in the units</source>
+        <translation>die Breite des Stoffs von Webkante zu Webkante, in den Einheiten</translation>
+    </message>
+    <message>
+        <source>44 in or 112 cm</source>
+        <translation>44 in oder 112 cm</translation>
+    </message>
+    <message>
+        <source>the trim cut off each selvedge, in the units</source>
+        <translation>der Beschnitt an jeder Webkante, in den Einheiten</translation>
+    </message>
+    <message>
+        <source>1/2 in or 1 cm</source>
+        <translation>1/2 in oder 1 cm</translation>
+    </message>
+    <message>
+        <source>the seam allowance on each sewn edge of a panel, in the units</source>
+        <translation>die Nahtzugabe an jeder genähten Kante eines Teils, in den Einheiten</translation>
+    </message>
+    <message>
+        <source>1/4 in or 0.6 cm</source>
+        <translation>1/4 in oder 0.6 cm</translation>
+    </message>
+    <message>
+        <source>the allowance on each end of a piece joined to another, in the units</source>
+        <translation>die Zugabe an jedem Ende eines Stücks, das an ein anderes angestückt wird, in den Einheiten</translation>
+    </message>
+    <message>
+        <source>the seam allowance</source>
+        <translation>die Nahtzugabe</translation>
+    </message>
+    <message>
+        <source>percent added to each length for shrinking and straightening</source>
+        <translation>Prozent, die jeder Länge für Einlaufen und Geradeschneiden zugegeben werden</translation>
+    </message>
+    <message>
+        <source>the shop sells multiples of this length, in the units</source>
+        <translation>der Laden verkauft Vielfache dieser Länge, in den Einheiten</translation>
+    </message>
+    <message>
+        <source>4.5 in (1/8 yd) or 10 cm</source>
+        <translation>4.5 in (1/8 yd) oder 10 cm</translation>
+    </message>
+    <message>
+        <source>the form of the plan</source>
+        <translation>die Form des Plans</translation>
+    </message>
+    <message>
+        <source>also writes the cutting diagrams as a picture, OUT.svg or OUT.png</source>
+        <translation>schreibt auch die Zuschnittpläne als Bild, AUS.svg oder AUS.png</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>where the plan goes: a file, or - for standard output</source>
+        <translation>wohin der Plan geht: eine Datei oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>the diagram must end in .svg or .png: &apos;%1&apos;</source>
+        <translation>der Plan muss auf .svg oder .png enden: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot plan %1: a length of the design is too large to cut from fabric.</source>
+        <translation>%1 lässt sich nicht planen: eine Länge des Musters ist zu groß, um sie aus Stoff zu schneiden.</translation>
+    </message>
+    <message>
+        <source>could not write %1: the picture could not be made</source>
+        <translation>konnte %1 nicht schreiben: das Bild ließ sich nicht machen</translation>
+    </message>
+    <message>
+        <source>the design window needs a display; the commands work without one (weftora --help lists them)</source>
+        <translation>das Musterfenster braucht einen Bildschirm; die Befehle gehen ohne (weftora --help listet sie)</translation>
+    </message>
 </context>
 <context>
     <name>CuttingList</name>
@@ -546,6 +1559,194 @@ Die Liste konnte nicht gespeichert werden als </translation>
     <message>
         <source>A length of the design is too large to cut from fabric.</source>
         <translation>Eine Länge des Musters ist zu groß, um sie aus Stoff zu schneiden.</translation>
+    </message>
+    <message>
+        <source>%1 sq m</source>
+        <translation>%1 m²</translation>
+    </message>
+    <message>
+        <source>%1 sq yd</source>
+        <translation>%1 yd²</translation>
+    </message>
+    <message>
+        <source>The Fabric plan counts %1 strips; the rug on screen weaves %2; this list is for the rug on screen</source>
+        <translation>Der Stoffplan zählt %1 Streifen; der Teppich auf dem Bildschirm webt %2; diese Liste gilt für den Teppich auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>%1 is wider than the fabric</source>
+        <translation>%1 ist breiter als der Stoff</translation>
+    </message>
+    <message>
+        <source>left panel %1</source>
+        <translation>linkes Teil %1</translation>
+    </message>
+    <message>
+        <source>right panel %1</source>
+        <translation>rechtes Teil %1</translation>
+    </message>
+    <message>
+        <source>panel %1</source>
+        <translation>Teil %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: SHWOOSH rug</source>
+        <translation>Zuschnittpläne: SHWOOSHteppich</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: ZIGZAG rug</source>
+        <translation>Zuschnittpläne: ZICKZACKteppich</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: DIAMOND rug</source>
+        <translation>Zuschnittpläne: RAUTENteppich</translation>
+    </message>
+    <message>
+        <source>Cutting list: SHWOOSH rug</source>
+        <translation>Zuschnittliste: SHWOOSHteppich</translation>
+    </message>
+    <message>
+        <source>Cutting list: ZIGZAG rug</source>
+        <translation>Zuschnittliste: ZICKZACKteppich</translation>
+    </message>
+    <message>
+        <source>Cutting list: DIAMOND rug</source>
+        <translation>Zuschnittliste: RAUTENteppich</translation>
+    </message>
+    <message>
+        <source>, file %1</source>
+        <translation>, Datei %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number above 0.</source>
+        <translation>Die Stoffbreite muss eine Zahl über 0 sein.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number of 0 or more.</source>
+        <translation>Der Webkantenbeschnitt muss eine Zahl von 0 oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number of 0 or more.</source>
+        <translation>Die Nahtzugabe muss eine Zahl von 0 oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number of 0 or more.</source>
+        <translation>Die Zugabe für Anstückungen muss eine Zahl von 0 oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>The extra must be a percentage of 0 or more.</source>
+        <translation>Die Zugabe muss ein Prozentsatz von 0 oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s step must be a number above 0.</source>
+        <translation>Der Verkaufsschritt des Ladens muss eine Zahl über 0 sein.</translation>
+    </message>
+    <message>
+        <source>The fabric less its selvedge trim leaves no room for a panel between its seams.</source>
+        <translation>Der Stoff ohne den Webkantenbeschnitt lässt zwischen den Nähten keinen Platz für ein Teil.</translation>
+    </message>
+    <message>
+        <source>Strips %1 wide; fabric %2 wide, %3 between the selvedge trims of %4</source>
+        <translation>Streifen %1 breit; Stoff %2 breit, %3 zwischen den Webkantenbeschnitten von %4</translation>
+    </message>
+    <message>
+        <source>Seam allowance %1 on each sewn edge, %2 on each joined end; %3 percent extra; sold in steps of %4</source>
+        <translation>Nahtzugabe %1 an jeder genähten Kante, %2 an jedem angestückten Ende; %3 Prozent Zugabe; verkauft in Schritten von %4</translation>
+    </message>
+    <message>
+        <source>Left banner: %1 panels, length %2, %3 strips</source>
+        <translation>Linke Bahn: %1 Teile, Länge %2, %3 Streifen</translation>
+    </message>
+    <message>
+        <source>Right banner: %1 panels, length %2, %3 strips</source>
+        <translation>Rechte Bahn: %1 Teile, Länge %2, %3 Streifen</translation>
+    </message>
+    <message>
+        <source>Banner: %1 panels, length %2, %3 strips</source>
+        <translation>Bahn: %1 Teile, Länge %2, %3 Streifen</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>(%1, without seam allowances)</source>
+        <translation>(%1, ohne Nahtzugaben)</translation>
+    </message>
+    <message>
+        <source>Fabric to buy (%1 wide)</source>
+        <translation>Zu kaufender Stoff (%1 breit)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Needed (%1)</source>
+        <translation>Benötigt (%1)</translation>
+    </message>
+    <message>
+        <source>Buy (%1)</source>
+        <translation>Kaufen (%1)</translation>
+    </message>
+    <message>
+        <source>In the shop</source>
+        <translation>Im Laden</translation>
+    </message>
+    <message>
+        <source>selvedge to selvedge</source>
+        <translation>Webkante zu Webkante</translation>
+    </message>
+    <message>
+        <source>along the bolt</source>
+        <translation>längs der Stoffbahn</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): cut %3 piece from %4 %5 (across x along the fabric; corner from the trim and the cut end)</source>
+        <translation>Farbe %1 (%2): %3 Stück aus %4 %5 schneiden (quer x längs des Stoffs; Ecke vom Beschnitt und vom geschnittenen Ende)</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): cut %3 pieces from %4 %5 (across x along the fabric; corner from the trim and the cut end)</source>
+        <translation>Farbe %1 (%2): %3 Stücke aus %4 %5 schneiden (quer x längs des Stoffs; Ecke vom Beschnitt und vom geschnittenen Ende)</translation>
+    </message>
+    <message>
+        <source>at %1, %2</source>
+        <translation>bei %1; %2</translation>
+    </message>
+    <message>
+        <source>Fabric %1 wide, %2 between the selvedge trims (grey); seams %3, joins %4</source>
+        <translation>Stoff %1 breit, %2 zwischen den Webkantenbeschnitten (grau); Nähte %3, Anstückungen %4</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2: buy %3 (%4)</source>
+        <translation>Farbe %1, %2: %3 kaufen (%4)</translation>
+    </message>
+    <message>
+        <source>%1 piece from %2 of fabric</source>
+        <translation>%1 Stück aus %2 Stoff</translation>
+    </message>
+    <message>
+        <source>%1 pieces from %2 of fabric</source>
+        <translation>%1 Stücke aus %2 Stoff</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +2700,13 @@ Soll sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>RatioExplorer</name>
+    <message>
+        <source>%1 repeats</source>
+        <translation>%1 Rapporte</translation>
+    </message>
+</context>
+<context>
     <name>Shortcuts</name>
     <message>
         <source>Context menu</source>
@@ -1709,6 +2917,86 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>A kept unsaved design could not be read: %1</source>
         <translation>Ein aufbewahrtes ungespeichertes Muster ließ sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>ratio %1</source>
+        <translation>Verhältnis %1</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>ZigZag</source>
+        <translation>Zickzack</translation>
+    </message>
+    <message>
+        <source>Fabric</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>rug width</source>
+        <translation>Teppichbreite</translation>
+    </message>
+    <message>
+        <source>rug length</source>
+        <translation>Teppichlänge</translation>
+    </message>
+    <message>
+        <source>picks per inch</source>
+        <translation>Schüsse pro Zoll</translation>
+    </message>
+    <message>
+        <source>unwoven width</source>
+        <translation>ungewebte Breite</translation>
+    </message>
+    <message>
+        <source>repeat ratio</source>
+        <translation>Rapportverhältnis</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-Zunahme</translation>
+    </message>
+    <message>
+        <source>segment sizes</source>
+        <translation>Abschnittsgrößen</translation>
+    </message>
+    <message>
+        <source>segment colors</source>
+        <translation>Abschnittsfarben</translation>
+    </message>
+    <message>
+        <source>reversal points</source>
+        <translation>Wendepunkte</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>strip correction</source>
+        <translation>Streifenkorrektur</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Öffnen von %1</translation>
+    </message>
+    <message>
+        <source>restore unsaved design</source>
+        <translation>Wiederherstellen des ungespeicherten Musters</translation>
     </message>
 </context>
 <context>

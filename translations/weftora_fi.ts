@@ -338,6 +338,1014 @@
         <source>No pair is too alike.</source>
         <translation>Mikään pari ei ole liian samankaltainen.</translation>
     </message>
+    <message>
+        <source>protan</source>
+        <translation>protan</translation>
+    </message>
+    <message>
+        <source>deutan</source>
+        <translation>deutan</translation>
+    </message>
+    <message>
+        <source>tritan</source>
+        <translation>tritan</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normaali</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Värit</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Protan</source>
+        <translation>Protan</translation>
+    </message>
+    <message>
+        <source>Deutan</source>
+        <translation>Deutan</translation>
+    </message>
+    <message>
+        <source>Tritan</source>
+        <translation>Tritan</translation>
+    </message>
+    <message>
+        <source>same colour</source>
+        <translation>sama väri</translation>
+    </message>
+    <message>
+        <source>WARNING below 10:</source>
+        <translation>VAROITUS alle 10:</translation>
+    </message>
+    <message>
+        <source>No neighbouring segments: the design has fewer than two.</source>
+        <translation>Ei vierekkäisiä jaksoja: mallissa on alle kaksi.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>alice blue</source>
+        <translation>alicensininen</translation>
+    </message>
+    <message>
+        <source>antique white</source>
+        <translation>antiikinvalkoinen</translation>
+    </message>
+    <message>
+        <source>aquamarine</source>
+        <translation>akvamariini</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>asuurinsininen</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>bisque</source>
+        <translation>keksinvärinen</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>musta</translation>
+    </message>
+    <message>
+        <source>blanched almond</source>
+        <translation>kuorittu manteli</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>sininen</translation>
+    </message>
+    <message>
+        <source>blue violet</source>
+        <translation>sinivioletti</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>ruskea</translation>
+    </message>
+    <message>
+        <source>burlywood</source>
+        <translation>vaalea puu</translation>
+    </message>
+    <message>
+        <source>cadet blue</source>
+        <translation>kadetinsininen</translation>
+    </message>
+    <message>
+        <source>chartreuse</source>
+        <translation>chartreuse</translation>
+    </message>
+    <message>
+        <source>chocolate</source>
+        <translation>suklaa</translation>
+    </message>
+    <message>
+        <source>coral</source>
+        <translation>koralli</translation>
+    </message>
+    <message>
+        <source>cornflower blue</source>
+        <translation>ruiskukansininen</translation>
+    </message>
+    <message>
+        <source>cornsilk</source>
+        <translation>maissinsilkki</translation>
+    </message>
+    <message>
+        <source>crimson</source>
+        <translation>karmiininpunainen</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>syaani</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>tummansininen</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>tumma syaani</translation>
+    </message>
+    <message>
+        <source>dark goldenrod</source>
+        <translation>tumma kultapiisku</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>tummanharmaa</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>tummanvihreä</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <translation>tumma khaki</translation>
+    </message>
+    <message>
+        <source>dark magenta</source>
+        <translation>tumma magenta</translation>
+    </message>
+    <message>
+        <source>dark olive green</source>
+        <translation>tumma oliivinvihreä</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>tummanoranssi</translation>
+    </message>
+    <message>
+        <source>dark orchid</source>
+        <translation>tumma orkidea</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>tummanpunainen</translation>
+    </message>
+    <message>
+        <source>dark salmon</source>
+        <translation>tumma lohenpunainen</translation>
+    </message>
+    <message>
+        <source>dark sea green</source>
+        <translation>tumma merenvihreä</translation>
+    </message>
+    <message>
+        <source>dark slate blue</source>
+        <translation>tumma liuskeensininen</translation>
+    </message>
+    <message>
+        <source>dark slate gray</source>
+        <translation>tumma liuskeenharmaa</translation>
+    </message>
+    <message>
+        <source>dark turquoise</source>
+        <translation>tumma turkoosi</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <translation>tummanvioletti</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>syvä pinkki</translation>
+    </message>
+    <message>
+        <source>deep sky blue</source>
+        <translation>syvä taivaansininen</translation>
+    </message>
+    <message>
+        <source>dim gray</source>
+        <translation>himmeä harmaa</translation>
+    </message>
+    <message>
+        <source>dodger blue</source>
+        <translation>dodgerinsininen</translation>
+    </message>
+    <message>
+        <source>firebrick</source>
+        <translation>tiilenpunainen</translation>
+    </message>
+    <message>
+        <source>floral white</source>
+        <translation>kukanvalkoinen</translation>
+    </message>
+    <message>
+        <source>forest green</source>
+        <translation>metsänvihreä</translation>
+    </message>
+    <message>
+        <source>gainsboro</source>
+        <translation>gainsborough-harmaa</translation>
+    </message>
+    <message>
+        <source>ghost white</source>
+        <translation>aavevalkoinen</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>kulta</translation>
+    </message>
+    <message>
+        <source>goldenrod</source>
+        <translation>kultapiisku</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>harmaa</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vihreä</translation>
+    </message>
+    <message>
+        <source>green yellow</source>
+        <translation>vihreänkeltainen</translation>
+    </message>
+    <message>
+        <source>honeydew</source>
+        <translation>hunajameloni</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>kirkas pinkki</translation>
+    </message>
+    <message>
+        <source>indian red</source>
+        <translation>intianpunainen</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>indigo</translation>
+    </message>
+    <message>
+        <source>ivory</source>
+        <translation>norsunluu</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>khaki</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>laventeli</translation>
+    </message>
+    <message>
+        <source>lavender blush</source>
+        <translation>laventelinpuna</translation>
+    </message>
+    <message>
+        <source>lawn green</source>
+        <translation>nurmikonvihreä</translation>
+    </message>
+    <message>
+        <source>lemon chiffon</source>
+        <translation>sitruunasifonki</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>vaaleansininen</translation>
+    </message>
+    <message>
+        <source>light coral</source>
+        <translation>vaalea koralli</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>vaalea syaani</translation>
+    </message>
+    <message>
+        <source>light goldenrod yellow</source>
+        <translation>vaalea kultapiiskunkeltainen</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>vaaleanharmaa</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>vaaleanvihreä</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>vaaleanpunainen</translation>
+    </message>
+    <message>
+        <source>light salmon</source>
+        <translation>vaalea lohenpunainen</translation>
+    </message>
+    <message>
+        <source>light sea green</source>
+        <translation>vaalea merenvihreä</translation>
+    </message>
+    <message>
+        <source>light sky blue</source>
+        <translation>vaalea taivaansininen</translation>
+    </message>
+    <message>
+        <source>light slate gray</source>
+        <translation>vaalea liuskeenharmaa</translation>
+    </message>
+    <message>
+        <source>light steel blue</source>
+        <translation>vaalea teräksensininen</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>vaaleankeltainen</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>limetinvihreä</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>tumma limetinvihreä</translation>
+    </message>
+    <message>
+        <source>linen</source>
+        <translation>pellava</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>kastanjanruskea</translation>
+    </message>
+    <message>
+        <source>medium aquamarine</source>
+        <translation>keskiakvamariini</translation>
+    </message>
+    <message>
+        <source>medium blue</source>
+        <translation>keskisininen</translation>
+    </message>
+    <message>
+        <source>medium orchid</source>
+        <translation>keskiorkidea</translation>
+    </message>
+    <message>
+        <source>medium purple</source>
+        <translation>keskipurppura</translation>
+    </message>
+    <message>
+        <source>medium sea green</source>
+        <translation>keskimerenvihreä</translation>
+    </message>
+    <message>
+        <source>medium slate blue</source>
+        <translation>keskiliuskeensininen</translation>
+    </message>
+    <message>
+        <source>medium spring green</source>
+        <translation>keskikevään vihreä</translation>
+    </message>
+    <message>
+        <source>medium turquoise</source>
+        <translation>keskiturkoosi</translation>
+    </message>
+    <message>
+        <source>medium violet red</source>
+        <translation>keskivioletinpunainen</translation>
+    </message>
+    <message>
+        <source>midnight blue</source>
+        <translation>keskiyönsininen</translation>
+    </message>
+    <message>
+        <source>mint cream</source>
+        <translation>minttukerma</translation>
+    </message>
+    <message>
+        <source>misty rose</source>
+        <translation>usvainen ruusu</translation>
+    </message>
+    <message>
+        <source>moccasin</source>
+        <translation>mokkasiini</translation>
+    </message>
+    <message>
+        <source>navajo white</source>
+        <translation>navajonvalkoinen</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>laivastonsininen</translation>
+    </message>
+    <message>
+        <source>old lace</source>
+        <translation>vanha pitsi</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliivi</translation>
+    </message>
+    <message>
+        <source>olive drab</source>
+        <translation>oliivinharmaa</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranssi</translation>
+    </message>
+    <message>
+        <source>orange red</source>
+        <translation>oranssinpunainen</translation>
+    </message>
+    <message>
+        <source>orchid</source>
+        <translation>orkidea</translation>
+    </message>
+    <message>
+        <source>pale goldenrod</source>
+        <translation>haalea kultapiisku</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>haaleanvihreä</translation>
+    </message>
+    <message>
+        <source>pale turquoise</source>
+        <translation>haalea turkoosi</translation>
+    </message>
+    <message>
+        <source>pale violet red</source>
+        <translation>haalea violetinpunainen</translation>
+    </message>
+    <message>
+        <source>papaya whip</source>
+        <translation>papaijavaahto</translation>
+    </message>
+    <message>
+        <source>peach puff</source>
+        <translation>persikka</translation>
+    </message>
+    <message>
+        <source>peru</source>
+        <translation>peru</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>pinkki</translation>
+    </message>
+    <message>
+        <source>plum</source>
+        <translation>luumu</translation>
+    </message>
+    <message>
+        <source>powder blue</source>
+        <translation>puuterinsininen</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>purppura</translation>
+    </message>
+    <message>
+        <source>rebecca purple</source>
+        <translation>rebeccanpurppura</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>punainen</translation>
+    </message>
+    <message>
+        <source>rosy brown</source>
+        <translation>ruusunruskea</translation>
+    </message>
+    <message>
+        <source>royal blue</source>
+        <translation>kuninkaansininen</translation>
+    </message>
+    <message>
+        <source>saddle brown</source>
+        <translation>satulanruskea</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>lohenpunainen</translation>
+    </message>
+    <message>
+        <source>sandy brown</source>
+        <translation>hiekanruskea</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>merenvihreä</translation>
+    </message>
+    <message>
+        <source>seashell</source>
+        <translation>simpukankuori</translation>
+    </message>
+    <message>
+        <source>sienna</source>
+        <translation>sienna</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>hopea</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>taivaansininen</translation>
+    </message>
+    <message>
+        <source>slate blue</source>
+        <translation>liuskeensininen</translation>
+    </message>
+    <message>
+        <source>slate gray</source>
+        <translation>liuskeenharmaa</translation>
+    </message>
+    <message>
+        <source>snow</source>
+        <translation>lumi</translation>
+    </message>
+    <message>
+        <source>spring green</source>
+        <translation>kevään vihreä</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>teräksensininen</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>kellanruskea</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>sinivihreä</translation>
+    </message>
+    <message>
+        <source>thistle</source>
+        <translation>ohdake</translation>
+    </message>
+    <message>
+        <source>tomato</source>
+        <translation>tomaatinpunainen</translation>
+    </message>
+    <message>
+        <source>turquoise</source>
+        <translation>turkoosi</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violetti</translation>
+    </message>
+    <message>
+        <source>wheat</source>
+        <translation>vehnä</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>valkoinen</translation>
+    </message>
+    <message>
+        <source>white smoke</source>
+        <translation>savunvalkoinen</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>keltainen</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>keltavihreä</translation>
+    </message>
+    <message>
+        <source>Colour %1: %2, RGB %3, %4, %5</source>
+        <translation>Väri %1: %2, RGB %3, %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: weftora </source>
+        <translation>Käyttö: weftora </translation>
+    </message>
+    <message>
+        <source>Weftora designs rag rugs woven with one continuous strip of pieced fabric. With
+no command it opens the design window (on DESIGN.dmd when one is named); the
+window needs a display. The commands need none:
+</source>
+        <translation>Weftora suunnittelee räsymattoja, jotka kudotaan yhdestä yhtenäisestä
+jatkoskankaan suikaleesta. Ilman komentoa se avaa mallin ikkunan (DESIGN.dmd:n
+kanssa, kun se annetaan); ikkuna tarvitsee näytön. Komennot eivät tarvitse:
+</translation>
+    </message>
+    <message>
+        <source>weftora COMMAND --help tells what each option means and its default.
+</source>
+        <translation>weftora KOMENTO --help kertoo, mitä kukin valitsin tarkoittaa ja sen oletuksen.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Valitsimet:</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>tulosta tämä ohje ja lopeta</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>tulosta versio ja lopeta</translation>
+    </message>
+    <message>
+        <source>end the options: the word after it is the design to open</source>
+        <translation>valitsimet päättyvät: sen jälkeinen sana on avattava malli</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  bad usage: an unknown command or option, a bad value, a refused output
+     name, or no display for the window
+  2  the design could not be read or was refused
+  3  the output could not be written (the system&apos;s reason is given)
+</source>
+        <translation>Paluuarvo:
+  0  valmis
+  1  väärä käyttö: tuntematon komento tai valitsin, virheellinen arvo, hylätty
+     tulosteen nimi tai ei näyttöä ikkunalle
+  2  mallia ei voitu lukea tai se hylättiin
+  3  tulostetta ei voitu kirjoittaa (järjestelmän syy kerrotaan)
+</translation>
+    </message>
+    <message>
+        <source>unknown command or option &apos;%1&apos;</source>
+        <translation>tuntematon komento tai valitsin &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Prints the colour check of a design: the neighbouring colours that are hard to tell apart, as the Colour check window shows them.</source>
+        <translation>Tulostaa mallin väritarkistuksen: vierekkäiset värit, joita on vaikea erottaa toisistaan, niin kuin Väritarkistus-ikkuna ne näyttää.</translation>
+    </message>
+    <message>
+        <source>the form of the check</source>
+        <translation>tarkistuksen muoto</translation>
+    </message>
+    <message>
+        <source>where the check goes: a file, or - for standard output</source>
+        <translation>minne tarkistus menee: tiedosto, tai - vakiotulosteelle</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>vakiosyöte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is the design itself; name another file for the output</source>
+        <translation>&apos;%1&apos; on itse malli; anna tulosteelle toinen tiedosto</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> tai </translation>
+    </message>
+    <message>
+        <source>the output must end in %1 (or be - for standard output): &apos;%2&apos;</source>
+        <translation>tulosteen on päätyttävä %1 (tai oltava - vakiotulosteelle): &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>could not write standard output</source>
+        <translation>vakiotulosteeseen ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>tiedostoa %1 ei voitu kirjoittaa: %2</translation>
+    </message>
+    <message>
+        <source>cm, or in where the locale measures in inches</source>
+        <translation>cm, tai in, jos alueasetus mittaa tuumina</translation>
+    </message>
+    <message>
+        <source>Prints where the colours of a design stand away from their places when the strip is cut some percent short and some percent long.</source>
+        <translation>Tulostaa, missä mallin värit erkanevat paikoiltaan, kun kude leikataan muutaman prosentin liian lyhyeksi ja muutaman prosentin liian pitkäksi.</translation>
+    </message>
+    <message>
+        <source>how much shorter and longer the strip is, in percent</source>
+        <translation>kuinka paljon lyhyempi ja pidempi kude on, prosentteina</translation>
+    </message>
+    <message>
+        <source>the units of the figures</source>
+        <translation>lukujen yksiköt</translation>
+    </message>
+    <message>
+        <source>the form of the figures</source>
+        <translation>lukujen muoto</translation>
+    </message>
+    <message>
+        <source>where the figures goes: a file, or - for standard output</source>
+        <translation>minne luvut menevät: tiedosto, tai - vakiotulosteelle</translation>
+    </message>
+    <message>
+        <source>Draws the ratio explorer&apos;s row of rugs of a design, each woven at another repeat ratio, as a PNG picture.</source>
+        <translation>Piirtää suhteiden tutkimisen mattorivin mallista, kukin kudottuna eri raporttisuhteella, PNG-kuvana.</translation>
+    </message>
+    <message>
+        <source>the first ratio of the row (0.51 at the least)</source>
+        <translation>rivin ensimmäinen suhde (vähintään 0.51)</translation>
+    </message>
+    <message>
+        <source>the design&apos;s ratio less 0.3</source>
+        <translation>mallin suhde miinus 0.3</translation>
+    </message>
+    <message>
+        <source>the last ratio of the row</source>
+        <translation>rivin viimeinen suhde</translation>
+    </message>
+    <message>
+        <source>the design&apos;s ratio plus 0.3</source>
+        <translation>mallin suhde plus 0.3</translation>
+    </message>
+    <message>
+        <source>how many rugs the row has, from 1 to 100</source>
+        <translation>kuinka monta mattoa rivillä on, 1–100</translation>
+    </message>
+    <message>
+        <source>--from must not be above --to (%1 is above %2)</source>
+        <translation>--from ei saa olla suurempi kuin --to (%1 on suurempi kuin %2)</translation>
+    </message>
+    <message>
+        <source>the rug of %1 has less than one pixel per pick; there is nothing to draw</source>
+        <translation>tiedoston %1 matossa on alle yksi pikseli kudekertaa kohti; piirrettävää ei ole</translation>
+    </message>
+    <message>
+        <source>could not make the picture of %1</source>
+        <translation>kuvaa tiedostosta %1 ei voitu tehdä</translation>
+    </message>
+    <message>
+        <source>Draws a design as the window shows it, or as Print would print it, into a PNG, SVG or PDF file, with no window and no display. The picture&apos;s form is the output&apos;s extension.</source>
+        <translation>Piirtää mallin niin kuin ikkuna sen näyttää tai niin kuin Tulosta sen tulostaisi PNG-, SVG- tai PDF-tiedostoon ilman ikkunaa ja ilman näyttöä. Kuvan muoto on tulosteen tiedostopääte.</translation>
+    </message>
+    <message>
+        <source>what is drawn: the rug window, the fabric plan, or the printed sheet (PDF only)</source>
+        <translation>mitä piirretään: maton ikkuna, kangassuunnitelma tai tulostettu arkki (vain PDF)</translation>
+    </message>
+    <message>
+        <source>rug for a picture, sheet for a PDF</source>
+        <translation>rug kuvalle, sheet PDF:lle</translation>
+    </message>
+    <message>
+        <source>the size of the screen the window is drawn for, in pixels</source>
+        <translation>sen näytön koko, jolle ikkuna piirretään, pikseleinä</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s pixels per screen pixel (PNG only)</source>
+        <translation>kuvan pikselit näytön pikseliä kohti (vain PNG)</translation>
+    </message>
+    <message>
+        <source>the colours as seen with that colour vision, as View as shows them</source>
+        <translation>värit sellaisina kuin ne nähdään sillä värinäöllä, kuten Näytä näkönä näyttää ne</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s form</source>
+        <translation>kuvan muoto</translation>
+    </message>
+    <message>
+        <source>the output&apos;s extension; png for -</source>
+        <translation>tulosteen tiedostopääte; png, kun -</translation>
+    </message>
+    <message>
+        <source>--screen must be WIDTHxHEIGHT in pixels (100 to %1 each), not &apos;%2&apos;</source>
+        <translation>--screen:n on oltava LEVEYSxKORKEUS pikseleinä (kumpikin 100–%1), ei &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--format %1 is not the form of &apos;%2&apos;</source>
+        <translation>--format %1 ei ole tiedoston &apos;%2&apos; muoto</translation>
+    </message>
+    <message>
+        <source>--view sheet is the printed page: name an OUT.pdf</source>
+        <translation>--view sheet on tulostettu sivu: anna OUT.pdf</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG pictures</source>
+        <translation>--scale on PNG-kuville</translation>
+    </message>
+    <message>
+        <source>could not make the picture for %1 in the temporary folder %2</source>
+        <translation>kuvaa tiedostolle %1 ei voitu tehdä väliaikaiskansioon %2</translation>
+    </message>
+    <message>
+        <source>Prints the weaving guide&apos;s card for one pick of a design: its colour, where it lies and what comes next.</source>
+        <translation>Tulostaa kudontaoppaan kortin mallin yhdelle kudekerralle: sen värin, missä se on ja mitä tulee seuraavaksi.</translation>
+    </message>
+    <message>
+        <source>the pick, counted from 1 at the start of the rug</source>
+        <translation>kudekerta laskettuna 1:stä maton alusta</translation>
+    </message>
+    <message>
+        <source>the form of the card</source>
+        <translation>kortin muoto</translation>
+    </message>
+    <message>
+        <source>where the card goes: a file, or - for standard output</source>
+        <translation>minne kortti menee: tiedosto, tai - vakiotulosteelle</translation>
+    </message>
+    <message>
+        <source>--pick must be a whole number from 1, not &apos;%1&apos;</source>
+        <translation>--pick:n on oltava kokonaisluku 1:stä alkaen, ei &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the rug has %1 picks; --pick %2 is beyond it</source>
+        <translation>matossa on %1 kudekertaa; --pick %2 on sen ulkopuolella</translation>
+    </message>
+    <message>
+        <source>above %1 and below %2</source>
+        <translation>yli %1 ja alle %2</translation>
+    </message>
+    <message>
+        <source>above %1 and at most %2</source>
+        <translation>yli %1 ja enintään %2</translation>
+    </message>
+    <message>
+        <source>from %1 and below %2</source>
+        <translation>vähintään %1 ja alle %2</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>a whole number %1</source>
+        <translation>kokonaisluku %1</translation>
+    </message>
+    <message>
+        <source>a number %1</source>
+        <translation>luku %1</translation>
+    </message>
+    <message>
+        <source> (required)</source>
+        <translation> (pakollinen)</translation>
+    </message>
+    <message>
+        <source> (default: %1)</source>
+        <translation> (oletus: %1)</translation>
+    </message>
+    <message>
+        <source>end the options: every word after it is a file</source>
+        <translation>valitsimet päättyvät: jokainen sana sen jälkeen on tiedosto</translation>
+    </message>
+    <message>
+        <source>A DESIGN.dmd of - is read from standard input; an output of - is written to
+standard output.
+</source>
+        <translation>DESIGN.dmd - luetaan vakiosyötteestä; tuloste - kirjoitetaan vakiotulosteeseen.
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  bad usage: an unknown option, a bad value, a refused output name
+  2  the design could not be read or was refused
+  3  the output could not be written (the system&apos;s reason is given)
+</source>
+        <translation>Paluuarvo:
+  0  valmis
+  1  väärä käyttö: tuntematon valitsin, virheellinen arvo, hylätty tulosteen
+     nimi
+  2  mallia ei voitu lukea tai se hylättiin
+  3  tulostetta ei voitu kirjoittaa (järjestelmän syy kerrotaan)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>tuntematon valitsin &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>valitsin &apos;%1&apos; ei ota arvoa</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>valitsin &apos;%1&apos; tarvitsee arvon</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1:n on oltava %2, ei &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is needed</source>
+        <translation>%1 tarvitaan</translation>
+    </message>
+    <message>
+        <source>too few files named</source>
+        <translation>liian vähän tiedostoja annettu</translation>
+    </message>
+    <message>
+        <source>too many files named</source>
+        <translation>liian monta tiedostoa annettu</translation>
+    </message>
+    <message>
+        <source>Prints the cutting and sewing plan of a design: the panels of each banner and, for each colour, the pieces to cut laid out on its fabric and the length to buy, as the Cutting list window shows it.</source>
+        <translation>Tulostaa mallin leikkuu- ja ompelusuunnitelman: kunkin kaistan palat ja jokaiselle värille leikattavat kappaleet sijoiteltuina sen kankaalle sekä ostettavan pituuden, niin kuin Leikkuulista-ikkuna sen näyttää.</translation>
+    </message>
+    <message>
+        <source>the width of the fabric, selvedge to selvedge, in the units</source>
+        <translation>kankaan leveys hulpiosta hulpioon, yksiköissä</translation>
+    </message>
+    <message>
+        <source>44 in or 112 cm</source>
+        <translation>44 in tai 112 cm</translation>
+    </message>
+    <message>
+        <source>the trim cut off each selvedge, in the units</source>
+        <translation>kummastakin hulpiosta leikattava vara, yksiköissä</translation>
+    </message>
+    <message>
+        <source>1/2 in or 1 cm</source>
+        <translation>1/2 in tai 1 cm</translation>
+    </message>
+    <message>
+        <source>the seam allowance on each sewn edge of a panel, in the units</source>
+        <translation>saumanvara palan jokaisessa ommellussa reunassa, yksiköissä</translation>
+    </message>
+    <message>
+        <source>1/4 in or 0.6 cm</source>
+        <translation>1/4 in tai 0.6 cm</translation>
+    </message>
+    <message>
+        <source>the allowance on each end of a piece joined to another, in the units</source>
+        <translation>vara kappaleen jokaisessa päässä, joka jatketaan toiseen, yksiköissä</translation>
+    </message>
+    <message>
+        <source>the seam allowance</source>
+        <translation>saumanvara</translation>
+    </message>
+    <message>
+        <source>percent added to each length for shrinking and straightening</source>
+        <translation>prosentit, jotka lisätään kuhunkin pituuteen kutistumista ja suoristusta varten</translation>
+    </message>
+    <message>
+        <source>the shop sells multiples of this length, in the units</source>
+        <translation>kauppa myy tämän pituuden monikertoja, yksiköissä</translation>
+    </message>
+    <message>
+        <source>4.5 in (1/8 yd) or 10 cm</source>
+        <translation>4.5 in (1/8 yd) tai 10 cm</translation>
+    </message>
+    <message>
+        <source>the form of the plan</source>
+        <translation>suunnitelman muoto</translation>
+    </message>
+    <message>
+        <source>also writes the cutting diagrams as a picture, OUT.svg or OUT.png</source>
+        <translation>kirjoittaa myös leikkuukaaviot kuvaksi, OUT.svg tai OUT.png</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>ei kuvaa</translation>
+    </message>
+    <message>
+        <source>where the plan goes: a file, or - for standard output</source>
+        <translation>minne suunnitelma menee: tiedosto, tai - vakiotulosteelle</translation>
+    </message>
+    <message>
+        <source>the diagram must end in .svg or .png: &apos;%1&apos;</source>
+        <translation>kaavion on päätyttävä .svg tai .png: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot plan %1: a length of the design is too large to cut from fabric.</source>
+        <translation>Tiedostoa %1 ei voi suunnitella: jokin mallin pituus on liian suuri leikattavaksi kankaasta.</translation>
+    </message>
+    <message>
+        <source>could not write %1: the picture could not be made</source>
+        <translation>tiedostoa %1 ei voitu kirjoittaa: kuvaa ei voitu tehdä</translation>
+    </message>
+    <message>
+        <source>the design window needs a display; the commands work without one (weftora --help lists them)</source>
+        <translation>mallin ikkuna tarvitsee näytön; komennot toimivat ilman (weftora --help luettelee ne)</translation>
+    </message>
 </context>
 <context>
     <name>CuttingList</name>
@@ -546,6 +1554,194 @@ Listaa ei voitu tallentaa nimellä </translation>
     <message>
         <source>A length of the design is too large to cut from fabric.</source>
         <translation>Jokin mallin pituus on liian suuri leikattavaksi kankaasta.</translation>
+    </message>
+    <message>
+        <source>%1 sq m</source>
+        <translation>%1 m²</translation>
+    </message>
+    <message>
+        <source>%1 sq yd</source>
+        <translation>%1 yd²</translation>
+    </message>
+    <message>
+        <source>The Fabric plan counts %1 strips; the rug on screen weaves %2; this list is for the rug on screen</source>
+        <translation>Kangassuunnitelma laskee %1 suikaletta; näytön matto kutoo %2; tämä lista on näytön matolle</translation>
+    </message>
+    <message>
+        <source>%1 is wider than the fabric</source>
+        <translation>%1 on kangasta leveämpi</translation>
+    </message>
+    <message>
+        <source>left panel %1</source>
+        <translation>vasen pala %1</translation>
+    </message>
+    <message>
+        <source>right panel %1</source>
+        <translation>oikea pala %1</translation>
+    </message>
+    <message>
+        <source>panel %1</source>
+        <translation>pala %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: SHWOOSH rug</source>
+        <translation>Leikkuukaaviot: SHWOOSHmatto</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: ZIGZAG rug</source>
+        <translation>Leikkuukaaviot: SIKSAKmatto</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: DIAMOND rug</source>
+        <translation>Leikkuukaaviot: TIMANTTImatto</translation>
+    </message>
+    <message>
+        <source>Cutting list: SHWOOSH rug</source>
+        <translation>Leikkuulista: SHWOOSHmatto</translation>
+    </message>
+    <message>
+        <source>Cutting list: ZIGZAG rug</source>
+        <translation>Leikkuulista: SIKSAKmatto</translation>
+    </message>
+    <message>
+        <source>Cutting list: DIAMOND rug</source>
+        <translation>Leikkuulista: TIMANTTImatto</translation>
+    </message>
+    <message>
+        <source>, file %1</source>
+        <translation>, tiedosto %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Huom: %1</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number above 0.</source>
+        <translation>Kankaan leveyden on oltava luku, joka on yli 0.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number of 0 or more.</source>
+        <translation>Hulpion leikkuuvaran on oltava luku, joka on 0 tai enemmän.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number of 0 or more.</source>
+        <translation>Saumanvaran on oltava luku, joka on 0 tai enemmän.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number of 0 or more.</source>
+        <translation>Jatkosvaran on oltava luku, joka on 0 tai enemmän.</translation>
+    </message>
+    <message>
+        <source>The extra must be a percentage of 0 or more.</source>
+        <translation>Lisän on oltava prosenttiluku, joka on 0 tai enemmän.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s step must be a number above 0.</source>
+        <translation>Kaupan myyntiaskeleen on oltava luku, joka on yli 0.</translation>
+    </message>
+    <message>
+        <source>The fabric less its selvedge trim leaves no room for a panel between its seams.</source>
+        <translation>Kangas ilman hulpion leikkuuvaraa ei jätä tilaa palalle saumojen väliin.</translation>
+    </message>
+    <message>
+        <source>Strips %1 wide; fabric %2 wide, %3 between the selvedge trims of %4</source>
+        <translation>Suikaleet %1 leveitä; kangas %2 leveää, %3 hulpioiden %4 leikkuuvarojen välissä</translation>
+    </message>
+    <message>
+        <source>Seam allowance %1 on each sewn edge, %2 on each joined end; %3 percent extra; sold in steps of %4</source>
+        <translation>Saumanvara %1 jokaisessa ommellussa reunassa, %2 jokaisessa jatketussa päässä; %3 prosenttia lisää; myydään %4 askelin</translation>
+    </message>
+    <message>
+        <source>Left banner: %1 panels, length %2, %3 strips</source>
+        <translation>Vasen kaista: %1 palaa, pituus %2, %3 suikaletta</translation>
+    </message>
+    <message>
+        <source>Right banner: %1 panels, length %2, %3 strips</source>
+        <translation>Oikea kaista: %1 palaa, pituus %2, %3 suikaletta</translation>
+    </message>
+    <message>
+        <source>Banner: %1 panels, length %2, %3 strips</source>
+        <translation>Kaista: %1 palaa, pituus %2, %3 suikaletta</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Pala</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Väri</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Leveys</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Ylhäällä</translation>
+    </message>
+    <message>
+        <source>(%1, without seam allowances)</source>
+        <translation>(%1, ilman saumanvaroja)</translation>
+    </message>
+    <message>
+        <source>Fabric to buy (%1 wide)</source>
+        <translation>Ostettava kangas (%1 leveä)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Pinta-ala</translation>
+    </message>
+    <message>
+        <source>Needed (%1)</source>
+        <translation>Tarvitaan (%1)</translation>
+    </message>
+    <message>
+        <source>Buy (%1)</source>
+        <translation>Osta (%1)</translation>
+    </message>
+    <message>
+        <source>In the shop</source>
+        <translation>Kaupassa</translation>
+    </message>
+    <message>
+        <source>selvedge to selvedge</source>
+        <translation>hulpiosta hulpioon</translation>
+    </message>
+    <message>
+        <source>along the bolt</source>
+        <translation>pakan suuntaan</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): cut %3 piece from %4 %5 (across x along the fabric; corner from the trim and the cut end)</source>
+        <translation>Väri %1 (%2): leikkaa %3 kappale %4 %5 kankaasta (poikki x pitkin kangasta; kulma leikkuuvarasta ja leikatusta päästä)</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): cut %3 pieces from %4 %5 (across x along the fabric; corner from the trim and the cut end)</source>
+        <translation>Väri %1 (%2): leikkaa %3 kappaletta %4 %5 kankaasta (poikki x pitkin kangasta; kulma leikkuuvarasta ja leikatusta päästä)</translation>
+    </message>
+    <message>
+        <source>at %1, %2</source>
+        <translation>kohdassa %1; %2</translation>
+    </message>
+    <message>
+        <source>Fabric %1 wide, %2 between the selvedge trims (grey); seams %3, joins %4</source>
+        <translation>Kangas %1 leveää, %2 hulpioiden leikkuuvarojen (harmaa) välissä; saumat %3, jatkokset %4</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2: buy %3 (%4)</source>
+        <translation>Väri %1, %2: osta %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 piece from %2 of fabric</source>
+        <translation>%1 kappale %2 kankaasta</translation>
+    </message>
+    <message>
+        <source>%1 pieces from %2 of fabric</source>
+        <translation>%1 kappaletta %2 kankaasta</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +2695,13 @@ Haluatko korvata sen?</translation>
     </message>
 </context>
 <context>
+    <name>RatioExplorer</name>
+    <message>
+        <source>%1 repeats</source>
+        <translation>%1 raporttia</translation>
+    </message>
+</context>
+<context>
     <name>Shortcuts</name>
     <message>
         <source>Context menu</source>
@@ -1709,6 +2912,86 @@ Haluatko korvata sen?</translation>
     <message>
         <source>A kept unsaved design could not be read: %1</source>
         <translation>Talteen otettua tallentamatonta mallia ei voitu lukea: %1</translation>
+    </message>
+    <message>
+        <source>ratio %1</source>
+        <translation>suhde %1</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Timantti</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>ZigZag</source>
+        <translation>Siksak</translation>
+    </message>
+    <message>
+        <source>Fabric</source>
+        <translation>Kangas</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tulosta</translation>
+    </message>
+    <message>
+        <source>rug width</source>
+        <translation>maton leveys</translation>
+    </message>
+    <message>
+        <source>rug length</source>
+        <translation>maton pituus</translation>
+    </message>
+    <message>
+        <source>picks per inch</source>
+        <translation>kuteita tuumalla</translation>
+    </message>
+    <message>
+        <source>unwoven width</source>
+        <translation>kutomaton leveys</translation>
+    </message>
+    <message>
+        <source>repeat ratio</source>
+        <translation>raporttisuhde</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-lisäys</translation>
+    </message>
+    <message>
+        <source>segment sizes</source>
+        <translation>jaksojen koot</translation>
+    </message>
+    <message>
+        <source>segment colors</source>
+        <translation>jaksojen värit</translation>
+    </message>
+    <message>
+        <source>reversal points</source>
+        <translation>kääntökohdat</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>strip correction</source>
+        <translation>kuteen korjaus</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Avaa %1</translation>
+    </message>
+    <message>
+        <source>restore unsaved design</source>
+        <translation>palauta tallentamaton malli</translation>
     </message>
 </context>
 <context>

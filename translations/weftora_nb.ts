@@ -338,6 +338,1014 @@
         <source>No pair is too alike.</source>
         <translation>Ingen par er for like.</translation>
     </message>
+    <message>
+        <source>protan</source>
+        <translation>protan</translation>
+    </message>
+    <message>
+        <source>deutan</source>
+        <translation>deutan</translation>
+    </message>
+    <message>
+        <source>tritan</source>
+        <translation>tritan</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farger</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Protan</source>
+        <translation>Protan</translation>
+    </message>
+    <message>
+        <source>Deutan</source>
+        <translation>Deutan</translation>
+    </message>
+    <message>
+        <source>Tritan</source>
+        <translation>Tritan</translation>
+    </message>
+    <message>
+        <source>same colour</source>
+        <translation>samme farge</translation>
+    </message>
+    <message>
+        <source>WARNING below 10:</source>
+        <translation>ADVARSEL under 10:</translation>
+    </message>
+    <message>
+        <source>No neighbouring segments: the design has fewer than two.</source>
+        <translation>Ingen nabofelt: mønsteret har færre enn to.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>alice blue</source>
+        <translation>aliceblå</translation>
+    </message>
+    <message>
+        <source>antique white</source>
+        <translation>antikkhvit</translation>
+    </message>
+    <message>
+        <source>aquamarine</source>
+        <translation>akvamarin</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>asurblå</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>bisque</source>
+        <translation>kjeks</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>svart</translation>
+    </message>
+    <message>
+        <source>blanched almond</source>
+        <translation>blansjert mandel</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blå</translation>
+    </message>
+    <message>
+        <source>blue violet</source>
+        <translation>blåfiolett</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>burlywood</source>
+        <translation>lyst tre</translation>
+    </message>
+    <message>
+        <source>cadet blue</source>
+        <translation>kadettblå</translation>
+    </message>
+    <message>
+        <source>chartreuse</source>
+        <translation>chartreuse</translation>
+    </message>
+    <message>
+        <source>chocolate</source>
+        <translation>sjokolade</translation>
+    </message>
+    <message>
+        <source>coral</source>
+        <translation>korall</translation>
+    </message>
+    <message>
+        <source>cornflower blue</source>
+        <translation>kornblomstblå</translation>
+    </message>
+    <message>
+        <source>cornsilk</source>
+        <translation>maissilke</translation>
+    </message>
+    <message>
+        <source>crimson</source>
+        <translation>karmosin</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>mørkeblå</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>mørk cyan</translation>
+    </message>
+    <message>
+        <source>dark goldenrod</source>
+        <translation>mørk gullris</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>mørkegrå</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>mørkegrønn</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <translation>mørk kaki</translation>
+    </message>
+    <message>
+        <source>dark magenta</source>
+        <translation>mørk magenta</translation>
+    </message>
+    <message>
+        <source>dark olive green</source>
+        <translation>mørk olivengrønn</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>mørk oransje</translation>
+    </message>
+    <message>
+        <source>dark orchid</source>
+        <translation>mørk orkidé</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>mørkerød</translation>
+    </message>
+    <message>
+        <source>dark salmon</source>
+        <translation>mørk laksefarge</translation>
+    </message>
+    <message>
+        <source>dark sea green</source>
+        <translation>mørk havgrønn</translation>
+    </message>
+    <message>
+        <source>dark slate blue</source>
+        <translation>mørk skiferblå</translation>
+    </message>
+    <message>
+        <source>dark slate gray</source>
+        <translation>mørk skifergrå</translation>
+    </message>
+    <message>
+        <source>dark turquoise</source>
+        <translation>mørk turkis</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <translation>mørkfiolett</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>dyp rosa</translation>
+    </message>
+    <message>
+        <source>deep sky blue</source>
+        <translation>dyp himmelblå</translation>
+    </message>
+    <message>
+        <source>dim gray</source>
+        <translation>dempet grå</translation>
+    </message>
+    <message>
+        <source>dodger blue</source>
+        <translation>dodgerblå</translation>
+    </message>
+    <message>
+        <source>firebrick</source>
+        <translation>teglrød</translation>
+    </message>
+    <message>
+        <source>floral white</source>
+        <translation>blomsterhvit</translation>
+    </message>
+    <message>
+        <source>forest green</source>
+        <translation>skoggrønn</translation>
+    </message>
+    <message>
+        <source>gainsboro</source>
+        <translation>gainsborough-grå</translation>
+    </message>
+    <message>
+        <source>ghost white</source>
+        <translation>spøkelseshvit</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>gull</translation>
+    </message>
+    <message>
+        <source>goldenrod</source>
+        <translation>gullris</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grå</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grønn</translation>
+    </message>
+    <message>
+        <source>green yellow</source>
+        <translation>grønngul</translation>
+    </message>
+    <message>
+        <source>honeydew</source>
+        <translation>honningmelon</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>klar rosa</translation>
+    </message>
+    <message>
+        <source>indian red</source>
+        <translation>indisk rød</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>indigo</translation>
+    </message>
+    <message>
+        <source>ivory</source>
+        <translation>elfenben</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>kaki</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavendel</translation>
+    </message>
+    <message>
+        <source>lavender blush</source>
+        <translation>lavendelrødme</translation>
+    </message>
+    <message>
+        <source>lawn green</source>
+        <translation>gressgrønn</translation>
+    </message>
+    <message>
+        <source>lemon chiffon</source>
+        <translation>sitronchiffong</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>lyseblå</translation>
+    </message>
+    <message>
+        <source>light coral</source>
+        <translation>lys korall</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>lys cyan</translation>
+    </message>
+    <message>
+        <source>light goldenrod yellow</source>
+        <translation>lys gullrisgul</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>lysegrå</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>lysegrønn</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>lyserosa</translation>
+    </message>
+    <message>
+        <source>light salmon</source>
+        <translation>lys laksefarge</translation>
+    </message>
+    <message>
+        <source>light sea green</source>
+        <translation>lys havgrønn</translation>
+    </message>
+    <message>
+        <source>light sky blue</source>
+        <translation>lys himmelblå</translation>
+    </message>
+    <message>
+        <source>light slate gray</source>
+        <translation>lys skifergrå</translation>
+    </message>
+    <message>
+        <source>light steel blue</source>
+        <translation>lys stålblå</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>lysegul</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>limegrønn</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>mørk limegrønn</translation>
+    </message>
+    <message>
+        <source>linen</source>
+        <translation>lin</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>rødbrun</translation>
+    </message>
+    <message>
+        <source>medium aquamarine</source>
+        <translation>middels akvamarin</translation>
+    </message>
+    <message>
+        <source>medium blue</source>
+        <translation>middels blå</translation>
+    </message>
+    <message>
+        <source>medium orchid</source>
+        <translation>middels orkidé</translation>
+    </message>
+    <message>
+        <source>medium purple</source>
+        <translation>middels lilla</translation>
+    </message>
+    <message>
+        <source>medium sea green</source>
+        <translation>middels havgrønn</translation>
+    </message>
+    <message>
+        <source>medium slate blue</source>
+        <translation>middels skiferblå</translation>
+    </message>
+    <message>
+        <source>medium spring green</source>
+        <translation>middels vårgrønn</translation>
+    </message>
+    <message>
+        <source>medium turquoise</source>
+        <translation>middels turkis</translation>
+    </message>
+    <message>
+        <source>medium violet red</source>
+        <translation>middels fiolettrød</translation>
+    </message>
+    <message>
+        <source>midnight blue</source>
+        <translation>midnattsblå</translation>
+    </message>
+    <message>
+        <source>mint cream</source>
+        <translation>mintkrem</translation>
+    </message>
+    <message>
+        <source>misty rose</source>
+        <translation>disig rosa</translation>
+    </message>
+    <message>
+        <source>moccasin</source>
+        <translation>mokasin</translation>
+    </message>
+    <message>
+        <source>navajo white</source>
+        <translation>navajohvit</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>marineblå</translation>
+    </message>
+    <message>
+        <source>old lace</source>
+        <translation>gammel blonde</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliven</translation>
+    </message>
+    <message>
+        <source>olive drab</source>
+        <translation>olivengrå</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oransje</translation>
+    </message>
+    <message>
+        <source>orange red</source>
+        <translation>oransjerød</translation>
+    </message>
+    <message>
+        <source>orchid</source>
+        <translation>orkidé</translation>
+    </message>
+    <message>
+        <source>pale goldenrod</source>
+        <translation>blek gullris</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>blekgrønn</translation>
+    </message>
+    <message>
+        <source>pale turquoise</source>
+        <translation>blek turkis</translation>
+    </message>
+    <message>
+        <source>pale violet red</source>
+        <translation>blek fiolettrød</translation>
+    </message>
+    <message>
+        <source>papaya whip</source>
+        <translation>papayakrem</translation>
+    </message>
+    <message>
+        <source>peach puff</source>
+        <translation>fersken</translation>
+    </message>
+    <message>
+        <source>peru</source>
+        <translation>peru</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>plum</source>
+        <translation>plomme</translation>
+    </message>
+    <message>
+        <source>powder blue</source>
+        <translation>pudderblå</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lilla</translation>
+    </message>
+    <message>
+        <source>rebecca purple</source>
+        <translation>rebeccalilla</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rød</translation>
+    </message>
+    <message>
+        <source>rosy brown</source>
+        <translation>rosabrun</translation>
+    </message>
+    <message>
+        <source>royal blue</source>
+        <translation>kongeblå</translation>
+    </message>
+    <message>
+        <source>saddle brown</source>
+        <translation>salbrun</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>laksefarge</translation>
+    </message>
+    <message>
+        <source>sandy brown</source>
+        <translation>sandbrun</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>havgrønn</translation>
+    </message>
+    <message>
+        <source>seashell</source>
+        <translation>skjell</translation>
+    </message>
+    <message>
+        <source>sienna</source>
+        <translation>sienna</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>sølv</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>himmelblå</translation>
+    </message>
+    <message>
+        <source>slate blue</source>
+        <translation>skiferblå</translation>
+    </message>
+    <message>
+        <source>slate gray</source>
+        <translation>skifergrå</translation>
+    </message>
+    <message>
+        <source>snow</source>
+        <translation>snøhvit</translation>
+    </message>
+    <message>
+        <source>spring green</source>
+        <translation>vårgrønn</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>stålblå</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>lysebrun</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blågrønn</translation>
+    </message>
+    <message>
+        <source>thistle</source>
+        <translation>tistel</translation>
+    </message>
+    <message>
+        <source>tomato</source>
+        <translation>tomatrød</translation>
+    </message>
+    <message>
+        <source>turquoise</source>
+        <translation>turkis</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>fiolett</translation>
+    </message>
+    <message>
+        <source>wheat</source>
+        <translation>hvete</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>hvit</translation>
+    </message>
+    <message>
+        <source>white smoke</source>
+        <translation>røykhvit</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gul</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>gulgrønn</translation>
+    </message>
+    <message>
+        <source>Colour %1: %2, RGB %3, %4, %5</source>
+        <translation>Farge %1: %2, RGB %3, %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: weftora </source>
+        <translation>Bruk: weftora </translation>
+    </message>
+    <message>
+        <source>Weftora designs rag rugs woven with one continuous strip of pieced fabric. With
+no command it opens the design window (on DESIGN.dmd when one is named); the
+window needs a display. The commands need none:
+</source>
+        <translation>Weftora tegner fillerye vevd med én sammenhengende strimmel skjøtt stoff. Uten
+kommando åpner det mønstervinduet (med DESIGN.dmd når det er oppgitt); vinduet
+trenger en skjerm. Kommandoene trenger ingen:
+</translation>
+    </message>
+    <message>
+        <source>weftora COMMAND --help tells what each option means and its default.
+</source>
+        <translation>weftora KOMMANDO --help forteller hva hvert valg betyr og standardverdien.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Valg:</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>skriv ut denne hjelpen og avslutt</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>skriv ut versjonen og avslutt</translation>
+    </message>
+    <message>
+        <source>end the options: the word after it is the design to open</source>
+        <translation>avslutt valgene: ordet etter er mønsteret som skal åpnes</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  bad usage: an unknown command or option, a bad value, a refused output
+     name, or no display for the window
+  2  the design could not be read or was refused
+  3  the output could not be written (the system&apos;s reason is given)
+</source>
+        <translation>Avslutningsstatus:
+  0  ferdig
+  1  feil bruk: en ukjent kommando eller et ukjent valg, en ugyldig verdi, et
+     avvist utdatanavn, eller ingen skjerm for vinduet
+  2  mønsteret kunne ikke leses eller ble avvist
+  3  utdata kunne ikke skrives (systemets grunn oppgis)
+</translation>
+    </message>
+    <message>
+        <source>unknown command or option &apos;%1&apos;</source>
+        <translation>ukjent kommando eller valg &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Prints the colour check of a design: the neighbouring colours that are hard to tell apart, as the Colour check window shows them.</source>
+        <translation>Skriver ut fargekontrollen for et mønster: nabofargene som er vanskelige å skille fra hverandre, slik vinduet Fargekontroll viser dem.</translation>
+    </message>
+    <message>
+        <source>the form of the check</source>
+        <translation>kontrollens form</translation>
+    </message>
+    <message>
+        <source>where the check goes: a file, or - for standard output</source>
+        <translation>hvor kontrollen går: en fil, eller - for standard ut</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard inn</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is the design itself; name another file for the output</source>
+        <translation>&apos;%1&apos; er selve mønsteret; oppgi en annen fil for utdata</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> eller </translation>
+    </message>
+    <message>
+        <source>the output must end in %1 (or be - for standard output): &apos;%2&apos;</source>
+        <translation>utdata må slutte på %1 (eller være - for standard ut): &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>could not write standard output</source>
+        <translation>kunne ikke skrive til standard ut</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kunne ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>cm, or in where the locale measures in inches</source>
+        <translation>cm, eller in der lokaliteten måler i tommer</translation>
+    </message>
+    <message>
+        <source>Prints where the colours of a design stand away from their places when the strip is cut some percent short and some percent long.</source>
+        <translation>Skriver ut hvor fargene i et mønster glir fra plassene sine når strimmelen klippes noen prosent for kort og noen prosent for lang.</translation>
+    </message>
+    <message>
+        <source>how much shorter and longer the strip is, in percent</source>
+        <translation>hvor mye kortere og lengre strimmelen er, i prosent</translation>
+    </message>
+    <message>
+        <source>the units of the figures</source>
+        <translation>tallenes enheter</translation>
+    </message>
+    <message>
+        <source>the form of the figures</source>
+        <translation>tallenes form</translation>
+    </message>
+    <message>
+        <source>where the figures goes: a file, or - for standard output</source>
+        <translation>hvor tallene går: en fil, eller - for standard ut</translation>
+    </message>
+    <message>
+        <source>Draws the ratio explorer&apos;s row of rugs of a design, each woven at another repeat ratio, as a PNG picture.</source>
+        <translation>Tegner utforskingens rad av tepper for et mønster, hvert vevd med et annet rapportforhold, som et PNG-bilde.</translation>
+    </message>
+    <message>
+        <source>the first ratio of the row (0.51 at the least)</source>
+        <translation>radens første forhold (minst 0.51)</translation>
+    </message>
+    <message>
+        <source>the design&apos;s ratio less 0.3</source>
+        <translation>mønsterets forhold minus 0.3</translation>
+    </message>
+    <message>
+        <source>the last ratio of the row</source>
+        <translation>radens siste forhold</translation>
+    </message>
+    <message>
+        <source>the design&apos;s ratio plus 0.3</source>
+        <translation>mønsterets forhold pluss 0.3</translation>
+    </message>
+    <message>
+        <source>how many rugs the row has, from 1 to 100</source>
+        <translation>hvor mange tepper raden har, fra 1 til 100</translation>
+    </message>
+    <message>
+        <source>--from must not be above --to (%1 is above %2)</source>
+        <translation>--from kan ikke være over --to (%1 er over %2)</translation>
+    </message>
+    <message>
+        <source>the rug of %1 has less than one pixel per pick; there is nothing to draw</source>
+        <translation>teppet i %1 har mindre enn én piksel per innslag; det er ingenting å tegne</translation>
+    </message>
+    <message>
+        <source>could not make the picture of %1</source>
+        <translation>kunne ikke lage bildet av %1</translation>
+    </message>
+    <message>
+        <source>Draws a design as the window shows it, or as Print would print it, into a PNG, SVG or PDF file, with no window and no display. The picture&apos;s form is the output&apos;s extension.</source>
+        <translation>Tegner et mønster slik vinduet viser det, eller slik Skriv ut ville skrive det ut, i en PNG-, SVG- eller PDF-fil, uten vindu og uten skjerm. Bildets form er utdataens filendelse.</translation>
+    </message>
+    <message>
+        <source>what is drawn: the rug window, the fabric plan, or the printed sheet (PDF only)</source>
+        <translation>hva som tegnes: teppevinduet, stoffplanen eller det utskrevne arket (bare PDF)</translation>
+    </message>
+    <message>
+        <source>rug for a picture, sheet for a PDF</source>
+        <translation>rug for et bilde, sheet for en PDF</translation>
+    </message>
+    <message>
+        <source>the size of the screen the window is drawn for, in pixels</source>
+        <translation>størrelsen på skjermen vinduet tegnes for, i piksler</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s pixels per screen pixel (PNG only)</source>
+        <translation>bildets piksler per skjermpiksel (bare PNG)</translation>
+    </message>
+    <message>
+        <source>the colours as seen with that colour vision, as View as shows them</source>
+        <translation>fargene slik de ses med det fargesynet, slik Vis som viser dem</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s form</source>
+        <translation>bildets form</translation>
+    </message>
+    <message>
+        <source>the output&apos;s extension; png for -</source>
+        <translation>utdataens filendelse; png for -</translation>
+    </message>
+    <message>
+        <source>--screen must be WIDTHxHEIGHT in pixels (100 to %1 each), not &apos;%2&apos;</source>
+        <translation>--screen må være BREDDExHØYDE i piksler (100 til %1 hver), ikke &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--format %1 is not the form of &apos;%2&apos;</source>
+        <translation>--format %1 er ikke formen til &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--view sheet is the printed page: name an OUT.pdf</source>
+        <translation>--view sheet er den utskrevne siden: oppgi en UT.pdf</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG pictures</source>
+        <translation>--scale gjelder PNG-bilder</translation>
+    </message>
+    <message>
+        <source>could not make the picture for %1 in the temporary folder %2</source>
+        <translation>kunne ikke lage bildet for %1 i den midlertidige mappen %2</translation>
+    </message>
+    <message>
+        <source>Prints the weaving guide&apos;s card for one pick of a design: its colour, where it lies and what comes next.</source>
+        <translation>Skriver ut veveveiledningens kort for ett innslag i et mønster: fargen, hvor det ligger og hva som kommer etterpå.</translation>
+    </message>
+    <message>
+        <source>the pick, counted from 1 at the start of the rug</source>
+        <translation>innslaget, talt fra 1 i begynnelsen av teppet</translation>
+    </message>
+    <message>
+        <source>the form of the card</source>
+        <translation>kortets form</translation>
+    </message>
+    <message>
+        <source>where the card goes: a file, or - for standard output</source>
+        <translation>hvor kortet går: en fil, eller - for standard ut</translation>
+    </message>
+    <message>
+        <source>--pick must be a whole number from 1, not &apos;%1&apos;</source>
+        <translation>--pick må være et heltall fra 1, ikke &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the rug has %1 picks; --pick %2 is beyond it</source>
+        <translation>teppet har %1 innslag; --pick %2 ligger utenfor det</translation>
+    </message>
+    <message>
+        <source>above %1 and below %2</source>
+        <translation>over %1 og under %2</translation>
+    </message>
+    <message>
+        <source>above %1 and at most %2</source>
+        <translation>over %1 og høyst %2</translation>
+    </message>
+    <message>
+        <source>from %1 and below %2</source>
+        <translation>fra %1 og under %2</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>a whole number %1</source>
+        <translation>et heltall %1</translation>
+    </message>
+    <message>
+        <source>a number %1</source>
+        <translation>et tall %1</translation>
+    </message>
+    <message>
+        <source> (required)</source>
+        <translation> (påkrevd)</translation>
+    </message>
+    <message>
+        <source> (default: %1)</source>
+        <translation> (standard: %1)</translation>
+    </message>
+    <message>
+        <source>end the options: every word after it is a file</source>
+        <translation>avslutt valgene: hvert ord etter er en fil</translation>
+    </message>
+    <message>
+        <source>A DESIGN.dmd of - is read from standard input; an output of - is written to
+standard output.
+</source>
+        <translation>En DESIGN.dmd som er - leses fra standard inn; en utdata som er - skrives til
+standard ut.
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  bad usage: an unknown option, a bad value, a refused output name
+  2  the design could not be read or was refused
+  3  the output could not be written (the system&apos;s reason is given)
+</source>
+        <translation>Avslutningsstatus:
+  0  ferdig
+  1  feil bruk: et ukjent valg, en ugyldig verdi, et avvist utdatanavn
+  2  mønsteret kunne ikke leses eller ble avvist
+  3  utdata kunne ikke skrives (systemets grunn oppgis)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>ukjent valg &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>valget &apos;%1&apos; tar ingen verdi</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>valget &apos;%1&apos; trenger en verdi</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 må være %2, ikke &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is needed</source>
+        <translation>%1 trengs</translation>
+    </message>
+    <message>
+        <source>too few files named</source>
+        <translation>for få filer oppgitt</translation>
+    </message>
+    <message>
+        <source>too many files named</source>
+        <translation>for mange filer oppgitt</translation>
+    </message>
+    <message>
+        <source>Prints the cutting and sewing plan of a design: the panels of each banner and, for each colour, the pieces to cut laid out on its fabric and the length to buy, as the Cutting list window shows it.</source>
+        <translation>Skriver ut klippe- og syplanen for et mønster: delene i hver bane og, for hver farge, bitene som skal klippes lagt ut på stoffet og lengden som skal kjøpes, slik vinduet Klippeliste viser den.</translation>
+    </message>
+    <message>
+        <source>the width of the fabric, selvedge to selvedge, in the units</source>
+        <translation>stoffets bredde, fra jarekant til jarekant, i enhetene</translation>
+    </message>
+    <message>
+        <source>44 in or 112 cm</source>
+        <translation>44 in eller 112 cm</translation>
+    </message>
+    <message>
+        <source>the trim cut off each selvedge, in the units</source>
+        <translation>det som skjæres bort av hver jarekant, i enhetene</translation>
+    </message>
+    <message>
+        <source>1/2 in or 1 cm</source>
+        <translation>1/2 in eller 1 cm</translation>
+    </message>
+    <message>
+        <source>the seam allowance on each sewn edge of a panel, in the units</source>
+        <translation>sømmemonnet på hver sydd kant av en del, i enhetene</translation>
+    </message>
+    <message>
+        <source>1/4 in or 0.6 cm</source>
+        <translation>1/4 in eller 0.6 cm</translation>
+    </message>
+    <message>
+        <source>the allowance on each end of a piece joined to another, in the units</source>
+        <translation>monn på hver ende av en bit som skjøtes til en annen, i enhetene</translation>
+    </message>
+    <message>
+        <source>the seam allowance</source>
+        <translation>sømmemonnet</translation>
+    </message>
+    <message>
+        <source>percent added to each length for shrinking and straightening</source>
+        <translation>prosent som legges til hver lengde for krymping og retting</translation>
+    </message>
+    <message>
+        <source>the shop sells multiples of this length, in the units</source>
+        <translation>butikken selger multipler av denne lengden, i enhetene</translation>
+    </message>
+    <message>
+        <source>4.5 in (1/8 yd) or 10 cm</source>
+        <translation>4.5 in (1/8 yd) eller 10 cm</translation>
+    </message>
+    <message>
+        <source>the form of the plan</source>
+        <translation>planens form</translation>
+    </message>
+    <message>
+        <source>also writes the cutting diagrams as a picture, OUT.svg or OUT.png</source>
+        <translation>skriver også klippeskissene som et bilde, UT.svg eller UT.png</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>ikke noe bilde</translation>
+    </message>
+    <message>
+        <source>where the plan goes: a file, or - for standard output</source>
+        <translation>hvor planen går: en fil, eller - for standard ut</translation>
+    </message>
+    <message>
+        <source>the diagram must end in .svg or .png: &apos;%1&apos;</source>
+        <translation>skissen må slutte på .svg eller .png: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot plan %1: a length of the design is too large to cut from fabric.</source>
+        <translation>Kan ikke planlegge %1: en lengde i mønsteret er for stor til å klippes av stoff.</translation>
+    </message>
+    <message>
+        <source>could not write %1: the picture could not be made</source>
+        <translation>kunne ikke skrive %1: bildet kunne ikke lages</translation>
+    </message>
+    <message>
+        <source>the design window needs a display; the commands work without one (weftora --help lists them)</source>
+        <translation>mønstervinduet trenger en skjerm; kommandoene virker uten (weftora --help lister dem)</translation>
+    </message>
 </context>
 <context>
     <name>CuttingList</name>
@@ -546,6 +1554,194 @@ Listen kunne ikke lagres som </translation>
     <message>
         <source>A length of the design is too large to cut from fabric.</source>
         <translation>En lengde i mønsteret er for stor til å klippes av stoff.</translation>
+    </message>
+    <message>
+        <source>%1 sq m</source>
+        <translation>%1 m²</translation>
+    </message>
+    <message>
+        <source>%1 sq yd</source>
+        <translation>%1 yd²</translation>
+    </message>
+    <message>
+        <source>The Fabric plan counts %1 strips; the rug on screen weaves %2; this list is for the rug on screen</source>
+        <translation>Stoffplanen teller %1 strimler; teppet på skjermen vever %2; denne listen gjelder teppet på skjermen</translation>
+    </message>
+    <message>
+        <source>%1 is wider than the fabric</source>
+        <translation>%1 er bredere enn stoffet</translation>
+    </message>
+    <message>
+        <source>left panel %1</source>
+        <translation>venstre del %1</translation>
+    </message>
+    <message>
+        <source>right panel %1</source>
+        <translation>høyre del %1</translation>
+    </message>
+    <message>
+        <source>panel %1</source>
+        <translation>del %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: SHWOOSH rug</source>
+        <translation>Klippeskisser: SHWOOSHteppe</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: ZIGZAG rug</source>
+        <translation>Klippeskisser: SIKKSAKKteppe</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: DIAMOND rug</source>
+        <translation>Klippeskisser: DIAMANTteppe</translation>
+    </message>
+    <message>
+        <source>Cutting list: SHWOOSH rug</source>
+        <translation>Klippeliste: SHWOOSHteppe</translation>
+    </message>
+    <message>
+        <source>Cutting list: ZIGZAG rug</source>
+        <translation>Klippeliste: SIKKSAKKteppe</translation>
+    </message>
+    <message>
+        <source>Cutting list: DIAMOND rug</source>
+        <translation>Klippeliste: DIAMANTteppe</translation>
+    </message>
+    <message>
+        <source>, file %1</source>
+        <translation>, fil %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Merk: %1</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number above 0.</source>
+        <translation>Stoffbredden må være et tall over 0.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number of 0 or more.</source>
+        <translation>Jarekanten som skjæres bort må være et tall på 0 eller mer.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number of 0 or more.</source>
+        <translation>Sømmemonnet må være et tall på 0 eller mer.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number of 0 or more.</source>
+        <translation>Skjøtemonnet må være et tall på 0 eller mer.</translation>
+    </message>
+    <message>
+        <source>The extra must be a percentage of 0 or more.</source>
+        <translation>Ekstra må være en prosentsats på 0 eller mer.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s step must be a number above 0.</source>
+        <translation>Butikkens steg må være et tall over 0.</translation>
+    </message>
+    <message>
+        <source>The fabric less its selvedge trim leaves no room for a panel between its seams.</source>
+        <translation>Stoffet uten jarekanten som skjæres bort gir ikke plass til en del mellom sømmene.</translation>
+    </message>
+    <message>
+        <source>Strips %1 wide; fabric %2 wide, %3 between the selvedge trims of %4</source>
+        <translation>Strimler %1 brede; stoff %2 bredt, %3 mellom jarekantene som skjæres bort, %4</translation>
+    </message>
+    <message>
+        <source>Seam allowance %1 on each sewn edge, %2 on each joined end; %3 percent extra; sold in steps of %4</source>
+        <translation>Sømmemonn %1 på hver sydd kant, %2 på hver skjøtt ende; %3 prosent ekstra; selges i steg på %4</translation>
+    </message>
+    <message>
+        <source>Left banner: %1 panels, length %2, %3 strips</source>
+        <translation>Venstre bane: %1 deler, lengde %2, %3 strimler</translation>
+    </message>
+    <message>
+        <source>Right banner: %1 panels, length %2, %3 strips</source>
+        <translation>Høyre bane: %1 deler, lengde %2, %3 strimler</translation>
+    </message>
+    <message>
+        <source>Banner: %1 panels, length %2, %3 strips</source>
+        <translation>Bane: %1 deler, lengde %2, %3 strimler</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farge</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Øverst</translation>
+    </message>
+    <message>
+        <source>(%1, without seam allowances)</source>
+        <translation>(%1, uten sømmemonn)</translation>
+    </message>
+    <message>
+        <source>Fabric to buy (%1 wide)</source>
+        <translation>Stoff som skal kjøpes (%1 bredt)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Areal</translation>
+    </message>
+    <message>
+        <source>Needed (%1)</source>
+        <translation>Trengs (%1)</translation>
+    </message>
+    <message>
+        <source>Buy (%1)</source>
+        <translation>Kjøp (%1)</translation>
+    </message>
+    <message>
+        <source>In the shop</source>
+        <translation>I butikken</translation>
+    </message>
+    <message>
+        <source>selvedge to selvedge</source>
+        <translation>jarekant til jarekant</translation>
+    </message>
+    <message>
+        <source>along the bolt</source>
+        <translation>langs rullen</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): cut %3 piece from %4 %5 (across x along the fabric; corner from the trim and the cut end)</source>
+        <translation>Farge %1 (%2): klipp %3 bit av %4 %5 (på tvers x langs stoffet; hjørnet fra jarekanten og den klipte enden)</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): cut %3 pieces from %4 %5 (across x along the fabric; corner from the trim and the cut end)</source>
+        <translation>Farge %1 (%2): klipp %3 biter av %4 %5 (på tvers x langs stoffet; hjørnet fra jarekanten og den klipte enden)</translation>
+    </message>
+    <message>
+        <source>at %1, %2</source>
+        <translation>ved %1; %2</translation>
+    </message>
+    <message>
+        <source>Fabric %1 wide, %2 between the selvedge trims (grey); seams %3, joins %4</source>
+        <translation>Stoff %1 bredt, %2 mellom jarekantene som skjæres bort (grå); sømmer %3, skjøter %4</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2: buy %3 (%4)</source>
+        <translation>Farge %1, %2: kjøp %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 piece from %2 of fabric</source>
+        <translation>%1 bit av %2 stoff</translation>
+    </message>
+    <message>
+        <source>%1 pieces from %2 of fabric</source>
+        <translation>%1 biter av %2 stoff</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +2695,13 @@ Vil du erstatte den?</translation>
     </message>
 </context>
 <context>
+    <name>RatioExplorer</name>
+    <message>
+        <source>%1 repeats</source>
+        <translation>%1 rapporter</translation>
+    </message>
+</context>
+<context>
     <name>Shortcuts</name>
     <message>
         <source>Context menu</source>
@@ -1709,6 +2912,86 @@ Vil du erstatte den?</translation>
     <message>
         <source>A kept unsaved design could not be read: %1</source>
         <translation>Et tatt vare på ulagret mønster kunne ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>ratio %1</source>
+        <translation>forhold %1</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Diamant</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>ZigZag</source>
+        <translation>Sikksakk</translation>
+    </message>
+    <message>
+        <source>Fabric</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Lagre fil</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>rug width</source>
+        <translation>teppets bredde</translation>
+    </message>
+    <message>
+        <source>rug length</source>
+        <translation>teppets lengde</translation>
+    </message>
+    <message>
+        <source>picks per inch</source>
+        <translation>innslag per tomme</translation>
+    </message>
+    <message>
+        <source>unwoven width</source>
+        <translation>uvevd bredde</translation>
+    </message>
+    <message>
+        <source>repeat ratio</source>
+        <translation>rapportforhold</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-økning</translation>
+    </message>
+    <message>
+        <source>segment sizes</source>
+        <translation>feltstørrelser</translation>
+    </message>
+    <message>
+        <source>segment colors</source>
+        <translation>feltfarger</translation>
+    </message>
+    <message>
+        <source>reversal points</source>
+        <translation>vendepunkter</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>strip correction</source>
+        <translation>strimmelretting</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Åpne %1</translation>
+    </message>
+    <message>
+        <source>restore unsaved design</source>
+        <translation>gjenopprett ulagret mønster</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,1015 @@
         <source>No pair is too alike.</source>
         <translation>Inget par är för likt.</translation>
     </message>
+    <message>
+        <source>protan</source>
+        <translation>protan</translation>
+    </message>
+    <message>
+        <source>deutan</source>
+        <translation>deutan</translation>
+    </message>
+    <message>
+        <source>tritan</source>
+        <translation>tritan</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Färger</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Protan</source>
+        <translation>Protan</translation>
+    </message>
+    <message>
+        <source>Deutan</source>
+        <translation>Deutan</translation>
+    </message>
+    <message>
+        <source>Tritan</source>
+        <translation>Tritan</translation>
+    </message>
+    <message>
+        <source>same colour</source>
+        <translation>samma färg</translation>
+    </message>
+    <message>
+        <source>WARNING below 10:</source>
+        <translation>VARNING under 10:</translation>
+    </message>
+    <message>
+        <source>No neighbouring segments: the design has fewer than two.</source>
+        <translation>Inga grannavsnitt: mönstret har färre än två.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>alice blue</source>
+        <translation>aliceblå</translation>
+    </message>
+    <message>
+        <source>antique white</source>
+        <translation>antikvit</translation>
+    </message>
+    <message>
+        <source>aquamarine</source>
+        <translation>akvamarin</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>azurblå</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>bisque</source>
+        <translation>biskvi</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>svart</translation>
+    </message>
+    <message>
+        <source>blanched almond</source>
+        <translation>blancherad mandel</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blå</translation>
+    </message>
+    <message>
+        <source>blue violet</source>
+        <translation>blåviolett</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>burlywood</source>
+        <translation>ljust trä</translation>
+    </message>
+    <message>
+        <source>cadet blue</source>
+        <translation>kadettblå</translation>
+    </message>
+    <message>
+        <source>chartreuse</source>
+        <translation>chartreuse</translation>
+    </message>
+    <message>
+        <source>chocolate</source>
+        <translation>choklad</translation>
+    </message>
+    <message>
+        <source>coral</source>
+        <translation>korall</translation>
+    </message>
+    <message>
+        <source>cornflower blue</source>
+        <translation>blåklintsblå</translation>
+    </message>
+    <message>
+        <source>cornsilk</source>
+        <translation>majssilke</translation>
+    </message>
+    <message>
+        <source>crimson</source>
+        <translation>karmosin</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>mörkblå</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>mörk cyan</translation>
+    </message>
+    <message>
+        <source>dark goldenrod</source>
+        <translation>mörk gullris</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>mörkgrå</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>mörkgrön</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <translation>mörk kaki</translation>
+    </message>
+    <message>
+        <source>dark magenta</source>
+        <translation>mörk magenta</translation>
+    </message>
+    <message>
+        <source>dark olive green</source>
+        <translation>mörk olivgrön</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>mörkorange</translation>
+    </message>
+    <message>
+        <source>dark orchid</source>
+        <translation>mörk orkidé</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>mörkröd</translation>
+    </message>
+    <message>
+        <source>dark salmon</source>
+        <translation>mörk laxrosa</translation>
+    </message>
+    <message>
+        <source>dark sea green</source>
+        <translation>mörk havsgrön</translation>
+    </message>
+    <message>
+        <source>dark slate blue</source>
+        <translation>mörk skifferblå</translation>
+    </message>
+    <message>
+        <source>dark slate gray</source>
+        <translation>mörk skiffergrå</translation>
+    </message>
+    <message>
+        <source>dark turquoise</source>
+        <translation>mörkturkos</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <translation>mörkviolett</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>djuprosa</translation>
+    </message>
+    <message>
+        <source>deep sky blue</source>
+        <translation>djup himmelsblå</translation>
+    </message>
+    <message>
+        <source>dim gray</source>
+        <translation>dunkelgrå</translation>
+    </message>
+    <message>
+        <source>dodger blue</source>
+        <translation>dodgerblå</translation>
+    </message>
+    <message>
+        <source>firebrick</source>
+        <translation>tegelröd</translation>
+    </message>
+    <message>
+        <source>floral white</source>
+        <translation>blomvit</translation>
+    </message>
+    <message>
+        <source>forest green</source>
+        <translation>skogsgrön</translation>
+    </message>
+    <message>
+        <source>gainsboro</source>
+        <translation>gainsborough-grå</translation>
+    </message>
+    <message>
+        <source>ghost white</source>
+        <translation>spökvit</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>guld</translation>
+    </message>
+    <message>
+        <source>goldenrod</source>
+        <translation>gullris</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grå</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grön</translation>
+    </message>
+    <message>
+        <source>green yellow</source>
+        <translation>grängul</translation>
+    </message>
+    <message>
+        <source>honeydew</source>
+        <translation>honungsmelon</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>klarrosa</translation>
+    </message>
+    <message>
+        <source>indian red</source>
+        <translation>indiskt röd</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>indigo</translation>
+    </message>
+    <message>
+        <source>ivory</source>
+        <translation>elfenben</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>kaki</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavendel</translation>
+    </message>
+    <message>
+        <source>lavender blush</source>
+        <translation>lavendelrodnad</translation>
+    </message>
+    <message>
+        <source>lawn green</source>
+        <translation>gräsgrön</translation>
+    </message>
+    <message>
+        <source>lemon chiffon</source>
+        <translation>citronchiffong</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>ljusblå</translation>
+    </message>
+    <message>
+        <source>light coral</source>
+        <translation>ljus korall</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>ljus cyan</translation>
+    </message>
+    <message>
+        <source>light goldenrod yellow</source>
+        <translation>ljust gullrisgul</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>ljusgrå</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>ljusgrön</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>ljusrosa</translation>
+    </message>
+    <message>
+        <source>light salmon</source>
+        <translation>ljus laxrosa</translation>
+    </message>
+    <message>
+        <source>light sea green</source>
+        <translation>ljus havsgrön</translation>
+    </message>
+    <message>
+        <source>light sky blue</source>
+        <translation>ljus himmelsblå</translation>
+    </message>
+    <message>
+        <source>light slate gray</source>
+        <translation>ljus skiffergrå</translation>
+    </message>
+    <message>
+        <source>light steel blue</source>
+        <translation>ljus stålblå</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>ljusgul</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>limegrön</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>mörk limegrön</translation>
+    </message>
+    <message>
+        <source>linen</source>
+        <translation>linne</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>rödbrun</translation>
+    </message>
+    <message>
+        <source>medium aquamarine</source>
+        <translation>mellan akvamarin</translation>
+    </message>
+    <message>
+        <source>medium blue</source>
+        <translation>mellanblå</translation>
+    </message>
+    <message>
+        <source>medium orchid</source>
+        <translation>mellan orkidé</translation>
+    </message>
+    <message>
+        <source>medium purple</source>
+        <translation>mellanlila</translation>
+    </message>
+    <message>
+        <source>medium sea green</source>
+        <translation>mellan havsgrön</translation>
+    </message>
+    <message>
+        <source>medium slate blue</source>
+        <translation>mellan skifferblå</translation>
+    </message>
+    <message>
+        <source>medium spring green</source>
+        <translation>mellan vårgrön</translation>
+    </message>
+    <message>
+        <source>medium turquoise</source>
+        <translation>mellanturkos</translation>
+    </message>
+    <message>
+        <source>medium violet red</source>
+        <translation>mellan violettröd</translation>
+    </message>
+    <message>
+        <source>midnight blue</source>
+        <translation>midnattsblå</translation>
+    </message>
+    <message>
+        <source>mint cream</source>
+        <translation>mintgrädde</translation>
+    </message>
+    <message>
+        <source>misty rose</source>
+        <translation>disig ros</translation>
+    </message>
+    <message>
+        <source>moccasin</source>
+        <translation>mockasin</translation>
+    </message>
+    <message>
+        <source>navajo white</source>
+        <translation>navajovit</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>marinblå</translation>
+    </message>
+    <message>
+        <source>old lace</source>
+        <translation>gammal spets</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliv</translation>
+    </message>
+    <message>
+        <source>olive drab</source>
+        <translation>olivgrå</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>orange red</source>
+        <translation>orangeröd</translation>
+    </message>
+    <message>
+        <source>orchid</source>
+        <translation>orkidé</translation>
+    </message>
+    <message>
+        <source>pale goldenrod</source>
+        <translation>blek gullris</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>blekgrön</translation>
+    </message>
+    <message>
+        <source>pale turquoise</source>
+        <translation>blekturkos</translation>
+    </message>
+    <message>
+        <source>pale violet red</source>
+        <translation>blek violettröd</translation>
+    </message>
+    <message>
+        <source>papaya whip</source>
+        <translation>papayakräm</translation>
+    </message>
+    <message>
+        <source>peach puff</source>
+        <translation>persika</translation>
+    </message>
+    <message>
+        <source>peru</source>
+        <translation>peru</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>plum</source>
+        <translation>plommon</translation>
+    </message>
+    <message>
+        <source>powder blue</source>
+        <translation>puderblå</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>rebecca purple</source>
+        <translation>rebeccalila</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>röd</translation>
+    </message>
+    <message>
+        <source>rosy brown</source>
+        <translation>rosabrun</translation>
+    </message>
+    <message>
+        <source>royal blue</source>
+        <translation>kungsblå</translation>
+    </message>
+    <message>
+        <source>saddle brown</source>
+        <translation>sadelbrun</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>laxrosa</translation>
+    </message>
+    <message>
+        <source>sandy brown</source>
+        <translation>sandbrun</translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation>havsgrön</translation>
+    </message>
+    <message>
+        <source>seashell</source>
+        <translation>snäckskal</translation>
+    </message>
+    <message>
+        <source>sienna</source>
+        <translation>siena</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>silver</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>himmelsblå</translation>
+    </message>
+    <message>
+        <source>slate blue</source>
+        <translation>skifferblå</translation>
+    </message>
+    <message>
+        <source>slate gray</source>
+        <translation>skiffergrå</translation>
+    </message>
+    <message>
+        <source>snow</source>
+        <translation>snövit</translation>
+    </message>
+    <message>
+        <source>spring green</source>
+        <translation>vårgrön</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>stålblå</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>ljusbrun</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blågrön</translation>
+    </message>
+    <message>
+        <source>thistle</source>
+        <translation>tistel</translation>
+    </message>
+    <message>
+        <source>tomato</source>
+        <translation>tomatröd</translation>
+    </message>
+    <message>
+        <source>turquoise</source>
+        <translation>turkos</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>wheat</source>
+        <translation>vete</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>vit</translation>
+    </message>
+    <message>
+        <source>white smoke</source>
+        <translation>rökvit</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gul</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>gulgrön</translation>
+    </message>
+    <message>
+        <source>Colour %1: %2, RGB %3, %4, %5</source>
+        <translation>Färg %1: %2, RGB %3, %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: weftora </source>
+        <translation>Användning: weftora </translation>
+    </message>
+    <message>
+        <source>Weftora designs rag rugs woven with one continuous strip of pieced fabric. With
+no command it opens the design window (on DESIGN.dmd when one is named); the
+window needs a display. The commands need none:
+</source>
+        <translation>Weftora ritar trasmattor vävda med en enda obruten remsa skarvat tyg. Utan
+kommando öppnar det mönsterfönstret (med DESIGN.dmd när ett anges); fönstret
+behöver en skärm. Kommandona behöver ingen:
+</translation>
+    </message>
+    <message>
+        <source>weftora COMMAND --help tells what each option means and its default.
+</source>
+        <translation>weftora KOMMANDO --help berättar vad varje flagga betyder och dess förval.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Flaggor:</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>skriv ut denna hjälp och avsluta</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>skriv ut versionen och avsluta</translation>
+    </message>
+    <message>
+        <source>end the options: the word after it is the design to open</source>
+        <translation>avsluta flaggorna: ordet efter är mönstret som ska öppnas</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  bad usage: an unknown command or option, a bad value, a refused output
+     name, or no display for the window
+  2  the design could not be read or was refused
+  3  the output could not be written (the system&apos;s reason is given)
+</source>
+        <translation>Slutstatus:
+  0  klart
+  1  fel användning: ett okänt kommando eller en okänd flagga, ett felaktigt
+     värde, ett avvisat utdatanamn, eller ingen skärm för fönstret
+  2  mönstret kunde inte läsas eller avvisades
+  3  utdata kunde inte skrivas (systemets skäl anges)
+</translation>
+    </message>
+    <message>
+        <source>unknown command or option &apos;%1&apos;</source>
+        <translation>okänt kommando eller okänd flagga &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Prints the colour check of a design: the neighbouring colours that are hard to tell apart, as the Colour check window shows them.</source>
+        <translation>Skriver ut färgkontrollen för ett mönster: de grannfärger som är svåra att skilja åt, som fönstret Färgkontroll visar dem.</translation>
+    </message>
+    <message>
+        <source>the form of the check</source>
+        <translation>kontrollens form</translation>
+    </message>
+    <message>
+        <source>where the check goes: a file, or - for standard output</source>
+        <translation>vart kontrollen går: en fil, eller - för standard ut</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard in</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is the design itself; name another file for the output</source>
+        <translation>&apos;%1&apos; är själva mönstret; ange en annan fil för utdata</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> eller </translation>
+    </message>
+    <message>
+        <source>the output must end in %1 (or be - for standard output): &apos;%2&apos;</source>
+        <translation>utdata måste sluta på %1 (eller vara - för standard ut): &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>could not write standard output</source>
+        <translation>kunde inte skriva till standard ut</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kunde inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>cm, or in where the locale measures in inches</source>
+        <translation>cm, eller in där språkinställningen mäter i tum</translation>
+    </message>
+    <message>
+        <source>Prints where the colours of a design stand away from their places when the strip is cut some percent short and some percent long.</source>
+        <translation>Skriver ut var ett mönsters färger glider från sina platser när remsan klipps några procent för kort och några procent för lång.</translation>
+    </message>
+    <message>
+        <source>how much shorter and longer the strip is, in percent</source>
+        <translation>hur mycket kortare och längre remsan är, i procent</translation>
+    </message>
+    <message>
+        <source>the units of the figures</source>
+        <translation>figurernas enheter</translation>
+    </message>
+    <message>
+        <source>the form of the figures</source>
+        <translation>figurernas form</translation>
+    </message>
+    <message>
+        <source>where the figures goes: a file, or - for standard output</source>
+        <translation>vart figurerna går: en fil, eller - för standard ut</translation>
+    </message>
+    <message>
+        <source>Draws the ratio explorer&apos;s row of rugs of a design, each woven at another repeat ratio, as a PNG picture.</source>
+        <translation>Ritar utforskarens rad av mattor för ett mönster, var och en vävd med ett annat rapportförhållande, som en PNG-bild.</translation>
+    </message>
+    <message>
+        <source>the first ratio of the row (0.51 at the least)</source>
+        <translation>radens första förhållande (minst 0.51)</translation>
+    </message>
+    <message>
+        <source>the design&apos;s ratio less 0.3</source>
+        <translation>mönstrets förhållande minus 0.3</translation>
+    </message>
+    <message>
+        <source>the last ratio of the row</source>
+        <translation>radens sista förhållande</translation>
+    </message>
+    <message>
+        <source>the design&apos;s ratio plus 0.3</source>
+        <translation>mönstrets förhållande plus 0.3</translation>
+    </message>
+    <message>
+        <source>how many rugs the row has, from 1 to 100</source>
+        <translation>hur många mattor raden har, från 1 till 100</translation>
+    </message>
+    <message>
+        <source>--from must not be above --to (%1 is above %2)</source>
+        <translation>--from får inte vara över --to (%1 är över %2)</translation>
+    </message>
+    <message>
+        <source>the rug of %1 has less than one pixel per pick; there is nothing to draw</source>
+        <translation>mattan i %1 har mindre än en bildpunkt per inslag; det finns inget att rita</translation>
+    </message>
+    <message>
+        <source>could not make the picture of %1</source>
+        <translation>kunde inte göra bilden av %1</translation>
+    </message>
+    <message>
+        <source>Draws a design as the window shows it, or as Print would print it, into a PNG, SVG or PDF file, with no window and no display. The picture&apos;s form is the output&apos;s extension.</source>
+        <translation>Ritar ett mönster som fönstret visar det, eller som Skriv ut skulle skriva ut det, i en PNG-, SVG- eller PDF-fil, utan fönster och utan skärm. Bildens form är utdatans filändelse.</translation>
+    </message>
+    <message>
+        <source>what is drawn: the rug window, the fabric plan, or the printed sheet (PDF only)</source>
+        <translation>vad som ritas: mattfönstret, tygplanen eller det utskrivna arket (endast PDF)</translation>
+    </message>
+    <message>
+        <source>rug for a picture, sheet for a PDF</source>
+        <translation>rug för en bild, sheet för en PDF</translation>
+    </message>
+    <message>
+        <source>the size of the screen the window is drawn for, in pixels</source>
+        <translation>storleken på skärmen som fönstret ritas för, i bildpunkter</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s pixels per screen pixel (PNG only)</source>
+        <translation>bildens bildpunkter per skärmbildpunkt (endast PNG)</translation>
+    </message>
+    <message>
+        <source>the colours as seen with that colour vision, as View as shows them</source>
+        <translation>färgerna som de ses med det färgseendet, som Visa som visar dem</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s form</source>
+        <translation>bildens form</translation>
+    </message>
+    <message>
+        <source>the output&apos;s extension; png for -</source>
+        <translation>utdatans filändelse; png för -</translation>
+    </message>
+    <message>
+        <source>--screen must be WIDTHxHEIGHT in pixels (100 to %1 each), not &apos;%2&apos;</source>
+        <translation>--screen måste vara BREDDxHÖJD i bildpunkter (100 till %1 vardera), inte &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--format %1 is not the form of &apos;%2&apos;</source>
+        <translation>--format %1 är inte formen för &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--view sheet is the printed page: name an OUT.pdf</source>
+        <translation>--view sheet är den utskrivna sidan: ange en UT.pdf</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG pictures</source>
+        <translation>--scale gäller PNG-bilder</translation>
+    </message>
+    <message>
+        <source>could not make the picture for %1 in the temporary folder %2</source>
+        <translation>kunde inte göra bilden för %1 i den tillfälliga mappen %2</translation>
+    </message>
+    <message>
+        <source>Prints the weaving guide&apos;s card for one pick of a design: its colour, where it lies and what comes next.</source>
+        <translation>Skriver ut vävguidens kort för ett inslag i ett mönster: dess färg, var det ligger och vad som kommer sedan.</translation>
+    </message>
+    <message>
+        <source>the pick, counted from 1 at the start of the rug</source>
+        <translation>inslaget, räknat från 1 i början av mattan</translation>
+    </message>
+    <message>
+        <source>the form of the card</source>
+        <translation>kortets form</translation>
+    </message>
+    <message>
+        <source>where the card goes: a file, or - for standard output</source>
+        <translation>vart kortet går: en fil, eller - för standard ut</translation>
+    </message>
+    <message>
+        <source>--pick must be a whole number from 1, not &apos;%1&apos;</source>
+        <translation>--pick måste vara ett heltal från 1, inte &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the rug has %1 picks; --pick %2 is beyond it</source>
+        <translation>mattan har %1 inslag; --pick %2 ligger bortom den</translation>
+    </message>
+    <message>
+        <source>above %1 and below %2</source>
+        <translation>över %1 och under %2</translation>
+    </message>
+    <message>
+        <source>above %1 and at most %2</source>
+        <translation>över %1 och högst %2</translation>
+    </message>
+    <message>
+        <source>from %1 and below %2</source>
+        <translation>från %1 och under %2</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>från %1 till %2</translation>
+    </message>
+    <message>
+        <source>a whole number %1</source>
+        <translation>ett heltal %1</translation>
+    </message>
+    <message>
+        <source>a number %1</source>
+        <translation>ett tal %1</translation>
+    </message>
+    <message>
+        <source> (required)</source>
+        <translation> (krävs)</translation>
+    </message>
+    <message>
+        <source> (default: %1)</source>
+        <translation> (förval: %1)</translation>
+    </message>
+    <message>
+        <source>end the options: every word after it is a file</source>
+        <translation>avsluta flaggorna: varje ord efter är en fil</translation>
+    </message>
+    <message>
+        <source>A DESIGN.dmd of - is read from standard input; an output of - is written to
+standard output.
+</source>
+        <translation>Ett DESIGN.dmd som är - läses från standard in; en utdata som är - skrivs till
+standard ut.
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  bad usage: an unknown option, a bad value, a refused output name
+  2  the design could not be read or was refused
+  3  the output could not be written (the system&apos;s reason is given)
+</source>
+        <translation>Slutstatus:
+  0  klart
+  1  fel användning: en okänd flagga, ett felaktigt värde, ett avvisat
+     utdatanamn
+  2  mönstret kunde inte läsas eller avvisades
+  3  utdata kunde inte skrivas (systemets skäl anges)
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>okänd flagga &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>flaggan &apos;%1&apos; tar inget värde</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>flaggan &apos;%1&apos; behöver ett värde</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 måste vara %2, inte &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is needed</source>
+        <translation>%1 krävs</translation>
+    </message>
+    <message>
+        <source>too few files named</source>
+        <translation>för få filer angivna</translation>
+    </message>
+    <message>
+        <source>too many files named</source>
+        <translation>för många filer angivna</translation>
+    </message>
+    <message>
+        <source>Prints the cutting and sewing plan of a design: the panels of each banner and, for each colour, the pieces to cut laid out on its fabric and the length to buy, as the Cutting list window shows it.</source>
+        <translation>Skriver ut klipp- och sömnadsplanen för ett mönster: varje banas delar och, för varje färg, bitarna att klippa utlagda på dess tyg och längden att köpa, som fönstret Klipplista visar den.</translation>
+    </message>
+    <message>
+        <source>the width of the fabric, selvedge to selvedge, in the units</source>
+        <translation>tygets bredd, från stadkant till stadkant, i enheterna</translation>
+    </message>
+    <message>
+        <source>44 in or 112 cm</source>
+        <translation>44 in eller 112 cm</translation>
+    </message>
+    <message>
+        <source>the trim cut off each selvedge, in the units</source>
+        <translation>det som klipps bort från varje stadkant, i enheterna</translation>
+    </message>
+    <message>
+        <source>1/2 in or 1 cm</source>
+        <translation>1/2 in eller 1 cm</translation>
+    </message>
+    <message>
+        <source>the seam allowance on each sewn edge of a panel, in the units</source>
+        <translation>sömsmånen på varje sydd kant av en del, i enheterna</translation>
+    </message>
+    <message>
+        <source>1/4 in or 0.6 cm</source>
+        <translation>1/4 in eller 0.6 cm</translation>
+    </message>
+    <message>
+        <source>the allowance on each end of a piece joined to another, in the units</source>
+        <translation>mån på varje ände av en bit som skarvas till en annan, i enheterna</translation>
+    </message>
+    <message>
+        <source>the seam allowance</source>
+        <translation>sömsmånen</translation>
+    </message>
+    <message>
+        <source>percent added to each length for shrinking and straightening</source>
+        <translation>procent som läggs till varje längd för krympning och rätning</translation>
+    </message>
+    <message>
+        <source>the shop sells multiples of this length, in the units</source>
+        <translation>butiken säljer multiplar av denna längd, i enheterna</translation>
+    </message>
+    <message>
+        <source>4.5 in (1/8 yd) or 10 cm</source>
+        <translation>4.5 in (1/8 yd) eller 10 cm</translation>
+    </message>
+    <message>
+        <source>the form of the plan</source>
+        <translation>planens form</translation>
+    </message>
+    <message>
+        <source>also writes the cutting diagrams as a picture, OUT.svg or OUT.png</source>
+        <translation>skriver också klippskisserna som en bild, UT.svg eller UT.png</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>ingen bild</translation>
+    </message>
+    <message>
+        <source>where the plan goes: a file, or - for standard output</source>
+        <translation>vart planen går: en fil, eller - för standard ut</translation>
+    </message>
+    <message>
+        <source>the diagram must end in .svg or .png: &apos;%1&apos;</source>
+        <translation>skissen måste sluta på .svg eller .png: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot plan %1: a length of the design is too large to cut from fabric.</source>
+        <translation>Kan inte planera %1: en längd i mönstret är för stor för att klippas ur tyg.</translation>
+    </message>
+    <message>
+        <source>could not write %1: the picture could not be made</source>
+        <translation>kunde inte skriva %1: bilden kunde inte göras</translation>
+    </message>
+    <message>
+        <source>the design window needs a display; the commands work without one (weftora --help lists them)</source>
+        <translation>mönsterfönstret behöver en skärm; kommandona fungerar utan (weftora --help listar dem)</translation>
+    </message>
 </context>
 <context>
     <name>CuttingList</name>
@@ -546,6 +1555,194 @@ Listan kunde inte sparas som </translation>
     <message>
         <source>A length of the design is too large to cut from fabric.</source>
         <translation>En längd i mönstret är för stor för att klippas ur tyg.</translation>
+    </message>
+    <message>
+        <source>%1 sq m</source>
+        <translation>%1 m²</translation>
+    </message>
+    <message>
+        <source>%1 sq yd</source>
+        <translation>%1 yd²</translation>
+    </message>
+    <message>
+        <source>The Fabric plan counts %1 strips; the rug on screen weaves %2; this list is for the rug on screen</source>
+        <translation>Tygplanen räknar %1 remsor; mattan på skärmen väver %2; listan gäller mattan på skärmen</translation>
+    </message>
+    <message>
+        <source>%1 is wider than the fabric</source>
+        <translation>%1 är bredare än tyget</translation>
+    </message>
+    <message>
+        <source>left panel %1</source>
+        <translation>vänster del %1</translation>
+    </message>
+    <message>
+        <source>right panel %1</source>
+        <translation>höger del %1</translation>
+    </message>
+    <message>
+        <source>panel %1</source>
+        <translation>del %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: SHWOOSH rug</source>
+        <translation>Klippskisser: SHWOOSHmatta</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: ZIGZAG rug</source>
+        <translation>Klippskisser: SICKSACKmatta</translation>
+    </message>
+    <message>
+        <source>Cutting diagrams: DIAMOND rug</source>
+        <translation>Klippskisser: DIAMANTmatta</translation>
+    </message>
+    <message>
+        <source>Cutting list: SHWOOSH rug</source>
+        <translation>Klipplista: SHWOOSHmatta</translation>
+    </message>
+    <message>
+        <source>Cutting list: ZIGZAG rug</source>
+        <translation>Klipplista: SICKSACKmatta</translation>
+    </message>
+    <message>
+        <source>Cutting list: DIAMOND rug</source>
+        <translation>Klipplista: DIAMANTmatta</translation>
+    </message>
+    <message>
+        <source>, file %1</source>
+        <translation>, fil %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Obs: %1</translation>
+    </message>
+    <message>
+        <source>The fabric width must be a number above 0.</source>
+        <translation>Tygbredden måste vara ett tal över 0.</translation>
+    </message>
+    <message>
+        <source>The selvedge trim must be a number of 0 or more.</source>
+        <translation>Stadkanten som klipps bort måste vara ett tal på 0 eller mer.</translation>
+    </message>
+    <message>
+        <source>The seam allowance must be a number of 0 or more.</source>
+        <translation>Sömsmånen måste vara ett tal på 0 eller mer.</translation>
+    </message>
+    <message>
+        <source>The join allowance must be a number of 0 or more.</source>
+        <translation>Skarvmånen måste vara ett tal på 0 eller mer.</translation>
+    </message>
+    <message>
+        <source>The extra must be a percentage of 0 or more.</source>
+        <translation>Extra måste vara en procentsats på 0 eller mer.</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s step must be a number above 0.</source>
+        <translation>Butikens steg måste vara ett tal över 0.</translation>
+    </message>
+    <message>
+        <source>The fabric less its selvedge trim leaves no room for a panel between its seams.</source>
+        <translation>Tyget utan den bortklippta stadkanten lämnar inget utrymme för en del mellan sömmarna.</translation>
+    </message>
+    <message>
+        <source>Strips %1 wide; fabric %2 wide, %3 between the selvedge trims of %4</source>
+        <translation>Remsor %1 breda; tyg %2 brett, %3 mellan de bortklippta stadkanterna på %4</translation>
+    </message>
+    <message>
+        <source>Seam allowance %1 on each sewn edge, %2 on each joined end; %3 percent extra; sold in steps of %4</source>
+        <translation>Sömsmån %1 på varje sydd kant, %2 på varje skarvad ände; %3 procent extra; säljs i steg om %4</translation>
+    </message>
+    <message>
+        <source>Left banner: %1 panels, length %2, %3 strips</source>
+        <translation>Vänster bana: %1 delar, längd %2, %3 remsor</translation>
+    </message>
+    <message>
+        <source>Right banner: %1 panels, length %2, %3 strips</source>
+        <translation>Höger bana: %1 delar, längd %2, %3 remsor</translation>
+    </message>
+    <message>
+        <source>Banner: %1 panels, length %2, %3 strips</source>
+        <translation>Bana: %1 delar, längd %2, %3 remsor</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Överst</translation>
+    </message>
+    <message>
+        <source>(%1, without seam allowances)</source>
+        <translation>(%1, utan sömsmån)</translation>
+    </message>
+    <message>
+        <source>Fabric to buy (%1 wide)</source>
+        <translation>Tyg att köpa (%1 brett)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Yta</translation>
+    </message>
+    <message>
+        <source>Needed (%1)</source>
+        <translation>Behövs (%1)</translation>
+    </message>
+    <message>
+        <source>Buy (%1)</source>
+        <translation>Köp (%1)</translation>
+    </message>
+    <message>
+        <source>In the shop</source>
+        <translation>I butiken</translation>
+    </message>
+    <message>
+        <source>selvedge to selvedge</source>
+        <translation>stadkant till stadkant</translation>
+    </message>
+    <message>
+        <source>along the bolt</source>
+        <translation>längs med rullen</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): cut %3 piece from %4 %5 (across x along the fabric; corner from the trim and the cut end)</source>
+        <translation>Färg %1 (%2): klipp %3 bit ur %4 %5 (tvärs x längs tyget; hörnet räknat från stadkantsrensningen och den klippta änden)</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): cut %3 pieces from %4 %5 (across x along the fabric; corner from the trim and the cut end)</source>
+        <translation>Färg %1 (%2): klipp %3 bitar ur %4 %5 (tvärs x längs tyget; hörnet räknat från stadkantsrensningen och den klippta änden)</translation>
+    </message>
+    <message>
+        <source>at %1, %2</source>
+        <translation>vid %1; %2</translation>
+    </message>
+    <message>
+        <source>Fabric %1 wide, %2 between the selvedge trims (grey); seams %3, joins %4</source>
+        <translation>Tyg %1 brett, %2 mellan de bortklippta stadkanterna (grå); sömmar %3, skarvar %4</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2: buy %3 (%4)</source>
+        <translation>Färg %1, %2: köp %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 piece from %2 of fabric</source>
+        <translation>%1 bit ur %2 tyg</translation>
+    </message>
+    <message>
+        <source>%1 pieces from %2 of fabric</source>
+        <translation>%1 bitar ur %2 tyg</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +2696,13 @@ Vill du ersätta den?</translation>
     </message>
 </context>
 <context>
+    <name>RatioExplorer</name>
+    <message>
+        <source>%1 repeats</source>
+        <translation>%1 rapporter</translation>
+    </message>
+</context>
+<context>
     <name>Shortcuts</name>
     <message>
         <source>Context menu</source>
@@ -1709,6 +2913,86 @@ Vill du ersätta den?</translation>
     <message>
         <source>A kept unsaved design could not be read: %1</source>
         <translation>Ett bevarat osparat mönster kunde inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>ratio %1</source>
+        <translation>förhållande %1</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Diamant</translation>
+    </message>
+    <message>
+        <source>Shwoosh</source>
+        <translation>Shwoosh</translation>
+    </message>
+    <message>
+        <source>ZigZag</source>
+        <translation>Sicksack</translation>
+    </message>
+    <message>
+        <source>Fabric</source>
+        <translation>Tyg</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>rug width</source>
+        <translation>mattans bredd</translation>
+    </message>
+    <message>
+        <source>rug length</source>
+        <translation>mattans längd</translation>
+    </message>
+    <message>
+        <source>picks per inch</source>
+        <translation>inslag per tum</translation>
+    </message>
+    <message>
+        <source>unwoven width</source>
+        <translation>ovävd bredd</translation>
+    </message>
+    <message>
+        <source>repeat ratio</source>
+        <translation>rapportförhållande</translation>
+    </message>
+    <message>
+        <source>Shwoosh increment</source>
+        <translation>Shwoosh-ökning</translation>
+    </message>
+    <message>
+        <source>segment sizes</source>
+        <translation>avsnittens storlekar</translation>
+    </message>
+    <message>
+        <source>segment colors</source>
+        <translation>avsnittens färger</translation>
+    </message>
+    <message>
+        <source>reversal points</source>
+        <translation>vändpunkter</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>strip correction</source>
+        <translation>remsrättning</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Öppna %1</translation>
+    </message>
+    <message>
+        <source>restore unsaved design</source>
+        <translation>återställ osparat mönster</translation>
     </message>
 </context>
 <context>

@@ -171,8 +171,8 @@ class DesignVoice : public QObject {
             const double n = s.design.SegmentColors[static_cast<std::size_t>(k)].number();
             if (n >= 1 && n <= 90 && n == std::floor(n) &&
                 names_[static_cast<std::size_t>(n)].empty())
-                names_[static_cast<std::size_t>(n)] =
-                    nearestNamedColour(s.palette.entries[static_cast<std::size_t>(n)]).name;
+                names_[static_cast<std::size_t>(n)] = colourNameText(
+                    nearestNamedColour(s.palette.entries[static_cast<std::size_t>(n)]).name);
         }
         return names_;
     }

@@ -1,15 +1,13 @@
 // The colour check in a window of its own: the pairs of neighbouring segments with their
 // differences for the four eyes (the lines `weftora colours` prints), each segment's colour as a
 // swatch and a name, and for each pair too alike the chart colour nearest to the second that
-// every eye tells apart from the first. It follows the design as it changes.
+// every eye tells apart from the first (window/colour_check.h works them out). It follows the
+// design as it changes.
 #include "ui/colour_check_window.h"
-#include "model/colour_check.h"
-#include "model/colour_names.h"
-#include "model/colour_suggestion.h"
-#include "model/value.h"
 #include "ui/form1.h"
 #include "ui/table_font.h"
 #include "ui/tool_window.h"
+#include "window/colour_check.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -20,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace weftora {
 
@@ -34,14 +31,6 @@ QIcon swatch(Rgb colour, int size) {
     p.setPen(QColor(60, 60, 60));
     p.drawRect(0, 0, size - 1, size - 1);
     return QIcon(pixmap);
-}
-
-std::string colourName(const Palette& palette, int number) {
-    return nearestNamedColour(palette.colour(number)).name;
-}
-
-std::string oneDecimal(double x) {
-    return Value::dbl(std::round(x * 10) / 10).plain();
 }
 
 class ColourCheckWindow : public QWidget {
@@ -125,56 +114,28 @@ class ColourCheckWindow : public QWidget {
     }
 
     void check() {
-        const State& s = f_.state();
-        const std::vector<NeighbourPair> pairs = checkColours(s.design, s.palette);
+        const ColourCheckContent content = colourCheckContent(f_.state());
         QStringList lines;
-        for (const std::string& line : colourCheckLines(pairs))
+        for (const std::string& line : content.pairLines)
             lines << QString::fromStdString(line);
         table_->setPlainText(lines.join('\n'));
-
-        const int icon = segments_->iconSize().height();
-        segments_->clear();
-        const int n = std::clamp(s.design.SegmentCount, 0, kMaxSegments);
-        for (int i = 1; i <= n; ++i) {
-            const double number = s.design.SegmentColors[i].number();
-            const Rgb rgb = s.palette.colour(number);
-            segments_->addItem(new QListWidgetItem(
-                swatch(rgb, icon), QCoreApplication::translate("ColourCheck", "Segment %1: %2")
-                                       .arg(i)
-                                       .arg(QString::fromStdString(
-                                           describePaletteColour(static_cast<int>(number), rgb)))));
-        }
-
-        suggestions_->clear();
-        for (const NeighbourPair& p : pairs) {
-            if (!p.warn)
-                continue;
-            const int kept = static_cast<int>(p.firstColour);
-            const int replaced = static_cast<int>(p.secondColour);
-            const std::optional<ColourSuggestion> offer =
-                nearestDistinctColour(s.palette, kept, replaced, kColourWarning);
-            const std::string pair =
-                "Segments " + std::to_string(p.first) + "-" + std::to_string(p.second) + ": ";
-            if (!offer) {
-                suggestions_->addItem(
-                    QString::fromStdString(pair + "no chart colour stands 10 apart from colour " +
-                                           std::to_string(kept) + " for every eye"));
-                continue;
-            }
-            suggestions_->addItem(new QListWidgetItem(
-                swatch(s.palette.colour(offer->colour), icon),
-                QString::fromStdString(pair + "colour " + std::to_string(offer->colour) + " (" +
-                                       colourName(s.palette, offer->colour) + ") for segment " +
-                                       std::to_string(p.second) + " in place of colour " +
-                                       std::to_string(replaced) + ", " +
-                                       oneDecimal(offer->nearness) + " from it")));
-        }
-        if (suggestions_->count() == 0)
-            suggestions_->addItem(
-                QCoreApplication::translate("ColourCheck", "No pair is too alike."));
+        fill(*segments_, content.segments);
+        fill(*suggestions_, content.suggestions);
     }
 
   private:
+    void fill(QListWidget& list, const std::vector<ColourCheckEntry>& entries) {
+        const int icon = list.iconSize().height();
+        list.clear();
+        for (const ColourCheckEntry& e : entries) {
+            const QString text = QString::fromStdString(e.text);
+            if (e.swatch)
+                list.addItem(new QListWidgetItem(swatch(*e.swatch, icon), text));
+            else
+                list.addItem(text);
+        }
+    }
+
     // A list's caption, heard as the list's own name and description.
     QLabel* captionFor(QWidget* list, const QString& text) {
         auto* caption = new QLabel(text, this);

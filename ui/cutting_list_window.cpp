@@ -1,14 +1,9 @@
 #include "ui/cutting_list_window.h"
 
-#include "io/atomic_save.h"
 #include "model/translation.h"
-#include "model/value.h"
-#include "render/cutting_diagram.h"
 #include "render/qt/cutting_sheet_picture.h"
 #include "ui/announce.h"
 #include "ui/form1.h"
-#include "ui/locale_figures.h"
-#include "ui/output_names.h"
 #include "ui/table_font.h"
 #include "ui/tool_window.h"
 #include "ui/units_choice.h"
@@ -22,13 +17,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace weftora {
 
@@ -38,22 +33,12 @@ Units unitsOf(const QComboBox* box) {
     return box->currentIndex() == 1 ? Units::Centimetres : Units::Inches;
 }
 
-QString figureText(double x) {
-    return localeFigure(roundedDecimal(x, 2));
-}
-
-// The printable part of a letter page less half-inch margins, in twips.
-constexpr double kPageWidth = 7.5 * 1440;
-constexpr double kPageHeight = 10 * 1440;
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 } // namespace
 
-CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) {
+CuttingListWindow::CuttingListWindow(Form1& form)
+    : QDialog(&form),
+      // The weaver's last choice, or the locale's units on a first start.
+      state_(form.window(), localeUnits(), QLocale().decimalPoint().toStdString()) {
     setObjectName(QStringLiteral("cuttingList"));
     setWindowTitle(QCoreApplication::translate("CuttingList", "Cutting list"));
     frameToolWindow(*this, form);
@@ -61,19 +46,17 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     units->setObjectName(QStringLiteral("units"));
     units->addItems({QCoreApplication::translate("CuttingList", "inches"),
                      QCoreApplication::translate("CuttingList", "centimetres")});
-    const auto field = [this](const char* name, double value) {
-        auto* edit = new QLineEdit(figureText(value), this);
+    const auto field = [this](const char* name, CuttingField f) {
+        auto* edit = new QLineEdit(QString::fromStdString(state_.field(f)), this);
         edit->setObjectName(QString::fromUtf8(name));
         return edit;
     };
-    // The weaver's last choice, or the locale's units on a first start.
-    shownUnits_ = startingUnits(form.platform());
-    units->setCurrentIndex(shownUnits_ == Units::Centimetres ? 1 : 0);
-    fabricWidth = field("fabricWidth", defaultFabricWidth(shownUnits_));
-    selvedge = field("selvedge", defaultSelvedge(shownUnits_));
-    seam = field("seam", defaultSeam(shownUnits_));
-    join = field("join", defaultSeam(shownUnits_));
-    extra = field("extra", 0);
+    units->setCurrentIndex(state_.units() == Units::Centimetres ? 1 : 0);
+    fabricWidth = field("fabricWidth", CuttingField::FabricWidth);
+    selvedge = field("selvedge", CuttingField::Selvedge);
+    seam = field("seam", CuttingField::Seam);
+    join = field("join", CuttingField::Join);
+    extra = field("extra", CuttingField::Extra);
     message = new QLabel(this);
     message->setObjectName(QStringLiteral("message"));
     message->setWordWrap(true);
@@ -180,89 +163,64 @@ CuttingListWindow::CuttingListWindow(Form1& form) : QDialog(&form), form_(form) 
     layout->addLayout(buttons);
     resize(kCuttingSheetWidth + 60, 720);
 
-    connect(units, &QComboBox::currentIndexChanged, this, [this] { unitsChanged(); });
-    for (QLineEdit* edit : {fabricWidth, selvedge, seam, join, extra})
-        connect(edit, &QLineEdit::textChanged, this, [this] { refresh(); });
+    connect(units, &QComboBox::currentIndexChanged, this,
+            [this] { state_.chooseUnits(unitsOf(units)); });
+    for (CuttingField f : kCuttingFields)
+        connect(edit(f), &QLineEdit::textChanged, this,
+                [this, f](const QString& typed) { state_.type(f, typed.toStdString()); });
     connect(copy, &QPushButton::clicked, this, [this] { copyToClipboard(); });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     connect(save, &QPushButton::clicked, this, [this] { saveCsv(); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    refresh();
+    state_.setChanged([this] { shown(); });
+    shown();
 }
 
-// The figures in the fields are converted to the new unit; what is not a number stays as typed.
-void CuttingListWindow::unitsChanged() {
-    const Units to = unitsOf(units);
-    if (to == shownUnits_)
-        return;
-    rememberUnits(form_.platform(), to);
+QLineEdit* CuttingListWindow::edit(CuttingField f) const {
+    switch (f) {
+    case CuttingField::FabricWidth:
+        return fabricWidth;
+    case CuttingField::Selvedge:
+        return selvedge;
+    case CuttingField::Seam:
+        return seam;
+    case CuttingField::Join:
+        return join;
+    case CuttingField::Extra:
+        break;
+    }
+    return extra;
+}
+
+void CuttingListWindow::shown() {
     {
-        const QSignalBlocker a(fabricWidth), b(selvedge), c(seam), d(join);
-        for (QLineEdit* edit : {fabricWidth, selvedge, seam, join})
-            if (const std::optional<double> v = typedFigure(edit->text()))
-                edit->setText(figureText(inUnits(inchesFrom(*v, shownUnits_), to)));
+        // The program's own changes (a conversion) are not the weaver's typing.
+        const QSignalBlocker blockUnits(units);
+        units->setCurrentIndex(state_.units() == Units::Centimetres ? 1 : 0);
+        for (CuttingField f : kCuttingFields) {
+            const QString wanted = QString::fromStdString(state_.field(f));
+            if (edit(f)->text() != wanted) {
+                const QSignalBlocker blockEdit(edit(f));
+                edit(f)->setText(wanted);
+            }
+        }
     }
-    shownUnits_ = to;
-    refresh();
-}
-
-CuttingListWindow::Options CuttingListWindow::options() const {
-    CuttingOptions o;
-    o.units = unitsOf(units);
-    const struct {
-        QLineEdit* edit;
-        std::optional<double> CuttingOptions::*field;
-        const char* name;
-    } fields[] = {
-        {fabricWidth, &CuttingOptions::fabricWidth,
-         WEFTORA_TRANSLATE_NOOP("CuttingList", "The fabric width must be a number, not '%1'.")},
-        {selvedge, &CuttingOptions::selvedge,
-         WEFTORA_TRANSLATE_NOOP("CuttingList", "The selvedge trim must be a number, not '%1'.")},
-        {seam, &CuttingOptions::seam,
-         WEFTORA_TRANSLATE_NOOP("CuttingList", "The seam allowance must be a number, not '%1'.")},
-        {join, &CuttingOptions::join,
-         WEFTORA_TRANSLATE_NOOP("CuttingList", "The join allowance must be a number, not '%1'.")},
-        {extra, &CuttingOptions::extra,
-         WEFTORA_TRANSLATE_NOOP("CuttingList", "The extra must be a number, not '%1'.")}};
-    for (const auto& f : fields) {
-        const std::optional<double> v = typedFigure(f.edit->text());
-        if (!v)
-            return {std::nullopt,
-                    withArgs(translate("CuttingList", f.name), {f.edit->text().toStdString()})};
-        o.*f.field = v;
-    }
-    if (std::string problem = cuttingOptionsProblem(o); !problem.empty())
-        return {std::nullopt, std::move(problem)};
-    return {o, {}};
-}
-
-void CuttingListWindow::refresh() {
-    const Options o = options();
-    list_.reset();
-    std::string problem = o.problem;
-    if (o.options) {
-        CuttingList l = cuttingList(form_.state(), *o.options);
-        if (l.computable)
-            list_ = std::move(l);
-        else
-            problem =
-                translate("CuttingList", "A length of the design is too large to cut from fabric.");
-    }
-    message->setText(QString::fromStdString(problem));
-    message->setVisible(!problem.empty());
-    if (list_) {
-        text->setPlainText(QString::fromStdString(cuttingListText(*list_)));
-        const QImage image = cuttingSheetImage(*list_, kCuttingSheetWidth, devicePixelRatioF());
+    message->setText(QString::fromStdString(state_.message()));
+    message->setVisible(state_.messageShown());
+    const QString shownText = QString::fromStdString(state_.text());
+    if (text->toPlainText() != shownText)
+        text->setPlainText(shownText);
+    if (const std::optional<CuttingList>& l = state_.list()) {
+        const QImage image = cuttingSheetImage(*l, kCuttingSheetWidth, devicePixelRatioF());
         sheet->setPixmap(QPixmap::fromImage(image));
         sheet->resize(sheet->pixmap().deviceIndependentSize().toSize());
     } else {
-        text->setPlainText(QString::fromStdString(problem));
         sheet->clear();
         sheet->resize(0, 0);
     }
-    copy->setEnabled(list_.has_value());
-    printButton->setEnabled(list_.has_value());
-    save->setEnabled(list_.has_value());
+    copy->setEnabled(state_.commandsEnabled());
+    printButton->setEnabled(state_.commandsEnabled());
+    save->setEnabled(state_.commandsEnabled());
 }
 
 bool CuttingListWindow::event(QEvent* event) {
@@ -272,92 +230,8 @@ bool CuttingListWindow::event(QEvent* event) {
 }
 
 void CuttingListWindow::copyToClipboard() {
-    if (list_)
-        QGuiApplication::clipboard()->setText(QString::fromStdString(cuttingListText(*list_)));
-}
-
-void CuttingListWindow::print() {
-    if (!list_)
-        return;
-    const State& s = form_.state();
-    Platform& platform = form_.platform();
-    std::string folder = folderOf(s.file.DesignPath);
-    if (folder.empty())
-        folder = s.file.StartFolder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    const std::string name = s.file.DesignName.empty() ? "weftora" : s.file.DesignName;
-    platform.setPrintFallbackPdf(folder + name + "-cutting.pdf");
-    platform.setPrintJobTitle(name + " - cutting list");
-    printCuttingList(*list_, platform.printer(), kPageWidth, kPageHeight);
-    const PrintOutcome outcome = platform.lastPrintOutcome();
-    std::string said;
-    switch (outcome.kind) {
-    case PrintOutcome::Kind::Printed:
-        said = translate("CuttingList", "The cutting list was printed.");
-        break;
-    case PrintOutcome::Kind::SavedNoPrinter:
-        said =
-            withArgs(translate("CuttingList", "No printer found. The cutting list was saved as %1"),
-                     {outcome.destination});
-        break;
-    case PrintOutcome::Kind::SavedRefused:
-        said = withArgs(translate("CuttingList",
-                                  "The printer did not take the cutting list. It was saved as %1"),
-                        {outcome.destination});
-        break;
-    case PrintOutcome::Kind::NotSaved:
-        said =
-            withArgs(translate("CuttingList",
-                               "No printer took the cutting list, and it could not be saved as %1"),
-                     {outcome.destination});
-        break;
-    case PrintOutcome::Kind::OutOfMemory:
-        said = withArgs(
-            translate(
-                "CuttingList",
-                "There was not enough memory for the whole cutting list. It is incomplete: %1"),
-            {outcome.destination});
-        break;
-    }
-    if (outcome.kind != PrintOutcome::Kind::Printed)
-        platform.beep();
-    message->setText(QString::fromStdString(said));
-    message->show();
-}
-
-bool CuttingListWindow::saveCsv() {
-    if (!list_)
-        return false;
-    const State& s = form_.state();
-    std::string folder = s.file.DesignPath.substr(0, s.file.DesignPath.rfind('/') + 1);
-    if (folder.empty())
-        folder = s.file.StartFolder;
-    const std::string name = s.file.DesignName.empty() ? "weftora" : s.file.DesignName;
-    std::string path = form_.platform()
-                           .saveFileDialog("Save cutting list as CSV",
-                                           folder + name + "-cutting.csv", {"CSV (*.csv)"})
-                           .path;
-    if (path.empty())
-        return false;
-    const std::string answer = path;
-    path = withExtension(answer, ".csv");
-    // Put in place as a design is saved: whole or not at all, and never over a file the dialog
-    // did not ask about.
-    std::string why = replacesUnasked(answer, path);
-    if (why.empty()) {
-        const std::string keep =
-            form_.platform().makeStateFolder() ? form_.platform().stateFolder() : std::string();
-        const SaveResult saved = saveFileAtomically(path, cuttingListCsv(*list_), keep);
-        if (saved.ok)
-            return true;
-        why = saved.reason;
-    }
-    form_.platform().beep();
-    text->appendPlainText(
-        QCoreApplication::translate("CuttingList", "\nThe list could not be saved as ") +
-        QString::fromStdString(path + ": " + why));
-    return false;
+    if (state_.list())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(state_.copyText()));
 }
 
 CuttingListWindow& showCuttingList(Form1& f) {

@@ -2,10 +2,12 @@
 // number and name, the length to buy in the shop's terms and its cutting diagram (drawn by
 // render/, as the printed pages and `weftora plan --diagram` draw it), then the list as text; the
 // fabric width, selvedge trim, seam, join, extra and units as fields. Copy, Print (the list and
-// the diagrams on pages of their own) and Save as CSV.
+// the diagrams on pages of their own) and Save as CSV. The fields, messages and commands are the
+// window layer's (window/cutting_list_window.h); these widgets show them and pass typing on.
 #pragma once
 
 #include "model/cutting_list.h"
+#include "window/cutting_list_window.h"
 
 #include <QDialog>
 
@@ -24,23 +26,20 @@ class CuttingListWindow : public QDialog {
   public:
     explicit CuttingListWindow(Form1& form);
 
+    // The window's fields, list and commands.
+    CuttingListState& state() { return state_; }
+    const CuttingListState& state() const { return state_; }
+
     // The list again from the design the window shows now.
-    void refresh();
-    // The options as the fields give them, or what is wrong with them, for the message line.
-    struct Options {
-        std::optional<CuttingOptions> options;
-        std::string problem;
-    };
-    Options options() const;
+    void refresh() { state_.refresh(); }
     // The list of the last refresh; nothing when the fields were not usable.
-    const std::optional<CuttingList>& list() const { return list_; }
+    const std::optional<CuttingList>& list() const { return state_.list(); }
 
     void copyToClipboard();
     // Asks for a file with the desktop's dialog; true when the CSV was written.
-    bool saveCsv();
-    // Prints the list and the diagrams through the program's print path (a PDF beside the
-    // design when no printer takes them); the outcome is said in the message line.
-    void print();
+    bool saveCsv() { return state_.saveCsv(); }
+    // Prints the list and the diagrams; the outcome is said in the message line.
+    void print() { state_.print(); }
 
     QComboBox* units = nullptr;
     QLineEdit* fabricWidth = nullptr;
@@ -60,11 +59,11 @@ class CuttingListWindow : public QDialog {
     bool event(QEvent* event) override;
 
   private:
-    void unitsChanged();
+    QLineEdit* edit(CuttingField f) const;
+    // Shows what the state holds now.
+    void shown();
 
-    Form1& form_;
-    Units shownUnits_ = Units::Inches;
-    std::optional<CuttingList> list_;
+    CuttingListState state_;
 };
 
 // Adds "Cutting list..." (Ctrl+L) to the context menu; the window is the main window's own and

@@ -315,7 +315,9 @@ bool RatioExplorer::adopt(int i) {
     s.design.RepeatRatio = Value::text(answer);
     f_.hideMessage();
     f_.RedrawDesign();
-    recordDesignStep(f_, "ratio " + answer);
+    recordDesignStep(f_, QCoreApplication::translate("Undo", "ratio %1")
+                             .arg(QString::fromStdString(answer))
+                             .toStdString());
     return true;
 }
 

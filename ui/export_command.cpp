@@ -1,7 +1,6 @@
 // Export picture...: what the window shows, through the same drawing as the window and Print.
 #include "ui/export_command.h"
 
-#include "io/atomic_save.h"
 #include "model/colour_vision.h"
 #include "render/qt/window_picture.h"
 #include "ui/form1.h"
@@ -26,13 +25,6 @@ std::optional<std::string> pngBytes(const QImage& image) {
     return bytes.toStdString();
 }
 
-SaveResult savePng(const std::string& path, const QImage& image, const std::string& keep) {
-    const std::optional<std::string> bytes = pngBytes(image);
-    if (!bytes)
-        return {false, "the picture could not be made"};
-    return saveFileAtomically(path, *bytes, keep);
-}
-
 } // namespace
 
 SaveResult exportPicture(Form1& f, const std::string& path, PictureKind kind) {
@@ -44,38 +36,24 @@ SaveResult exportPicture(Form1& f, const std::string& path, PictureKind kind) {
     const QImage& canvas = f.canvas().image();
     const int w = std::min(f.clientWidget()->width(), canvas.width());
     const int h = std::min(f.clientWidget()->height(), canvas.height());
-    // Every kind is put in place as a design is saved: whole or not at all, the earlier file
-    // kept until then; a file that can only be written in place keeps a copy in the state folder.
-    const std::string keep =
-        f.platform().makeStateFolder() ? f.platform().stateFolder() : std::string();
-    switch (kind) {
-    case PictureKind::Png:
-        return savePng(path, canvas.copy(0, 0, w, h), keep);
-    case PictureKind::Png2x: {
+    PictureMaker make;
+    make.png = [&](PictureKind k) -> std::optional<std::string> {
+        if (k == PictureKind::Png)
+            return pngBytes(canvas.copy(0, 0, w, h));
         // The SVG is only the way to the PNG: it stays in a private scratch folder.
         QTemporaryDir dir;
         const std::string svg = dir.filePath(QStringLiteral("picture.svg")).toStdString();
         if (!dir.isValid() || !writeWindowSvg(s, f.canvas(), view, w, h, svg))
-            return {false, "the picture could not be made"};
-        return savePng(path, renderSvg(svg, 2), keep);
-    }
-    case PictureKind::Svg:
-        return saveFileMadeBy(
-            path,
-            [&](const std::string& scratch) {
-                return writeWindowSvg(s, f.canvas(), view, w, h, scratch);
-            },
-            keep);
-    case PictureKind::Pdf:
-        return saveFileMadeBy(
-            path,
-            [&](const std::string& scratch) {
-                return writePrintedPdf(s, f.canvas(), canvas.width(), canvas.height(),
-                                       hasTimesNewRoman(f.platform().printerFonts()), scratch);
-            },
-            keep);
-    }
-    return {false, "no such kind of picture"};
+            return std::nullopt;
+        return pngBytes(renderSvg(svg, 2));
+    };
+    make.drawing = [&](PictureKind k, const std::string& scratch) {
+        if (k == PictureKind::Svg)
+            return writeWindowSvg(s, f.canvas(), view, w, h, scratch);
+        return writePrintedPdf(s, f.canvas(), canvas.width(), canvas.height(),
+                               hasTimesNewRoman(f.platform().printerFonts()), scratch);
+    };
+    return writePicture(f.platform(), path, kind, make);
 }
 
 void exportWithDialog(Form1& f) {

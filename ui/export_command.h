@@ -18,8 +18,8 @@ void installExportCommands(Form1& f);
 // made here.
 void exportWithDialog(Form1& f);
 
-// Writes the picture of what the window shows now, whole or not at all, through the atomic save
-// (atomic_save.h): a failure leaves an earlier file as it was and says why.
+// Makes the picture of what the window shows now and has the window layer put it in place
+// (writePicture): a failure leaves an earlier file as it was and says why.
 SaveResult exportPicture(Form1& f, const std::string& path, PictureKind kind);
 
 } // namespace weftora

@@ -7,6 +7,7 @@
 #include "ui/form1.h"
 #include "ui/tool_window.h"
 #include "ui/vision_view.h"
+#include "window/shortcuts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,52 +26,50 @@ namespace weftora {
 
 namespace {
 
-// A caption as a list shows it: "  Diamond   " is "Diamond", "Save &as" is "Save as".
-QString plainCaption(const QString& text) {
-    QString t = text.trimmed();
-    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    t.remove('&');
-    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return t;
-}
-
 // A command's name as the list shows it, kept from when the command was installed: "Undo", not
 // the "Undo Open sunset" of the moment.
 constexpr const char* kCommandName = "weftoraCommandName";
 
-QString commandName(const QAction* a) {
-    const QVariant kept = a->property(kCommandName);
-    return plainCaption(kept.isValid() ? kept.toString() : a->text());
+std::vector<std::string> portableKeys(const QAction* a) {
+    std::vector<std::string> keys;
+    for (const QKeySequence& k : a->shortcuts())
+        keys.push_back(k.toString(QKeySequence::PortableText).toStdString());
+    return keys;
 }
 
-void addEntry(std::vector<ShortcutEntry>& list, const QString& command, const QAction* a) {
-    list.push_back({command, a->shortcuts()});
+// A menu's command as the window layer's list reads it; a separator where there is none.
+MenuCommand menuCommand(const QAction* a) {
+    MenuCommand c;
+    if (!a || a->isSeparator()) {
+        c.separator = true;
+        return c;
+    }
+    c.caption = a->text().toStdString();
+    if (const QVariant kept = a->property(kCommandName); kept.isValid())
+        c.keptName = kept.toString().toStdString();
+    c.keys = portableKeys(a);
+    if (const QMenu* sub = a->menu<QMenu*>())
+        for (const QAction* choice : sub->actions())
+            c.choices.push_back(menuCommand(choice));
+    return c;
 }
 
 } // namespace
 
 std::vector<ShortcutEntry> keyboardShortcuts(const Form1& f) {
-    std::vector<ShortcutEntry> list;
+    std::vector<MenuCommand> bar, context;
     for (const QAction* a : f.menuBar()->actions())
-        addEntry(list, plainCaption(a->text()), a);
-    list.push_back({QCoreApplication::translate("Shortcuts", "Context menu"),
-                    {QKeySequence(Qt::SHIFT | Qt::Key_F10)}});
-    for (const QAction* a : f.contextCommands()) {
-        if (!a)
-            continue;
-        const QMenu* sub = a->menu<QMenu*>();
-        const QList<QAction*> choices = sub ? sub->actions() : QList<QAction*>();
-        // A submenu whose entries have keys lists each (View as); one of passing entries
-        // without keys (the recent designs) is one command, reached through the menu.
-        const bool keyed = std::any_of(choices.begin(), choices.end(),
-                                       [](const QAction* c) { return !c->shortcuts().isEmpty(); });
-        if (!keyed) {
-            addEntry(list, commandName(a), a);
-            continue;
-        }
-        for (const QAction* choice : choices)
-            if (!choice->isSeparator())
-                addEntry(list, commandName(a) + ": " + plainCaption(choice->text()), choice);
+        bar.push_back(menuCommand(a));
+    for (const QAction* a : f.contextCommands())
+        context.push_back(menuCommand(a));
+    const QString contextKey =
+        QKeySequence(Qt::SHIFT | Qt::Key_F10).toString(QKeySequence::PortableText);
+    std::vector<ShortcutEntry> list;
+    for (const ShortcutRow& row : shortcutRows(bar, contextKey.toStdString(), context)) {
+        ShortcutEntry e{QString::fromStdString(row.command), {}};
+        for (const std::string& k : row.keys)
+            e.keys << QKeySequence(QString::fromStdString(k), QKeySequence::PortableText);
+        list.push_back(std::move(e));
     }
     return list;
 }
@@ -121,15 +120,11 @@ class ShortcutsWindow : public QWidget {
         table_->setRowCount(static_cast<int>(list.size()));
         for (int row = 0; row < static_cast<int>(list.size()); ++row) {
             const ShortcutEntry& e = list[static_cast<std::size_t>(row)];
-            QStringList keys;
+            std::vector<std::string> keys;
             for (const QKeySequence& k : e.keys)
-                keys << k.toString(QKeySequence::NativeText);
+                keys.push_back(k.toString(QKeySequence::NativeText).toStdString());
             table_->setItem(row, 0, new QTableWidgetItem(e.command));
-            table_->setItem(row, 1,
-                            new QTableWidgetItem(
-                                keys.isEmpty() ? QCoreApplication::translate(
-                                                     "Shortcuts", "Shift+F10, then the arrow keys")
-                                               : keys.join(QStringLiteral(", "))));
+            table_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(keysText(keys))));
         }
         table_->resizeColumnsToContents();
         table_->resizeRowsToContents();

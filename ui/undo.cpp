@@ -1,12 +1,12 @@
 // Undo, redo and the kept unsaved design in the context menu. The window's own commands are
 // watched here, not edited: a watcher connected after each command runs once the command is over
-// and hands it to the window layer's DesignKeeper, which records the step when the design
-// changed, so that no command needs to know about the history.
+// and hands it to the window layer's DesignKeeper (window/command_steps.h).
 #include "ui/undo.h"
 #include "model/translation.h"
 
 #include "ui/form1.h"
 #include "ui/keeping_line.h"
+#include "window/command_steps.h"
 #include "window/design_keeper.h"
 
 #include <QAction>
@@ -33,8 +33,8 @@ class UndoKeeper : public QObject {
 
   private:
     void updateCommands();
-    void watch(QAction* action, std::string what, bool readsFile = false);
-    void watch(QPushButton* button, std::string what, bool readsFile = false);
+    void watch(Control role);
+    void watch(QAction* action, std::string what);
 
     Form1& f_;
     DesignKeeper keeper_;
@@ -60,31 +60,11 @@ void UndoKeeper::install() {
                              {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] { keeper_.restore(); });
     f_.beforeContextMenu([this] { updateCommands(); });
 
-    // The window's own commands, each named for the menu. Connected after the window's own
-    // connections, so each watcher runs when its command is over. Get file is not watched: it
-    // sets the rug view for the read to come, yet leaves the plan on show until then.
-    watch(f_.menuItem(Control::DiamondItem), "Diamond");
-    watch(f_.menuItem(Control::ShwooshItem), "Shwoosh");
-    watch(f_.menuItem(Control::ZigZagItem), "ZigZag");
-    watch(f_.menuItem(Control::FabricItem), "Fabric");
-    watch(f_.menuItem(Control::SaveFileItem), "Save file");
-    watch(f_.menuItem(Control::PrintItem), "Print");
-    watch(f_.button(Control::RugWidthButton), "rug width");
-    watch(f_.button(Control::RugLengthButton), "rug length");
-    watch(f_.button(Control::PicksPerInchButton), "picks per inch");
-    watch(f_.button(Control::UnwovenWidthButton), "unwoven width");
-    watch(f_.button(Control::RepeatRatioButton), "repeat ratio");
-    watch(f_.button(Control::ShwooshButton), "Shwoosh increment");
-    watch(f_.button(Control::SizesButton), "segment sizes");
-    watch(f_.button(Control::SizesOkButton), "segment sizes");
-    watch(f_.button(Control::SizesCancelButton), "segment sizes");
-    watch(f_.button(Control::ColoursButton), "segment colors");
-    watch(f_.button(Control::ColoursOkButton), "segment colors");
-    watch(f_.button(Control::ColoursCancelButton), "segment colors");
-    watch(f_.button(Control::ReversalsButton), "reversal points");
-    watch(f_.button(Control::ReversalsOkButton), "reversal points");
-    watch(f_.button(Control::ReversalsCancelButton), "reversal points");
-    watch(f_.button(Control::DisplayFileButton), "Open", true);
+    // The window's own commands, each named for the menu (window/command_steps.h). Connected
+    // after the window's own connections, so each watcher runs when its command is over.
+    for (const ControlDesign& d : controlDesigns())
+        if (commandStepOf(d.role))
+            watch(d.role);
     // Commands that later features add to the window are watched the same way.
     f_.installEventFilter(this);
 
@@ -93,25 +73,24 @@ void UndoKeeper::install() {
     keeper_.start();
 }
 
-void UndoKeeper::watch(QAction* action, std::string what, bool readsFile) {
-    connect(action, &QAction::triggered, this,
-            [this, what = std::move(what), readsFile] { keeper_.afterCommand(what, readsFile); });
+void UndoKeeper::watch(Control role) {
+    const auto after = [this, role] { afterControlCommand(keeper_, role); };
+    if (designOf(role).kind == ControlKind::MenuItem)
+        connect(f_.menuItem(role), &QAction::triggered, this, after);
+    else
+        connect(f_.button(role), &QPushButton::clicked, this, after);
 }
 
-void UndoKeeper::watch(QPushButton* button, std::string what, bool readsFile) {
-    connect(button, &QPushButton::clicked, this,
-            [this, what = std::move(what), readsFile] { keeper_.afterCommand(what, readsFile); });
+void UndoKeeper::watch(QAction* action, std::string what) {
+    connect(action, &QAction::triggered, this,
+            [this, what = std::move(what)] { keeper_.afterCommand(what, false); });
 }
 
 bool UndoKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &f_ && event->type() == QEvent::ActionAdded) {
         QAction* action = static_cast<QActionEvent*>(event)->action();
         if (action != undo_ && action != redo_ && action != restore_) {
-            QString what = action->text();
-            what.remove(QLatin1Char('&'));
-            while (what.endsWith(QLatin1Char('.')))
-                what.chop(1);
-            watch(action, what.toStdString());
+            watch(action, stepNameOfEntry(action->text().toStdString()));
         }
     }
     return QObject::eventFilter(watched, event);

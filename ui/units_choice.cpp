@@ -1,12 +1,9 @@
 #include "ui/units_choice.h"
 
 #include "ui/platform.h"
+#include "window/tool_figures.h"
 
 namespace weftora {
-
-namespace {
-constexpr const char* kUnitsKey = "units";
-}
 
 Units localeUnits(const QLocale& locale) {
     if (locale.language() == QLocale::C)
@@ -15,20 +12,7 @@ Units localeUnits(const QLocale& locale) {
 }
 
 Units startingUnits(const Platform& platform, const QLocale& locale) {
-    const std::string remembered = platform.setting(kUnitsKey);
-    if (remembered == "cm")
-        return Units::Centimetres;
-    if (remembered == "in")
-        return Units::Inches;
-    return localeUnits(locale);
-}
-
-void rememberUnits(Platform& platform, Units units) {
-    platform.setSetting(kUnitsKey, unitsWord(units));
-}
-
-const char* unitsWord(Units units) {
-    return units == Units::Centimetres ? "cm" : "in";
+    return startingUnits(platform, localeUnits(locale));
 }
 
 } // namespace weftora

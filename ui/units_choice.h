@@ -19,7 +19,8 @@ Units localeUnits(const QLocale& locale = QLocale());
 // The remembered choice ("cm" or "in" under the key "units"), else the locale's.
 Units startingUnits(const Platform& platform, const QLocale& locale = QLocale());
 
-// Remembers a choice made in any window, so every window and the next start follow it.
+// Remembers a choice made in any window, so every window and the next start follow it. This and
+// unitsWord are the window layer's (window/tool_figures.h), declared here for the command line.
 void rememberUnits(Platform& platform, Units units);
 
 // The setting's spelling of a choice, shared with the command line's --units.

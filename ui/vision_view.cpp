@@ -1,10 +1,9 @@
-// "View as": the window drawn as a dichromat would see it. The drawing code takes its colours
-// from the state's palette, so the rug, the summary and the plan are drawn by the very same
-// calls through a simulated palette (SeenPalette); the design record stays as it was.
+// "View as" on the desktop: the line at the menu bar's right while a simulated vision is on, and
+// the window layer's redraw through the simulation (window/vision.h).
 #include "ui/vision_view.h"
 
 #include "ui/form1.h"
-#include "window/fabric_command.h"
+#include "window/vision.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -20,7 +19,8 @@ constexpr const char* kLineName = "seenAsLine";
 // The whole line where the menu bar has room for it beside its eight commands; in a window
 // too narrow, its first words, the whole line as the tooltip.
 void fitLine(QMenuBar& bar, QLabel& line, Vision vision) {
-    const QString whole = QString::fromStdString(seenAsLine(vision));
+    const SeenAsWords words = seenAsWords(vision);
+    const QString whole = QString::fromStdString(words.whole);
     int used = 0;
     for (QAction* a : bar.actions())
         used = std::max(used, bar.actionGeometry(a).right() + 1);
@@ -30,7 +30,7 @@ void fitLine(QMenuBar& bar, QLabel& line, Vision vision) {
     line.setText(whole);
     // Two pixels over the text's own width: the menu bar's frame takes one.
     if (line.sizeHint().width() + 2 > room)
-        line.setText(whole.section(':', 0, 0));
+        line.setText(QString::fromStdString(words.shortened));
     line.setToolTip(whole);
     line.setFixedWidth(std::min(line.sizeHint().width() + 2, std::max(room, 0)));
 }
@@ -87,7 +87,6 @@ QLabel* seenAsLabel(Form1& f) {
 }
 
 void viewAs(Form1& f, Vision vision) {
-    f.window().seenAs = vision;
     QLabel* line = seenAsLabel(f);
     if (vision != Vision::Normal && !line)
         line = makeLine(f);
@@ -98,13 +97,7 @@ void viewAs(Form1& f, Vision vision) {
         f.menuBar()->adjustSize();
         f.menuBar()->update();
     }
-    State& s = f.state();
-    if (s.view.FabricShown) {
-        // The plan as the Fabric command draws it; a redraw would bring the rug back.
-        drawFabricPlanOnWindow(f.window());
-    } else {
-        f.RedrawDesign();
-    }
+    viewAs(f.window(), vision);
 }
 
 } // namespace weftora

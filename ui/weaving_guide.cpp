@@ -410,7 +410,7 @@ bool WeavingGuide::adoptCorrection() {
     adopted_ = s.design.RepeatRatio.number();
     f_.hideMessage();
     f_.RedrawDesign();
-    recordDesignStep(f_, "strip correction");
+    recordDesignStep(f_, translate("Undo", "strip correction"));
     refresh();
     showMessage(
         withArgs(translate("WeavingGuide", "The ratio is now %1. Ctrl+Z undoes it."), {*answer}));

@@ -3,7 +3,6 @@
 // program kept offered in the keeper's note.
 #include "window/design_keeper.h"
 
-#include "io/bounded_read.h"
 #include "io/design_file.h"
 #include "model/calculations.h"
 #include "model/translation.h"
@@ -96,7 +95,7 @@ std::string offerText(const KeptDesign& kept, bool another) {
 DesignKeeper::DesignKeeper(MainWindow& window)
     : w_(window), history_(takeSnapshot(window.state())),
       startupText_(designFileText(window.state().design, window.state().labels)),
-      recovery_(window.platform().stateFolder()) {}
+      recovery_(window.platform().keptDesigns()) {}
 
 void DesignKeeper::start() {
     std::string damaged;
@@ -115,7 +114,11 @@ void DesignKeeper::afterCommand(const std::string& what, bool readsFile) {
         return;
     // A read that failed withdraws the pick; that is no step.
     const bool read = readsFile && w_.state().file.FileChosen;
-    step(read ? "Open " + w_.state().file.DesignName : what, read);
+    // The names the window watches are English sources; a command's own entry text is already
+    // in the reader's language, and a translator gives it back unchanged.
+    step(read ? withArgs(translate("Undo", "Open %1"), {w_.state().file.DesignName})
+              : translate("Undo", what.c_str()),
+         read);
 }
 
 void DesignKeeper::record(const std::string& what) {
@@ -127,8 +130,8 @@ void DesignKeeper::record(const std::string& what) {
 void DesignKeeper::step(const std::string& what, bool countsName) {
     DesignSnapshot now = takeSnapshot(w_.state());
     const DesignSnapshot& was = history_.current();
-    // Compared as a file holds them: a list read again from its unchanged text, with numbers
-    // now held as typed, shows and saves the same and is no step.
+    // Compared as a file holds them: a size list read again from its unchanged text (its whole
+    // numbers now double-precision ones) shows and saves the same and is no step.
     const bool changed =
         designFileText(now.design, now.labels) != designFileText(was.design, was.labels) ||
         (countsName && !sameName(now, was));
@@ -190,7 +193,8 @@ bool DesignKeeper::inItsFile(const std::string& text) const {
     if (s.file.DesignPath.empty())
         return false;
     // Looked at after every change: a FIFO or a device by the design's name must not block it.
-    const BoundedRead file = readRegularFile(s.file.DesignPath, kMaxDesignFileBytes);
+    const BoundedRead file =
+        w_.platform().designFiles().readBytes(s.file.DesignPath, kMaxDesignFileBytes);
     if (!file.bytes)
         return false;
     const std::string& bytes = *file.bytes;
@@ -214,13 +218,13 @@ void DesignKeeper::keepOrDiscard() {
     const State& s = w_.state();
     const std::string text = designFileText(s.design, s.labels);
     if (text == startupText_ || inItsFile(text)) {
-        recovery_.discard();
+        recovery_->discard();
         return;
     }
     // A state folder that cannot be written keeps nothing; the window works on as before, and
     // says so once, and once more when keeping works again.
     const SaveResult kept = w_.platform().makeStateFolder()
-                                ? recovery_.keep(s.design, s.labels, fileNote(s.file))
+                                ? recovery_->keep(s.design, s.labels, fileNote(s.file))
                                 : SaveResult{false, "the folder cannot be made"};
     if (kept.ok != keeping_ && w_.platform().keepsState()) {
         keeping_ = kept.ok;
@@ -245,14 +249,13 @@ void DesignKeeper::say(const std::string& news) {
 }
 
 void DesignKeeper::offerKeptDesigns(std::string& damaged) {
-    const std::string folder = w_.platform().stateFolder();
-    for (const KeptDesign& kept : findKeptDesigns(folder)) {
-        const DesignReadResult read = readDesignFile(kept.path);
+    for (const KeptDesign& kept : recovery_->ofEndedPrograms()) {
+        const DesignReadResult read = recovery_->read(kept.path);
         if (read.file) {
             offered_.push_back(kept);
             continue;
         }
-        const std::string aside = setAsideKeptDesign(kept.path);
+        const std::string aside = recovery_->setAside(kept.path);
         if (!damaged.empty())
             damaged += "  ";
         damaged += withArgs(translate("Undo", "A kept unsaved design is damaged: %1"),
@@ -273,7 +276,7 @@ void DesignKeeper::restore() {
     while (!offered_.empty()) {
         const KeptDesign kept = offered_.front();
         offered_.pop_front();
-        const DesignReadResult read = readDesignFile(kept.path);
+        const DesignReadResult read = recovery_->read(kept.path);
         if (!read.file) {
             // Damaged since the start, or taken by another program meanwhile.
             if (!message.empty())
@@ -284,7 +287,7 @@ void DesignKeeper::restore() {
         }
         // The design on show, when it is in no file, stays on disk as a kept design of its own
         // and is offered again, so that restoring one never loses another.
-        const KeptDesign let = recovery_.release();
+        const KeptDesign let = recovery_->release();
         if (!let.path.empty())
             offered_.push_back(let);
         DesignSnapshot restored = history_.current();
@@ -293,12 +296,12 @@ void DesignKeeper::restore() {
         // The file the design was last read from or saved to, so that Save offers it again.
         takeFileNote(kept.note, restored);
         restored.FabricShown = false;
-        history_.push("restore unsaved design", restored);
+        history_.push(translate("Undo", "restore unsaved design"), restored);
         // Shown, and so kept as this program's own, before the earlier program's copy goes.
         show(history_.current());
-        if (recovery_.holdsDesign() ||
+        if (recovery_->holdsDesign() ||
             designFileText(restored.design, restored.labels) == startupText_)
-            removeKeptDesign(kept.path);
+            recovery_->remove(kept.path);
         break;
     }
     // The keeping's own news of the restored design's keeping, after what the restore says.

@@ -1,14 +1,17 @@
 // The undo history of the main window and the kept copy of an unsaved design. A command that
 // has changed the design (and redrawn it) records one step; undo and redo bring back the design,
 // its labels, its file name and its view exactly as they were at a step. After every change a
-// design that is in no file is kept in the state folder, so that a kill or a crash loses nothing.
+// design that is in no file is kept (in the state folder on the desktop), so that a kill or a crash
+// loses nothing.
 #pragma once
 
 #include "io/recovery_file.h"
 #include "model/design_history.h"
+#include "window/storage.h"
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace weftora {
@@ -23,11 +26,12 @@ class DesignKeeper {
 
     // Offers what an ended program kept, and says what is damaged.
     void start();
-    // After one of the window's own commands, named for the menu: a step when the design
-    // changed. `readsFile` for Display, whose step is named for the file it opened.
+    // After one of the window's own commands, named for the menu (an English source text, shown
+    // translated): a step when the design changed. `readsFile` for Display, whose step is named
+    // for the file it opened.
     void afterCommand(const std::string& what, bool readsFile);
-    // The design as it now stands becomes one undoable step ("Undo <what>"); a call that finds
-    // nothing changed takes no step.
+    // The design as it now stands becomes one undoable step ("Undo <what>", `what` in the
+    // reader's language); a call that finds nothing changed takes no step.
     void record(const std::string& what);
     // Each does nothing when it has nothing to do.
     void undo();
@@ -67,7 +71,7 @@ class DesignKeeper {
     MainWindow& w_;
     DesignHistory history_;
     const std::string startupText_;
-    RecoveryFile recovery_;
+    std::unique_ptr<KeptDesigns> recovery_;
     std::deque<KeptDesign> offered_;
     bool offerIsAnother_ = false; // the one offered after a restore
     std::string news_;

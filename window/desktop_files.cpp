@@ -45,7 +45,7 @@ bool openDesignFile(MainWindow& w, DesignKeeper* keeper, const std::string& path
         return false;
     // Not through the Display button, so its step is marked here.
     if (keeper)
-        keeper->record("Open " + w.state().file.DesignName);
+        keeper->record(withArgs(translate("Undo", "Open %1"), {w.state().file.DesignName}));
     return true;
 }
 

@@ -45,6 +45,19 @@ std::string folderOf(const std::string& path) {
 
 } // namespace
 
+SaveResult writePicture(Platform& platform, const std::string& path, PictureKind kind,
+                        const PictureMaker& make) {
+    const std::string keep = platform.makeStateFolder() ? platform.stateFolder() : std::string();
+    if (kind == PictureKind::Png || kind == PictureKind::Png2x) {
+        const std::optional<std::string> bytes = make.png(kind);
+        if (!bytes)
+            return {false, "the picture could not be made"};
+        return saveFileAtomically(path, *bytes, keep);
+    }
+    return saveFileMadeBy(
+        path, [&](const std::string& scratch) { return make.drawing(kind, scratch); }, keep);
+}
+
 PictureName pictureNameOf(const std::string& answer, const std::string& filter) {
     const KindFilter* chosen = &kKinds[0];
     for (const KindFilter& k : kKinds)

@@ -6,16 +6,31 @@
 #include "io/atomic_save.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace weftora {
 
 class MainWindow;
+class Platform;
 
 enum class PictureKind { Png, Png2x, Svg, Pdf };
 
 // Writes the picture of the given kind to the path, whole or not at all.
 using PictureWriter = std::function<SaveResult(const std::string& path, PictureKind kind)>;
+
+// What the view makes of what the window shows: a PNG picture's bytes, or a drawing (SVG, PDF)
+// written whole to the scratch path given. Nothing, or false, when it could not be made.
+struct PictureMaker {
+    std::function<std::optional<std::string>(PictureKind kind)> png;
+    std::function<bool(PictureKind kind, const std::string& scratch)> drawing;
+};
+
+// Puts the picture of the kind at path as a design is saved: whole or not at all, an earlier
+// file kept until then, a file that can only be written in place keeping its copy in the state
+// folder. A picture that could not be made leaves the file as it was and says so.
+[[nodiscard]] SaveResult writePicture(Platform& platform, const std::string& path, PictureKind kind,
+                                      const PictureMaker& make);
 
 // The path and kind a dialog's answer (its name and the filter chosen) asks for: the name's
 // extension decides the kind; the filter, when the name has none or one no picture has (and

@@ -11,8 +11,7 @@
 #include "window/list_editors.h"
 #include "window/main_window.h"
 #include "window/recent_designs.h"
-
-#include <filesystem>
+#include "window/storage.h"
 
 namespace weftora {
 
@@ -111,7 +110,7 @@ bool displayPickedFile(MainWindow& w) {
     s.file.DesignPath = repairPath(s.file.DesignPath);
 
     // Read into a copy; the design on show changes only when the whole file is sound.
-    DesignReadResult read = readDesignFile(s.file.DesignPath);
+    DesignReadResult read = w.platform().designFiles().readDesign(s.file.DesignPath);
     if (read.file) {
         if (const int line = tooFewPixelsLine(s, read.file->design)) {
             read.error = DesignFileError{DesignFileFault::TooFewPixels, line, {}};
@@ -148,8 +147,7 @@ void saveFile(MainWindow& w, const ShownAsText& shown) {
     w.hideWelcome();
     s.file.StartFolder = repairPath(s.file.StartFolder);
     // A start folder that has gone since is proposed no more: the home folder stands in for it.
-    std::error_code gone;
-    if (!std::filesystem::is_directory(s.file.StartFolder, gone)) {
+    if (!w.platform().designFiles().isFolder(s.file.StartFolder)) {
         const std::string home = w.platform().homeFolder();
         s.file.StartFolder = home.ends_with('/') ? home : home + "/";
     }
@@ -192,7 +190,8 @@ void saveFile(MainWindow& w, const ShownAsText& shown) {
         // until the new ones are whole.
         const std::string keep =
             w.platform().makeStateFolder() ? w.platform().stateFolder() : std::string();
-        const SaveResult saved = saveDesignFile(name.path, s.design, s.labels, keep);
+        const SaveResult saved = w.platform().designFiles().writeBytes(
+            name.path, designFileText(s.design, s.labels), keep);
         if (!saved.ok) {
             // The design is in no file by that name: the names stay those of the last save or
             // pick, and the file that was there is untouched.

@@ -1,7 +1,9 @@
 // What the desktop provides, behind one seam: the modal input box, the beep, the screen's
 // metrics, the font lists, the folders and mounted volumes, and the default printer with the
 // outcome of each print. The Qt implementation is the real one; tests put a scripted one
-// (tests/support/scripted_window_platform.h) in its place.
+// (tests/support/scripted_window_platform.h) in its place. Designs and the kept unsaved ones
+// are reached through its storage (window/storage.h), the desktop's files unless a platform
+// keeps them elsewhere.
 #pragma once
 
 #include "io/atomic_save.h"
@@ -9,10 +11,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace weftora {
+
+class DesignFiles;
+class KeptDesigns;
 
 // Where a printed document went.
 struct PrintOutcome {
@@ -74,6 +80,12 @@ class Platform {
     // False where the program is run without a state folder at all (tests that give none): no
     // word is then said of what is not kept.
     virtual bool keepsState() const { return true; }
+
+    // Designs by name: the desktop's files unless the platform has a storage of its own.
+    virtual DesignFiles& designFiles();
+    // The keeping of this program's unsaved design and the finding of those ended programs
+    // left: in the state folder unless the platform keeps them elsewhere. One for each window.
+    virtual std::unique_ptr<KeptDesigns> keptDesigns();
 
     // The default printer as a drawing surface in twips. Its first output after an end of
     // document begins a new document; endDoc() hands the document to the printer.

@@ -4,7 +4,6 @@
 #include "window/platform.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace weftora {
 
@@ -16,11 +15,16 @@ const char* const kRecentKey = "recent/designs";
 } // namespace
 
 std::vector<std::string> recentDesigns(const Platform& platform) {
+    // Split by hand: a string stream would bring the locales (and their thread-local state)
+    // into the browser's build.
     std::vector<std::string> paths;
-    std::istringstream in(platform.setting(kRecentKey));
-    for (std::string line; std::getline(in, line) && paths.size() < kRecentCount;)
-        if (!line.empty())
-            paths.push_back(line);
+    const std::string joined = platform.setting(kRecentKey);
+    for (std::size_t at = 0; at < joined.size() && paths.size() < kRecentCount;) {
+        const std::size_t end = std::min(joined.find('\n', at), joined.size());
+        if (end > at)
+            paths.push_back(joined.substr(at, end - at));
+        at = end + 1;
+    }
     return paths;
 }
 

@@ -1,9 +1,9 @@
-// The colour check window from the context menu: the lines the command line prints for the
-// design on show, each segment's colour by name, and a fresh check after the design changed.
-#include "model/colour_check.h"
-#include "model/colour_suggestion.h"
+// The colour check window from the context menu: the window layer's content in its lists with a
+// swatch for each colour, followed while shown and checked afresh when brought back. What the
+// content holds is tested on the window layer (tests/window/colour_check_test.cpp).
 #include "tests/ui/form1_test_support.h"
 #include "ui/colour_check_window.h"
+#include "window/colour_check.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -46,30 +46,25 @@ TEST(ColourCheckWindow, ShowsTheCheckOfTheDesignOnShow) {
             lines << list->item(i)->text();
         return lines.join('\n');
     };
+    // The lists show the window layer's content, each colour with its swatch.
     State& s = f.state();
-    EXPECT_EQ(pairs->toPlainText(), joined(colourCheckLines(checkColours(s.design, s.palette))));
-    EXPECT_TRUE(pairs->toPlainText().contains("WARNING below 10: deutan"));
-    EXPECT_EQ(text(segments), "Segment 1: Colour 46: blue, RGB 50, 50, 205\n"
-                              "Segment 2: Colour 39: lime green, RGB 50, 205, 50\n"
-                              "Segment 3: Colour 6: red, RGB 255, 0, 0\n"
-                              "Segment 4: Colour 9: yellow, RGB 255, 255, 0");
-    // Each colour's swatch is that colour.
+    const ColourCheckContent content = colourCheckContent(s);
+    EXPECT_EQ(pairs->toPlainText(), joined(content.pairLines));
+    const auto entries = [](const std::vector<ColourCheckEntry>& e) {
+        QStringList lines;
+        for (const ColourCheckEntry& entry : e)
+            lines << QString::fromStdString(entry.text);
+        return lines.join('\n');
+    };
+    EXPECT_EQ(text(segments), entries(content.segments));
+    EXPECT_EQ(text(suggestions), entries(content.suggestions));
     const QImage swatch = segments->item(2)->icon().pixmap(segments->iconSize()).toImage();
     EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(255, 0, 0));
-    // The pair too alike is offered the nearest colour every eye tells apart from its neighbour.
-    const std::vector<NeighbourPair> checked = checkColours(s.design, s.palette);
-    const NeighbourPair warned = *std::find_if(checked.begin(), checked.end(),
-                                               [](const NeighbourPair& p) { return p.warn; });
-    const auto offer = nearestDistinctColour(s.palette, static_cast<int>(warned.firstColour),
-                                             static_cast<int>(warned.secondColour), 10);
-    ASSERT_TRUE(offer);
-    ASSERT_EQ(suggestions->count(), 1);
-    EXPECT_TRUE(
-        suggestions->item(0)->text().startsWith(QStringLiteral("Segments %1-%2: colour %3 (")
-                                                    .arg(warned.first)
-                                                    .arg(warned.second)
-                                                    .arg(offer->colour)))
-        << suggestions->item(0)->text().toStdString();
+    ASSERT_TRUE(content.suggestions[0].swatch);
+    const Rgb offered = *content.suggestions[0].swatch;
+    const QImage offer = suggestions->item(0)->icon().pixmap(suggestions->iconSize()).toImage();
+    EXPECT_EQ(offer.pixelColor(offer.width() / 2, offer.height() / 2),
+              QColor(offered.r, offered.g, offered.b));
 
     // Red made dark red, as the weaver edits it: the check follows, apart for every eye now.
     s.design.SegmentColors[3] = Value::whole(90);

@@ -1,5 +1,6 @@
-// The Cutting list window: the list and the cutting sheet of `weftora plan` for the design on
-// show, its fields (converted when the units change), its messages, Copy, Print and Save as CSV.
+// The Cutting list window as widgets show it: the list and the cutting sheet of `weftora plan` for
+// the design on show, typing and the units box passed on, its messages laid out whole, and the
+// buttons. The rules themselves are tested on the window layer (tests/window).
 #include "file_test_support.h"
 
 #include "model/cutting_list.h"
@@ -24,10 +25,6 @@ TEST_F(CuttingListTest, ShowsTheListAndTheSheetOfTheDesignOnShow) {
     CuttingListWindow& w = showCuttingList(f());
     EXPECT_EQ(w.text->toPlainText().toStdString(), cuttingListText(cuttingList(s(), {})));
     EXPECT_EQ(w.fabricWidth->text(), "44");
-    EXPECT_EQ(w.selvedge->text(), "0.5");
-    EXPECT_EQ(w.seam->text(), "0.25");
-    EXPECT_EQ(w.join->text(), "0.25");
-    EXPECT_EQ(w.extra->text(), "0");
 
     // The window's sheet is the picture `weftora plan --diagram` writes, pixel for pixel.
     const auto shownSheet = [&] {
@@ -42,11 +39,13 @@ TEST_F(CuttingListTest, ShowsTheListAndTheSheetOfTheDesignOnShow) {
     EXPECT_FALSE(shownSheet().isNull());
     EXPECT_EQ(shownSheet(), exported(*w.list()));
 
+    // Typing in the fields reaches the list, and the text and the sheet follow.
     CuttingOptions wide;
     wide.fabricWidth = 60;
     wide.extra = 10;
     w.fabricWidth->setText("60");
     w.extra->setText("10");
+    EXPECT_EQ(w.state().field(CuttingField::FabricWidth), "60");
     EXPECT_EQ(w.text->toPlainText().toStdString(), cuttingListText(cuttingList(s(), wide)));
     EXPECT_EQ(shownSheet(), exported(cuttingList(s(), wide)));
 
@@ -61,8 +60,8 @@ TEST_F(CuttingListTest, ShowsTheListAndTheSheetOfTheDesignOnShow) {
     EXPECT_NE(w.text->toPlainText().indexOf("Left banner"), -1);
 }
 
-// Switching units converts the figures in the fields, and back; the list follows.
-TEST_F(CuttingListTest, SwitchingUnitsConvertsTheFields) {
+// The units box converts the fields the window shows, and back.
+TEST_F(CuttingListTest, SwitchingUnitsConvertsTheFieldsShown) {
     CuttingListWindow& w = showCuttingList(f());
     w.fabricWidth->setText("60");
     w.units->setCurrentIndex(1);
@@ -70,42 +69,20 @@ TEST_F(CuttingListTest, SwitchingUnitsConvertsTheFields) {
     EXPECT_EQ(w.selvedge->text(), "1.27");
     EXPECT_EQ(w.seam->text(), "0.64");
     EXPECT_EQ(w.join->text(), "0.64");
-    EXPECT_EQ(w.extra->text(), "0") << "a percentage has no unit";
-    CuttingOptions cm{Units::Centimetres, 152.4, 1.27, 0.64, 0.64, 0.0, {}};
-    EXPECT_EQ(w.text->toPlainText().toStdString(), cuttingListText(cuttingList(s(), cm)));
+    EXPECT_EQ(w.extra->text(), "0");
+    EXPECT_EQ(w.text->toPlainText().toStdString(), w.state().text());
     w.units->setCurrentIndex(0);
     EXPECT_EQ(w.fabricWidth->text(), "60");
-    EXPECT_EQ(w.selvedge->text(), "0.5");
-    EXPECT_EQ(w.seam->text(), "0.25");
-
-    // What is not a number stays as typed.
-    w.seam->setText("abc");
-    w.units->setCurrentIndex(1);
-    EXPECT_EQ(w.seam->text(), "abc");
+    EXPECT_EQ(w.state().units(), Units::Inches);
 }
 
-TEST_F(CuttingListTest, UnusableFieldsSaySoInFullAndOfferNothing) {
+TEST_F(CuttingListTest, UnusableFieldsShowTheirMessageWhollyAndDisableTheCommands) {
     CuttingListWindow& w = showCuttingList(f());
-    const struct {
-        QLineEdit* field;
-        const char* typed;
-        const char* says;
-    } cases[] = {
-        {w.fabricWidth, "abc", "The fabric width must be a number, not 'abc'."},
-        {w.fabricWidth, "0", "The fabric width must be a number above 0."},
-        {w.fabricWidth, "", "The fabric width must be a number, not ''."},
-        {w.seam, "-1", "The seam allowance must be a number of 0 or more."},
-        {w.extra, "x", "The extra must be a number, not 'x'."},
-        {w.selvedge, "21.9",
-         "The fabric less its selvedge trim leaves no room for a panel between its seams."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const QString before = c.field->text();
-        c.field->setText(c.typed);
-        EXPECT_FALSE(w.list().has_value());
-        EXPECT_EQ(w.message->text().toStdString(), c.says);
-        EXPECT_EQ(w.text->toPlainText().toStdString(), c.says);
+    for (const char* typed : {"abc", "21.9"}) {
+        SCOPED_TRACE(typed);
+        w.selvedge->setText(typed);
+        EXPECT_EQ(w.message->text().toStdString(), w.state().message());
+        EXPECT_EQ(w.text->toPlainText().toStdString(), w.state().message());
         EXPECT_FALSE(w.copy->isEnabled());
         EXPECT_FALSE(w.printButton->isEnabled());
         EXPECT_FALSE(w.save->isEnabled());
@@ -115,8 +92,8 @@ TEST_F(CuttingListTest, UnusableFieldsSaySoInFullAndOfferNothing) {
         EXPECT_TRUE(w.message->wordWrap());
         EXPECT_GE(w.message->height(), w.message->heightForWidth(w.message->width()));
         EXPECT_LE(w.message->width(), w.width());
-        c.field->setText(before);
-        EXPECT_TRUE(w.list().has_value());
+        w.selvedge->setText("0.5");
+        EXPECT_TRUE(w.copy->isEnabled());
         EXPECT_FALSE(w.message->isVisible());
     }
     // A narrow window wraps the longest message rather than cutting it.
@@ -126,44 +103,21 @@ TEST_F(CuttingListTest, UnusableFieldsSaySoInFullAndOfferNothing) {
     EXPECT_GE(w.message->height(), w.message->heightForWidth(w.message->width()));
 }
 
-// Print sends the list and then the diagrams, on pages of their own, as one document through
-// the program's print path; without a printer it says where the PDF went.
-TEST_F(CuttingListTest, PrintsTheListThenTheDiagramsOnPagesOfTheirOwn) {
+// The buttons reach their commands: Print says where the pages went, Copy puts the text on the
+// clipboard, Save as CSV writes the list.
+TEST_F(CuttingListTest, TheButtonsPrintCopyAndSave) {
     CuttingListWindow& w = showCuttingList(f());
     platform.setPrintOutcome({PrintOutcome::Kind::SavedNoPrinter, path("weftora-cutting.pdf")});
     w.printButton->click();
-    const std::vector<RecordedOp>& ops = platform.recordingPrinter().ops();
-    const auto at = [&](const std::string& text) {
-        for (std::size_t i = 0; i < ops.size(); ++i)
-            if (ops[i].kind == RecordedOp::Kind::Text && ops[i].text == text)
-                return static_cast<std::ptrdiff_t>(i);
-        return std::ptrdiff_t{-1};
-    };
-    const std::ptrdiff_t list = at("Cutting list: DIAMOND rug");
-    const std::ptrdiff_t diagrams = at("Cutting diagrams: DIAMOND rug");
-    ASSERT_GE(list, 0);
-    ASSERT_GT(diagrams, list);
-    const auto pageBreak =
-        std::find_if(ops.begin() + list, ops.begin() + diagrams,
-                     [](const RecordedOp& o) { return o.kind == RecordedOp::Kind::NewPage; });
-    EXPECT_NE(pageBreak, ops.begin() + diagrams) << "the diagrams begin a page";
-    EXPECT_EQ(ops.back().kind, RecordedOp::Kind::EndDoc);
-    EXPECT_EQ(std::count_if(ops.begin(), ops.end(),
-                            [](const RecordedOp& o) { return o.kind == RecordedOp::Kind::EndDoc; }),
-              1);
-    EXPECT_EQ(platform.printFallbackPdf(), folder + "/weftora-cutting.pdf");
+    EXPECT_FALSE(w.message->isHidden());
     EXPECT_EQ(w.message->text().toStdString(),
               "No printer found. The cutting list was saved as " + path("weftora-cutting.pdf"));
-}
 
-TEST_F(CuttingListTest, CopyAndSaveAsCsvGiveTheSameList) {
-    CuttingListWindow& w = showCuttingList(f());
     w.copy->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), w.text->toPlainText());
 
     platform.queueFileAnswer(path("list"));
     w.save->click();
-    EXPECT_EQ(platform.fileDialogCalls().back().filters, std::vector<std::string>{"CSV (*.csv)"});
     EXPECT_EQ(bytesOf("list.csv"), cuttingListCsv(*w.list()));
 }
 

@@ -1,5 +1,5 @@
-// The main window's controls as designed: names, captions, places, colours, fonts, the menu
-// bar, the default button and the focus order.
+// The main window's widgets: each showing its control, the colours, fonts and frames, the menu
+// bar, Enter reaching the default button and the focus chain.
 #include "tests/ui/form1_test_support.h"
 
 #include <QAction>
@@ -11,39 +11,6 @@
 namespace weftora {
 namespace {
 
-using test::px;
-
-struct ControlCase {
-    const char* name;
-    const char* caption; // nullptr: no caption to compare
-    double left, top, width, height;
-    bool shown;
-    bool stretched; // Label1 and Picture1 follow the screen width
-};
-
-const ControlCase kControls[] = {
-    {"Command12", "Read and diplay this file", 3600, 120, 3735, 495, false, false},
-    {"Command6", "OK", 5760, 2160, 495, 375, false, false},
-    {"Command16", "Cancel", 7800, 2160, 975, 375, false, false},
-    {"Command10", "OK", 5760, 2640, 495, 375, false, false},
-    {"Command15", "Cancel", 7800, 2640, 975, 375, false, false},
-    {"Command13", "OK", 1200, 2760, 495, 375, false, false},
-    {"Command14", "Cancel", 3360, 2760, 975, 375, false, false},
-    {"ColorText", "ColorText", 7080, 1680, 2055, 285, false, false},
-    {"SizeText", "SizeText", 7080, 1800, 2055, 285, false, false},
-    {"RevText", "RevText", 2880, 1920, 1815, 285, false, false},
-    {"Label1", nullptr, 5160, 120, 4815, 2175, true, true},
-    {"Label2", " ", 1080, 360, 2775, 2265, false, false},
-    {"Label3", " ", 840, 1680, 3975, 1575, false, false},
-    {"Label4", "Enter numbers", 960, 1920, 1815, 615, false, false},
-    {"Label5", " ", 5160, 1560, 4215, 1695, false, false},
-    {"Label6", "enter data", 5250, 1680, 1575, 855, false, false},
-    {"Label7", " ", 5160, 1200, 4215, 1575, false, false},
-    {"Label8", "Label8", 5400, 1440, 1575, 615, false, false},
-    {"Picture1", nullptr, 4560, 3720, 5895, 6375, false, true},
-    {"Image1", nullptr, 5520, 3720, 615, 495, true, false},
-};
-
 QString captionOf(QWidget* w) {
     if (auto* b = qobject_cast<QPushButton*>(w))
         return b->text();
@@ -54,35 +21,27 @@ QString captionOf(QWidget* w) {
     return {};
 }
 
-TEST(Controls, NamesCaptionsPlacesAndVisibility) {
-    // 96 dpi and 120 dpi screens: design-time twips become pixels at the screen's twips.
-    struct Screen {
-        int width, height;
-        double twips;
-    };
-    for (const Screen& screen : {Screen{1024, 768, 15}, Screen{1280, 960, 12}}) {
-        SCOPED_TRACE(screen.twips);
-        test::Window w(screen.width, screen.height, screen.twips);
+// The captions and places themselves are the window layer's (tests/window/controls_test.cpp).
+TEST(Controls, EachWidgetShowsItsControlOverTheCanvas) {
+    for (double twips : {15.0, 12.0}) {
+        SCOPED_TRACE(twips);
+        test::Window w(static_cast<int>(15360 / twips), static_cast<int>(11520 / twips), twips);
         Form1& f = w.open();
-        const double stretch = screen.width / 1024.0;
-        for (const ControlCase& c : kControls) {
-            SCOPED_TRACE(c.name);
-            auto* widget = f.findChild<QWidget*>(c.name);
+        for (const ControlDesign& d : controlDesigns()) {
+            if (d.kind == ControlKind::MenuItem)
+                continue;
+            SCOPED_TRACE(d.objectName);
+            auto* widget = f.findChild<QWidget*>(d.objectName);
             ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget, f.widgetOf(d.role));
             EXPECT_EQ(widget->parentWidget(), f.clientWidget()) << "controls stand over the canvas";
-            if (c.caption) {
-                EXPECT_EQ(captionOf(widget).toStdString(), c.caption);
+            const ControlState& c = f.window().control(d.role);
+            if (d.kind != ControlKind::Picture && d.kind != ControlKind::Image) {
+                EXPECT_EQ(captionOf(widget).toStdString(), c.text);
             }
-            const double k = c.stretched ? stretch : 1.0;
-            const double t = screen.twips;
-            EXPECT_EQ(widget->geometry(), QRect(px(px(c.left / t) * k), px(px(c.top / t) * k),
-                                                px(px(c.width / t) * k), px(px(c.height / t) * k)));
-            EXPECT_EQ(!widget->isHidden(), c.shown);
-        }
-        for (QPushButton* b : test::parameterButtons(f)) {
-            SCOPED_TRACE(b->objectName().toStdString());
-            EXPECT_EQ(b->text(), " ");
-            EXPECT_EQ(b->size(), QSize(px(301 / screen.twips), px(262 / screen.twips)));
+            EXPECT_EQ(widget->geometry(),
+                      QRect(c.geometry.x, c.geometry.y, c.geometry.width, c.geometry.height));
+            EXPECT_EQ(!widget->isHidden(), c.visible);
         }
     }
 }

@@ -1,24 +1,19 @@
-// The kept unsaved design: written after every change and gone when the design is in its file
-// again, back after a kill of the real program, one file for each program running, the newest
-// offered first, and a damaged one set aside with a message.
+// The kept unsaved design of the real program: back after a kill, offered on the keeping's line
+// and restored from the context menu. What the keeping does is tested on the window layer
+// (tests/window/recovery_test.cpp).
 #include "form1_test_support.h"
 
 #include "io/design_file.h"
-#include "io/recovery_file.h"
 #include "model/defaults.h"
-#include "ui/file_commands.h"
 #include "ui/keeping_line.h"
-#include "ui/undo.h"
 #include "window/pattern_menu.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -29,7 +24,6 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <utime.h>
 
 extern char** environ;
 
@@ -95,87 +89,6 @@ class Recovery : public ::testing::Test {
     std::string root;
     std::string state;
 };
-
-TEST_F(Recovery, KeptAfterEveryChangeAndGoneWhenTheDesignIsInAFileAgain) {
-    auto w = start();
-    Form1& f = *w->form;
-    EXPECT_TRUE(keptFiles().empty()) << "the start-up design needs no keeping";
-    EXPECT_EQ(note(f), "");
-
-    f.menuItem(Control::ShwooshItem)->trigger();
-    ASSERT_EQ(keptFiles().size(), 1u);
-    const std::string kept = keptFiles().front();
-    EXPECT_EQ(bytesOf(kept), textOf(f));
-    w->platform.queueAnswer("44");
-    f.button(Control::RugWidthButton)->click();
-    EXPECT_EQ(bytesOf(kept), textOf(f)) << "rewritten after the next change";
-
-    command(f, "Undo")->trigger();
-    command(f, "Undo")->trigger();
-    EXPECT_TRUE(keptFiles().empty()) << "back to the start-up design";
-    command(f, "Redo")->trigger();
-    EXPECT_EQ(keptFiles(), std::vector<std::string>{kept});
-
-    w->platform.queueAnswer(root + "/saved");
-    f.menuItem(Control::SaveFileItem)->trigger();
-    ASSERT_EQ(f.state().file.DesignName, "saved");
-    EXPECT_TRUE(keptFiles().empty()) << "saved";
-
-    f.menuItem(Control::ZigZagItem)->trigger();
-    EXPECT_EQ(keptFiles().size(), 1u);
-    command(f, "Undo")->trigger();
-    EXPECT_TRUE(keptFiles().empty()) << "equal to its file again";
-
-    // A design read from a file is in its file, also when other line ends make other bytes.
-    std::ofstream(root + "/byhand.dmd")
-        << bytesOf(std::string(WEFTORA_FIXTURES) + "/lf_line_ends.dmd");
-    f.menuItem(Control::ZigZagItem)->trigger();
-    f.state().file.DesignPath = root + "/byhand.dmd";
-    f.state().file.FileChosen = true;
-    f.state().file.DesignName = "byhand";
-    f.button(Control::DisplayFileButton)->click();
-    ASSERT_EQ(f.state().design.PatternKind,
-              readDesignFile(root + "/byhand.dmd").file->design.PatternKind);
-    ASSERT_TRUE(f.label(Control::MessageLine)->isHidden())
-        << f.label(Control::MessageLine)->text().toStdString();
-    EXPECT_TRUE(keptFiles().empty());
-
-    // A file whose last reversal point lies beyond the rug is read into a shorter list.
-    DesignRecord beyond = startupDesign();
-    beyond.PatternKind = kZigZag;
-    beyond.ReversalCount = 3;
-    beyond.ReversalPoints[3] = 9999;
-    std::ofstream(root + "/beyond.dmd") << designFileText(beyond, startupLabels());
-    f.menuItem(Control::ShwooshItem)->trigger();
-    ASSERT_EQ(keptFiles().size(), 1u);
-    f.state().file.DesignPath = root + "/beyond.dmd";
-    f.button(Control::DisplayFileButton)->click();
-    ASSERT_LT(f.state().design.ReversalCount, 3);
-    EXPECT_TRUE(keptFiles().empty()) << "nothing changed since it was read";
-}
-
-TEST_F(Recovery, TheContextMenusSaveAsAndOpenKeepNothingAndOpenIsAStep) {
-    auto w = start();
-    Form1& f = *w->form;
-    f.menuItem(Control::ZigZagItem)->trigger();
-    ASSERT_EQ(keptFiles().size(), 1u);
-    w->platform.queueFileAnswer(root + "/zig.dmd");
-    command(f, "Save as")->trigger();
-    ASSERT_EQ(f.state().file.DesignName, "zig");
-    EXPECT_TRUE(keptFiles().empty()) << "saved by a command of a later feature";
-
-    std::ofstream(root + "/other.dmd")
-        << bytesOf(std::string(WEFTORA_FIXTURES) + "/three_colour_diamond.dmd");
-    w->platform.queueFileAnswer(root + "/other.dmd");
-    command(f, "Open...")->trigger();
-    ASSERT_EQ(f.state().design.SegmentCount, 3);
-    EXPECT_TRUE(keptFiles().empty());
-    EXPECT_EQ(command(f, "Undo")->text(), "Undo Open other");
-    command(f, "Undo")->trigger();
-    EXPECT_EQ(f.state().design.PatternKind, kZigZag);
-    EXPECT_EQ(f.state().file.DesignName, "zig");
-    EXPECT_TRUE(keptFiles().empty()) << "back to what zig.dmd holds";
-}
 
 TEST_F(Recovery, AKilledProgramsDesignComesBackAtTheNextStartAsOneStep) {
     std::error_code error;
@@ -249,118 +162,6 @@ TEST_F(Recovery, AKilledProgramsDesignComesBackAtTheNextStartAsOneStep) {
     command(f, "Undo")->trigger();
     EXPECT_EQ(f.state().design, startupDesign());
     EXPECT_TRUE(keptFiles().empty());
-}
-
-TEST_F(Recovery, ADamagedKeptDesignIsSetAsideWithAMessage) {
-    fs::create_directories(state);
-    std::ofstream(state + "/recovery-99999999-1.dmd") << "Width of rug (inches)\r\n thirty \r\n";
-    auto w = start();
-    Form1& f = *w->form;
-    const std::string said = note(f);
-    EXPECT_NE(said.find("damaged"), std::string::npos) << said;
-    EXPECT_NE(said.find("recovery-99999999-1.damaged"), std::string::npos) << said;
-    EXPECT_FALSE(command(f, "Restore unsaved design")->isEnabled());
-    EXPECT_TRUE(keptFiles().empty());
-    EXPECT_TRUE(fs::exists(state + "/recovery-99999999-1.damaged"));
-    EXPECT_EQ(f.state().design, startupDesign());
-    w.reset();
-    auto again = start();
-    EXPECT_EQ(note(*again->form), "") << "said once";
-}
-
-TEST_F(Recovery, ADesignOpenedAtStartIsAStepAndKeepsTheOffer) {
-    fs::create_directories(state);
-    const std::string kept = bytesOf(std::string(WEFTORA_FIXTURES) + "/three_colour_diamond.dmd");
-    std::ofstream(state + "/recovery-99999998-1.dmd") << kept;
-    std::ofstream(root + "/given.dmd") << bytesOf(std::string(WEFTORA_FIXTURES) + "/startup.dmd");
-    auto w = start();
-    Form1& f = *w->form;
-    openDesignAtStart(f, root + "/given.dmd");
-    EXPECT_EQ(command(f, "Undo")->text(), "Undo Open given");
-    EXPECT_NE(note(f).find("The unsaved design of"), std::string::npos) << note(f);
-    EXPECT_TRUE(keptFiles().size() == 1u) << "the opened design is in its file";
-    restoreUnsavedDesign(f);
-    EXPECT_EQ(f.state().design.SegmentCount, 3);
-    EXPECT_EQ(f.state().file.DesignName, "") << "a kept design without a note is in no file";
-    EXPECT_EQ(f.state().file.DesignPath, "");
-}
-
-TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
-    auto first = start();
-    auto second = start();
-    first->platform.queueAnswer(root + "/first");
-    first->form->menuItem(Control::SaveFileItem)->trigger();
-    first->form->menuItem(Control::ShwooshItem)->trigger();
-    second->form->menuItem(Control::ZigZagItem)->trigger();
-    ASSERT_EQ(keptFiles().size(), 2u);
-    {
-        auto meanwhile = start();
-        EXPECT_EQ(note(*meanwhile->form), "") << "both programs are still running";
-        EXPECT_FALSE(command(*meanwhile->form, "Restore")->isEnabled());
-    }
-    // Their times, as the file system keeps them: the Shwoosh one is older.
-    const QDateTime shwooshTime(QDate(2026, 3, 14), QTime(15, 9));
-    const QDateTime zigzagTime(QDate(2026, 3, 15), QTime(8, 30));
-    const std::vector<std::string> files = keptFiles();
-    for (const std::string& file : files) {
-        const DesignReadResult read = readDesignFile(file);
-        ASSERT_TRUE(read.file);
-        const auto when = read.file->design.PatternKind == kShwoosh ? shwooshTime : zigzagTime;
-        const utimbuf times{when.toSecsSinceEpoch(), when.toSecsSinceEpoch()};
-        ASSERT_EQ(::utime(file.c_str(), &times), 0);
-    }
-    first.reset();
-    second.reset();
-    ASSERT_EQ(keptFiles().size(), 2u) << "ending keeps an unsaved design";
-
-    auto w = start();
-    Form1& f = *w->form;
-    EXPECT_NE(note(f).find("15 March 2026, 08:30"), std::string::npos) << note(f);
-    restoreUnsavedDesign(f);
-    EXPECT_EQ(f.state().design.PatternKind, kZigZag);
-    EXPECT_NE(note(f).find("14 March 2026, 15:09"), std::string::npos) << note(f);
-    EXPECT_TRUE(command(f, "Restore")->isEnabled());
-    restoreUnsavedDesign(f);
-    EXPECT_EQ(f.state().design.PatternKind, kShwoosh);
-    EXPECT_EQ(f.state().file.DesignName, "first") << "Save offers the design's file again";
-    EXPECT_EQ(f.state().file.DesignPath, root + "/first.dmd");
-    // The ZigZag design, restored first and saved nowhere, is still on disk and offered again.
-    EXPECT_TRUE(command(f, "Restore")->isEnabled());
-    EXPECT_NE(note(f).find("Another unsaved design"), std::string::npos) << note(f);
-    ASSERT_EQ(keptFiles().size(), 2u) << "each restored design stays until it is saved";
-    std::vector<Pattern> kinds;
-    for (const std::string& file : keptFiles()) {
-        const DesignReadResult read = readDesignFile(file);
-        ASSERT_TRUE(read.file);
-        kinds.push_back(read.file->design.PatternKind);
-    }
-    std::sort(kinds.begin(), kinds.end());
-    EXPECT_EQ(kinds, (std::vector<Pattern>{kShwoosh, kZigZag}));
-
-    undoDesignStep(f);
-    EXPECT_EQ(f.state().design.PatternKind, kZigZag);
-    undoDesignStep(f);
-    EXPECT_EQ(f.state().design, startupDesign());
-    redoDesignStep(f);
-    redoDesignStep(f);
-    EXPECT_EQ(f.state().design.PatternKind, kShwoosh);
-    EXPECT_EQ(keptFiles().size(), 2u);
-
-    // Saving each design takes its kept copy away, and only its own.
-    w.reset();
-    auto next = start();
-    Form1& g = *next->form;
-    restoreUnsavedDesign(g);
-    next->platform.queueAnswer(root + "/one");
-    g.menuItem(Control::SaveFileItem)->trigger();
-    ASSERT_EQ(g.state().file.DesignName, "one");
-    EXPECT_EQ(keptFiles().size(), 1u);
-    restoreUnsavedDesign(g);
-    next->platform.queueAnswer(root + "/two");
-    g.menuItem(Control::SaveFileItem)->trigger();
-    ASSERT_EQ(g.state().file.DesignName, "two");
-    EXPECT_TRUE(keptFiles().empty());
-    EXPECT_FALSE(command(g, "Restore")->isEnabled());
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-// "View as" on the real window: the rug, the plan and the printed page are drawn through the
-// simulation, pixel by pixel the colours the simulation gives, while the design, its labels and
-// the palette in the state stay exactly as they were; normal vision gives the same picture back.
+// "View as" on the real window: the rug and the plan are drawn through the simulation, pixel by
+// pixel the colours the simulation gives, while the design, its labels and the palette in the
+// state stay exactly as they were; normal vision gives the same picture back. The menu's choices,
+// the line that says so, and the exported picture's message.
 #include "model/colour_check.h"
 #include "model/colour_difference.h"
 #include "model/defaults.h"
-#include "render/recording_surface.h"
 #include "render/window_view.h"
 #include "tests/ui/form1_test_support.h"
 #include "tests/ui/window_walker.h"
@@ -149,24 +149,6 @@ TEST(ViewAs, ThePlanStaysThePlan) {
     EXPECT_EQ(f.canvas().image(), plan);
 }
 
-// The printed page is drawn together with the window, so it shows what the window shows.
-TEST(ViewAs, PrintPrintsWhatTheWindowShows) {
-    test::Window w;
-    Form1& f = w.open();
-    RecordingSurface& paper = w.platform.recordingPrinter();
-    viewAs(f, Vision::Protan);
-    paper.reset();
-    f.menuItem(Control::PrintItem)->trigger();
-    int seenRed = 0, trueRed = 0;
-    for (const RecordedOp& o : paper.filledBoxes()) {
-        seenRed += o.colour == simulateVision({255, 0, 0}, Vision::Protan);
-        trueRed += o.colour == Rgb{255, 0, 0};
-    }
-    EXPECT_GT(seenRed, 0);
-    EXPECT_EQ(trueRed, 0);
-    EXPECT_EQ(f.state().palette.entries, startupPalette().entries);
-}
-
 TEST(ViewAs, TheContextMenuOffersTheFourAndTicksTheOneShown) {
     test::Window w;
     Form1& f = w.open();
@@ -236,22 +218,14 @@ TEST(ViewAs, ALineSaysSoWhileOnAndLeavesTheWindowAsItWas) {
     EXPECT_EQ(f.grab().toImage(), before);
 }
 
-// Print and Export say the page they wrote is in simulated colours, and only then.
-TEST(ViewAs, PrintAndExportSayThePageShowsSimulatedColours) {
+// The picture the real window writes says it is in simulated colours, and only then (the
+// printed page's message and colours are the window layer's: tests/window/vision_test.cpp).
+TEST(ViewAs, ExportSaysThePictureShowsSimulatedColours) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     test::Window w;
     Form1& f = w.open();
-    f.menuItem(Control::PrintItem)->trigger();
-    EXPECT_TRUE(f.label(Control::MessageLine)->isHidden() ||
-                !f.label(Control::MessageLine)->text().contains("simulated"));
     viewAs(f, Vision::Deutan);
-    f.menuItem(Control::PrintItem)->trigger();
-    EXPECT_FALSE(f.label(Control::MessageLine)->isHidden());
-    EXPECT_TRUE(f.label(Control::MessageLine)
-                    ->text()
-                    .contains("simulated colours, as deuteranopia sees them"))
-        << f.label(Control::MessageLine)->text().toStdString();
     w.platform.queueFileAnswer(dir.filePath("rug.png").toStdString(), "PNG picture (*.png)");
     exportWithDialog(f);
     EXPECT_TRUE(f.label(Control::MessageLine)->text().startsWith("The picture was saved as "));

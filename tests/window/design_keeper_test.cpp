@@ -11,7 +11,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
-#include <tuple>
+
+namespace weftora {
+// Readable snapshots in failure messages.
+inline void PrintTo(const DesignSnapshot& s, std::ostream* os) {
+    *os << "name " << s.DesignName << ", path " << s.DesignPath << ", chosen " << s.FileChosen
+        << ", plan " << s.FabricShown << "\n"
+        << designFileText(s.design, s.labels);
+}
+} // namespace weftora
 
 namespace weftora::test {
 namespace {
@@ -149,12 +157,16 @@ TEST_F(WindowKeeper, RefusedAnswersAndCancelsTakeNoStep) {
     run(k, onColoursCancelClicked, w(), "segment colors");
     onSizesClicked(w()); // the list as it was: the box is not typed in
     run(k, onSizesOkClicked, w(), "segment sizes");
-    // The lists an editor read again hold the same numbers, as typed text: compared as the file
-    // holds them.
+    // Opening the size editor reads the list it puts in the box, and a reading holds each size
+    // as a double-precision number: the start-up whole numbers come back as the same numbers of
+    // that kind, which a file writes with the same bytes.
+    DesignSnapshot expected = after;
+    for (int i = 1; i <= expected.design.SegmentCount; ++i)
+        expected.design.SegmentSizes[i] = Value::dbl(expected.design.SegmentSizes[i].number());
     const DesignSnapshot now = takeSnapshot(s());
+    EXPECT_EQ(now, expected);
+    EXPECT_NE(now, after) << "the sizes' kind is the reading's";
     EXPECT_EQ(designFileText(now.design, now.labels), designFileText(after.design, after.labels));
-    EXPECT_EQ(std::tie(now.DesignName, now.DesignPath, now.FileChosen, now.FabricShown),
-              std::tie(after.DesignName, after.DesignPath, after.FileChosen, after.FabricShown));
     EXPECT_EQ(k.undoText(), "Undo rug width");
     k.undo();
     EXPECT_FALSE(k.canUndo()) << "one step only";

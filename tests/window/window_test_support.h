@@ -30,8 +30,8 @@ class WindowTest : public ::testing::Test, public WindowObserver {
     };
 
     void SetUp() override { open(); }
-    void open(int width = 1024, int height = 768) {
-        platform.setScreen(width, height);
+    void open(int width = 1024, int height = 768, double twipsPerPixel = 15) {
+        platform.setScreen(width, height, twipsPerPixel);
         window = std::make_unique<MainWindow>(platform, canvas, chart);
         window->setObserver(this);
         platform.window = window.get();

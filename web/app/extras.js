@@ -3,6 +3,9 @@
 // list, the drift figures, the colour check, the weaving guide and the recent designs.
 import * as storage from "./storage.js";
 import { play, svgOf } from "./surface.js";
+import { beep } from "./beep.js";
+import { showColourCheck, visionCommands } from "./colour_check.js";
+import { showGuide } from "./guide.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -70,10 +73,13 @@ export function installExtras(page) {
     null,
     ["Cutting list...", "Ctrl+L", () => showCuttingList(page)],
     ["Drift preview...", "Ctrl+D", () => showDrift(page)],
-    ["Colour check...", "Ctrl+K", () => toolWindow("colourCheck", "Colour check", (b) => b.append(pre(page.win.colourCheck() || "No neighbouring colours are hard to tell apart.")))],
-    ["Weaving guide...", "F5", () => showGuide(page)],
+    ["Weaving guide...", "F5", () => showGuide(page, toolWindow)],
+    null,
+    ["Colour check...", "F7", () => showColourCheck(page, toolWindow)],
+    ...visionCommands(page),
     null,
     ["Open recent", "", () => showRecent(page)],
+    ["Restore unsaved design", "Ctrl+R", () => page.win.restore(), () => page.win.history().canRestore],
   ];
   const run = (c) => {
     c[2]();
@@ -90,9 +96,18 @@ export function installExtras(page) {
         menu.appendChild(document.createElement("hr"));
         continue;
       }
+      if (c.length === 1) {
+        menu.appendChild(Object.assign(document.createElement("div"), { className: "heading", textContent: c[0] }));
+        continue;
+      }
       const b = document.createElement("button");
       b.innerHTML = `<span>${escape(c[0])}</span><span>${escape(c[1])}</span>`;
       b.disabled = c[3] ? !c[3]() : false;
+      if (c[4]) {
+        b.setAttribute("role", "menuitemradio");
+        b.setAttribute("aria-checked", String(c[4]()));
+        b.firstChild.textContent = (c[4]() ? "\u2713 " : "\u2003") + c[0];
+      }
       b.addEventListener("click", () => {
         hide();
         run(c);
@@ -113,8 +128,10 @@ export function installExtras(page) {
       if (front) front.close();
     }
     if (document.querySelector("dialog#inputBox[open]")) return;
-    const key = (e.ctrlKey ? "Ctrl+" : "") + (e.shiftKey ? "Shift+" : "") + (e.key.length === 1 ? e.key.toUpperCase() : e.key);
-    const c = commands.find((c) => c && c[1] === key) || (key === "Ctrl+Shift+Z" ? commands[1] : null);
+    // With Alt the digit is the key's place: a layout's Ctrl+Alt may type another character.
+    const digit = e.altKey && /^Digit\d$/.test(e.code) ? e.code.slice(5) : null;
+    const key = (e.ctrlKey ? "Ctrl+" : "") + (e.altKey ? "Alt+" : "") + (e.shiftKey ? "Shift+" : "") + (digit || (e.key.length === 1 ? e.key.toUpperCase() : e.key));
+    const c = commands.find((c) => c && c.length > 1 && c[1] === key) || (key === "Ctrl+Shift+Z" ? commands[1] : null);
     if (!c || (e.target.matches?.("input") && c[0].startsWith("Undo"))) return;
     e.preventDefault();
     if (!c[3] || c[3]()) run(c);
@@ -166,73 +183,16 @@ function showDrift(page) {
   });
 }
 
-// The guide's magnified band of the rug around the pick, as the desktop's guide shows it: the
-// core's figures (render/guide_band.h) on the rug drawn at its pixel bounds.
-// Each of its 17 picks 12 pixels high, 800 pixels wide.
-function drawBand(page, rug, band, pick) {
-  const g = page.win.guideBand(pick, rug.width, rug.height, 800, 17 * 12);
-  band.hidden = !g.shown;
-  if (!g.shown) return g;
-  band.width = g.width;
-  band.height = g.height;
-  const c = band.getContext("2d");
-  c.imageSmoothingEnabled = false;
-  c.drawImage(rug, 0, g.rowTop, rug.width, g.rowBottom - g.rowTop, 0, 0, g.width, g.height);
-  c.fillStyle = "rgba(128, 128, 128, " + 170 / 255 + ")";
-  c.fillRect(0, g.doneTop, g.width, g.height - g.doneTop);
-  c.strokeStyle = "rgb(255, 0, 0)";
-  c.lineWidth = 3;
-  // Centred on the frame's edges, as the desktop's pen of 3 draws it, on whole pixels.
-  c.strokeRect(1.5, g.currentTop + 0.5, g.width - 3, g.doneTop - g.currentTop);
-  return g;
-}
-
-function showGuide(page) {
-  let pick = 1;
-  const d = toolWindow("guide", "Weaving guide", (body) => {
-    const text = pre("");
-    text.className = "guide";
-    const rug = document.createElement("canvas");
-    const s = page.win.guideRug();
-    play(page.core, s, rug, 1);
-    s.delete();
-    const band = document.createElement("canvas");
-    band.id = "guideBand";
-    band.style.maxWidth = "100%";
-    const show = () => {
-      text.textContent = page.win.pickCardText(pick, false);
-      window.weftoraGuideBand = drawBand(page, rug, band, pick);
-    };
-    const step = (n) => {
-      pick = Math.min(Math.max(1, n), page.win.picks());
-      show();
-    };
-    const back = Object.assign(document.createElement("button"), { textContent: "Back" });
-    const next = Object.assign(document.createElement("button"), { textContent: "Next pick" });
-    back.onclick = () => step(pick - 1);
-    next.onclick = () => step(pick + 1);
-    body.append(text, band, document.createElement("br"), back, next);
-    body.onkeydown = (e) => {
-      if (e.key === " " || e.key === "ArrowRight") step(pick + 1);
-      else if (e.key === "Backspace" || e.key === "ArrowLeft") step(pick - 1);
-      else if (e.key === "Home") step(1);
-      else return;
-      e.preventDefault();
-    };
-    show();
-  });
-  d.querySelector(".body").tabIndex = 0;
-  d.querySelector(".body").focus();
-}
-
-async function showRecent(page) {
-  const list = await storage.recent();
+function showRecent(page) {
+  const list = page.win.recent();
   toolWindow("recent", "Open recent", (body) => {
     if (!list.length) body.append(pre("No designs yet."));
-    for (const d of list) {
-      const b = Object.assign(document.createElement("button"), { textContent: d.name });
+    for (const path of list) {
+      const b = Object.assign(document.createElement("button"), { textContent: path.slice(path.lastIndexOf("/") + 1) });
       b.onclick = () => {
-        page.readBytes(d.name, d.bytes);
+        const r = page.win.openRecent(path);
+        page.render();
+        if (!r.ok) beep();
         $("recent").close();
       };
       body.append(b, document.createElement("br"));
@@ -240,42 +200,44 @@ async function showRecent(page) {
   });
 }
 
-// After every change the design on show is kept; a reload offers it back when it is not the
-// start-up design.
+// The core keeps the design on show after every change, and the designs read or saved, in the
+// browser's storage; what an earlier visit kept is offered back in the keeping's note, as the
+// desktop's window offers it.
 async function keepDesigns(page) {
-  const startBytes = page.designBytes();
-  const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
-  let last = startBytes;
-  let ready = false;
-  page.onChange(() => {
-    if (!ready) return;
-    const bytes = page.designBytes();
-    if (same(bytes, last)) return;
-    last = bytes;
-    const name = page.win.controls().designName;
-    storage.keepUnsaved(name, bytes).catch(() => {});
-  });
-  page.onRead = (name, bytes) => storage.remember(name, bytes).catch(() => {});
-  let kept = null;
+  let entries = [];
   try {
-    kept = await storage.unsaved();
+    entries = await storage.loadAll();
   } catch {
     // No storage (a private window): the page works, it only keeps nothing.
   }
-  ready = true;
-  if (!kept || same(kept.bytes, startBytes)) return;
-  const bar = document.createElement("div");
-  bar.id = "recoveryBar";
-  bar.innerHTML = `<span>The design you were working on${kept.name ? " (" + escape(kept.name) + ")" : ""} was not saved.</span> <button id="recoverYes">Bring it back</button> <button id="recoverNo">Discard it</button>`;
-  document.body.appendChild(bar);
-  $("recoverYes").onclick = () => {
-    bar.remove();
-    page.readBytes(kept.name ? kept.name + ".dmd" : "recovered.dmd", kept.bytes);
-  };
-  $("recoverNo").onclick = () => {
-    bar.remove();
-    storage.dropUnsaved().catch(() => {});
-  };
+  page.win.startStorage(storage.sink((path, reason) => {
+    page.win.notWritten(path, reason);
+    page.render();
+    beep();
+  }), entries);
+  page.onChange(() => showNote(page));
+  page.render();
+  // Resolves once the changes so far are in the browser's storage (for a reload to find them).
+  page.storageSettled = storage.settled;
+}
+
+function showNote(page) {
+  const h = page.win.history();
+  let bar = $("recoveryBar");
+  if (!h.note) return bar?.remove();
+  if (!bar) {
+    bar = document.createElement("div");
+    bar.id = "recoveryBar";
+    bar.setAttribute("role", "status");
+    bar.innerHTML = `<span></span> <button id="recoverYes">Restore unsaved design</button>`;
+    document.body.appendChild(bar);
+    $("recoverYes").onclick = () => {
+      page.win.restore();
+      page.render();
+    };
+  }
+  bar.querySelector("span").textContent = h.note;
+  $("recoverYes").hidden = !h.canRestore;
 }
 
 toolWindow.front = 5;

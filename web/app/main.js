@@ -4,6 +4,7 @@
 import { measureText, lineHeight, play, svgOf } from "./surface.js";
 import { beep } from "./beep.js";
 import { installExtras } from "./extras.js";
+import * as storage from "./storage.js";
 
 const kTwipsPerPixel = 15;
 
@@ -141,7 +142,7 @@ class Page {
     this.render();
     // The core's prompt loop asks for each box in turn; a refused answer brings the next.
     for (;;) {
-      const answer = await this.inputBox(box.prompt, box.title, box.text, box.left, box.top);
+      const answer = await this.inputBox(box.prompt, box.title, box.text, box.left, box.top, box.path);
       const r = this.win.answerPrompt(name, answer);
       this.answers = (this.answers || 0) + 1;
       this.render();
@@ -152,7 +153,8 @@ class Page {
   }
 
   // The input box: the answer typed, or "" for Cancel (as the desktop's box gives).
-  inputBox(prompt, title, text, left = 4000, top = 4000) {
+  // A path to complete (path) keeps the cursor at the end of the proposed text instead.
+  inputBox(prompt, title, text, left = 4000, top = 4000, path = false) {
     const box = $("inputBox");
     $("inputTitle").textContent = title;
     $("inputPrompt").textContent = prompt;
@@ -164,7 +166,8 @@ class Page {
       box.addEventListener("close", () => resolve(box.returnValue === "ok" ? input.value : ""), { once: true });
       box.returnValue = "";
       box.showModal();
-      input.select();
+      if (path) input.setSelectionRange(text.length, text.length);
+      else input.select();
     });
   }
 
@@ -211,10 +214,11 @@ class Page {
         this.win.showFabric();
         return this.render();
       case "menu12":
+        if (storage.hasFilePicker()) return this.pickDesign();
         $("filePicker").value = "";
         return $("filePicker").click();
       case "menu13":
-        return this.saveFile();
+        return this.onButton("menu13");
       case "menu14":
         return this.print();
     }
@@ -226,38 +230,23 @@ class Page {
     this.readBytes(file.name, new Uint8Array(await file.arrayBuffer()));
   }
 
+  // Get file through the browser's picker, which keeps the file for Save to write again.
+  async pickDesign() {
+    const picked = await storage.pickDesign();
+    if (picked) this.readBytes(picked.name, picked.bytes);
+  }
+
   // The bytes of a design file, read as Get file reads them.
   readBytes(name, bytes) {
     const r = this.win.readDesign(name, bytes);
     this.render();
     if (!r.ok) beep();
-    else this.onRead?.(name, bytes);
     return r;
   }
 
   // The design's bytes as the desktop's Save file writes them.
   designBytes() {
     return Uint8Array.from(this.win.designBytes());
-  }
-
-  async saveFile() {
-    const c = this.win.controls();
-    let name = await this.inputBox("File name for this design:", "Save file", (c.designName || "design") + ".dmd");
-    this.answers = (this.answers || 0) + 1;
-    if (!name) return;
-    name = this.win.saveFileName(name);
-    if (!name) return;
-    const blob = new Blob([this.designBytes()], { type: "application/octet-stream" });
-    const a = document.createElement("a");
-    a.href = URL.createObjectURL(blob);
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
-    this.win.savedAs(name);
-    this.render();
-    this.onRead?.(name, this.designBytes());
   }
 
   // The printed page (the plan while shown, else the rug sheet) as a drawing of the paper, the

@@ -2,18 +2,17 @@
 // them, and the drawings on browser surfaces. The page shows what `controls()` says and passes on
 // clicks, typed text and files; the prompts are flows that resume (the page asks, then answers
 // here), so nothing blocks the page. The main window's behaviour is the desktop's own window/
-// layer (its controls' state, the prompts, the pattern menu, the Fabric command) behind a
-// platform of the page's.
+// layer (its controls' state, the prompts, the pattern menu, the Fabric command, Get file and
+// Save file, undo and the keeping of the unsaved design, the recent designs) behind a platform
+// of the page's, whose storage is the browser's (web/src/storage.h).
 #include "io/design_file.h"
 #include "model/calculations.h"
 #include "model/colour_check.h"
 #include "model/cutting_list.h"
 #include "model/defaults.h"
-#include "model/design_history.h"
 #include "model/drift.h"
 #include "model/list_reading.h"
 #include "model/prompt_checks.h"
-#include "model/save_name.h"
 #include "model/screen_layout.h"
 #include "render/cutting_diagram.h"
 #include "render/fabric_plan.h"
@@ -25,12 +24,16 @@
 #include "render/summary.h"
 #include "render/window_view.h"
 #include "web/src/browser_surface.h"
+#include "web/src/storage.h"
+#include "window/design_keeper.h"
 #include "window/fabric_command.h"
+#include "window/file_commands.h"
 #include "window/list_editors.h"
 #include "window/main_window.h"
 #include "window/pattern_menu.h"
 #include "window/platform.h"
 #include "window/prompts.h"
+#include "window/recent_designs.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -58,14 +61,38 @@ constexpr Rgb kWindowColour{192, 255, 255};
 
 using PromptCommand = void (*)(MainWindow&);
 
-// The parameter buttons whose command is a numeric prompt.
-PromptCommand promptOf(const std::string& button) {
-    static const std::map<std::string, PromptCommand> commands{
-        {"Command1", &onRugWidthClicked},     {"Command2", &onRugLengthClicked},
-        {"Command3", &onPicksPerInchClicked}, {"Command4", &onUnwovenWidthClicked},
-        {"Command5", &onRepeatRatioClicked},  {"Command7", &onShwooshIncrementClicked}};
+// The page's names are the browser's strings, always UTF-8: shown as they are.
+void saveFileOfPage(MainWindow& w) {
+    saveFile(w, [](const std::string& name) { return name; });
+}
+
+// The commands that ask through the input box: the parameter buttons' numeric prompts and Save
+// file, each with the name of its undo step as the desktop's menu gives it.
+struct AskingCommand {
+    PromptCommand run;
+    const char* step;
+};
+const AskingCommand* promptOf(const std::string& button) {
+    static const std::map<std::string, AskingCommand> commands{
+        {"Command1", {&onRugWidthClicked, "rug width"}},
+        {"Command2", {&onRugLengthClicked, "rug length"}},
+        {"Command3", {&onPicksPerInchClicked, "picks per inch"}},
+        {"Command4", {&onUnwovenWidthClicked, "unwoven width"}},
+        {"Command5", {&onRepeatRatioClicked, "repeat ratio"}},
+        {"Command7", {&onShwooshIncrementClicked, "Shwoosh increment"}},
+        {"menu13", {&saveFileOfPage, "Save file"}}};
     const auto it = commands.find(button);
-    return it == commands.end() ? nullptr : it->second;
+    return it == commands.end() ? nullptr : &it->second;
+}
+
+// A key no earlier visit has used for its kept design: the time and a random figure.
+std::string visitKey() {
+    // Called as plain functions: embind's method calls need thread-local storage.
+    const auto figure = [](const char* object, const char* method, double scale) {
+        return std::to_string(
+            static_cast<long long>(val::global(object)[method]().as<double>() * scale));
+    };
+    return figure("Date", "now", 1) + "-" + figure("Math", "random", 1e9);
 }
 
 // The page as the window layer's platform. The input box cannot wait for the page inside a
@@ -77,10 +104,14 @@ class PagePlatform final : public Platform {
     struct Box {
         std::string prompt, title, text;
         int left = 0, top = 0;
+        bool path = false; // a path to complete: the cursor at its end
     };
 
     PagePlatform(int screenWidth, int screenHeight)
-        : width_(screenWidth), height_(screenHeight), printer_(1, 1, 1, {255, 255, 255}) {}
+        : width_(screenWidth), height_(screenHeight), printer_(1, 1, 1, {255, 255, 255}),
+          storage_(visitKey()) {}
+
+    PageStorage& storage() { return storage_; }
 
     // The answers of the next run, and what it does when it asks for one more.
     void script(const std::vector<std::string>& answers, std::function<void()> onAsked) {
@@ -108,6 +139,14 @@ class PagePlatform final : public Platform {
         }
         return {}; // the run ends as on Cancel
     }
+    std::string pathBox(const std::string& prompt, const std::string& title,
+                        const std::string& proposed, int leftTwips, int topTwips) override {
+        const bool wasAsked = asked_.has_value();
+        std::string answer = inputBox(prompt, title, proposed, leftTwips, topTwips);
+        if (!wasAsked && asked_)
+            asked_->path = true;
+        return answer;
+    }
     void beep() override { ++beepsSinceAnswer_; }
 
     double twipsPerPixelX() const override { return kTwipsPerPixel; }
@@ -124,10 +163,11 @@ class PagePlatform final : public Platform {
     std::string currentFolder() const override { return {}; }
     std::string homeFolder() const override { return "/"; }
     std::vector<std::string> mountedVolumes() const override { return {"/"}; }
-    // The page keeps nothing in folders: its storage is the browser's.
-    std::string stateFolder() const override { return {}; }
-    bool makeStateFolder() override { return false; }
-    bool keepsState() const override { return false; }
+    // The page keeps its designs and the unsaved one in the browser's storage, not in folders.
+    std::string stateFolder() const override { return "the browser's storage"; }
+    bool makeStateFolder() override { return true; }
+    DesignFiles& designFiles() override { return storage_; }
+    std::unique_ptr<KeptDesigns> keptDesigns() override { return storage_.keptDesigns(); }
     Surface& printer() override { return printer_; }
     void setPrintFallbackPdf(const std::string&) override {}
     void setPrintJobTitle(const std::string&) override {}
@@ -140,12 +180,11 @@ class PagePlatform final : public Platform {
                               const std::vector<std::string>&) override {
         return {};
     }
-    std::string setting(const std::string& key) const override {
-        const auto it = settings_.find(key);
-        return it == settings_.end() ? std::string() : it->second;
-    }
+    std::string setting(const std::string& key) const override { return storage_.setting(key); }
     void setSetting(const std::string& key, const std::string& value) override {
-        settings_[key] = value;
+        storage_.setSetting(key, value);
+        // A design read or saved stays in the browser's storage while it is a recent one.
+        storage_.keepFilesNamed(recentDesigns(*this));
     }
 
   private:
@@ -157,7 +196,7 @@ class PagePlatform final : public Platform {
     int beepsSinceAnswer_ = 0;
     std::optional<Box> asked_;
     std::function<void()> onAsked_;
-    std::map<std::string, std::string> settings_;
+    PageStorage storage_;
 };
 
 // What a prompt's run may change in the window, to be put back.
@@ -208,8 +247,11 @@ class WebWindow : private WindowObserver {
         // The desktop's load sequence: the layout of this screen, the font, the controls'
         // places, the start-up design drawn and the welcome.
         window_.loadSequence();
-        history_ = std::make_unique<DesignHistory>(takeSnapshot(state_));
+        keeper_ = std::make_unique<DesignKeeper>(window_);
     }
+
+    // The window layer itself, for the page's tool windows (web/src/colour_check.h, guide.h).
+    MainWindow* core() { return &window_; }
 
     // ---- drawing ----
     // The surfaces themselves, not copies: the page plays and empties them.
@@ -296,6 +338,7 @@ class WebWindow : private WindowObserver {
         promptCommand_ = promptOf(button);
         if (!promptCommand_)
             return val::object();
+        platform_.takeBeeps();
         before_ = snapshotOf(window_);
         answers_.clear();
         return runPrompt()["box"];
@@ -327,10 +370,14 @@ class WebWindow : private WindowObserver {
             onZigZagClicked(window_);
             break;
         }
-        remember("Change");
+        static const char* const kSteps[] = {"Diamond", "Shwoosh", "ZigZag"};
+        keeper_->afterCommand(kSteps[std::clamp(kind, 0, 2)], false);
     }
 
-    void showFabric() { onFabricClicked(window_); }
+    void showFabric() {
+        onFabricClicked(window_);
+        keeper_->afterCommand("Fabric", false);
+    }
 
     // The .dmd bytes of the design, as the desktop's Save file writes them.
     val designBytes() {
@@ -339,58 +386,40 @@ class WebWindow : private WindowObserver {
             bytes_.size(), reinterpret_cast<const unsigned char*>(bytes_.data())));
     }
 
-    // Reads a file's bytes as Get file does: the design changes only when the whole file is
-    // sound and drawable; else the message, with a beep, and nothing else changes.
+    // Reads a file given to the page as Get file and Display read a picked one: the design
+    // changes only when the whole file is sound and drawable; else the message, with a beep.
     val readDesign(const std::string& name, const std::string& bytes) {
-        val o = val::object();
-        window_.hideWelcome();
-        window_.hideMessage();
-        DesignReadResult read = readDesignText(bytes);
-        if (read.file) {
-            if (const int line = tooFewPixelsLine(read.file->design)) {
-                read.error = DesignFileError{DesignFileFault::TooFewPixels, line, {}};
-                read.file.reset();
-            }
-        }
-        if (!read.file) {
-            setMessage(readErrorMessage(name, read.error));
-            state_.file.FileChosen = false;
-            state_.file.DesignName.clear();
-            o.set("ok", false);
-            o.set("message", message());
-            return o;
-        }
-        cancelEditor();
-        state_.design = read.file->design;
-        state_.labels = read.file->labels;
-        state_.file.FileChosen = true;
-        state_.file.DesignPath = name;
-        state_.file.DesignName = designNameOfPath(name);
-        state_.view.FabricShown = false;
-        canvas_.clear();
-        changed("Get file");
-        o.set("ok", true);
-        return o;
+        const std::string path = "/" + name;
+        platform_.storage().putFile(path, bytes);
+        return opened(path);
     }
 
-    // The file name a typed answer of the Save file box gives, its extension made ".dmd" as the
-    // desktop makes it; any folders are the browser's to choose, so only the name is kept.
-    std::string saveFileName(const std::string& answer) const {
-        const std::string name = answer.substr(answer.find_last_of("/\\") + 1);
-        return name.empty() ? std::string() : withDmdExtension(name); // a folder alone names none
+    // ---- the browser's storage ----
+    // The storage's sink and what it held at the start (web/app/storage.js); the keeping then
+    // starts, offering what an earlier visit kept.
+    void startStorage(val sink, val entries) {
+        platform_.storage().attach(std::move(sink), std::move(entries));
+        // A design read or saved before the storage was there is kept as a recent one now.
+        platform_.storage().keepFilesNamed(recentDesigns(platform_));
+        keeper_->start();
     }
 
-    // After a download: the design is named after the file, as after a save.
-    void savedAs(const std::string& name) {
-        state_.file.DesignPath = name;
-        state_.file.DesignName = designNameOfPath(name);
-        state_.file.FileChosen = true;
-        window_.hideMessage();
-        window_.hideWelcome();
-        if (!state_.view.FabricShown)
-            redraw();
-        else
-            showFabric();
+    // The recent designs, most recent first, by the names they are opened with.
+    val recent() const {
+        val list = val::array();
+        int n = 0;
+        for (const std::string& path : recentDesigns(platform_))
+            list.set(n++, path);
+        return list;
+    }
+    val openRecent(const std::string& path) { return opened(path); }
+
+    // A save the page could not put on disk (the picker cancelled, the file refused): the design
+    // is in the page's storage only, and the weaver is told so.
+    void notWritten(const std::string& path, const std::string& reason) {
+        platform_.takeBeeps();
+        window_.showMessage(withArgs(translate("Files", "The design was not saved: %1"),
+                                     {path.substr(path.rfind('/') + 1) + ": " + reason}));
     }
 
     // The printed page on a surface of paper-sized pixels: the plan while shown, else the sheet.
@@ -411,6 +440,7 @@ class WebWindow : private WindowObserver {
         if (e.box == Control::ColourBox)
             picture_.clear();
         e.open(window_);
+        keeper_->afterCommand(e.step, false);
         return window_.control(e.box).text;
     }
 
@@ -428,30 +458,33 @@ class WebWindow : private WindowObserver {
             return false;
         platform_.takeBeeps();
         editorControls(which).ok(window_);
-        remember("Change");
+        keeper_->afterCommand(editorControls(which).step, false);
         return platform_.takeBeeps() > 0;
     }
 
-    void cancelEditor() { cancelOpenEditors(window_); }
+    void cancelEditor() {
+        const std::string which = editor();
+        cancelOpenEditors(window_);
+        if (!which.empty())
+            keeper_->afterCommand(editorControls(which).step, false);
+    }
 
     // ---- beyond the designed window ----
+    // The undo entries' texts and states, and the keeping's note (the offer of a kept design).
     val history() const {
         val o = val::object();
-        o.set("canUndo", history_->canUndo());
-        o.set("canRedo", history_->canRedo());
-        o.set("undoName", history_->undoName());
-        o.set("redoName", history_->redoName());
+        o.set("canUndo", keeper_->canUndo());
+        o.set("canRedo", keeper_->canRedo());
+        o.set("undoText", keeper_->undoText());
+        o.set("redoText", keeper_->redoText());
+        o.set("canRestore", keeper_->canRestore());
+        o.set("note", keeper_->note());
         return o;
     }
 
-    void undo() {
-        if (history_->canUndo())
-            takeBack(history_->undo());
-    }
-    void redo() {
-        if (history_->canRedo())
-            takeBack(history_->redo());
-    }
+    void undo() { keeper_->undo(); }
+    void redo() { keeper_->redo(); }
+    void restore() { keeper_->restore(); }
 
     std::string cuttingList(bool centimetres) {
         return cuttingListText(weftora::cuttingList(state_, cuttingOptions(centimetres)));
@@ -563,17 +596,16 @@ class WebWindow : private WindowObserver {
         return options;
     }
 
-    void takeBack(const DesignSnapshot& snapshot) {
-        cancelEditor();
-        putSnapshot(state_, snapshot);
-        window_.hideWelcome();
-        window_.hideMessage();
-        if (state_.view.FabricShown) {
-            canvas_.clear();
-            drawWindowView(state_, canvas_, WindowView::Plan);
-        } else {
-            redraw();
-        }
+    // Opens a design in the page's storage as the desktop opens a path: the step named after
+    // the file when it was read.
+    val opened(const std::string& path) {
+        const bool ok = openDesignPath(window_, path);
+        platform_.takeBeeps(); // the page beeps on a refusal itself
+        keeper_->afterCommand("Open", true);
+        val o = val::object();
+        o.set("ok", ok);
+        o.set("message", message());
+        return o;
     }
 
     static const char* kindName(ControlKind kind) {
@@ -601,14 +633,17 @@ class WebWindow : private WindowObserver {
         Control frame, box;
         void (*open)(MainWindow&);
         void (*ok)(MainWindow&);
+        const char* step;
     };
     static const EditorControls& editorControls(const std::string& which) {
         static const EditorControls sizes{Control::SizeFrame, Control::SizeBox, &onSizesClicked,
-                                          &onSizesOkClicked};
+                                          &onSizesOkClicked, "segment sizes"};
         static const EditorControls colours{Control::ColourFrame, Control::ColourBox,
-                                            &onColoursClicked, &onColoursOkClicked};
+                                            &onColoursClicked, &onColoursOkClicked,
+                                            "segment colors"};
         static const EditorControls reversals{Control::ReversalFrame, Control::ReversalBox,
-                                              &onReversalsClicked, &onReversalsOkClicked};
+                                              &onReversalsClicked, &onReversalsOkClicked,
+                                              "reversal points"};
         return which == "sizes" ? sizes : which == "colours" ? colours : reversals;
     }
     // The editor open, by its frame.
@@ -619,50 +654,8 @@ class WebWindow : private WindowObserver {
         return {};
     }
 
-    // A design change the window shows: the redraw every change ends with, and one undo step.
-    void changed(const char* what = "Change") {
-        redraw();
-        remember(what);
-    }
-    void remember(const char* what) {
-        const DesignSnapshot now = takeSnapshot(state_);
-        if (!(history_->current() == now))
-            history_->push(what, now);
-    }
-
-    static bool enoughPixels(State& trial) {
-        ComputePixelsPerPick(trial);
-        const double across = trial.design.RugWidth.number() * trial.design.PicksPerInch.number() *
-                              static_cast<double>(trial.PixelsPerPick);
-        return trial.PixelsPerPick >= 1 && across >= 1;
-    }
-
-    int tooFewPixelsLine(const DesignRecord& read) const {
-        State trial = state_;
-        trial.design = read;
-        if (enoughPixels(trial))
-            return 0;
-        const DesignRecord start = startupDesign();
-        const std::pair<Value DesignRecord::*, int> fields[] = {{&DesignRecord::RugWidth, 2},
-                                                                {&DesignRecord::RugLength, 4},
-                                                                {&DesignRecord::PicksPerInch, 6}};
-        for (const auto& [field, line] : fields) {
-            trial.design = read;
-            trial.design.*field = start.*field;
-            if (enoughPixels(trial))
-                return line;
-        }
-        return 6;
-    }
-
     std::string message() const {
         return window_.messageShown() ? window_.control(Control::MessageLine).text : std::string();
-    }
-    void setMessage(const std::string& text) {
-        if (text.empty())
-            window_.hideMessage();
-        else
-            window_.showMessage(text);
     }
 
     // Runs the prompt from its start with the answers so far; {box} when it asks for another.
@@ -671,7 +664,7 @@ class WebWindow : private WindowObserver {
             putBack(window_, before_);
         std::optional<WindowSnapshot> asking;
         platform_.script(answers_, [&] { asking = snapshotOf(window_); });
-        promptCommand_(window_);
+        promptCommand_->run(window_);
         val o = val::object();
         o.set("beep", platform_.beepsSinceAnswer() > 0);
         if (const auto& box = platform_.asked()) {
@@ -682,11 +675,11 @@ class WebWindow : private WindowObserver {
             b.set("text", box->text);
             b.set("left", box->left);
             b.set("top", box->top);
+            b.set("path", box->path);
             o.set("box", b);
             o.set("done", false);
         } else {
-            promptCommand_ = nullptr;
-            remember("Change");
+            keeper_->afterCommand(std::exchange(promptCommand_, nullptr)->step, false);
             o.set("done", true);
         }
         o.set("message", message());
@@ -705,9 +698,9 @@ class WebWindow : private WindowObserver {
     MainWindow window_;
     State& state_;
     std::string bytes_;
-    std::unique_ptr<DesignHistory> history_;
+    std::unique_ptr<DesignKeeper> keeper_;
     // The prompt under way: its command, the window before it and the answers given.
-    PromptCommand promptCommand_ = nullptr;
+    const AskingCommand* promptCommand_ = nullptr;
     WindowSnapshot before_;
     std::vector<std::string> answers_;
 };
@@ -758,8 +751,10 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("font", &surfaceFont)
         .function("played", &surfacePlayed);
     function("makePaper", &makePaper);
+    class_<MainWindow>("CoreWindow");
     class_<WebWindow>("Window")
         .constructor<int, int, double, bool>()
+        .function("core", &WebWindow::core, allow_raw_pointers())
         .function("canvas", &WebWindow::canvas, allow_raw_pointers())
         .function("picture", &WebWindow::picture, allow_raw_pointers())
         .function("scaleX", &WebWindow::scaleX)
@@ -776,8 +771,10 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("showFabric", &WebWindow::showFabric)
         .function("designBytes", &WebWindow::designBytes)
         .function("readDesign", &WebWindow::readDesign)
-        .function("savedAs", &WebWindow::savedAs)
-        .function("saveFileName", &WebWindow::saveFileName)
+        .function("startStorage", &WebWindow::startStorage)
+        .function("recent", &WebWindow::recent)
+        .function("openRecent", &WebWindow::openRecent)
+        .function("notWritten", &WebWindow::notWritten)
         .function("printPage", &WebWindow::printPage)
         .function("openEditor", &WebWindow::openEditor)
         .function("editText", &WebWindow::editText)
@@ -786,6 +783,7 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("history", &WebWindow::history)
         .function("undo", &WebWindow::undo)
         .function("redo", &WebWindow::redo)
+        .function("restore", &WebWindow::restore)
         .function("cuttingList", &WebWindow::cuttingList)
         .function("drift", &WebWindow::drift)
         .function("colourCheck", &WebWindow::colourCheck)

@@ -175,8 +175,10 @@ for (const name of browsers) {
       s = await state(page);
       assert.equal(s.editor, "");
       assert.equal(s.message, "");
-      // Save file: the name asked, then the download's bytes (caught as the page hands them over).
+      // Save file: the desktop's prompt loop, then the download's bytes (caught as the page
+      // hands them over). This test leaves the File System Access API out, as Firefox has it.
       await page.evaluate(() => {
+        delete window.showSaveFilePicker;
         const make = URL.createObjectURL;
         URL.createObjectURL = (blob) => {
           window.savedBlob = blob;
@@ -185,15 +187,38 @@ for (const name of browsers) {
         HTMLAnchorElement.prototype.click = function () { window.savedName = this.download; };
       });
       await page.click("#menu13");
-      await answer(page, "wide rug");
+      await page.waitForSelector("#inputBox[open]");
+      assert.equal(await page.$eval("#inputTitle", (e) => e.textContent), "FILE SAVING");
+      // The page's one folder is proposed, the cursor after it.
+      assert.deepEqual(await page.$eval("#inputText", (e) => [e.value, e.selectionStart]), ["/", 1]);
+      const refusals = [
+        ["wide", "No drive given.   Try again."],
+        ["/widerug99", "File name too long (LIMIT OF 8 CHARACTERS).  Try again"],
+        ["/", "Add file name or press CANCEL"],
+      ];
+      for (const [typed, message] of refusals) {
+        const beeps = (await state(page)).beeps;
+        await answer(page, typed);
+        s = await state(page);
+        assert.equal(s.message, message, typed);
+        assert.equal(s.beeps, beeps + 1, typed);
+      }
+      // A name in a folder the page has not: refused at the write, and the loop ends.
+      await answer(page, "/old/plaid");
+      await page.waitForFunction(() => !document.getElementById("inputBox").open);
+      s = await state(page);
+      assert.equal(s.message, "Bad file name.       Press 'Save file' again");
+      assert.equal(await page.evaluate(() => window.savedName), undefined);
+      await page.click("#menu13");
+      await answer(page, "/wide");
       await page.waitForFunction(() => window.savedName !== undefined);
-      assert.equal(await page.evaluate(() => window.savedName), "wide rug.dmd");
+      assert.equal(await page.evaluate(() => window.savedName), "wide.dmd");
       const bytes = Buffer.from(await page.evaluate(async () => [...new Uint8Array(await window.savedBlob.arrayBuffer())]));
-      assert.equal(await page.title(), "Weftora - wide rug");
+      assert.equal(await page.title(), "Weftora - wide");
       // The extension as the desktop makes it: from the name's first point on, ".dmd".
       await page.evaluate(() => { window.savedName = undefined; });
       await page.click("#menu13");
-      await answer(page, "old/plaid.v2.txt");
+      await answer(page, "/plaid.v2.txt");
       await page.waitForFunction(() => window.savedName !== undefined);
       assert.equal(await page.evaluate(() => window.savedName), "plaid.dmd");
       assert.equal(await page.title(), "Weftora - plaid");
@@ -283,10 +308,15 @@ for (const name of browsers) {
       // Kept after the change; give the storage its moment, then reload.
       await page.evaluate(() => { window.weftora.render(); return new Promise((r) => setTimeout(r, 300)); });
       await page.reload({ waitUntil: "load" });
-      await page.waitForSelector("#recoverYes", { timeout: 10000 });
+      await page.waitForSelector("#recoverYes:not([hidden])", { timeout: 10000 });
+      assert.match(await page.$eval("#recoveryBar span", (e) => e.textContent), /^The unsaved design of .*, was kept\. To bring it back: Restore unsaved design/);
       await page.click("#recoverYes");
-      await page.waitForFunction(() => window.weftora.win.controls().designName !== "");
-      assert.deepEqual(await page.evaluate(() => [...window.weftora.designBytes()]), zigzag);
+      await page.waitForFunction((want) => String([...window.weftora.designBytes()]) === String(want), {}, zigzag);
+      // The restore is a step of its own: undo goes back to the design the reload began with.
+      assert.deepEqual(await page.evaluate(() => window.weftora.win.history().undoText), "Undo restore unsaved design");
+      await page.evaluate(() => { window.weftora.win.undo(); window.weftora.render(); });
+      assert.deepEqual(await page.evaluate(() => [...window.weftora.designBytes()]), undone);
+      assert.deepEqual(page.errors, []);
       await page.close();
     });
 
@@ -298,7 +328,7 @@ for (const name of browsers) {
         const g = window.weftoraGuideBand, c = document.getElementById("guideBand");
         const at = (x, y) => [...c.getContext("2d").getImageData(x, y, 1, 1).data.slice(0, 3)];
         return { g, size: [c.width, c.height], frame: at(1, g.currentTop), inside: at(400, Math.floor((g.currentTop + g.doneTop) / 2)),
-          below: g.doneTop < g.height ? at(400, g.height - 1) : null, text: document.querySelector("pre.guide").textContent };
+          below: g.doneTop < g.height ? at(400, g.height - 1) : null, text: document.getElementById("guidePick").textContent };
       });
       let b = await look();
       assert.equal(b.g.shown, true);

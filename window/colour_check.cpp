@@ -1,0 +1,69 @@
+#include "window/colour_check.h"
+
+#include "model/colour_check.h"
+#include "model/colour_names.h"
+#include "model/colour_suggestion.h"
+#include "model/translation.h"
+#include "model/value.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace weftora {
+
+namespace {
+
+std::string colourName(const Palette& palette, int number) {
+    return colourNameText(nearestNamedColour(palette.colour(number)).name);
+}
+
+std::string oneDecimal(double x) {
+    return Value::dbl(std::round(x * 10) / 10).plain();
+}
+
+} // namespace
+
+ColourCheckContent colourCheckContent(const State& s) {
+    ColourCheckContent content;
+    const std::vector<NeighbourPair> pairs = checkColours(s.design, s.palette);
+    content.pairLines = colourCheckLines(pairs);
+
+    const int n = std::clamp(s.design.SegmentCount, 0, kMaxSegments);
+    for (int i = 1; i <= n; ++i) {
+        const double number = s.design.SegmentColors[i].number();
+        const Rgb rgb = s.palette.colour(number);
+        content.segments.push_back(
+            {withArgs(translate("ColourCheck", "Segment %1: %2"),
+                      {std::to_string(i), describePaletteColour(static_cast<int>(number), rgb)}),
+             rgb});
+    }
+
+    for (const NeighbourPair& p : pairs) {
+        if (!p.warn)
+            continue;
+        const int kept = static_cast<int>(p.firstColour);
+        const int replaced = static_cast<int>(p.secondColour);
+        const std::optional<ColourSuggestion> offer =
+            nearestDistinctColour(s.palette, kept, replaced, kColourWarning);
+        const std::string pair =
+            "Segments " + std::to_string(p.first) + "-" + std::to_string(p.second) + ": ";
+        if (!offer) {
+            content.suggestions.push_back({pair + "no chart colour stands 10 apart from colour " +
+                                               std::to_string(kept) + " for every eye",
+                                           std::nullopt});
+            continue;
+        }
+        content.suggestions.push_back({pair + "colour " + std::to_string(offer->colour) + " (" +
+                                           colourName(s.palette, offer->colour) + ") for segment " +
+                                           std::to_string(p.second) + " in place of colour " +
+                                           std::to_string(replaced) + ", " +
+                                           oneDecimal(offer->nearness) + " from it",
+                                       s.palette.colour(offer->colour)});
+    }
+    if (content.suggestions.empty())
+        content.suggestions.push_back(
+            {translate("ColourCheck", "No pair is too alike."), std::nullopt});
+    return content;
+}
+
+} // namespace weftora
