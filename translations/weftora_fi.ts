@@ -275,10 +275,6 @@
         <source>Marks the item that has the focus</source>
         <translation>Merkitsee kohdistetun kohteen</translation>
     </message>
-    <message>
-        <source>Colour %1: %2, RGB %3, %4, %5</source>
-        <translation>Väri %1: %2, RGB %3, %4, %5</translation>
-    </message>
 </context>
 <context>
     <name>ColourCheck</name>

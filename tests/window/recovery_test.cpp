@@ -297,7 +297,7 @@ TEST_F(Recovery, TwoProgramsKeepOneFileEachAndTheNewestIsOfferedFirst) {
     EXPECT_FALSE(next->keeper->canRestore());
 }
 
-TEST(StepNames, AnEntryIsNamedWithoutItsAccessMarksAndPoints) {
+TEST(EntryStepNames, AnEntryIsNamedWithoutItsAccessMarksAndPoints) {
     const std::pair<const char*, const char*> cases[] = {{"Save as...", "Save as"},
                                                          {"&Cutting list...", "Cutting list"},
                                                          {"Drift preview", "Drift preview"}};
