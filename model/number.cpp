@@ -143,6 +143,27 @@ std::string generalDigits(double x, int precision) {
     return conversion::generalDigitsOf(x, precision);
 }
 
+std::string generalDigitsTiesAway(double x, int precision) {
+    if (!std::isfinite(x) || x == 0)
+        return generalDigits(x, precision);
+    // Every finite double's exact value has at most 767 significant digits, but a tie at
+    // `precision` digits has exactly one more, the last a 5: 40 show whether it is one.
+    const std::string exact = conversion::generalDigitsOf(x, 40);
+    const std::size_t end = std::min(exact.find('e'), exact.size());
+    int digits = 0;
+    bool leading = true;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!isDigitCharacter(exact[i]) || (leading && exact[i] == '0'))
+            continue;
+        leading = false;
+        ++digits;
+    }
+    if (digits != precision + 1 || exact[end - 1] != '5')
+        return generalDigits(x, precision);
+    // The next double away from zero lies past the tie and rounds away from it.
+    return generalDigits(std::nextafter(x, x > 0 ? HUGE_VAL : -HUGE_VAL), precision);
+}
+
 bool isDigitCharacter(char c) {
     for (int d = 0; d <= 9; ++d)
         if (c == static_cast<char>('0' + d))

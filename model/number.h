@@ -37,6 +37,10 @@ std::string roundedDecimal(double x, int decimals = 2);
 std::string fixedDigits(double x, int decimals);
 // `precision` significant digits, as printf's "%.*g" writes in the C locale ("1.5", "1e+20").
 std::string generalDigits(double x, int precision);
+// As generalDigits, but a value exactly halfway between two such texts takes the one away from
+// zero ("66.6563" for 66.65625 at 6 digits, where printf gives "66.6562"): the SVG drawings'
+// numbers, written so since their first files.
+std::string generalDigitsTiesAway(double x, int precision);
 
 // ---- scanning ----
 

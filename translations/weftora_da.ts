@@ -1969,6 +1969,30 @@ Listen kunne ikke gemmes som </translation>
         <source>The design&apos;s ratio is not in this row.</source>
         <translation>Mønstrets forhold er ikke i denne række.</translation>
     </message>
+    <message>
+        <source>Strip off by, percent</source>
+        <translation>Strimlen afviger med, procent</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Enheder</translation>
+    </message>
+    <message>
+        <source>Rugs of nearby ratios</source>
+        <translation>Tæpper med nærliggende forhold</translation>
+    </message>
+    <message>
+        <source>Ratio %1, %2</source>
+        <translation>Forhold %1, %2</translation>
+    </message>
+    <message>
+        <source>Ratio %1 taken.</source>
+        <translation>Forhold %1 taget.</translation>
+    </message>
+    <message>
+        <source>Ratio %1 refused.</source>
+        <translation>Forhold %1 afvist.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -3122,6 +3146,22 @@ som det vil blive:
     <message>
         <source>cut each repeat %1 longer: ratio %2</source>
         <translation>klip hver rapport %1 længere: forhold %2</translation>
+    </message>
+    <message>
+        <source>The rug around the pick</source>
+        <translation>Tæppet omkring skuddet</translation>
+    </message>
+    <message>
+        <source>The progress could not be kept in %1: %2</source>
+        <translation>Fremskridtet kunne ikke gemmes i %1: %2</translation>
+    </message>
+    <message>
+        <source>Pick %1 of %2</source>
+        <translation>Skud %1 af %2</translation>
+    </message>
+    <message>
+        <source>pick %1, change %2 at %3</source>
+        <translation>skud %1, skift %2 ved %3</translation>
     </message>
 </context>
 </TS>

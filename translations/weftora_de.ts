@@ -1973,6 +1973,30 @@ Die Liste konnte nicht gespeichert werden als </translation>
         <source>The design&apos;s ratio is not in this row.</source>
         <translation>Das Verhältnis des Musters ist nicht in dieser Reihe.</translation>
     </message>
+    <message>
+        <source>Strip off by, percent</source>
+        <translation>Streifen weicht ab um, Prozent</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Rugs of nearby ratios</source>
+        <translation>Teppiche mit benachbarten Verhältnissen</translation>
+    </message>
+    <message>
+        <source>Ratio %1, %2</source>
+        <translation>Verhältnis %1, %2</translation>
+    </message>
+    <message>
+        <source>Ratio %1 taken.</source>
+        <translation>Verhältnis %1 übernommen.</translation>
+    </message>
+    <message>
+        <source>Ratio %1 refused.</source>
+        <translation>Verhältnis %1 abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -3126,6 +3150,22 @@ wie es herauskommen wird:
     <message>
         <source>cut each repeat %1 longer: ratio %2</source>
         <translation>jeden Rapport %1 länger schneiden: Verhältnis %2</translation>
+    </message>
+    <message>
+        <source>The rug around the pick</source>
+        <translation>Der Teppich um den Schuss</translation>
+    </message>
+    <message>
+        <source>The progress could not be kept in %1: %2</source>
+        <translation>Der Fortschritt konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Pick %1 of %2</source>
+        <translation>Schuss %1 von %2</translation>
+    </message>
+    <message>
+        <source>pick %1, change %2 at %3</source>
+        <translation>Schuss %1, Wechsel %2 bei %3</translation>
     </message>
 </context>
 </TS>

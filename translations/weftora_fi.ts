@@ -1968,6 +1968,30 @@ Listaa ei voitu tallentaa nimellä </translation>
         <source>The design&apos;s ratio is not in this row.</source>
         <translation>Mallin suhde ei ole tällä rivillä.</translation>
     </message>
+    <message>
+        <source>Strip off by, percent</source>
+        <translation>Kudesuikale poikkeaa, prosenttia</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Yksiköt</translation>
+    </message>
+    <message>
+        <source>Rugs of nearby ratios</source>
+        <translation>Matot lähellä olevilla suhteilla</translation>
+    </message>
+    <message>
+        <source>Ratio %1, %2</source>
+        <translation>Suhde %1, %2</translation>
+    </message>
+    <message>
+        <source>Ratio %1 taken.</source>
+        <translation>Suhde %1 otettu.</translation>
+    </message>
+    <message>
+        <source>Ratio %1 refused.</source>
+        <translation>Suhde %1 hylätty.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -3121,6 +3145,22 @@ sellaisena kuin se tulee:
     <message>
         <source>cut each repeat %1 longer: ratio %2</source>
         <translation>leikkaa jokainen raportti %1 pidemmäksi: suhde %2</translation>
+    </message>
+    <message>
+        <source>The rug around the pick</source>
+        <translation>Matto kudekerran ympäriltä</translation>
+    </message>
+    <message>
+        <source>The progress could not be kept in %1: %2</source>
+        <translation>Edistymistä ei voitu tallentaa tiedostoon %1: %2</translation>
+    </message>
+    <message>
+        <source>Pick %1 of %2</source>
+        <translation>Kudekerta %1/%2</translation>
+    </message>
+    <message>
+        <source>pick %1, change %2 at %3</source>
+        <translation>kudekerta %1, vaihto %2 kohdassa %3</translation>
     </message>
 </context>
 </TS>

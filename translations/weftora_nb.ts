@@ -1968,6 +1968,30 @@ Listen kunne ikke lagres som </translation>
         <source>The design&apos;s ratio is not in this row.</source>
         <translation>Mønsterets forhold er ikke i denne raden.</translation>
     </message>
+    <message>
+        <source>Strip off by, percent</source>
+        <translation>Strimmelen avviker med, prosent</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Enheter</translation>
+    </message>
+    <message>
+        <source>Rugs of nearby ratios</source>
+        <translation>Tepper med nærliggende forhold</translation>
+    </message>
+    <message>
+        <source>Ratio %1, %2</source>
+        <translation>Forhold %1, %2</translation>
+    </message>
+    <message>
+        <source>Ratio %1 taken.</source>
+        <translation>Forhold %1 tatt.</translation>
+    </message>
+    <message>
+        <source>Ratio %1 refused.</source>
+        <translation>Forhold %1 avvist.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -3121,6 +3145,22 @@ slik det vil bli:
     <message>
         <source>cut each repeat %1 longer: ratio %2</source>
         <translation>klipp hver rapport %1 lengre: forhold %2</translation>
+    </message>
+    <message>
+        <source>The rug around the pick</source>
+        <translation>Teppet rundt innslaget</translation>
+    </message>
+    <message>
+        <source>The progress could not be kept in %1: %2</source>
+        <translation>Fremdriften kunne ikke lagres i %1: %2</translation>
+    </message>
+    <message>
+        <source>Pick %1 of %2</source>
+        <translation>Innslag %1 av %2</translation>
+    </message>
+    <message>
+        <source>pick %1, change %2 at %3</source>
+        <translation>innslag %1, skifte %2 ved %3</translation>
     </message>
 </context>
 </TS>

@@ -1969,6 +1969,30 @@ Listan kunde inte sparas som </translation>
         <source>The design&apos;s ratio is not in this row.</source>
         <translation>Mönstrets förhållande finns inte i denna rad.</translation>
     </message>
+    <message>
+        <source>Strip off by, percent</source>
+        <translation>Trasremsan avviker med, procent</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Enheter</translation>
+    </message>
+    <message>
+        <source>Rugs of nearby ratios</source>
+        <translation>Mattor med närliggande förhållanden</translation>
+    </message>
+    <message>
+        <source>Ratio %1, %2</source>
+        <translation>Förhållande %1, %2</translation>
+    </message>
+    <message>
+        <source>Ratio %1 taken.</source>
+        <translation>Förhållande %1 taget.</translation>
+    </message>
+    <message>
+        <source>Ratio %1 refused.</source>
+        <translation>Förhållande %1 avvisat.</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -3122,6 +3146,22 @@ som det kommer att bli:
     <message>
         <source>cut each repeat %1 longer: ratio %2</source>
         <translation>klipp varje rapport %1 längre: förhållande %2</translation>
+    </message>
+    <message>
+        <source>The rug around the pick</source>
+        <translation>Mattan runt inslaget</translation>
+    </message>
+    <message>
+        <source>The progress could not be kept in %1: %2</source>
+        <translation>Framstegen kunde inte sparas i %1: %2</translation>
+    </message>
+    <message>
+        <source>Pick %1 of %2</source>
+        <translation>Inslag %1 av %2</translation>
+    </message>
+    <message>
+        <source>pick %1, change %2 at %3</source>
+        <translation>inslag %1, byte %2 vid %3</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,10 @@
-// The drift preview and the ratio explorer windows: they present the drift figures, the
-// explorer's ratios and the rugs drawn by DrawRug; neither computes or draws anything itself.
+// The views of the drift preview and the ratio explorer: widgets that show what
+// window/drift_preview.h and window/ratio_explorer.h hold, and pass clicks and keys to them.
 #include "ui/drift_preview.h"
 
 #include "ui/announce.h"
 #include "ui/item_grid.h"
 
-#include "model/drift.h"
-#include "model/prompt_checks.h"
-#include "render/reference_layout.h"
 #include "ui/canvas_widget.h"
 #include "ui/form1.h"
 #include "ui/tool_window.h"
@@ -36,8 +33,6 @@ namespace weftora {
 
 namespace {
 
-constexpr double kLeastPercent = 0.5;
-constexpr double kMostPercent = 10;
 // The least width of a caption under a narrow rug, in average characters.
 constexpr int kCaptionCharacters = 24;
 
@@ -58,15 +53,12 @@ template <class Window> Window& showWindow(Form1& f, const char* name) {
     return w;
 }
 
-// The explorer's rugs: the design's ratio in the middle and six either side, 0.05 apart.
-constexpr double kExplorerReach = 0.3;
-constexpr int kExplorerRugs = 13;
-// Pixels of the red frame round the design's own ratio.
-constexpr int kCurrentFrame = 3;
-
 } // namespace
 
-DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
+DriftPreview::DriftPreview(Form1& f)
+    : QWidget(&f, Qt::Window), rules_(f.window(), startingUnits(f.platform())) {
+    constexpr double kLeastPercent = DriftPreviewWindow::kLeastPercent;
+    constexpr double kMostPercent = DriftPreviewWindow::kMostPercent;
     setObjectName("DriftPreview");
     setWindowTitle(QCoreApplication::translate("DriftPreview", "Drift preview"));
     frameToolWindow(*this, f);
@@ -78,21 +70,21 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     slider_ = new QSlider(Qt::Horizontal);
     offBy->setBuddy(slider_);
     slider_->setRange(static_cast<int>(kLeastPercent * 10), static_cast<int>(kMostPercent * 10));
-    slider_->setValue(static_cast<int>(percent_ * 10));
+    slider_->setValue(static_cast<int>(rules_.percent() * 10));
     spin_ = new QDoubleSpinBox;
     spin_->setRange(kLeastPercent, kMostPercent);
     spin_->setDecimals(1);
     spin_->setSingleStep(0.1);
     spin_->setSuffix(QStringLiteral(" %"));
-    spin_->setValue(percent_);
+    spin_->setValue(rules_.percent());
     // The slider counts tenths of a percent; a reader hears percent from both.
     speakInPercent(*slider_, 10);
-    spin_->setAccessibleName(QStringLiteral("Strip off by, percent"));
+    spin_->setAccessibleName(QCoreApplication::translate("DriftPreview", "Strip off by, percent"));
     units_box_ = new QComboBox;
     units_box_->setObjectName("units");
     units_box_->addItem(QCoreApplication::translate("DriftPreview", "inches"));
     units_box_->addItem(QStringLiteral("cm"));
-    units_box_->setAccessibleName(QStringLiteral("Units"));
+    units_box_->setAccessibleName(QCoreApplication::translate("DriftPreview", "Units"));
     controls->addWidget(slider_, 1);
     controls->addWidget(spin_);
     controls->addWidget(units_box_);
@@ -114,64 +106,57 @@ DriftPreview::DriftPreview(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addLayout(grid);
     connect(slider_, &QSlider::valueChanged, this, [this](int v) { setPercent(v / 10.0); });
     connect(spin_, &QDoubleSpinBox::valueChanged, this, [this](double v) { setPercent(v); });
-    connect(units_box_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        setUnits(i == 1 ? Units::Centimetres : Units::Inches);
-        rememberUnits(f_.platform(), units_);
-    });
+    connect(units_box_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
     });
-    setUnits(startingUnits(f.platform()));
+    showUnits();
+    refresh();
 }
 
 void DriftPreview::setPercent(double percent) {
-    percent = std::clamp(percent, kLeastPercent, kMostPercent);
-    if (percent == percent_)
+    if (!rules_.setPercent(percent))
         return;
-    percent_ = percent;
     {
         const QSignalBlocker a(slider_), b(spin_);
-        slider_->setValue(static_cast<int>(std::lround(percent * 10)));
-        spin_->setValue(percent);
+        slider_->setValue(static_cast<int>(std::lround(rules_.percent() * 10)));
+        spin_->setValue(rules_.percent());
     }
     refresh();
 }
 
 void DriftPreview::setUnits(Units units) {
-    units_ = units;
-    {
-        const QSignalBlocker quiet(units_box_);
-        units_box_->setCurrentIndex(units == Units::Centimetres ? 1 : 0);
-    }
+    rules_.setUnits(units);
+    showUnits();
     refresh();
 }
 
+void DriftPreview::showUnits() {
+    const QSignalBlocker quiet(units_box_);
+    units_box_->setCurrentIndex(rules_.units() == Units::Centimetres ? 1 : 0);
+}
+
 void DriftPreview::refresh() {
-    const State& s = f_.state();
-    // With the reversal arrows: where a drifted ZigZag turns is worth seeing.
-    const bool marks = drawsReversalMarks(s.design);
-    const RugBounds bounds = RugPixelBounds(s, marks);
-    const double factors[3] = {1 - percent_ / 100, 1, 1 + percent_ / 100};
-    for (int i = 0; i < 3; ++i) {
+    const bool marks = rules_.withMarks();
+    const RugBounds bounds = rules_.rugBounds();
+    for (int i = 0; i < DriftPreviewWindow::kRugs; ++i) {
         fit(rugs_[i], bounds.width, bounds.height);
         CanvasSurface& canvas = rugs_[i]->surface();
         canvas.clear();
-        State drifted = driftedState(s, factors[i]);
-        DrawRugAt(drifted, canvas, 0, 0, marks);
+        DrawRugAt(rules_.rugState(i), canvas, 0, 0, marks);
     }
-    const DriftFigures d = driftFigures(s.design, s.derived, percent_);
     // Each caption as wide as its rug (or wide enough to read), wrapped to its full height.
     const int width = std::max(static_cast<int>(std::ceil(bounds.width)),
                                figures_[0]->fontMetrics().averageCharWidth() * kCaptionCharacters);
-    const QString texts[3] = {QString::fromStdString(driftSideText(percent_, -1, d.minus, units_)),
-                              QCoreApplication::translate("DriftPreview", "As designed"),
-                              QString::fromStdString(driftSideText(percent_, +1, d.plus, units_))};
-    for (int i = 0; i < 3; ++i)
-        setWrappedText(*figures_[i], texts[i], width);
+    const std::array<std::string, DriftPreviewWindow::kRugs> texts = rules_.captions();
+    for (int i = 0; i < DriftPreviewWindow::kRugs; ++i)
+        setWrappedText(*figures_[i], QString::fromStdString(texts[i]), width);
 }
 
-RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
+RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), rules_(f.window()) {
+    rules_.onDesignStep = [&f](const std::string& what) { recordDesignStep(f, what); };
     setObjectName("RatioExplorer");
     setWindowTitle(QCoreApplication::translate("DriftPreview", "Explore ratios"));
     frameToolWindow(*this, f);
@@ -213,59 +198,30 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
             refresh();
     });
     // The rugs by keyboard: the arrows move, Enter or Space takes the ratio.
-    row_->setAccessibleName(QStringLiteral("Rugs of nearby ratios"));
+    row_->setAccessibleName(QCoreApplication::translate("DriftPreview", "Rugs of nearby ratios"));
     ItemGridItems items;
-    items.count = [this] { return static_cast<int>(rugs_.size()); };
-    items.name = [this](int i) {
-        const ExplorerRug& r = rugs_[static_cast<std::size_t>(i)];
-        return QStringLiteral("Ratio %1, %2")
-            .arg(QString::fromStdString(r.ratioText), QString::fromStdString(r.repeatsText));
-    };
+    items.count = [this] { return static_cast<int>(rules_.rugs().size()); };
+    items.name = [this](int i) { return QString::fromStdString(rules_.rugName(i)); };
     items.place = [this](int i) {
-        const int w = static_cast<int>(layout_.cellWidth);
-        return QRect(i * w, 0, w, static_cast<int>(layout_.height));
+        const int w = static_cast<int>(rules_.rowLayout().cellWidth);
+        return QRect(i * w, 0, w, static_cast<int>(rules_.rowLayout().height));
     };
     items.activate = [this](int i) {
-        const QString ratio = QString::fromStdString(rugs_[static_cast<std::size_t>(i)].ratioText);
-        announce(this, adopt(i) ? QStringLiteral("Ratio %1 taken.").arg(ratio)
-                                : QStringLiteral("Ratio %1 refused.").arg(ratio));
+        announce(this, QString::fromStdString(rules_.adoptSaying(i)));
     };
     makeItemGrid(row_, std::move(items));
 }
 
 void RatioExplorer::centre() {
-    centre_.reset();
+    rules_.centre();
     refresh();
 }
 
 void RatioExplorer::refresh() {
-    const State& s = f_.state();
-    const double ratio = std::round(s.design.RepeatRatio.number() * 100) / 100;
-    const auto holds = [&](const std::vector<ExplorerRug>& rugs) {
-        for (std::size_t i = 0; i < rugs.size(); ++i)
-            if (std::fabs(rugs[i].ratio - ratio) < 0.005)
-                return static_cast<int>(i);
-        return -1;
-    };
-    // The same ratios again while the design's is among them (after a click, say); else the
-    // row is built anew with the design's ratio in its middle.
-    bool moved = false;
-    if (centre_) {
-        rugs_ = explorerRugs(s.design, ExplorerRange{*centre_ - kExplorerReach,
-                                                     *centre_ + kExplorerReach, kExplorerRugs});
-        if (holds(rugs_) < 0)
-            centre_.reset();
-    }
-    if (!centre_) {
-        centre_ = ratio;
-        rugs_ = explorerRugs(
-            s.design, ExplorerRange{ratio - kExplorerReach, ratio + kExplorerReach, kExplorerRugs});
-        moved = true;
-    }
-    current_ = holds(rugs_);
     CanvasSurface& canvas = row_->surface();
-    layout_ = ratioRowLayout(s, static_cast<int>(rugs_.size()), canvas.lineHeight());
-    fit(row_, layout_.width, layout_.height);
+    const bool moved = rules_.refresh(canvas.lineHeight());
+    const RatioRowLayout& layout = rules_.rowLayout();
+    fit(row_, layout.width, layout.height);
     scroll_->setFixedHeight(row_->height() + scroll_->horizontalScrollBar()->sizeHint().height() +
                             2 * scroll_->frameWidth());
     const QScreen* screen = this->screen();
@@ -273,28 +229,16 @@ void RatioExplorer::refresh() {
         screen ? screen->availableGeometry().width() - 40 - 2 * kToolMargin : row_->width();
     scroll_->setMinimumWidth(std::min(row_->width() + 2 * scroll_->frameWidth(), room));
     canvas.clear();
-    DrawRatioRow(layout_, rugs_, canvas);
-    if (current_ >= 0) {
-        // The design's own ratio framed in red, round its rug and its two lines.
-        const double left = layout_.cellWidth * current_;
-        canvas.setDrawWidth(kCurrentFrame);
-        canvas.setForeColor(kRed);
-        canvas.box(left + 2, 2, left + layout_.cellWidth - 3, layout_.height - 3);
-        canvas.setDrawWidth(1);
-        note_->setText(
-            QCoreApplication::translate("DriftPreview", "The design's ratio, %1, is framed in red.")
-                .arg(QString::fromStdString(rugs_[static_cast<std::size_t>(current_)].ratioText)));
-    } else {
-        note_->setText(
-            QCoreApplication::translate("DriftPreview", "The design's ratio is not in this row."));
-    }
+    rules_.draw(canvas);
+    note_->setText(QString::fromStdString(rules_.currentText()));
     row_->update();
-    if (moved && current_ >= 0) {
+    if (moved && rules_.current() >= 0) {
         // The framed rug in the middle of the view, now and once the window has its size.
         const auto toMiddle = [this] {
-            if (current_ < 0)
+            const int current = rules_.current();
+            if (current < 0)
                 return;
-            const int middle = static_cast<int>(layout_.cellWidth * (current_ + 0.5));
+            const int middle = static_cast<int>(rules_.rowLayout().cellWidth * (current + 0.5));
             scroll_->horizontalScrollBar()->setValue(middle - scroll_->viewport()->width() / 2);
         };
         toMiddle();
@@ -302,30 +246,11 @@ void RatioExplorer::refresh() {
     }
 }
 
-bool RatioExplorer::adopt(int i) {
-    if (i < 0 || i >= static_cast<int>(rugs_.size()))
-        return false;
-    // Copied: the redraw below makes a new list.
-    const std::string answer = rugs_[static_cast<std::size_t>(i)].ratioText;
-    if (checkAnswer(PromptParameter::RepeatRatio, answer) != AnswerVerdict::Accepted)
-        return false;
-    State& s = f_.state();
-    if (s.design.RepeatRatio.number() == rugs_[static_cast<std::size_t>(i)].ratio)
-        return true; // nothing changes, so there is no step to undo
-    s.design.RepeatRatio = Value::text(answer);
-    f_.hideMessage();
-    f_.RedrawDesign();
-    recordDesignStep(f_, QCoreApplication::translate("Undo", "ratio %1")
-                             .arg(QString::fromStdString(answer))
-                             .toStdString());
-    return true;
-}
-
 bool RatioExplorer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == row_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::LeftButton) {
-            adopt(ratioRowHit(layout_, e->position().x(), e->position().y()));
+            rules_.adopt(rules_.rugAt(e->position().x(), e->position().y()));
             return true;
         }
     }

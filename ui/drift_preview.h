@@ -2,14 +2,11 @@
 // show what the design does when the strip is not as designed, and the rugs of nearby ratios.
 #pragma once
 
-#include "model/cutting_list.h"
-#include "model/ratio_explorer.h"
-#include "render/rug_views.h"
+#include "window/drift_preview.h"
+#include "window/ratio_explorer.h"
 
 #include <QWidget>
 #include <array>
-#include <optional>
-#include <vector>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -22,8 +19,9 @@ namespace weftora {
 class CanvasWidget;
 class Form1;
 
-// Three rugs side by side: the strip (1 - d) times, exactly, and (1 + d) times as long as
-// designed, each with the pick at which its colours first stand away. Follows the design.
+// The view of DriftPreviewWindow: three rugs side by side, the strip (1 - d) times, exactly, and
+// (1 + d) times as long as designed, each with the pick at which its colours first stand away.
+// Follows the design.
 class DriftPreview : public QWidget {
     Q_OBJECT
   public:
@@ -31,7 +29,7 @@ class DriftPreview : public QWidget {
 
     // d in percent, 0.5 to 10; the slider and the spin box follow.
     void setPercent(double percent);
-    double percent() const { return percent_; }
+    double percent() const { return rules_.percent(); }
     // Heights in inches or centimetres.
     void setUnits(Units units);
     // Draws the three rugs and their figures again from the main window's state.
@@ -42,20 +40,21 @@ class DriftPreview : public QWidget {
     QSlider* slider() const { return slider_; }
     QDoubleSpinBox* spinBox() const { return spin_; }
     QComboBox* unitsBox() const { return units_box_; }
+    const DriftPreviewWindow& rules() const { return rules_; }
 
   private:
-    Form1& f_;
-    double percent_ = 2;
-    Units units_ = Units::Inches;
+    DriftPreviewWindow rules_;
     QComboBox* units_box_ = nullptr;
     QSlider* slider_ = nullptr;
     QDoubleSpinBox* spin_ = nullptr;
+    void showUnits();
+
     std::array<CanvasWidget*, 3> rugs_{};
     std::array<QLabel*, 3> figures_{};
 };
 
-// A row of small rugs for ratios around the current one; a click adopts one as the ratio
-// prompt would, as one undoable step. Follows the design.
+// The view of RatioExplorerWindow: a row of small rugs for ratios around the current one; a
+// click adopts one as the ratio prompt would, as one undoable step. Follows the design.
 class RatioExplorer : public QWidget {
     Q_OBJECT
   public:
@@ -64,27 +63,20 @@ class RatioExplorer : public QWidget {
     void refresh();
     // Builds the row anew around the design's ratio ("Centre on this ratio", and each opening).
     void centre();
-    const std::vector<ExplorerRug>& rugs() const { return rugs_; }
+    const std::vector<ExplorerRug>& rugs() const { return rules_.rugs(); }
     // The rug of the design's own ratio, framed, or -1 when the row does not hold it.
-    int current() const { return current_; }
+    int current() const { return rules_.current(); }
     QScrollArea* scroller() const { return scroll_; }
-    const RatioRowLayout& rowLayout() const { return layout_; }
+    const RatioRowLayout& rowLayout() const { return rules_.rowLayout(); }
     CanvasWidget* row() const { return row_; }
-    // What a click on rug i does: the ratio goes through the prompt's checks, then the design
-    // is redrawn and the step recorded. False when the checks refuse it.
-    bool adopt(int i);
+    // What a click on rug i does (RatioExplorerWindow::adopt).
+    bool adopt(int i) { return rules_.adopt(i); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    Form1& f_;
-    std::vector<ExplorerRug> rugs_;
-    RatioRowLayout layout_;
-    // The ratio the row is built around: it stays while the design's ratio is one of the row's,
-    // so that a click leaves every rug where it was.
-    std::optional<double> centre_;
-    int current_ = -1;
+    RatioExplorerWindow rules_;
     CanvasWidget* row_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* note_ = nullptr;

@@ -1,17 +1,10 @@
-// The weaving guide window: it presents the pick card, the re-planning figures and a band of
-// the rug drawn by DrawRug; it computes and draws nothing of its own.
+// The weaving guide's view: widgets that show what window/weaving_guide.h holds and pass keys
+// and clicks to it, and the band cut from the rug DrawRug draws; it computes nothing of its own.
 #include "ui/weaving_guide.h"
 
 #include "ui/announce.h"
 
-#include "io/weaving_progress_file.h"
-#include "model/drift.h"
-#include "model/figures.h"
-#include "model/prompt_checks.h"
-#include "model/translation.h"
-#include "model/units.h"
 #include "render/guide_band.h"
-#include "render/pick_card.h"
 #include "render/qt/canvas_surface.h"
 #include "render/rug_views.h"
 #include "ui/form1.h"
@@ -36,7 +29,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 namespace weftora {
 
@@ -45,40 +37,20 @@ namespace {
 // The band's least size, in pixels: every pick at least 6 high.
 constexpr int kBandLeastWidth = 240;
 constexpr int kBandLeastPickHeight = 6;
+// Where the plan's lines wrap (a long language on a small screen), the band gives them room.
+constexpr int kBandLeastWrappedPickHeight = 4;
 // Points of the card, and of the drift and correction lines.
 constexpr double kCardPoints = 20;
 constexpr double kPlanPoints = 16;
 // The share of the screen the guide opens at, when its layout needs no more.
 constexpr double kScreenShare = 0.75;
-// The strip as measured runs between these times as long as designed, or the measurement is
-// not taken.
-constexpr double kLeastFactor = 0.5;
-constexpr double kGreatestFactor = 2;
+// What the window's frame takes of the screen, across and down, in pixels.
+constexpr QSize kFrameRoom(16, 40);
 // Lines of the guide's message: what it says of a refused entry, a progress file it cannot
 // use, or a ratio adopted.
 constexpr int kMessageLines = 2;
 
-// The card's lines from `from` on. The changes are numbered as the "Change" box counts them,
-// from 1; the colour the pick starts with at the selvedge is no change and has no number.
-QString lines(const std::vector<std::string>& text, std::size_t from) {
-    QStringList out;
-    for (std::size_t i = from; i < text.size(); ++i) {
-        QString prefix;
-        if (i == 2)
-            prefix = QStringLiteral("    ");
-        else if (i > 2)
-            prefix = QStringLiteral("%1  ").arg(i - 2, 2);
-        out << prefix + QString::fromStdString(text[i]);
-    }
-    return out.join('\n');
-}
-
-// The ratio as the ratio prompt would take it typed: hundredths.
-std::string ratioText(double ratio) {
-    return Value::dbl(std::round(ratio * 100) / 100).plain();
-}
-
-int widest(const QFontMetrics& fm, std::initializer_list<std::string> texts) {
+int widest(const QFontMetrics& fm, const std::vector<std::string>& texts) {
     int w = 0;
     for (const std::string& t : texts)
         w = std::max(w, fm.horizontalAdvance(QString::fromStdString(t)));
@@ -97,7 +69,8 @@ QLabel* heldLabel(double points, bool bold) {
 
 } // namespace
 
-WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
+WeavingGuide::WeavingGuide(Form1& f)
+    : QWidget(&f, Qt::Window), f_(f), rules_(f.window(), startingUnits(f.platform())) {
     setObjectName("WeavingGuide");
     setWindowTitle(QCoreApplication::translate("WeavingGuide", "Weaving guide"));
     setFocusPolicy(Qt::StrongFocus);
@@ -126,7 +99,8 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     band_ = new QLabel;
     band_->setObjectName("band");
     band_->setAlignment(Qt::AlignCenter);
-    band_->setAccessibleName(QStringLiteral("The rug around the pick"));
+    band_->setAccessibleName(
+        QCoreApplication::translate("WeavingGuide", "The rug around the pick"));
     band_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     band_->setMinimumSize(kBandLeastWidth, (2 * kBandReach + 1) * kBandLeastPickHeight);
     top->addWidget(band_, 3);
@@ -218,31 +192,21 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
     top->addWidget(message_);
 
     connect(goTo_, &QLineEdit::returnPressed, this, [this] {
-        const std::optional<double> n = typedFigure(goTo_->text());
-        const std::int64_t picks = rugPicks(f_.state().design);
-        if (n && *n == std::floor(*n) && *n >= 1 && *n <= static_cast<double>(picks)) {
-            setPick(static_cast<std::int64_t>(*n));
-        } else {
-            showMessage(withArgs(
-                translate("WeavingGuide", "The pick to go to is a whole number from 1 to %1."),
-                {std::to_string(picks)}));
-        }
+        rules_.goTo(typedFigure(goTo_->text()));
         goTo_->clear();
         setFocus();
     });
     connect(units_box_, &QComboBox::currentIndexChanged, this,
             [this](int i) { setUnits(i == 1 ? Units::Centimetres : Units::Inches); });
     connect(measured_, &QLineEdit::returnPressed, this, [this] {
-        const std::optional<double> at = typedFigure(measured_->text());
-        if (!at || !std::isfinite(*at)) {
-            showMessage(measurementRange());
-        } else if (measure(change_->value(), inchesFrom(*at, units_))) {
+        if (rules_.measureTyped(change_->value(), typedFigure(measured_->text())))
             measured_->clear();
-        }
         setFocus();
     });
-    connect(correctionKind_, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
-    connect(adopt_, &QPushButton::clicked, this, [this] { adoptCorrection(); });
+    connect(correctionKind_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        rules_.setCorrectionKind(i == 1 ? CorrectionKind::PerRepeat : CorrectionKind::AtSelvedge);
+    });
+    connect(adopt_, &QPushButton::clicked, this, [this] { rules_.adoptCorrection(); });
     // What a screen reader hears of the controls beyond the card.
     remove_->setAccessibleDescription(
         QCoreApplication::translate("WeavingGuide", "Forgets the measurement chosen in the list"));
@@ -252,28 +216,49 @@ WeavingGuide::WeavingGuide(Form1& f) : QWidget(&f, Qt::Window), f_(f) {
         "WeavingGuide", "Each measurement taken: the pick, the change and where it landed"));
     message_->setAccessibleName(QCoreApplication::translate("WeavingGuide", "Guide message"));
     connect(remove_, &QPushButton::clicked, this,
-            [this] { removeMeasurement(measurements_->currentRow()); });
-    connect(clear_, &QPushButton::clicked, this, [this] { clearMeasurements(); });
+            [this] { rules_.removeMeasurement(measurements_->currentRow()); });
+    connect(clear_, &QPushButton::clicked, this, [this] { rules_.clearMeasurements(); });
     connect(measurements_, &QListWidget::currentRowChanged, this,
             [this](int row) { remove_->setEnabled(row >= 0); });
     connect(&f, &Form1::designRedrawn, this, [this] {
         if (isVisible())
             refresh();
     });
-    units_ = startingUnits(f.platform());
+    rules_.onDesignStep = [&f](const std::string& what) { recordDesignStep(f, what); };
+    rules_.onChanged = [this](GuideWindow::Part part) { show(part); };
     {
         const QSignalBlocker quiet(units_box_);
-        units_box_->setCurrentIndex(units_ == Units::Centimetres ? 1 : 0);
+        units_box_->setCurrentIndex(rules_.units() == Units::Centimetres ? 1 : 0);
     }
-    load();
+    // What the progress file had to say as the guide opened.
+    show(GuideWindow::Part::Message);
 }
 
-std::string WeavingGuide::key() const {
-    return f_.state().file.DesignPath;
-}
-
-std::string WeavingGuide::progressPath() const {
-    return f_.platform().stateFolder() + "/" + kProgressFileName;
+void WeavingGuide::show(GuideWindow::Part part) {
+    switch (part) {
+    case GuideWindow::Part::Design:
+        holdWidths();
+        redrawRug();
+        showPick();
+        showPlan();
+        showMeasurements();
+        break;
+    case GuideWindow::Part::Pick:
+        showPick();
+        break;
+    case GuideWindow::Part::Plan:
+        showPlan();
+        break;
+    case GuideWindow::Part::Measurements:
+        showMeasurements();
+        break;
+    case GuideWindow::Part::Rug:
+        redrawRug();
+        break;
+    case GuideWindow::Part::Message:
+        showMessage(rules_.message());
+        break;
+    }
 }
 
 void WeavingGuide::showMessage(const std::string& text) {
@@ -284,201 +269,58 @@ void WeavingGuide::showMessage(const std::string& text) {
         announce(this, message_->text());
 }
 
-std::string WeavingGuide::measurementRange() const {
-    const double width = f_.state().design.RugWidth.number();
-    return withArgs(
-        translate("WeavingGuide", "A measurement is the distance from the selvedge, from 0 to %1."),
-        {localeDecimals(lengthText(inUnits(width, units_), units_))});
-}
-
-void WeavingGuide::load() {
-    key_ = key();
-    const ProgressFileRead read = readProgressFileChecked(progressPath());
-    showMessage(read.problem);
-    const ProgressBook& book = read.book;
-    const auto it = book.find(key_);
-    progress_ = it == book.end() ? WeavingProgress{} : it->second;
-    progress_.pick = std::clamp<std::int64_t>(progress_.pick, 1, rugPicks(f_.state().design));
-    factor_.reset();
-    if (!progress_.measurements.empty())
-        factor_ = measuredFactor(f_.state(), progress_.measurements.back());
-}
-
-void WeavingGuide::save() {
-    const ProgressFileRead read = readProgressFileChecked(progressPath());
-    ProgressBook book = read.book;
-    book[key_] = progress_;
-    // A state folder that cannot be written leaves the guide working, only forgetful, and says so.
-    const SaveResult saved = saveProgressFile(progressPath(), book);
-    if (!saved.ok)
-        showMessage(read.problem.empty() ? "The progress could not be kept in " + progressPath() +
-                                               ": " + saved.reason
-                                         : read.problem);
-    else if (!read.problem.empty())
-        showMessage(read.problem);
-}
-
 void WeavingGuide::setUnits(Units units) {
-    units_ = units;
     {
         const QSignalBlocker quiet(units_box_);
         units_box_->setCurrentIndex(units == Units::Centimetres ? 1 : 0);
     }
-    rememberUnits(f_.platform(), units);
-    showPick();
-    showPlan();
-    showMeasurements();
-}
-
-void WeavingGuide::setPick(std::int64_t pick) {
-    pick = std::clamp<std::int64_t>(pick, 1, rugPicks(f_.state().design));
-    if (pick == progress_.pick)
-        return;
-    progress_.pick = pick;
-    save();
-    showPick();
-    showPlan();
-}
-
-bool WeavingGuide::measure(int change, double at) {
-    if (!std::isfinite(at) || at < 0 || at > f_.state().design.RugWidth.number()) {
-        showMessage(measurementRange());
-        return false;
-    }
-    const Measurement m{progress_.pick, change, at};
-    const std::optional<double> factor = measuredFactor(f_.state(), m);
-    // A strip that ran half or twice as long as designed is a measurement taken amiss.
-    if (!factor || !(*factor > kLeastFactor && *factor < kGreatestFactor)) {
-        showMessage(withArgs(
-            translate("WeavingGuide", "That measurement does not fit change %1 of this pick."),
-            {std::to_string(change)}));
-        return false;
-    }
-    showMessage({});
-    progress_.measurements.push_back(m);
-    afterMeasurementsChanged();
-    return true;
-}
-
-void WeavingGuide::removeMeasurement(int i) {
-    if (i < 0 || i >= static_cast<int>(progress_.measurements.size()))
-        return;
-    progress_.measurements.erase(progress_.measurements.begin() + i);
-    afterMeasurementsChanged();
-}
-
-void WeavingGuide::clearMeasurements() {
-    progress_.measurements.clear();
-    afterMeasurementsChanged();
-}
-
-void WeavingGuide::afterMeasurementsChanged() {
-    factor_.reset();
-    if (!progress_.measurements.empty())
-        factor_ = measuredFactor(f_.state(), progress_.measurements.back());
-    adopted_.reset();
-    save();
-    redrawRug();
-    showPick();
-    showPlan();
-    showMeasurements();
-}
-
-std::optional<std::string> WeavingGuide::adoptableRatio() const {
-    if (!factor_ || correctionKind_->currentIndex() != 1)
-        return std::nullopt;
-    const State& s = f_.state();
-    const Correction c = correctionFor(s, progress_.pick, *factor_);
-    const std::string answer = ratioText(c.correctedRatio);
-    if (checkAnswer(PromptParameter::RepeatRatio, answer) != AnswerVerdict::Accepted)
-        return std::nullopt;
-    if (s.design.RepeatRatio.number() == std::round(c.correctedRatio * 100) / 100)
-        return std::nullopt;
-    if (adopted_ && *adopted_ == s.design.RepeatRatio.number())
-        return std::nullopt;
-    return answer;
-}
-
-bool WeavingGuide::adoptCorrection() {
-    const std::optional<std::string> answer = adoptableRatio();
-    if (!answer)
-        return false;
-    State& s = f_.state();
-    s.design.RepeatRatio = Value::text(*answer);
-    // Once taken, the same measurements would correct the corrected ratio again: the button
-    // waits until the ratio is another (an undo, or a measurement since).
-    adopted_ = s.design.RepeatRatio.number();
-    f_.hideMessage();
-    f_.RedrawDesign();
-    recordDesignStep(f_, translate("Undo", "strip correction"));
-    refresh();
-    showMessage(
-        withArgs(translate("WeavingGuide", "The ratio is now %1. Ctrl+Z undoes it."), {*answer}));
-    return true;
-}
-
-void WeavingGuide::refresh() {
-    if (key() != key_)
-        load();
-    progress_.pick = std::clamp<std::int64_t>(progress_.pick, 1, rugPicks(f_.state().design));
-    holdWidths();
-    redrawRug();
-    showPick();
-    showPlan();
-    showMeasurements();
+    rules_.setUnits(units);
 }
 
 void WeavingGuide::holdWidths() {
-    const State& s = f_.state();
-    const std::int64_t picks = rugPicks(s.design);
-    const std::string most = std::to_string(picks);
-    const double tall = pickCard(s, picks).height;
     // The held widths are those of the texts as the reader's language writes them.
-    const auto inLanguage = [](const char* text) {
-        return QCoreApplication::translate("WeavingGuide", text).toStdString();
-    };
-    const auto height = [&](Units u) {
-        return withArgs(inLanguage("%1 woven"), {localeDecimals(lengthText(inUnits(tall, u), u))});
-    };
+    const GuideWindow::LongestTexts longest = rules_.longestTexts();
     const int gap = 2 * pickLabel_->margin() + 4;
-    pickLabel_->setMinimumWidth(
-        widest(pickLabel_->fontMetrics(), {withArgs(inLanguage("pick %1 of %2"), {most, most})}) +
-        gap);
-    heightLabel_->setMinimumWidth(
-        widest(heightLabel_->fontMetrics(), {height(Units::Inches), height(Units::Centimetres)}) +
-        gap);
-    measuredUnits_->setMinimumWidth(
-        widest(
-            measuredUnits_->fontMetrics(),
-            {withArgs(inLanguage("really lands at (%1 from the selvedge)"), {inLanguage("inches")}),
-             withArgs(inLanguage("really lands at (%1 from the selvedge)"), {"cm"})}) +
-        gap);
-    // The longest the plan's lines can be: a drift of tens of percent, lengths of thousands.
-    drift_->setMinimumWidth(
-        widest(drift_->fontMetrics(),
-               {inLanguage("No measurement yet: the picks come out as designed."),
-                withArgs(inLanguage("%1 (measured on pick %2)"),
-                         {withArgs(translate("PickCard", "the strip runs %1 percent short"),
-                                   {localeDecimals("99.9")}),
-                          most})}) +
-        gap);
-    correction_->setMinimumWidth(
-        widest(correction_->fontMetrics(),
-               {withArgs(inLanguage("take up %1 of strip at the end of this pick"),
-                         {localeDecimals("9999.99 in")}),
-                withArgs(inLanguage("let out %1 of strip at the end of this pick"),
-                         {localeDecimals("9999.99 in")}),
-                withArgs(inLanguage("cut each repeat %1 shorter: ratio %2"),
-                         {localeDecimals("9999.99 in"), "99.99"}),
-                withArgs(inLanguage("cut each repeat %1 longer: ratio %2"),
-                         {localeDecimals("9999.99 in"), "99.99"})}) +
-        gap);
-    for (QLabel* l : {pickLabel_, heightLabel_, measuredUnits_, drift_, correction_})
+    const auto hold = [gap](QLabel* l, const std::vector<std::string>& texts) {
+        l->setMinimumWidth(widest(l->fontMetrics(), texts) + gap);
         l->setMinimumHeight(l->fontMetrics().height() + gap);
+    };
+    hold(pickLabel_, longest.pick);
+    hold(heightLabel_, longest.height);
+    hold(measuredUnits_, longest.measured);
+    // The plan's lines are as wide as the window: where a language's longest line is wider than
+    // the screen has room for, it wraps, at a height that holds for every line it can show.
+    const QScreen* screen = f_.screen();
+    const QMargins margins = layout()->contentsMargins();
+    const int room = (screen ? screen->availableGeometry().width() : 1024) - kFrameRoom.width() -
+                     margins.left() - margins.right();
+    bool wrapped = false;
+    for (const auto& [label, texts] :
+         {std::pair{drift_, &longest.drift}, std::pair{correction_, &longest.correction}}) {
+        const QFontMetrics fm = label->fontMetrics();
+        const bool wraps = widest(fm, *texts) + gap > room;
+        wrapped = wrapped || wraps;
+        label->setWordWrap(wraps);
+        if (!wraps) {
+            label->setMaximumHeight(QWIDGETSIZE_MAX);
+            hold(label, *texts);
+            continue;
+        }
+        int tallest = fm.height();
+        for (const std::string& t : *texts)
+            tallest = std::max(tallest, fm.boundingRect(QRect(0, 0, room - gap, 0),
+                                                        Qt::TextWordWrap, QString::fromStdString(t))
+                                            .height());
+        label->setMinimumWidth(room);
+        label->setFixedHeight(tallest + gap);
+    }
+    band_->setMinimumSize(kBandLeastWidth,
+                          (2 * kBandReach + 1) *
+                              (wrapped ? kBandLeastWrappedPickHeight : kBandLeastPickHeight));
 }
 
 void WeavingGuide::redrawRug() {
-    State s = factor_ ? driftedState(f_.state(), *factor_) : f_.state();
+    const State s = rules_.rugState();
     const RugBounds b = RugPixelBounds(s);
     if (b.width < 1 || b.height < 1) {
         rugImage_ = QImage();
@@ -491,37 +333,17 @@ void WeavingGuide::redrawRug() {
 }
 
 void WeavingGuide::showPick() {
-    const State& s = f_.state();
-    const PickCard card = pickCard(s, progress_.pick);
-    pickLabel_->setText(QCoreApplication::translate("WeavingGuide", "pick %1 of %2")
-                            .arg(card.pick)
-                            .arg(card.picks));
-    heightLabel_->setText(QCoreApplication::translate("WeavingGuide", "%1 woven")
-                              .arg(localeFigure(lengthText(inUnits(card.height, units_), units_))));
-    measuredUnits_->setText(
-        QCoreApplication::translate("WeavingGuide", "really lands at (%1 from the selvedge)")
-            .arg(units_ == Units::Centimetres
-                     ? QStringLiteral("cm")
-                     : QCoreApplication::translate("WeavingGuide", "inches")));
-    QString text = lines(pickCardLines(card, units_), 1);
-    if (factor_) {
-        const PickCard predicted = pickCard(driftedState(s, *factor_), progress_.pick);
-        text += QCoreApplication::translate("WeavingGuide", "\n\nas it will come out:\n") +
-                lines(pickCardLines(predicted, units_), 2);
-    }
-    card_->setText(text);
+    pickLabel_->setText(QString::fromStdString(rules_.pickText()));
+    heightLabel_->setText(QString::fromStdString(rules_.heightText()));
+    measuredUnits_->setText(QString::fromStdString(rules_.measuredText()));
+    card_->setText(QString::fromStdString(rules_.cardText()));
     // Each step is spoken: the pick, its selvedge and its first change.
-    if (property("spokenPick").toLongLong() != card.pick) {
-        setProperty("spokenPick", QVariant::fromValue<qlonglong>(card.pick));
-        const std::vector<std::string> cardLines = pickCardLines(card, units_);
-        QString said = QStringLiteral("Pick %1 of %2").arg(card.pick).arg(card.picks);
-        for (std::size_t i = 1; i < std::min<std::size_t>(cardLines.size(), 3); ++i)
-            said += QStringLiteral(", ") + QString::fromStdString(cardLines[i]);
-        announce(this, said + '.');
+    if (property("spokenPick").toLongLong() != rules_.pick()) {
+        setProperty("spokenPick", QVariant::fromValue<qlonglong>(rules_.pick()));
+        announce(this, QString::fromStdString(rules_.spokenPick()));
     }
-    // The changes the box counts are the card's numbered lines: 1 to the last. A pick of one
-    // colour has none, and nothing to measure.
-    const int changes = std::max<int>(0, static_cast<int>(card.changes.size()) - 1);
+    // A pick of one colour has no change, and nothing to measure.
+    const int changes = rules_.changeCount();
     change_->setRange(changes > 0 ? 1 : 0, changes);
     change_->setEnabled(changes > 0);
     showBand();
@@ -534,7 +356,7 @@ void WeavingGuide::showBand() {
     }
     // The band: kBandReach picks either side, the ones woven greyed, the current one framed;
     // the rug's width across the band's, each pick an equal share of its height.
-    const GuideBand g = guideBand(f_.state(), progress_.pick, rugImage_.width(), rugImage_.height(),
+    const GuideBand g = guideBand(f_.state(), rules_.pick(), rugImage_.width(), rugImage_.height(),
                                   band_->width(), band_->height());
     if (!g.shown) {
         band_->clear();
@@ -552,44 +374,17 @@ void WeavingGuide::showBand() {
 }
 
 void WeavingGuide::showPlan() {
-    if (!factor_) {
-        drift_->setText(QCoreApplication::translate(
-            "WeavingGuide", "No measurement yet: the picks come out as designed."));
-        correction_->clear();
-        adopt_->setEnabled(false);
-        return;
-    }
-    const Measurement& m = progress_.measurements.back();
-    drift_->setText(QCoreApplication::translate("WeavingGuide", "%1 (measured on pick %2)")
-                        .arg(QString::fromStdString(driftWords(*factor_)))
-                        .arg(m.pick));
-    const Correction c = correctionFor(f_.state(), progress_.pick, *factor_);
-    std::string text;
-    if (correctionKind_->currentIndex() == 0) {
-        text = withArgs(
-            c.atSelvedge >= 0
-                ? translate("WeavingGuide", "take up %1 of strip at the end of this pick")
-                : translate("WeavingGuide", "let out %1 of strip at the end of this pick"),
-            {localeDecimals(lengthText(inUnits(std::fabs(c.atSelvedge), units_), units_))});
-    } else {
-        text = withArgs(
-            c.perRepeat <= 0 ? translate("WeavingGuide", "cut each repeat %1 shorter: ratio %2")
-                             : translate("WeavingGuide", "cut each repeat %1 longer: ratio %2"),
-            {localeDecimals(lengthText(inUnits(std::fabs(c.perRepeat), units_), units_)),
-             ratioText(c.correctedRatio)});
-    }
-    correction_->setText(QString::fromStdString(text));
-    adopt_->setEnabled(adoptableRatio().has_value());
+    drift_->setText(QString::fromStdString(rules_.driftText()));
+    correction_->setText(QString::fromStdString(rules_.correctionText()));
+    adopt_->setEnabled(rules_.canAdopt());
 }
 
 void WeavingGuide::showMeasurements() {
     measurements_->clear();
-    for (const Measurement& m : progress_.measurements)
-        measurements_->addItem(QString::fromStdString(
-            "pick " + std::to_string(m.pick) + ", change " + std::to_string(m.change) + " at " +
-            lengthText(inUnits(m.at, units_), units_)));
+    for (const std::string& m : rules_.measurementTexts())
+        measurements_->addItem(QString::fromStdString(m));
     remove_->setEnabled(false);
-    clear_->setEnabled(!progress_.measurements.empty());
+    clear_->setEnabled(rules_.canClear());
 }
 
 void WeavingGuide::resizeEvent(QResizeEvent* event) {
@@ -601,11 +396,11 @@ void WeavingGuide::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Right:
-        setPick(progress_.pick + 1);
+        setPick(rules_.pick() + 1);
         return;
     case Qt::Key_Backspace:
     case Qt::Key_Left:
-        setPick(progress_.pick - 1);
+        setPick(rules_.pick() - 1);
         return;
     case Qt::Key_Home:
         setPick(1);
@@ -632,7 +427,7 @@ WeavingGuide& showWeavingGuide(Form1& f) {
         const QSize room = screen ? screen->availableGeometry().size() : QSize(1024, 768);
         const QSize want(static_cast<int>(room.width() * kScreenShare),
                          static_cast<int>(room.height() * kScreenShare));
-        g.resize(want.expandedTo(g.minimumSizeHint()).boundedTo(room - QSize(16, 40)));
+        g.resize(want.expandedTo(g.minimumSizeHint()).boundedTo(room - kFrameRoom));
     }
     showToolWindow(g, f);
     g.setFocus();

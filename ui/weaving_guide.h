@@ -1,10 +1,10 @@
-// The weaving guide: a window for the loom side that steps through the rug pick by pick in
-// large type, with the current pick's card, a magnified band of the rug around it, and the
-// re-planning from a measurement. Its progress is kept in the user's state folder.
+// The weaving guide's view: a window for the loom side that steps through the rug pick by pick
+// in large type, with the current pick's card, a magnified band of the rug around it, and the
+// re-planning from a measurement. Its rules and its progress are GuideWindow's
+// (window/weaving_guide.h).
 #pragma once
 
-#include "model/cutting_list.h"
-#include "model/weaving_progress.h"
+#include "window/weaving_guide.h"
 
 #include <QImage>
 #include <QWidget>
@@ -35,31 +35,24 @@ class WeavingGuide : public QWidget {
   public:
     explicit WeavingGuide(Form1& f);
 
-    // The current pick, held to the rug's picks; the progress is kept at once.
-    void setPick(std::int64_t pick);
-    std::int64_t pick() const { return progress_.pick; }
-    const WeavingProgress& progress() const { return progress_; }
+    // The rules the view shows; the commands below pass straight to them.
+    GuideWindow& rules() { return rules_; }
+    const GuideWindow& rules() const { return rules_; }
 
-    // Inches or centimetres, for every figure shown and the measurement typed; kept for the
-    // next time.
+    void setPick(std::int64_t pick) { rules_.setPick(pick); }
+    std::int64_t pick() const { return rules_.pick(); }
+    const WeavingProgress& progress() const { return rules_.progress(); }
+    // The units box follows.
     void setUnits(Units units);
-    Units units() const { return units_; }
-
-    // The weaver's measurement on the current pick: change `change` of its card lands `at`
-    // inches from the selvedge it starts from. False (nothing changes) when it does not fit.
-    bool measure(int change, double at);
-    // How many times as long as designed the strip runs, from the last measurement.
-    std::optional<double> factor() const { return factor_; }
-    // Forgets measurement i (from 0, in the order taken), or all of them.
-    void removeMeasurement(int i);
-    void clearMeasurements();
-    // Writes the corrected ratio into the design, through the ratio prompt's checks, as one
-    // undoable step, and says so. False (and the button is off) when it would change nothing
-    // or the checks refuse it.
-    bool adoptCorrection();
+    Units units() const { return rules_.units(); }
+    bool measure(int change, double at) { return rules_.measure(change, at); }
+    std::optional<double> factor() const { return rules_.factor(); }
+    void removeMeasurement(int i) { rules_.removeMeasurement(i); }
+    void clearMeasurements() { rules_.clearMeasurements(); }
+    bool adoptCorrection() { return rules_.adoptCorrection(); }
 
     // Everything again from the main window's state (the design may have changed).
-    void refresh();
+    void refresh() { rules_.refresh(); }
 
     QLabel* pickLabel() const { return pickLabel_; }
     QLabel* heightLabel() const { return heightLabel_; }
@@ -86,29 +79,19 @@ class WeavingGuide : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void load();
-    void save();
+    void show(GuideWindow::Part part);
     void showMessage(const std::string& text);
-    std::string measurementRange() const;
     void redrawRug();
     void showPick();
     void showBand();
     void showPlan();
     void showMeasurements();
-    void afterMeasurementsChanged();
     // The least widths of the texts that change with the pick and the units, so that the
     // window's size depends on neither.
     void holdWidths();
-    // The ratio the correction would write, or nothing when adopting it changes nothing.
-    std::optional<std::string> adoptableRatio() const;
-    std::string key() const;
-    std::string progressPath() const;
 
     Form1& f_;
-    std::string key_;
-    WeavingProgress progress_;
-    std::optional<double> factor_;
-    Units units_ = Units::Inches;
+    GuideWindow rules_;
     QImage rugImage_;
     QLabel* pickLabel_ = nullptr;
     QLabel* heightLabel_ = nullptr;
@@ -128,7 +111,6 @@ class WeavingGuide : public QWidget {
     QPushButton* remove_ = nullptr;
     QPushButton* clear_ = nullptr;
     QLabel* message_ = nullptr;
-    std::optional<double> adopted_;
     bool sized_ = false;
     friend WeavingGuide& showWeavingGuide(Form1& f);
 };

@@ -4,6 +4,7 @@
 const kCache = "weftora-v1";
 const kFiles = ["./", "index.html", "manifest.webmanifest", "app/style.css", "app/icon.svg",
   "app/main.js", "app/surface.js", "app/beep.js", "app/extras.js", "app/storage.js", "app/bench.js",
+  "app/paper.js", "app/export.js", "app/colour_check.js", "app/guide.js",
   "app/core/weftora.js", "app/core/weftora.wasm"];
 
 self.addEventListener("install", (event) => {

@@ -81,5 +81,32 @@ TEST(CharacterRules, BlanksDigitsAndPointsWhereAllowed) {
         EXPECT_FALSE(onlyBlanksAndDigits(bad, true)) << bad;
 }
 
+TEST(GeneralDigitsTiesAway, OnlyAnExactTieRoundsOtherwiseThanPrintf) {
+    struct Case {
+        double x;
+        int precision;
+        const char* printf;
+        const char* tiesAway;
+    };
+    const Case cases[] = {
+        {66.65625, 6, "66.6562", "66.6563"},    // exactly halfway: away from zero
+        {-66.65625, 6, "-66.6562", "-66.6563"}, // and so below zero
+        {1234565, 6, "1.23456e+06", "1.23457e+06"},
+        {0.125, 2, "0.12", "0.13"},
+        {66.65626, 6, "66.6563", "66.6563"},    // past the tie: as printf
+        {0.1, 6, "0.1", "0.1"},                 // a tie in decimal, not in binary: as printf
+        {1.0000005, 7, "1.000001", "1.000001"}, // just above the tie in binary
+        {1e-7, 6, "1e-07", "1e-07"},
+        {123456789, 6, "1.23457e+08", "1.23457e+08"},
+        {0, 6, "0", "0"},
+        {13.328125, 6, "13.3281", "13.3281"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printf);
+        EXPECT_EQ(generalDigits(c.x, c.precision), c.printf);
+        EXPECT_EQ(generalDigitsTiesAway(c.x, c.precision), c.tiesAway);
+    }
+}
+
 } // namespace
 } // namespace weftora

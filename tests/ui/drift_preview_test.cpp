@@ -1,6 +1,6 @@
-// The drift preview and the ratio explorer as the user meets them: opened from the context
-// menu, showing the window's own rug pixels, following the design, and a click that adopts a
-// ratio as the ratio prompt would.
+// The views of the drift preview and the ratio explorer as the user meets them: opened from the
+// context menu, showing the window's own rug pixels, following the design, and a click on a rug
+// that adopts its ratio. The rules they show are tested in tests/window/drift_preview_test.cpp.
 #include "form1_test_support.h"
 #include "model/drift.h"
 #include "ui/drift_preview.h"
@@ -61,9 +61,8 @@ TEST(DriftPreview, ShowsTheWindowsRugBetweenItsTwoDrifts) {
     EXPECT_EQ(shown(p->rug(0)), drawnAlone(f.state(), 0.98));
     EXPECT_EQ(shown(p->rug(2)), drawnAlone(f.state(), 1.02));
     EXPECT_NE(shown(p->rug(0)), shown(p->rug(1)));
-    const DriftFigures d = driftFigures(f.state().design, f.state().derived, 2);
-    EXPECT_EQ(p->figure(0)->text().toStdString(), driftSideText(2, -1, d.minus, Units::Inches));
-    EXPECT_EQ(p->figure(2)->text().toStdString(), driftSideText(2, +1, d.plus, Units::Inches));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(p->figure(i)->text().toStdString(), p->rules().captions()[i]);
     EXPECT_EQ(p->figure(2)->text().toStdString(),
               "Strip 2.0 percent long: the colours stand away at pick 8, 2.00 in woven");
     // A second time the same window comes forward.
@@ -184,11 +183,10 @@ TEST(RatioExplorer, AClickAdoptsTheRatioAndTheRowStaysStill) {
     EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.77"));
     EXPECT_FALSE(e->adopt(13));
     EXPECT_FALSE(e->adopt(-1));
-    // One step: undone, the design is the start-up one again, still in the row.
+    // One step of the window's history: undone, the row follows, its frame back on the middle.
     undoDesignStep(f);
     EXPECT_EQ(f.state().design.RepeatRatio, Value::dbl(1.97));
-    EXPECT_EQ(e->rugs().front().ratioText, "1.67");
-    EXPECT_EQ(e->current(), 6);
+    EXPECT_TRUE(framed(6));
     redoDesignStep(f);
     EXPECT_EQ(f.state().design.RepeatRatio, Value::text("1.77"));
     // Asked, the row centres on the design's ratio; reopened, too.
@@ -199,11 +197,6 @@ TEST(RatioExplorer, AClickAdoptsTheRatioAndTheRowStaysStill) {
     e->close();
     open->trigger();
     EXPECT_EQ(e->rugs().front().ratioText, "1.67");
-    // A ratio the row does not hold (typed at the prompt, say) brings a row round it.
-    f.state().design.RepeatRatio = Value::text("3");
-    f.RedrawDesign();
-    EXPECT_EQ(e->rugs()[6].ratioText, "3");
-    EXPECT_EQ(e->current(), 6);
 }
 
 } // namespace

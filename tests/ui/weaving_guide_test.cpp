@@ -1,16 +1,12 @@
-// The weaving guide as the weaver meets it at the loom: opened with F5, large type, the keys
-// that step through the picks, full screen, the band cut from the window's rug (or from the
-// drift preview's after a measurement), the adopted correction undone, and the progress kept
-// across a restart of the program.
+// The weaving guide's view as the weaver meets it at the loom: opened with F5, large type, the
+// keys and fields that step through the picks, full screen, the band cut from the window's rug
+// (or from the drift preview's after a measurement), and its buttons. The rules it shows are
+// tested in tests/window/weaving_guide_test.cpp.
 #include "form1_test_support.h"
-#include "io/design_file.h"
-#include "io/weaving_progress_file.h"
-#include "model/defaults.h"
 #include "model/drift.h"
 #include "render/pick_card.h"
 #include "render/rug_views.h"
 #include "ui/drift_preview.h"
-#include "ui/file_commands.h"
 #include "ui/undo.h"
 #include "ui/weaving_guide.h"
 
@@ -18,7 +14,6 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -78,10 +73,8 @@ TEST_F(GuideTest, OpensOnF5InLargeType) {
     EXPECT_EQ(g->changeField()->minimum(), 1);
     EXPECT_EQ(g->changeField()->maximum(), 1);
     g->unitsField()->setCurrentIndex(1);
+    EXPECT_EQ(g->units(), Units::Centimetres);
     EXPECT_EQ(g->heightLabel()->text(), "0.6 cm woven");
-    EXPECT_EQ(g->cardLabel()->text().toStdString(),
-              "from the left selvedge\n    colour 46 at 0.0 cm\n"
-              " 1  colour 39 at 37.5 cm");
 }
 
 TEST_F(GuideTest, KeysStepThroughThePicks) {
@@ -104,11 +97,9 @@ TEST_F(GuideTest, KeysStepThroughThePicks) {
     QTest::keyClick(g.goToField(), Qt::Key_Return);
     EXPECT_EQ(g.pick(), 240);
     EXPECT_EQ(g.heightLabel()->text(), "60.00 in woven");
-    EXPECT_EQ(g.cardLabel()->text(), cardText(f().state(), 240));
+    EXPECT_TRUE(g.goToField()->text().isEmpty());
     QTest::keyClick(&g, Qt::Key_Space);
     EXPECT_EQ(g.pick(), 240);
-    g.setPick(0);
-    EXPECT_EQ(g.pick(), 1);
 }
 
 TEST_F(GuideTest, F11IsFullScreen) {
@@ -148,37 +139,13 @@ TEST_F(GuideTest, AMeasurementReplansFromTheDriftPreviewsRug) {
     EXPECT_TRUE(g.driftLabel()->text().startsWith("the strip runs 1.8 percent long"));
     p.setPercent(1.8);
     EXPECT_EQ(g.bandSource(), previewRug(2));
+    EXPECT_TRUE(g.measuredField()->text().isEmpty());
     EXPECT_TRUE(g.cardLabel()->text().contains("as it will come out"));
-    // Nine picks of 30 inches with 1.8 percent more strip: 4.86 inches to take up.
     EXPECT_EQ(g.correctionLabel()->text(), "take up 4.86 in of strip at the end of this pick");
-    // A measurement that does not fit changes nothing.
-    EXPECT_FALSE(g.measure(7, 3));
-    EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
-}
-
-TEST_F(GuideTest, TheCorrectionEntersTheDesignOnlyWhenAdoptedAndUndoes) {
-    WeavingGuide& g = showWeavingGuide(f());
-    g.setPick(9);
-    const PickCard card = pickCard(f().state(), 9);
-    // Typed in centimetres.
-    g.setUnits(Units::Centimetres);
-    g.measuredField()->setFocus();
-    const double at = 1.018 * (8 * 30 + card.changes[1].at) - 8 * 30;
-    QTest::keyClicks(g.measuredField(), QString::number(at * 2.54, 'g', 17));
-    QTest::keyClick(g.measuredField(), Qt::Key_Return);
-    ASSERT_TRUE(g.factor());
-    EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
-    g.setUnits(Units::Inches);
-    const DesignRecord before = f().state().design;
+    // The correction's kind from its box.
     g.correctionKind()->setCurrentIndex(1);
+    EXPECT_EQ(g.rules().correctionKind(), CorrectionKind::PerRepeat);
     EXPECT_EQ(g.correctionLabel()->text(), "cut each repeat 1.04 in shorter: ratio 1.94");
-    EXPECT_EQ(f().state().design, before);
-    ASSERT_TRUE(g.adoptCorrection());
-    EXPECT_EQ(f().state().design.RepeatRatio, Value::text("1.94"));
-    undoDesignStep(f());
-    EXPECT_EQ(f().state().design, before);
-    // The guide follows the design back.
-    EXPECT_EQ(g.cardLabel()->text().section("\n\n", 0, 0), cardText(f().state(), 9));
 }
 
 // The window keeps the size it opened at through every pick, both units and a measurement;
@@ -228,7 +195,7 @@ TEST_F(GuideTest, FullScreenGivesTheBandTheRoom) {
     EXPECT_EQ(after.width(), g.band()->width());
 }
 
-// Measurements are listed, one can be removed and all cleared; the drift follows the last.
+// Measurements are listed, the one chosen can be removed and all cleared.
 TEST_F(GuideTest, MeasurementsAreListedAndCanBeCleared) {
     WeavingGuide& g = showWeavingGuide(f());
     EXPECT_FALSE(g.clearButton()->isEnabled());
@@ -239,16 +206,21 @@ TEST_F(GuideTest, MeasurementsAreListedAndCanBeCleared) {
     ASSERT_TRUE(g.measure(1, 0.99 * designed - 8 * 30));
     ASSERT_EQ(g.measurementsList()->count(), 2);
     EXPECT_TRUE(g.measurementsList()->item(0)->text().startsWith("pick 9, change 1 at "));
-    EXPECT_NEAR(*g.factor(), 0.99, 1e-12);
-    g.removeMeasurement(1);
+    EXPECT_TRUE(g.clearButton()->isEnabled());
+    auto* remove = g.findChild<QPushButton*>("removeMeasurement");
+    ASSERT_TRUE(remove);
+    EXPECT_FALSE(remove->isEnabled()); // none chosen yet
+    g.measurementsList()->setCurrentRow(1);
+    ASSERT_TRUE(remove->isEnabled());
+    remove->click();
     ASSERT_EQ(g.measurementsList()->count(), 1);
     EXPECT_NEAR(*g.factor(), 1.018, 1e-12);
     g.clearButton()->click();
     EXPECT_EQ(g.measurementsList()->count(), 0);
     EXPECT_FALSE(g.factor());
-    EXPECT_TRUE(g.progress().measurements.empty());
     EXPECT_EQ(g.driftLabel()->text(), "No measurement yet: the picks come out as designed.");
     EXPECT_FALSE(g.adoptButton()->isEnabled());
+    EXPECT_FALSE(g.clearButton()->isEnabled());
 }
 
 // The units chosen are the ones the guide opens with next time.
@@ -264,19 +236,14 @@ TEST_F(GuideTest, RemembersItsUnits) {
     EXPECT_TRUE(g.heightLabel()->text().endsWith("cm woven"));
 }
 
-// Adopt is on only when it would change the design; taking it is one step, said in a message.
+// The Adopt button is on only when adopting would change the design; taking it is one step of
+// the window's undo history, said in the guide's message.
 TEST_F(GuideTest, AdoptIsOnOnlyWhenItChangesTheDesign) {
     WeavingGuide& g = showWeavingGuide(f());
     g.setPick(9);
     const PickCard card = pickCard(f().state(), 9);
     const double designed = 8 * 30 + card.changes[1].at;
-    // As designed to the hundredth of the ratio: nothing to adopt in either kind.
-    ASSERT_TRUE(g.measure(1, 1.0001 * designed - 8 * 30));
-    for (int kind : {0, 1}) {
-        g.correctionKind()->setCurrentIndex(kind);
-        EXPECT_FALSE(g.adoptButton()->isEnabled()) << kind;
-        EXPECT_FALSE(g.adoptCorrection());
-    }
+    const DesignRecord before = f().state().design;
     ASSERT_TRUE(g.measure(1, 1.018 * designed - 8 * 30));
     g.correctionKind()->setCurrentIndex(0);
     EXPECT_FALSE(g.adoptButton()->isEnabled());
@@ -288,68 +255,10 @@ TEST_F(GuideTest, AdoptIsOnOnlyWhenItChangesTheDesign) {
     // Taken: the same measurement does not correct the corrected ratio again.
     EXPECT_FALSE(g.adoptButton()->isEnabled());
     undoDesignStep(f());
-    EXPECT_EQ(f().state().design.RepeatRatio.number(), 1.97);
+    EXPECT_EQ(f().state().design, before);
     EXPECT_TRUE(g.adoptButton()->isEnabled());
-}
-
-constexpr const char* kChildSwitch = "WEFTORA_GUIDE_CHILD_STATE";
-
-// The first run of the program: a design opened, five picks woven, one measurement.
-TEST(GuideChild, WeavesFivePicksAndMeasures) {
-    const QString stateFolder = qEnvironmentVariable(kChildSwitch);
-    if (stateFolder.isEmpty())
-        GTEST_SKIP() << "runs inside GuideProgress.SurvivesARestart";
-    test::Window w;
-    w.platform.setStateFolder(stateFolder.toStdString());
-    Form1& f = w.open();
-    openDesignAtStart(f, qEnvironmentVariable("WEFTORA_GUIDE_CHILD_DESIGN").toStdString());
-    WeavingGuide& g = showWeavingGuide(f);
-    for (int i = 0; i < 5; ++i)
-        QTest::keyClick(&g, Qt::Key_Space);
-    ASSERT_TRUE(g.measure(1, 14.5));
-    ASSERT_EQ(g.pick(), 6);
-}
-
-TEST(GuideProgress, SurvivesARestart) {
-    QTemporaryDir state, designs;
-    ASSERT_TRUE(state.isValid() && designs.isValid());
-    const std::string design = designs.filePath("rug.dmd").toStdString();
-    const State start = startupState();
-    ASSERT_TRUE(saveDesignFile(design, start.design, start.labels).ok);
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QString::fromLatin1(kChildSwitch), state.path());
-    env.insert(QStringLiteral("WEFTORA_GUIDE_CHILD_DESIGN"), QString::fromStdString(design));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=GuideChild.*")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const std::string output = child.readAll().toStdString();
-    ASSERT_EQ(child.exitCode(), 0) << output;
-    ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
-
-    // The next day: the same design, the same pick, the same measurement.
-    test::Window w;
-    w.platform.setStateFolder(state.path().toStdString());
-    Form1& f = w.open();
-    openDesignAtStart(f, design);
-    WeavingGuide& g = showWeavingGuide(f);
-    EXPECT_EQ(g.pick(), 6);
-    EXPECT_EQ(g.pickLabel()->text(), "pick 6 of 240");
-    ASSERT_EQ(g.progress().measurements.size(), 1u);
-    EXPECT_EQ(g.progress().measurements[0], (Measurement{6, 1, 14.5}));
-    ASSERT_TRUE(g.factor());
-    const double designed = 5 * 30 + pickCard(f.state(), 6).changes[1].at;
-    EXPECT_NEAR(*g.factor(), (5 * 30 + 14.5) / designed, 1e-12);
-    // Another design starts at its first pick.
-    const std::string other = designs.filePath("other.dmd").toStdString();
-    ASSERT_TRUE(saveDesignFile(other, start.design, start.labels).ok);
-    openDesignAtStart(f, other);
-    EXPECT_EQ(g.pick(), 1);
-    EXPECT_EQ(readProgressFile(state.filePath("weaving-progress").toStdString()).count(design), 1u);
+    // The guide follows the design back.
+    EXPECT_EQ(g.cardLabel()->text().section("\n\n", 0, 0), cardText(f().state(), 9));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // Every window beside the designed one, walked at 1024x768, 1920x1080, twice the pixels
 // (the screen's own ratio and the desktop's 192 dpi) and under qt6ct's "darker", in inches and
 // centimetres, with the start-up design and designs of 40 and 400 segments, and at 1024x768
-// under the pseudo-translation and each translation: none may leave
+// and 800x600 under the pseudo-translation and each translation: none may leave
 // the screen, clip a text, lay a caption over a drawing or put a control outside itself, and
-// the weaving guide keeps one size whatever the pick and the units. The screen and the theme
-// are set before the application starts, so each is walked in a child of this program.
+// the weaving guide keeps one size whatever the pick, the units and a measurement. The screen and
+// the theme are set before the application starts, so each is walked in a child of this program.
+#include "render/pick_card.h"
 #include "tests/support/pseudo_translator.h"
 #include "tests/ui/form1_test_support.h"
 #include "tests/ui/tool_windows_support.h"
@@ -62,6 +63,12 @@ const Screen kScreens[] = {
     {"Danish1024x768", 1024, 768, 1, 96, false, false, "da"},
     {"German1024x768", 1024, 768, 1, 96, false, false, "de"},
     {"GermanTwiceThePixels1024x768", 1024, 768, 2, 96, false, false, "de"},
+    {"Pseudo800x600", 800, 600, 1, 96, false, false, "pseudo"},
+    {"Swedish800x600", 800, 600, 1, 96, false, false, "sv"},
+    {"Finnish800x600", 800, 600, 1, 96, false, false, "fi"},
+    {"Norwegian800x600", 800, 600, 1, 96, false, false, "nb"},
+    {"Danish800x600", 800, 600, 1, 96, false, false, "da"},
+    {"German800x600", 800, 600, 1, 96, false, false, "de"},
 };
 
 class WindowWalk : public ::testing::TestWithParam<Screen> {};
@@ -188,6 +195,27 @@ TEST(WindowWalkChild, EveryWindowInEveryDesignAndUnit) {
                                      (units ? " in cm" : " in inches") + ", not " +
                                      test::rectText(QRect(QPoint(), size)));
             }
+        // With a measurement the plan's lines and the prediction show, in either kind.
+        guide.setPick(9);
+        const PickCard card = pickCard(f.state(), 9);
+        const double before = 8 * f.state().design.RugWidth.number();
+        if (card.changes.size() > 1 &&
+            guide.measure(1, 1.018 * (before + card.changes[1].at) - before)) {
+            for (int kind : {0, 1}) {
+                guide.correctionKind()->setCurrentIndex(kind);
+                QCoreApplication::processEvents();
+                for (const std::string& fault : test::windowFaults(guide))
+                    faults.push_back(design + ", measured, correction " + std::to_string(kind) +
+                                     ", " + fault);
+                if (guide.size() != size)
+                    faults.push_back(design + ": the guide is " + test::rectText(guide.geometry()) +
+                                     " with a measurement, not " +
+                                     test::rectText(QRect(QPoint(), size)));
+            }
+            guide.clearMeasurements();
+        } else {
+            faults.push_back(design + ": no measurement taken on pick 9");
+        }
         guide.setPick(1);
         guide.close();
     }

@@ -29,7 +29,7 @@ std::string swedish(const char* context, const char* text) {
     return text;
 }
 
-class StepNames : public WindowTest {
+class TranslatedStepNames : public WindowTest {
   protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "weftora-steps-XXXXXX").string();
@@ -46,7 +46,7 @@ class StepNames : public WindowTest {
     std::string folder;
 };
 
-TEST_F(StepNames, TheWindowsCommandsAndAnOpeningAreNamedInTheLanguage) {
+TEST_F(TranslatedStepNames, TheWindowsCommandsAndAnOpeningAreNamedInTheLanguage) {
     DesignKeeper k(w());
     k.start();
     platform.queueAnswer("12");

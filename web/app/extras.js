@@ -2,7 +2,8 @@
 // click on the background) and with the same shortcuts: undo and redo, pictures, the cutting
 // list, the drift figures, the colour check, the weaving guide and the recent designs.
 import * as storage from "./storage.js";
-import { play, svgOf } from "./surface.js";
+import { play } from "./surface.js";
+import { pngBlob, svgBlob } from "./export.js";
 import { beep } from "./beep.js";
 import { showColourCheck, visionCommands } from "./colour_check.js";
 import { showGuide } from "./guide.js";
@@ -23,14 +24,6 @@ function escape(text) {
   return text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
 }
 
-
-// The view as an SVG drawing: the same operations the canvas plays, as vectors.
-function viewSvg(page) {
-  const s = page.win.viewSurface();
-  const svg = svgOf(page.core, s, 1);
-  s.delete();
-  return svg;
-}
 
 // A tool window of its own: a dialog with a title, a body and Close; Escape closes it too.
 const opened = [];
@@ -68,8 +61,9 @@ export function installExtras(page) {
     ["Undo", "Ctrl+Z", () => page.win.undo(), () => page.win.history().canUndo],
     ["Redo", "Ctrl+Y", () => page.win.redo(), () => page.win.history().canRedo],
     null,
-    ["Export picture (PNG)...", "Ctrl+E", () => page.canvas.toBlob((b) => download(name() + ".png", b), "image/png")],
-    ["Export drawing (SVG)...", "Ctrl+Shift+E", () => download(name() + ".svg", new Blob([viewSvg(page)], { type: "image/svg+xml" }))],
+    ["Export picture (PNG)...", "Ctrl+E", () => pngBlob(page, 1).then((b) => download(name() + ".png", b))],
+    ["Export picture at twice the pixels (PNG)...", "", () => pngBlob(page, 2).then((b) => download(name() + ".png", b))],
+    ["Export drawing (SVG)...", "Ctrl+Shift+E", () => download(name() + ".svg", svgBlob(page))],
     null,
     ["Cutting list...", "Ctrl+L", () => showCuttingList(page)],
     ["Drift preview...", "Ctrl+D", () => showDrift(page)],

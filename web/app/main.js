@@ -1,8 +1,9 @@
 // The page: the designed window over the core (web/src/binding.cpp). It places the controls in
 // twips as the desktop does, shows what the core's controls() says, and passes clicks, typed
 // text and files on; every figure, message and pixel of the drawings comes from the core.
-import { measureText, lineHeight, play, svgOf } from "./surface.js";
+import { ascent, measureText, lineHeight, play } from "./surface.js";
 import { beep } from "./beep.js";
+import { pageRule, paperFor, printableArea } from "./paper.js";
 import { installExtras } from "./extras.js";
 import * as storage from "./storage.js";
 
@@ -249,26 +250,43 @@ class Page {
     return Uint8Array.from(this.win.designBytes());
   }
 
-  // The printed page (the plan while shown, else the rug sheet) as a drawing of the paper, the
-  // same vectors the desktop prints, on a US Letter page.
+  // The printed page (the plan while shown, else the rug sheet) as a drawing of the paper on
+  // the locale's paper (app/paper.js), played at 300 dots to the inch.
   print() {
-    const inch = 1440, ratio = 150 / inch; // the runs of the rug at 150 dots to the inch
-    const paper = this.core.makePaper(8.5 * inch, 11 * inch, ratio, "Times New Roman", 10);
-    this.win.printPage(paper);
-    const svg = svgOf(this.core, paper, ratio);
-    paper.delete();
+    const paper = paperFor(navigator.languages?.length ? navigator.languages : [navigator.language]);
+    const area = printableArea(paper);
+    const ratio = 300 / 1440;
+    const surface = this.core.makePaper(area.width, area.height, ratio, "Times New Roman", 10);
+    this.win.printPage(surface);
+    const sheet = document.createElement("canvas");
+    play(this.core, surface, sheet, ratio);
+    surface.delete();
     this.render();
+    let rule = $("printPaper");
+    if (!rule) {
+      rule = document.createElement("style");
+      rule.id = "printPaper";
+      document.head.appendChild(rule);
+    }
+    rule.textContent = pageRule(paper);
+    this.paper = paper;
     const page = $("printPage");
     page.replaceChildren();
     const img = new Image();
-    img.src = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+    img.style.width = area.width / 1440 + "in";
+    img.style.height = area.height / 1440 + "in";
     page.appendChild(img);
-    img.decode().then(() => window.print());
+    return new Promise((resolve) => sheet.toBlob(resolve, "image/png"))
+      .then((png) => {
+        img.src = URL.createObjectURL(png);
+        return img.decode();
+      })
+      .then(() => window.print());
   }
 }
 
 async function start() {
-  const core = await window.createWeftora({ weftoraMeasure: measureText, weftoraLineHeight: lineHeight });
+  const core = await window.createWeftora({ weftoraMeasure: measureText, weftoraLineHeight: lineHeight, weftoraAscent: ascent });
   const page = new Page(core);
   // From the start of the navigation to the frame that shows the first drawing.
   await new Promise((r) => requestAnimationFrame(r));

@@ -24,6 +24,7 @@
 #include "render/summary.h"
 #include "render/window_view.h"
 #include "web/src/browser_surface.h"
+#include "web/src/export_svg.h"
 #include "web/src/storage.h"
 #include "window/design_keeper.h"
 #include "window/fabric_command.h"
@@ -589,6 +590,11 @@ class WebWindow : private WindowObserver {
         return s;
     }
 
+    // The view as the SVG the desktop's Export writes of it, width x height pixels.
+    std::string viewSvg(int width, int height) const {
+        return windowSvg(state_, canvas_, width, height);
+    }
+
   private:
     static CuttingOptions cuttingOptions(bool centimetres) {
         CuttingOptions options;
@@ -790,6 +796,7 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("picks", &WebWindow::picks)
         .function("pickCardText", &WebWindow::pickCardText)
         .function("viewSurface", &WebWindow::viewSurface)
+        .function("viewSvg", &WebWindow::viewSvg)
         .function("driftRug", &WebWindow::driftRug)
         .function("guideRug", &WebWindow::guideRug)
         .function("guideBand", &WebWindow::guideBand)

@@ -16,6 +16,9 @@ EM_JS(double, weftora_measure_text, (const char* font, const char* text), {
 EM_JS(double, weftora_line_height, (const char* font), {
     return Module.weftoraLineHeight(UTF8ToString(font));
 });
+EM_JS(double, weftora_ascent, (const char* font), {
+    return Module.weftoraAscent(UTF8ToString(font));
+});
 // clang-format on
 
 namespace weftora::web {
@@ -42,6 +45,24 @@ double fontLineHeight(const std::string& font) {
     if (const auto it = heights.find(font); it != heights.end())
         return it->second;
     return heights.emplace(font, weftora_line_height(font.c_str())).first->second;
+}
+
+double fontAscent(const std::string& font) {
+    static std::unordered_map<std::string, double> ascents;
+    if (const auto it = ascents.find(font); it != ascents.end())
+        return it->second;
+    return ascents.emplace(font, weftora_ascent(font.c_str())).first->second;
+}
+
+std::string cssFontOf(const Surface& surface, double unitsPerPoint) {
+    const std::string& name = surface.fontName();
+    const std::string family =
+        name == "Times New Roman" ? "\"Times New Roman\", serif" : "\"" + name + "\", sans-serif";
+    const double points = surface.fontSize() > 0 ? surface.fontSize() : 8.25;
+    char size[32];
+    std::snprintf(size, sizeof size, "%.3fpx ", points * unitsPerPoint);
+    return std::string(surface.fontItalic() ? "italic " : "") +
+           (surface.fontBold() ? "bold " : "") + size + family;
 }
 
 namespace {
@@ -85,15 +106,8 @@ void BrowserSurface::fontChanged(FontSetting) {
 }
 
 const std::string& BrowserSurface::cssFont() const {
-    if (!css_.empty())
-        return css_;
-    const std::string& name = fontName();
-    const std::string family =
-        name == "Times New Roman" ? "\"Times New Roman\", serif" : "\"" + name + "\", sans-serif";
-    const double points = fontSize() > 0 ? fontSize() : 8.25;
-    char size[32];
-    std::snprintf(size, sizeof size, "%.3fpx ", points * unitsPerPoint_);
-    css_ = std::string(fontItalic() ? "italic " : "") + (fontBold() ? "bold " : "") + size + family;
+    if (css_.empty())
+        css_ = cssFontOf(*this, unitsPerPoint_);
     return css_;
 }
 

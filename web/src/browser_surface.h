@@ -86,8 +86,12 @@ class BrowserSurface : public Surface {
     std::vector<std::vector<std::uint32_t>> images_;
 };
 
+// The CSS font of a surface's font settings, its size `unitsPerPoint` units to the point.
+std::string cssFontOf(const Surface& surface, double unitsPerPoint = 96.0 / 72.0);
+
 // The page's measures of the canvas font, in logical pixels.
 double measureText(const std::string& font, const std::string& text);
 double fontLineHeight(const std::string& font);
+double fontAscent(const std::string& font);
 
 } // namespace weftora::web
