@@ -115,8 +115,12 @@ std::vector<std::string> colourCheckLines(const std::vector<NeighbourPair>& pair
         if (p.warn) {
             line += "  " + translate("ColourCheck", "WARNING below 10:");
             for (Vision v : kAllVisions)
-                if (p.under(v) < kColourWarning)
-                    line += " " + visionWord(v);
+                if (p.under(v) < kColourWarning) {
+                    // Appended in two steps: GCC 12 at -O3 warns falsely of " " + word (its bug
+                    // 105329).
+                    line += ' ';
+                    line += visionWord(v);
+                }
         }
         lines.push_back(line);
     }
