@@ -1,8 +1,8 @@
 // The weaving guide in the page, for a tablet beside the loom: the pick in large type, the
 // magnified band of the rug around it, the pick's card, and the measurements taken at the loom
-// with the drift and the correction they give, as the desktop's guide has them. The progress
-// (pick and measurements) is kept in the browser's storage for each design and taken up again
-// after a reload.
+// with the drift and the correction they give: the window layer's guide (window/weaving_guide.h)
+// behind the page's fields. Its progress file (each design's pick and measurements) is kept in
+// the browser's storage and put back after a reload.
 import * as storage from "./storage.js";
 import { play } from "./surface.js";
 
@@ -41,7 +41,8 @@ function rememberUnits(centimetres) {
   }
 }
 
-const progressKey = (key) => "progress:" + key;
+// The guide's progress file, every design's pick and measurements, as one text.
+const kProgressKey = "weaving-progress";
 
 // The band: the core's figures (render/guide_band.h) on the rug drawn at its pixel bounds,
 // each of its 17 picks 12 pixels high, 800 pixels wide.
@@ -126,7 +127,7 @@ class GuideView {
     this.goTo.onkeydown = (e) => {
       if (e.key !== "Enter") return;
       e.preventDefault();
-      this.say(this.guide.goTo(this.goTo.value));
+      this.guide.goTo(this.goTo.value);
       this.goTo.value = "";
       this.keep();
       this.show();
@@ -138,9 +139,7 @@ class GuideView {
       const least = Number(this.change.min), most = Number(this.change.max);
       const change = Math.min(Math.max(Math.round(Number(this.change.value)) || least, least), most);
       this.change.value = change;
-      const refused = this.guide.measure(change, this.measured.value);
-      this.say(refused);
-      if (refused) return;
+      if (!this.guide.measure(change, this.measured.value)) return this.show();
       this.measured.value = "";
       this.afterMeasurements();
     };
@@ -173,8 +172,10 @@ class GuideView {
     else d.requestFullscreen?.().catch(() => {});
   }
 
+  // The guide's own message, or what the page says when the browser keeps nothing.
   say(text) {
-    this.message.textContent = text;
+    this.storageProblem = text;
+    this.show();
   }
 
   step(pick) {
@@ -184,9 +185,8 @@ class GuideView {
 
   // Kept at once, one write after another so that the last is the one that stays.
   keep() {
-    const key = progressKey(this.guide.key());
-    const kept = this.guide.kept();
-    this.writes = this.writes.then(() => storage.put(key, kept)).catch(() => {
+    const kept = this.page.core.Guide.progressBook(this.page.win.core());
+    this.writes = this.writes.then(() => storage.put(kProgressKey, kept)).catch(() => {
       this.say("The progress could not be kept in this browser's storage.");
     });
     return this.writes;
@@ -199,14 +199,11 @@ class GuideView {
   }
 
   adoptCorrection() {
-    const ratio = this.guide.view(Number(this.kind.value)).adoptable;
-    if (!ratio) return;
-    // Through the ratio prompt, with its checks, as one step to undo.
-    if (!this.page.win.promptFor("Command5")) return;
-    const r = this.page.win.answerPrompt("Command5", ratio);
-    if (!r.done) this.page.win.answerPrompt("Command5", "");
+    this.guide.view(Number(this.kind.value));
+    if (!this.guide.adoptCorrection()) return;
+    // One step to undo, named as the desktop's menu names it.
+    this.page.win.designStep(this.guide.takeDesignStep());
     this.page.render();
-    if (r.done) this.say(this.guide.adopted());
     this.show();
   }
 
@@ -231,7 +228,8 @@ class GuideView {
     if (!(c >= v.changes.least && c <= v.changes.most)) this.change.value = v.changes.least;
     this.drift.textContent = v.drift;
     this.correction.textContent = v.correction;
-    this.adopt.disabled = !v.adoptable;
+    this.adopt.disabled = !v.canAdopt;
+    this.message.textContent = this.storageProblem || v.message;
     this.list.replaceChildren(...v.measurements.map((t) => el("option", { textContent: t })));
     this.remove.disabled = true;
     this.clear.disabled = v.measurements.length === 0;
@@ -239,27 +237,24 @@ class GuideView {
   }
 }
 
-// Takes up the design's kept progress when the guide is new or the design another.
-async function loadProgress(page) {
-  if (!page.guide) {
-    page.guide = new page.core.Guide(page.win.core());
-    const l = locale();
-    page.core.Guide.setDecimalSeparator(l.separator);
-    page.guide.setCentimetres(startingCentimetres());
-  } else if (!page.guide.stale()) {
-    return;
-  }
-  let kept;
+// The guide is made once, after its progress file is put back from the browser's storage.
+async function makeGuide(page) {
+  if (page.guide) return;
+  let kept = "";
   try {
-    kept = await storage.get(progressKey(page.guide.key()));
+    kept = (await storage.get(kProgressKey)) || "";
   } catch {
     // No storage (a private window): a fresh start.
   }
-  page.guide.load(kept);
+  if (page.guide) return;
+  page.core.Guide.setDecimalSeparator(locale().separator);
+  page.core.Guide.restoreProgressBook(page.win.core(), typeof kept === "string" ? kept : "");
+  page.guide = new page.core.Guide(page.win.core(), startingCentimetres());
 }
 
 export async function showGuide(page, toolWindow) {
-  await loadProgress(page);
+  await makeGuide(page);
+  page.guide.refresh();
   let view;
   const d = toolWindow("guide", "Weaving guide", (body) => {
     view = new GuideView(page, body);
@@ -276,8 +271,7 @@ export async function showGuide(page, toolWindow) {
     page.onChange(async () => {
       const g = $("guide");
       if (!g || !g.open || !page.guideView) return;
-      await loadProgress(page);
-      if (page.guide.refresh()) page.guideView.keep();
+      page.guide.refresh();
       page.guideView.drawRug();
       page.guideView.show();
     });

@@ -483,6 +483,8 @@ class WebWindow : private WindowObserver {
         return o;
     }
 
+    // A change made by a tool window (the guide's corrected ratio): one step to undo.
+    void designStep(const std::string& what) { keeper_->afterCommand(what, false); }
     void undo() { keeper_->undo(); }
     void redo() { keeper_->redo(); }
     void restore() { keeper_->restore(); }
@@ -787,6 +789,7 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("editorOk", &WebWindow::editorOk)
         .function("cancelEditor", &WebWindow::cancelEditor)
         .function("history", &WebWindow::history)
+        .function("designStep", &WebWindow::designStep)
         .function("undo", &WebWindow::undo)
         .function("redo", &WebWindow::redo)
         .function("restore", &WebWindow::restore)

@@ -1,15 +1,12 @@
-// The page's colour check: the pairs of neighbouring segments with their differences for the
-// four eyes, each segment's colour, and for each pair too alike the chart colour to cut instead,
-// in the words of the desktop's window; and "View as" on the window layer.
+// The page's colour check on the window layer's (window/colour_check.h): the pairs of
+// neighbouring segments with their differences for the four eyes, each segment's colour, and for
+// each pair too alike the chart colour to cut instead; "View as" is window/vision.h's.
 #include "web/src/colour_check.h"
 
-#include "model/colour_check.h"
-#include "model/colour_names.h"
-#include "model/colour_suggestion.h"
 #include "model/colour_vision.h"
-#include "model/value.h"
 #include "render/rug_views.h"
-#include "window/fabric_command.h"
+#include "window/colour_check.h"
+#include "window/vision.h"
 
 #include <emscripten/bind.h>
 
@@ -27,10 +24,6 @@ using emscripten::val;
 // Onto the end of a JS array (val::call would need thread-local storage this build has not).
 template <typename T> void push(val& list, const T& item) {
     list.set(list["length"].as<int>(), item);
-}
-
-std::string oneDecimal(double x) {
-    return Value::dbl(std::round(x * 10) / 10).plain();
 }
 
 val rgbOf(Rgb c) {
@@ -51,64 +44,31 @@ val entry(const std::string& text, std::optional<Rgb> colour) {
 } // namespace
 
 std::string ColourCheckView::lines() const {
-    const State& s = window_.state();
     std::string out;
-    for (const std::string& line : colourCheckLines(checkColours(s.design, s.palette)))
+    for (const std::string& line : colourCheckContent(window_.state()).pairLines)
         out += line + "\n";
     return out;
 }
 
+namespace {
+val entries(const std::vector<ColourCheckEntry>& list) {
+    val out = val::array();
+    for (const ColourCheckEntry& e : list)
+        push(out, entry(e.text, e.swatch));
+    return out;
+}
+} // namespace
+
 val ColourCheckView::segments() const {
-    const State& s = window_.state();
-    val list = val::array();
-    const int n = std::clamp(s.design.SegmentCount, 0, kMaxSegments);
-    for (int i = 1; i <= n; ++i) {
-        const double number = s.design.SegmentColors[i].number();
-        const Rgb rgb = s.palette.colour(number);
-        val o = val::object();
-        o.set("number", i);
-        o.set("colour", number);
-        o.set("rgb", rgbOf(rgb));
-        o.set("text", "Segment " + std::to_string(i) + ": " +
-                          describePaletteColour(static_cast<int>(number), rgb));
-        push(list, o);
-    }
-    return list;
+    return entries(colourCheckContent(window_.state()).segments);
 }
 
 val ColourCheckView::suggestions() const {
-    const State& s = window_.state();
-    val list = val::array();
-    for (const NeighbourPair& p : checkColours(s.design, s.palette)) {
-        if (!p.warn)
-            continue;
-        const int kept = static_cast<int>(p.firstColour);
-        const int replaced = static_cast<int>(p.secondColour);
-        const std::optional<ColourSuggestion> offer =
-            nearestDistinctColour(s.palette, kept, replaced, kColourWarning);
-        const std::string pair =
-            "Segments " + std::to_string(p.first) + "-" + std::to_string(p.second) + ": ";
-        if (!offer) {
-            push(list, entry(pair + "no chart colour stands 10 apart from colour " +
-                                 std::to_string(kept) + " for every eye",
-                             std::nullopt));
-            continue;
-        }
-        const Rgb rgb = s.palette.colour(offer->colour);
-        push(list,
-             entry(pair + "colour " + std::to_string(offer->colour) + " (" +
-                       nearestNamedColour(rgb).name + ") for segment " + std::to_string(p.second) +
-                       " in place of colour " + std::to_string(replaced) + ", " +
-                       oneDecimal(offer->nearness) + " from it",
-                   rgb));
-    }
-    if (list["length"].as<int>() == 0)
-        push(list, entry("No pair is too alike.", std::nullopt));
-    return list;
+    return entries(colourCheckContent(window_.state()).suggestions);
 }
 
 std::string ColourCheckView::seenAsLine() const {
-    return weftora::seenAsLine(window_.seenAs);
+    return seenAsWords(window_.seenAs).whole;
 }
 
 val ColourCheckView::visionTitles() {
@@ -140,11 +100,7 @@ std::unique_ptr<BrowserSurface> ColourCheckView::visionRug(int vision,
 }
 
 void ColourCheckView::viewAs(int vision) {
-    window_.seenAs = visionOf(vision);
-    if (window_.state().view.FabricShown)
-        drawFabricPlanOnWindow(window_); // a redraw would bring the rug back
-    else
-        window_.RedrawDesign();
+    weftora::viewAs(window_, visionOf(vision));
 }
 
 namespace {

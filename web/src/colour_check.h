@@ -1,6 +1,6 @@
 // The colour check as the page shows it, and "View as": the window drawn as each simulated
-// colour vision sees it. The figures and the pictures are the desktop's: model/colour_check
-// and the window layer's own redraw through the simulated palette.
+// colour vision sees it. The figures and the pictures are the desktop's: window/colour_check.h
+// and window/vision.h, the window layer's own redraw through the simulated palette.
 #pragma once
 
 #include "web/src/browser_surface.h"
@@ -19,7 +19,7 @@ class ColourCheckView {
 
     // The lines `weftora colours` prints, one a pair, each ended by a line end.
     std::string lines() const;
-    // Each segment: {number, colour, rgb: [r, g, b], text}, text as the desktop's list says it.
+    // Each segment: {text, rgb: [r, g, b]}, as the desktop's list says and shows it.
     emscripten::val segments() const;
     // For each pair too alike, {text, rgb: [r, g, b] or null}; one entry without a colour when
     // no pair is.

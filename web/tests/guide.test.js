@@ -214,7 +214,7 @@ for (const name of browsers) {
       await enterMeasurement(page, "14,2");
       g = await guide(page);
       assert.equal(g.message, "");
-      assert.deepEqual(g.measurements, ["pick 2, change 1 at 14.2 cm"]);
+      assert.deepEqual(g.measurements, ["pick 2, change 1 at 14,2 cm"]);
       // The weaver's choice of inches holds over the locale's.
       await page.select("#guideUnits", "in");
       await page.reload({ waitUntil: "load" });
