@@ -110,14 +110,17 @@ std::vector<std::string> colourCheckLines(const std::vector<NeighbourPair>& pair
         for (std::size_t i = 0; i < std::size(columns); ++i)
             line += (i == 0 ? " " : "  ") +
                     padded(localeDecimals(fixedDigits(p.under(columns[i]), 1)), 6, true);
-        if (p.sameColour)
-            line += "  " + translate("ColourCheck", "same colour");
+        // Appended piece by piece: " " + a string trips GCC 12's false -Wrestrict at -O3 (GCC bug
+        // 105329).
+        if (p.sameColour) {
+            line += "  ";
+            line += translate("ColourCheck", "same colour");
+        }
         if (p.warn) {
-            line += "  " + translate("ColourCheck", "WARNING below 10:");
+            line += "  ";
+            line += translate("ColourCheck", "WARNING below 10:");
             for (Vision v : kAllVisions)
                 if (p.under(v) < kColourWarning) {
-                    // Appended in two steps: GCC 12 at -O3 warns falsely of " " + word (its bug
-                    // 105329).
                     line += ' ';
                     line += visionWord(v);
                 }

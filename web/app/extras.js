@@ -198,9 +198,10 @@ function showRecent(page) {
 // browser's storage; what an earlier visit kept is offered back in the keeping's note, as the
 // desktop's window offers it.
 async function keepDesigns(page) {
-  let entries = [];
+  storage.holdVisit(page.win.visitKey());
+  let entries = [], open = [];
   try {
-    entries = await storage.loadAll();
+    [entries, open] = await Promise.all([storage.loadAll(), storage.openVisits()]);
   } catch {
     // No storage (a private window): the page works, it only keeps nothing.
   }
@@ -208,7 +209,7 @@ async function keepDesigns(page) {
     page.win.notWritten(path, reason);
     page.render();
     beep();
-  }), entries);
+  }), entries, open);
   page.onChange(() => showNote(page));
   page.render();
   // Resolves once the changes so far are in the browser's storage (for a reload to find them).

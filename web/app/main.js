@@ -232,8 +232,15 @@ class Page {
   }
 
   // Get file through the browser's picker, which keeps the file for Save to write again.
+  // A picker the browser refuses (no permission, an embedded frame) leaves the file chooser.
   async pickDesign() {
-    const picked = await storage.pickDesign();
+    let picked;
+    try {
+      picked = await storage.pickDesign();
+    } catch {
+      $("filePicker").value = "";
+      return $("filePicker").click();
+    }
     if (picked) this.readBytes(picked.name, picked.bytes);
   }
 

@@ -43,6 +43,20 @@ export async function loadAll() {
   });
 }
 
+// A visit holds a lock by its key while the page is open, so that another visit tells a design
+// kept by a page still open from one a closed page left: the Web Locks API where the browser
+// has it.
+const kVisitLock = "weftora-visit:";
+export function holdVisit(key) {
+  navigator.locks?.request(kVisitLock + key, () => new Promise(() => {}));
+}
+// The keys of the visits open now (their pages' locks held), this one's among them.
+export async function openVisits() {
+  if (!navigator.locks?.query) return [];
+  const { held } = await navigator.locks.query();
+  return held.map((l) => l.name).filter((n) => n.startsWith(kVisitLock)).map((n) => n.slice(kVisitLock.length));
+}
+
 // Writes in the order the core made them: a later put of a key never loses to an earlier one.
 let queue = Promise.resolve();
 function later(write) {

@@ -113,6 +113,7 @@ class PagePlatform final : public Platform {
           storage_(visitKey()) {}
 
     PageStorage& storage() { return storage_; }
+    const PageStorage& storage() const { return storage_; }
 
     // The answers of the next run, and what it does when it asks for one more.
     void script(const std::vector<std::string>& answers, std::function<void()> onAsked) {
@@ -398,12 +399,15 @@ class WebWindow : private WindowObserver {
     // ---- the browser's storage ----
     // The storage's sink and what it held at the start (web/app/storage.js); the keeping then
     // starts, offering what an earlier visit kept.
-    void startStorage(val sink, val entries) {
-        platform_.storage().attach(std::move(sink), std::move(entries));
+    void startStorage(val sink, val entries, val openVisits) {
+        platform_.storage().attach(std::move(sink), std::move(entries), std::move(openVisits));
         // A design read or saved before the storage was there is kept as a recent one now.
         platform_.storage().keepFilesNamed(recentDesigns(platform_));
         keeper_->start();
     }
+
+    // The key this visit keeps its unsaved design by (the page holds a lock of that name).
+    std::string visitKey() const { return platform_.storage().visitKey(); }
 
     // The recent designs, most recent first, by the names they are opened with.
     val recent() const {
@@ -781,6 +785,7 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("readDesign", &WebWindow::readDesign)
         .function("startStorage", &WebWindow::startStorage)
         .function("recent", &WebWindow::recent)
+        .function("visitKey", &WebWindow::visitKey)
         .function("openRecent", &WebWindow::openRecent)
         .function("notWritten", &WebWindow::notWritten)
         .function("printPage", &WebWindow::printPage)

@@ -127,8 +127,18 @@ class PageKeptDesigns final : public KeptDesigns {
 
 PageStorage::PageStorage(std::string ownKey) : ownKey_(std::move(ownKey)) {}
 
-void PageStorage::attach(val sink, val entries) {
+void PageStorage::attach(val sink, val entries, val openVisits) {
     sink_ = std::move(sink);
+    // A visit's kept designs are "kept:<visit>-<window>...".
+    std::vector<std::string> theirs;
+    const int open = static_cast<int>(openVisits["length"].as<double>());
+    for (int i = 0; i < open; ++i)
+        if (const std::string key = openVisits[i].as<std::string>(); key != ownKey_)
+            theirs.push_back(kKeptKey + key + "-");
+    const auto ofOpenVisit = [&](const std::string& key) {
+        return std::any_of(theirs.begin(), theirs.end(),
+                           [&](const std::string& prefix) { return key.starts_with(prefix); });
+    };
     const int count = static_cast<int>(entries["length"].as<double>());
     for (int i = 0; i < count; ++i) {
         const val entry = entries[i];
@@ -139,7 +149,7 @@ void PageStorage::attach(val sink, val entries) {
             stored_.insert(key.substr(kFileKey.size()));
         } else if (key.starts_with(kSettingKey) && value.isString())
             settings_.try_emplace(key.substr(kSettingKey.size()), value.as<std::string>());
-        else if (key.starts_with(kKeptKey) && !kept_.contains(key))
+        else if (key.starts_with(kKeptKey) && !kept_.contains(key) && !ofOpenVisit(key))
             kept_[key] = Kept{stringOf(value["bytes"]),
                               value["note"].isString() ? value["note"].as<std::string>() : "",
                               value["modified"].isNumber() ? value["modified"].as<double>() : 0};

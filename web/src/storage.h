@@ -26,7 +26,9 @@ class PageStorage final : public DesignFiles {
     // functions (embind's method calls need thread-local storage, which this build has not); what
     // was stored before comes in as [key, value] pairs. Changes made before it came are handed over
     // now.
-    void attach(emscripten::val sink, emscripten::val entries);
+    // The kept designs of the visits still open (by their keys) are theirs, not offered here.
+    void attach(emscripten::val sink, emscripten::val entries, emscripten::val openVisits);
+    const std::string& visitKey() const { return ownKey_; }
     // A file given to the page (the file chooser's): read as a file of that name.
     void putFile(const std::string& path, std::string bytes);
 

@@ -130,5 +130,28 @@ for (const name of browsers) {
       assert.deepEqual(page.errors, []);
       await page.close();
     });
+
+    test("a design kept by a page still open is not offered to another; once it is closed, it is", async () => {
+      const first = await openPage(browser, server.url);
+      await first.waitForFunction(() => window.weftora.storageSettled !== undefined);
+      await first.click("#menu7");
+      const shwoosh = await first.evaluate(() => [...window.weftora.designBytes()]);
+      await first.evaluate(() => window.weftora.storageSettled());
+      const second = await openPage(browser, server.url);
+      await second.waitForFunction(() => window.weftora.storageSettled !== undefined);
+      const offered = () => second.evaluate(() => window.weftora.win.history());
+      // Whatever earlier tests left may be offered (and a restore offers the design it replaces
+      // again), but never the open page's design.
+      for (let i = 0, h = await offered(); h.canRestore && i < 6; ++i, h = await offered()) {
+        await second.evaluate(() => window.weftora.win.restore());
+        assert.notDeepEqual(await second.evaluate(() => [...window.weftora.designBytes()]), shwoosh);
+      }
+      await first.close();
+      await second.reload({ waitUntil: "load" });
+      await second.waitForSelector("#recoverYes:not([hidden])", { timeout: 10000 });
+      await second.click("#recoverYes");
+      assert.deepEqual(await second.evaluate(() => [...window.weftora.designBytes()]), shwoosh);
+      await second.close();
+    });
   });
 }
