@@ -2,7 +2,6 @@
 // through the translator, each language heads the design with a whole caption of its own for
 // each kind of rug, and the context menu's "Language" keeps the weaver's choice for the next
 // start, with WEFTORA_LANGUAGE still first.
-#include "model/colour_names.h"
 #include "render/title_line.h"
 #include "tests/support/pseudo_translator.h"
 #include "tests/ui/form1_test_support.h"
@@ -58,22 +57,14 @@ bool qtInnerPart(const QWidget* w) {
 }
 
 // The pseudo-translation gives every letter a e i o u y c n s z an accent, so a word still
-// spelt in plain letters of those was never asked of the translator. The palette's colour names
-// are the naming's words and stand outside this test.
+// spelt in plain letters of those was never asked of the translator.
 QStringList untranslatedWords(const QString& text) {
-    static const std::set<QString> colourWords = [] {
-        std::set<QString> words;
-        for (const NamedColour& c : namedColours())
-            for (const QString& w : QString::fromUtf8(c.name).split(' '))
-                words.insert(w);
-        return words;
-    }();
     static const QRegularExpression plainWord(QStringLiteral("[A-Za-z]+"));
+    static const QRegularExpression askable(QStringLiteral("[aeiouyAEIOUYcnsz]"));
     QStringList found;
     for (auto it = plainWord.globalMatch(text); it.hasNext();) {
         const QString word = it.next().captured();
-        if (word.contains(QRegularExpression(QStringLiteral("[aeiouyAEIOUYcnsz]"))) &&
-            !colourWords.count(word))
+        if (word.contains(askable))
             found << word;
     }
     return found;
