@@ -1,6 +1,7 @@
 #include "model/colour_vision.h"
 
 #include "model/colour_difference.h"
+#include "model/translation.h"
 
 #include <cctype>
 #include <utility>
@@ -80,15 +81,19 @@ std::optional<Vision> visionFromKey(std::string_view key) {
 const char* visionTitle(Vision vision) {
     switch (vision) {
     case Vision::Protan:
-        return "Protanopia";
+        return WEFTORA_TRANSLATE_NOOP("Vision", "Protanopia");
     case Vision::Deutan:
-        return "Deuteranopia";
+        return WEFTORA_TRANSLATE_NOOP("Vision", "Deuteranopia");
     case Vision::Tritan:
-        return "Tritanopia";
+        return WEFTORA_TRANSLATE_NOOP("Vision", "Tritanopia");
     case Vision::Normal:
         break;
     }
-    return "Normal vision";
+    return WEFTORA_TRANSLATE_NOOP("Vision", "Normal vision");
+}
+
+std::string visionTitleText(Vision vision) {
+    return translate("Vision", visionTitle(vision));
 }
 
 SeenPalette::SeenPalette(State& state, Vision vision) : state_(state) {
@@ -103,28 +108,37 @@ SeenPalette::~SeenPalette() {
         state_.palette = *truePalette_;
 }
 
-namespace {
-
-std::string lowerName(Vision vision) {
-    std::string name = visionTitle(vision);
-    if (!name.empty())
-        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    return name;
-}
-
-} // namespace
-
+// Whole sentences, one for each vision: a language may not make the vision's name a word of
+// the sentence as English does.
 std::string seenAsLine(Vision vision) {
-    if (vision == Vision::Normal)
-        return {};
-    return "Seen as " + lowerName(vision) + ": Ctrl+Alt+0 for normal vision";
+    switch (vision) {
+    case Vision::Protan:
+        return translate("Vision", "Seen as protanopia: Ctrl+Alt+0 for normal vision");
+    case Vision::Deutan:
+        return translate("Vision", "Seen as deuteranopia: Ctrl+Alt+0 for normal vision");
+    case Vision::Tritan:
+        return translate("Vision", "Seen as tritanopia: Ctrl+Alt+0 for normal vision");
+    case Vision::Normal:
+        break;
+    }
+    return {};
 }
 
 std::string simulatedColoursNote(Vision vision) {
-    if (vision == Vision::Normal)
-        return {};
-    return "The page shows simulated colours, as " + lowerName(vision) +
-           " sees them (Ctrl+Alt+0 for the true colours).";
+    switch (vision) {
+    case Vision::Protan:
+        return translate("Vision", "The page shows simulated colours, as protanopia sees them "
+                                   "(Ctrl+Alt+0 for the true colours).");
+    case Vision::Deutan:
+        return translate("Vision", "The page shows simulated colours, as deuteranopia sees them "
+                                   "(Ctrl+Alt+0 for the true colours).");
+    case Vision::Tritan:
+        return translate("Vision", "The page shows simulated colours, as tritanopia sees them "
+                                   "(Ctrl+Alt+0 for the true colours).");
+    case Vision::Normal:
+        break;
+    }
+    return {};
 }
 
 } // namespace weftora

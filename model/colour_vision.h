@@ -24,12 +24,15 @@ Palette simulatePalette(const Palette& palette, Vision vision);
 // "normal", "protan", "deutan", "tritan": the words of the command line and the JSON keys.
 const char* visionKey(Vision vision);
 std::optional<Vision> visionFromKey(std::string_view key);
-// "Normal vision", "Protanopia", "Deuteranopia", "Tritanopia": the words of the menu.
+// "Normal vision", "Protanopia", "Deuteranopia", "Tritanopia": the words of the menu, in English
+// (the page's) and in the reader's language.
 const char* visionTitle(Vision vision);
-// "Seen as deuteranopia: Ctrl+Alt+0 for normal vision"; empty for normal vision.
+std::string visionTitleText(Vision vision);
+// "Seen as deuteranopia: Ctrl+Alt+0 for normal vision", in the reader's language; the words
+// before the colon are its short form. Empty for normal vision.
 std::string seenAsLine(Vision vision);
-// What Print and Export add to their message: the page is in simulated colours. Empty for
-// normal vision.
+// What Print and Export add to their message: the page is in simulated colours. In the reader's
+// language; empty for normal vision.
 std::string simulatedColoursNote(Vision vision);
 
 // While it lives, state.palette is the palette as the vision sees it, so that the drawing code,

@@ -382,6 +382,22 @@
         <source>No neighbouring segments: the design has fewer than two.</source>
         <translation>Ingen nabofelter: mønstret har færre end to.</translation>
     </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
+        <translation>Hvor langt fra hinanden farverne i nabofelter ligger (CIEDE2000), for normalt farvesyn og som de ses med protanopi, deuteranopi og tritanopi. Det sidste felt møder det første i næste rapport. Under 10 er to farver svære at skelne.</translation>
+    </message>
+    <message>
+        <source>For each pair too alike, the nearest chart colour every eye tells apart from its neighbour</source>
+        <translation>For hvert par, der er for ens: den nærmeste farve i farvekortet, som hvert øje skelner fra naboen</translation>
+    </message>
+    <message>
+        <source>Segments %1-%2: no chart colour stands 10 apart from colour %3 for every eye</source>
+        <translation>Felter %1-%2: ingen farve i farvekortet ligger 10 fra farve %3 for hvert øje</translation>
+    </message>
+    <message>
+        <source>Segments %1-%2: colour %3 (%4) for segment %5 in place of colour %6, %7 from it</source>
+        <translation>Felter %1-%2: farve %3 (%4) til felt %5 i stedet for farve %6, %7 fra den</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>
@@ -1740,6 +1756,10 @@ Listen kunne ikke gemmes som </translation>
         <source>%1 pieces from %2 of fabric</source>
         <translation>%1 stykker af %2 stof</translation>
     </message>
+    <message>
+        <source>Divider of the diagrams and the list</source>
+        <translation>Skillelinje mellem diagrammerne og listen</translation>
+    </message>
 </context>
 <context>
     <name>DesignText</name>
@@ -3013,6 +3033,53 @@ Vil du erstatte den?</translation>
     <message>
         <source>restore unsaved design</source>
         <translation>gendan ikke gemt mønster</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopi</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopi</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopi</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Normalt farvesyn</translation>
+    </message>
+    <message>
+        <source>Seen as protanopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Set med protanopi: Ctrl+Alt+0 for normalt farvesyn</translation>
+    </message>
+    <message>
+        <source>Seen as deuteranopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Set med deuteranopi: Ctrl+Alt+0 for normalt farvesyn</translation>
+    </message>
+    <message>
+        <source>Seen as tritanopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Set med tritanopi: Ctrl+Alt+0 for normalt farvesyn</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as protanopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Siden viser simulerede farver, som de ses med protanopi (Ctrl+Alt+0 for de sande farver).</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as deuteranopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Siden viser simulerede farver, som de ses med deuteranopi (Ctrl+Alt+0 for de sande farver).</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as tritanopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Siden viser simulerede farver, som de ses med tritanopi (Ctrl+Alt+0 for de sande farver).</translation>
+    </message>
+    <message>
+        <source>Simulated vision</source>
+        <translation>Simuleret farvesyn</translation>
     </message>
 </context>
 <context>

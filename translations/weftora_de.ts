@@ -382,6 +382,22 @@
         <source>No neighbouring segments: the design has fewer than two.</source>
         <translation>Keine benachbarten Abschnitte: das Muster hat weniger als zwei.</translation>
     </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
+        <translation>Wie weit die Farben benachbarter Abschnitte auseinanderliegen (CIEDE2000), bei normalem Farbsehen und wie sie bei Protanopie, Deuteranopie und Tritanopie erscheinen. Der letzte Abschnitt trifft im nächsten Rapport auf den ersten. Unter 10 sind zwei Farben schwer zu unterscheiden.</translation>
+    </message>
+    <message>
+        <source>For each pair too alike, the nearest chart colour every eye tells apart from its neighbour</source>
+        <translation>Für jedes zu ähnliche Paar die nächste Farbe der Farbkarte, die jedes Auge vom Nachbarn unterscheidet</translation>
+    </message>
+    <message>
+        <source>Segments %1-%2: no chart colour stands 10 apart from colour %3 for every eye</source>
+        <translation>Abschnitte %1-%2: keine Farbe der Farbkarte liegt für jedes Auge 10 von Farbe %3 entfernt</translation>
+    </message>
+    <message>
+        <source>Segments %1-%2: colour %3 (%4) for segment %5 in place of colour %6, %7 from it</source>
+        <translation>Abschnitte %1-%2: Farbe %3 (%4) für Abschnitt %5 statt Farbe %6, %7 davon entfernt</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>
@@ -1744,6 +1760,10 @@ Die Liste konnte nicht gespeichert werden als </translation>
         <source>%1 pieces from %2 of fabric</source>
         <translation>%1 Stücke aus %2 Stoff</translation>
     </message>
+    <message>
+        <source>Divider of the diagrams and the list</source>
+        <translation>Trenner zwischen den Diagrammen und der Liste</translation>
+    </message>
 </context>
 <context>
     <name>DesignText</name>
@@ -3017,6 +3037,53 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>restore unsaved design</source>
         <translation>Wiederherstellen des ungespeicherten Musters</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Normales Farbsehen</translation>
+    </message>
+    <message>
+        <source>Seen as protanopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Gesehen mit Protanopie: Strg+Alt+0 für normales Farbsehen</translation>
+    </message>
+    <message>
+        <source>Seen as deuteranopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Gesehen mit Deuteranopie: Strg+Alt+0 für normales Farbsehen</translation>
+    </message>
+    <message>
+        <source>Seen as tritanopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Gesehen mit Tritanopie: Strg+Alt+0 für normales Farbsehen</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as protanopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Die Seite zeigt simulierte Farben, wie sie bei Protanopie erscheinen (Strg+Alt+0 für die echten Farben).</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as deuteranopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Die Seite zeigt simulierte Farben, wie sie bei Deuteranopie erscheinen (Strg+Alt+0 für die echten Farben).</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as tritanopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Die Seite zeigt simulierte Farben, wie sie bei Tritanopie erscheinen (Strg+Alt+0 für die echten Farben).</translation>
+    </message>
+    <message>
+        <source>Simulated vision</source>
+        <translation>Simuliertes Farbsehen</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,22 @@
         <source>No neighbouring segments: the design has fewer than two.</source>
         <translation>Ei vierekkäisiä jaksoja: mallissa on alle kaksi.</translation>
     </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
+        <translation>Kuinka kaukana vierekkäisten jaksojen värit ovat toisistaan (CIEDE2000), normaalilla värinäöllä sekä protanopiassa, deuteranopiassa ja tritanopiassa nähtyinä. Viimeinen jakso kohtaa ensimmäisen seuraavassa toistossa. Alle 10:n kahta väriä on vaikea erottaa toisistaan.</translation>
+    </message>
+    <message>
+        <source>For each pair too alike, the nearest chart colour every eye tells apart from its neighbour</source>
+        <translation>Kullekin liian samankaltaiselle parille lähin värikartan väri, jonka jokainen silmä erottaa naapuristaan</translation>
+    </message>
+    <message>
+        <source>Segments %1-%2: no chart colour stands 10 apart from colour %3 for every eye</source>
+        <translation>Jaksot %1-%2: mikään värikartan väri ei ole 10:n päässä väristä %3 jokaiselle silmälle</translation>
+    </message>
+    <message>
+        <source>Segments %1-%2: colour %3 (%4) for segment %5 in place of colour %6, %7 from it</source>
+        <translation>Jaksot %1-%2: väri %3 (%4) jaksolle %5 värin %6 tilalle, %7 siitä</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>
@@ -1739,6 +1755,10 @@ Listaa ei voitu tallentaa nimellä </translation>
         <source>%1 pieces from %2 of fabric</source>
         <translation>%1 kappaletta %2 kankaasta</translation>
     </message>
+    <message>
+        <source>Divider of the diagrams and the list</source>
+        <translation>Kaavioiden ja luettelon välinen jakaja</translation>
+    </message>
 </context>
 <context>
     <name>DesignText</name>
@@ -3012,6 +3032,53 @@ Haluatko korvata sen?</translation>
     <message>
         <source>restore unsaved design</source>
         <translation>palauta tallentamaton malli</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopia</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopia</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopia</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Normaali värinäkö</translation>
+    </message>
+    <message>
+        <source>Seen as protanopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Nähtynä protanopiassa: Ctrl+Alt+0 normaaliin värinäköön</translation>
+    </message>
+    <message>
+        <source>Seen as deuteranopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Nähtynä deuteranopiassa: Ctrl+Alt+0 normaaliin värinäköön</translation>
+    </message>
+    <message>
+        <source>Seen as tritanopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Nähtynä tritanopiassa: Ctrl+Alt+0 normaaliin värinäköön</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as protanopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Sivu näyttää simuloidut värit sellaisina kuin ne nähdään protanopiassa (Ctrl+Alt+0 todellisiin väreihin).</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as deuteranopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Sivu näyttää simuloidut värit sellaisina kuin ne nähdään deuteranopiassa (Ctrl+Alt+0 todellisiin väreihin).</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as tritanopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Sivu näyttää simuloidut värit sellaisina kuin ne nähdään tritanopiassa (Ctrl+Alt+0 todellisiin väreihin).</translation>
+    </message>
+    <message>
+        <source>Simulated vision</source>
+        <translation>Simuloitu värinäkö</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,22 @@
         <source>No neighbouring segments: the design has fewer than two.</source>
         <translation>Ingen nabofelt: mønsteret har færre enn to.</translation>
     </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
+        <translation>Hvor langt fra hverandre fargene i nabofelt ligger (CIEDE2000), for normalt fargesyn og slik de ses med protanopi, deuteranopi og tritanopi. Det siste feltet møter det første i neste rapport. Under 10 er to farger vanskelige å skille.</translation>
+    </message>
+    <message>
+        <source>For each pair too alike, the nearest chart colour every eye tells apart from its neighbour</source>
+        <translation>For hvert par som er for likt: den nærmeste fargen i fargekartet som hvert øye skiller fra naboen</translation>
+    </message>
+    <message>
+        <source>Segments %1-%2: no chart colour stands 10 apart from colour %3 for every eye</source>
+        <translation>Felt %1-%2: ingen farge i fargekartet ligger 10 fra farge %3 for hvert øye</translation>
+    </message>
+    <message>
+        <source>Segments %1-%2: colour %3 (%4) for segment %5 in place of colour %6, %7 from it</source>
+        <translation>Felt %1-%2: farge %3 (%4) for felt %5 i stedet for farge %6, %7 fra den</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>
@@ -1739,6 +1755,10 @@ Listen kunne ikke lagres som </translation>
         <source>%1 pieces from %2 of fabric</source>
         <translation>%1 biter av %2 stoff</translation>
     </message>
+    <message>
+        <source>Divider of the diagrams and the list</source>
+        <translation>Skillelinje mellom diagrammene og listen</translation>
+    </message>
 </context>
 <context>
     <name>DesignText</name>
@@ -3012,6 +3032,53 @@ Vil du erstatte den?</translation>
     <message>
         <source>restore unsaved design</source>
         <translation>gjenopprett ulagret mønster</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopi</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopi</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopi</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Normalt fargesyn</translation>
+    </message>
+    <message>
+        <source>Seen as protanopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Sett med protanopi: Ctrl+Alt+0 for normalt fargesyn</translation>
+    </message>
+    <message>
+        <source>Seen as deuteranopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Sett med deuteranopi: Ctrl+Alt+0 for normalt fargesyn</translation>
+    </message>
+    <message>
+        <source>Seen as tritanopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Sett med tritanopi: Ctrl+Alt+0 for normalt fargesyn</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as protanopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Siden viser simulerte farger, slik de ses med protanopi (Ctrl+Alt+0 for de sanne fargene).</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as deuteranopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Siden viser simulerte farger, slik de ses med deuteranopi (Ctrl+Alt+0 for de sanne fargene).</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as tritanopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Siden viser simulerte farger, slik de ses med tritanopi (Ctrl+Alt+0 for de sanne fargene).</translation>
+    </message>
+    <message>
+        <source>Simulated vision</source>
+        <translation>Simulert fargesyn</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,22 @@
         <source>No neighbouring segments: the design has fewer than two.</source>
         <translation>Inga grannavsnitt: mönstret har färre än två.</translation>
     </message>
+    <message>
+        <source>How far apart the colours of neighbouring segments are (CIEDE2000), for normal vision and as seen with protanopia, deuteranopia and tritanopia. The last segment meets the first in the next repeat. Below 10 two colours are hard to tell apart.</source>
+        <translation>Hur långt isär färgerna i angränsande avsnitt ligger (CIEDE2000), för normalt färgseende och så som de ses vid protanopi, deuteranopi och tritanopi. Det sista avsnittet möter det första i nästa rapport. Under 10 är två färger svåra att skilja åt.</translation>
+    </message>
+    <message>
+        <source>For each pair too alike, the nearest chart colour every eye tells apart from its neighbour</source>
+        <translation>För varje par som är för likt: den närmaste färgen i färgkartan som varje öga skiljer från grannen</translation>
+    </message>
+    <message>
+        <source>Segments %1-%2: no chart colour stands 10 apart from colour %3 for every eye</source>
+        <translation>Avsnitt %1-%2: ingen färg i färgkartan ligger 10 från färg %3 för varje öga</translation>
+    </message>
+    <message>
+        <source>Segments %1-%2: colour %3 (%4) for segment %5 in place of colour %6, %7 from it</source>
+        <translation>Avsnitt %1-%2: färg %3 (%4) för avsnitt %5 i stället för färg %6, %7 från den</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>
@@ -1740,6 +1756,10 @@ Listan kunde inte sparas som </translation>
         <source>%1 pieces from %2 of fabric</source>
         <translation>%1 bitar ur %2 tyg</translation>
     </message>
+    <message>
+        <source>Divider of the diagrams and the list</source>
+        <translation>Avdelare mellan diagrammen och listan</translation>
+    </message>
 </context>
 <context>
     <name>DesignText</name>
@@ -3013,6 +3033,53 @@ Vill du ersätta den?</translation>
     <message>
         <source>restore unsaved design</source>
         <translation>återställ osparat mönster</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopi</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopi</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopi</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Normalt färgseende</translation>
+    </message>
+    <message>
+        <source>Seen as protanopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Sett vid protanopi: Ctrl+Alt+0 för normalt färgseende</translation>
+    </message>
+    <message>
+        <source>Seen as deuteranopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Sett vid deuteranopi: Ctrl+Alt+0 för normalt färgseende</translation>
+    </message>
+    <message>
+        <source>Seen as tritanopia: Ctrl+Alt+0 for normal vision</source>
+        <translation>Sett vid tritanopi: Ctrl+Alt+0 för normalt färgseende</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as protanopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Sidan visar simulerade färger, så som de ses vid protanopi (Ctrl+Alt+0 för de sanna färgerna).</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as deuteranopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Sidan visar simulerade färger, så som de ses vid deuteranopi (Ctrl+Alt+0 för de sanna färgerna).</translation>
+    </message>
+    <message>
+        <source>The page shows simulated colours, as tritanopia sees them (Ctrl+Alt+0 for the true colours).</source>
+        <translation>Sidan visar simulerade färger, så som de ses vid tritanopi (Ctrl+Alt+0 för de sanna färgerna).</translation>
+    </message>
+    <message>
+        <source>Simulated vision</source>
+        <translation>Simulerat färgseende</translation>
     </message>
 </context>
 <context>

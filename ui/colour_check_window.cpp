@@ -43,10 +43,11 @@ class ColourCheckWindow : public QWidget {
             "ColourCheck", "How far apart the colours of neighbouring segments are (CIEDE2000)"));
 
         auto* intro = wrappingLabel(
-            QStringLiteral("How far apart the colours of neighbouring segments are (CIEDE2000), "
-                           "for normal vision and as seen with protanopia, deuteranopia and "
-                           "tritanopia. The last segment meets the first in the next repeat. "
-                           "Below 10 two colours are hard to tell apart."),
+            QCoreApplication::translate(
+                "ColourCheck",
+                "How far apart the colours of neighbouring segments are (CIEDE2000), for normal "
+                "vision and as seen with protanopia, deuteranopia and tritanopia. The last segment "
+                "meets the first in the next repeat. Below 10 two colours are hard to tell apart."),
             this);
         intro->setObjectName("intro");
         intro->setAccessibleDescription(
@@ -71,8 +72,9 @@ class ColourCheckWindow : public QWidget {
         suggestions_->setAccessibleName(
             QCoreApplication::translate("ColourCheck", "Colours to cut instead"));
         suggestions_->setAccessibleDescription(
-            QStringLiteral("For each pair too alike, the nearest chart colour every eye tells "
-                           "apart from its neighbour"));
+            QCoreApplication::translate("ColourCheck", "For each pair too alike, the nearest chart "
+                                                       "colour every eye tells apart from its "
+                                                       "neighbour"));
         for (QListWidget* list : {segments_, suggestions_}) {
             list->setIconSize(QSize(list->fontMetrics().height(), list->fontMetrics().height()));
             // Each entry wraps within the list's width: nothing is cut at its right edge.

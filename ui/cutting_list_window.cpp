@@ -155,7 +155,8 @@ CuttingListWindow::CuttingListWindow(Form1& form)
     // For a screen reader: the diagrams are a picture, the splitter's handle a divider.
     presentAs(*sheetArea, QAccessible::Graphic);
     presentAs(*split->handle(1), QAccessible::Separator);
-    split->handle(1)->setAccessibleName(QStringLiteral("Divider of the diagrams and the list"));
+    split->handle(1)->setAccessibleName(
+        QCoreApplication::translate("CuttingList", "Divider of the diagrams and the list"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(message);

@@ -6,6 +6,7 @@
 
 #include "ui/form1.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <algorithm>
@@ -70,7 +71,7 @@ QLabel* makeLine(Form1& f) {
     line->setContentsMargins(kMargin, 2, kMargin, 2);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Read as the message line is: its text is its name.
-    line->setAccessibleDescription(QStringLiteral("Message"));
+    line->setAccessibleDescription(QCoreApplication::translate("Accessibility", "Message"));
     new LinePlacer(*f.clientWidget(), *line, layout);
     return line;
 }

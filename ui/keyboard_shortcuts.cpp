@@ -179,7 +179,7 @@ void installAccessibilityCommands(Form1& f) {
     group->setExclusive(true);
     const Qt::Key keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3};
     for (Vision v : kAllVisions) {
-        QAction* choice = choices->addAction(QString::fromUtf8(visionTitle(v)));
+        QAction* choice = choices->addAction(QString::fromStdString(visionTitleText(v)));
         choice->setObjectName(QStringLiteral("viewAs_") + visionKey(v));
         choice->setCheckable(true);
         choice->setChecked(v == f.window().seenAs);

@@ -5,6 +5,7 @@
 #include "ui/form1.h"
 #include "window/vision.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -75,7 +76,7 @@ QLabel* makeLine(Form1& f) {
     }
     line->setPalette(p);
     line->setContentsMargins(6, 0, 6, 0);
-    line->setAccessibleName(QStringLiteral("Simulated vision"));
+    line->setAccessibleName(QCoreApplication::translate("Vision", "Simulated vision"));
     f.menuBar()->setCornerWidget(line, Qt::TopRightCorner);
     return line;
 }

@@ -45,20 +45,23 @@ ColourCheckContent colourCheckContent(const State& s) {
         const int replaced = static_cast<int>(p.secondColour);
         const std::optional<ColourSuggestion> offer =
             nearestDistinctColour(s.palette, kept, replaced, kColourWarning);
-        const std::string pair =
-            "Segments " + std::to_string(p.first) + "-" + std::to_string(p.second) + ": ";
+        const std::string first = std::to_string(p.first);
+        const std::string second = std::to_string(p.second);
         if (!offer) {
-            content.suggestions.push_back({pair + "no chart colour stands 10 apart from colour " +
-                                               std::to_string(kept) + " for every eye",
-                                           std::nullopt});
+            content.suggestions.push_back(
+                {withArgs(translate("ColourCheck", "Segments %1-%2: no chart colour stands 10 "
+                                                   "apart from colour %3 for every eye"),
+                          {first, second, std::to_string(kept)}),
+                 std::nullopt});
             continue;
         }
-        content.suggestions.push_back({pair + "colour " + std::to_string(offer->colour) + " (" +
-                                           colourName(s.palette, offer->colour) + ") for segment " +
-                                           std::to_string(p.second) + " in place of colour " +
-                                           std::to_string(replaced) + ", " +
-                                           oneDecimal(offer->nearness) + " from it",
-                                       s.palette.colour(offer->colour)});
+        content.suggestions.push_back(
+            {withArgs(translate("ColourCheck", "Segments %1-%2: colour %3 (%4) for segment %5 in "
+                                               "place of colour %6, %7 from it"),
+                      {first, second, std::to_string(offer->colour),
+                       colourName(s.palette, offer->colour), second, std::to_string(replaced),
+                       localeDecimals(oneDecimal(offer->nearness))}),
+             s.palette.colour(offer->colour)});
     }
     if (content.suggestions.empty())
         content.suggestions.push_back(

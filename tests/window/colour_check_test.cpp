@@ -4,7 +4,11 @@
 
 #include "model/colour_check.h"
 #include "model/colour_suggestion.h"
+#include "model/colour_vision.h"
+#include "model/translation.h"
 #include "window/colour_check.h"
+
+#include <regex>
 
 namespace weftora::test {
 namespace {
@@ -86,6 +90,35 @@ TEST_F(ColourCheck, ListsEachSegmentOnce) {
     EXPECT_EQ(colourCheckContent(s()).segments.size(), 2u);
     s().design.SegmentCount = kMaxSegments + 5;
     EXPECT_EQ(colourCheckContent(s()).segments.size(), static_cast<std::size_t>(kMaxSegments));
+}
+
+// In another language every suggestion, vision name and "Seen as" line is the translator's whole
+// sentence, with the figure in the locale's form; the "Seen as" line keeps a colon for its short
+// form.
+TEST_F(ColourCheck, SuggestionsAndVisionWordsAreTranslatedWhole) {
+    setTranslateFunction(
+        [](const char*, const char* text) { return std::string("<") + text + ">"; });
+    setDecimalSeparator(",");
+    const ColourCheckContent c = colourCheckContent(s());
+    std::vector<std::string> said = texts(c.suggestions);
+    for (Vision v : kAllVisions) {
+        said.push_back(visionTitleText(v));
+        if (v != Vision::Normal) {
+            said.push_back(seenAsLine(v));
+            said.push_back(simulatedColoursNote(v));
+        }
+    }
+    setTranslateFunction(nullptr);
+    setDecimalSeparator(".");
+    ASSERT_FALSE(c.suggestions.empty());
+    for (const std::string& text : said) {
+        EXPECT_EQ(text.front(), '<') << text;
+        EXPECT_EQ(text.back(), '>') << text;
+    }
+    // The nearness figure: one decimal, with the locale's separator.
+    EXPECT_TRUE(std::regex_search(c.suggestions[0].text, std::regex(R"(, [0-9]+,[0-9] from it>$)")))
+        << c.suggestions[0].text;
+    EXPECT_EQ(seenAsLine(Vision::Deutan), "Seen as deuteranopia: Ctrl+Alt+0 for normal vision");
 }
 
 } // namespace
