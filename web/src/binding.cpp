@@ -7,7 +7,6 @@
 // of the page's, whose storage is the browser's (web/src/storage.h).
 #include "io/design_file.h"
 #include "model/calculations.h"
-#include "model/colour_check.h"
 #include "model/cutting_list.h"
 #include "model/defaults.h"
 #include "model/drift.h"
@@ -18,7 +17,6 @@
 #include "render/fabric_plan.h"
 #include "render/guide_band.h"
 #include "render/palette_chart.h"
-#include "render/pick_card.h"
 #include "render/rug_image.h"
 #include "render/rug_views.h"
 #include "render/summary.h"
@@ -519,25 +517,6 @@ class WebWindow : private WindowObserver {
                driftSideText(percent, 1, f.plus, units);
     }
 
-    std::string colourCheck() const {
-        std::string out;
-        for (const std::string& line :
-             colourCheckLines(checkColours(state_.design, state_.palette)))
-            out += line + "\n";
-        return out;
-    }
-
-    double picks() const { return static_cast<double>(rugPicks(state_.design)); }
-
-    std::string pickCardText(double pick, bool centimetres) const {
-        std::string out;
-        for (const std::string& line :
-             pickCardLines(pickCard(state_, static_cast<std::int64_t>(pick)),
-                           centimetres ? Units::Centimetres : Units::Inches))
-            out += line + "\n";
-        return out;
-    }
-
     // One of the drift preview's three rugs (0: the strip `percent` short, 1: as designed, 2:
     // long), drawn by the window's own DrawRug on a surface of the rug's size.
     std::unique_ptr<BrowserSurface> driftRug(int which, double percent) {
@@ -549,18 +528,6 @@ class WebWindow : private WindowObserver {
         const double factor = 1 + (which - 1) * percent / 100;
         State drifted = driftedState(state_, factor);
         DrawRugAt(drifted, *s, 0, 0, marks);
-        return s;
-    }
-
-    // The weaving guide's rug: the design drawn at its pixel bounds, one device pixel to the
-    // pixel, as the desktop's guide cuts its band from.
-    std::unique_ptr<BrowserSurface> guideRug() {
-        const RugBounds b = RugPixelBounds(state_);
-        auto s = std::make_unique<BrowserSurface>(std::max(1, static_cast<int>(b.width)),
-                                                  std::max(1, static_cast<int>(b.height)), 1.0,
-                                                  kViewBackground);
-        s->clear();
-        DrawRugAt(state_, *s, 0, 0);
         return s;
     }
 
@@ -800,13 +767,9 @@ EMSCRIPTEN_BINDINGS(weftora) {
         .function("restore", &WebWindow::restore)
         .function("cuttingList", &WebWindow::cuttingList)
         .function("drift", &WebWindow::drift)
-        .function("colourCheck", &WebWindow::colourCheck)
-        .function("picks", &WebWindow::picks)
-        .function("pickCardText", &WebWindow::pickCardText)
         .function("viewSurface", &WebWindow::viewSurface)
         .function("viewSvg", &WebWindow::viewSvg)
         .function("driftRug", &WebWindow::driftRug)
-        .function("guideRug", &WebWindow::guideRug)
         .function("guideBand", &WebWindow::guideBand)
         .function("cuttingDiagram", &WebWindow::cuttingDiagram);
 }
