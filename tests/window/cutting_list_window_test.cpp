@@ -22,13 +22,9 @@ namespace fs = std::filesystem;
 class CuttingListTest : public WindowTest {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-cutting-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder = pattern;
         platform.setCurrentFolder(folder);
         WindowTest::SetUp();
     }
-    void TearDown() override { fs::remove_all(folder); }
     std::string path(const std::string& name) const { return folder + "/" + name; }
     std::string bytesOf(const std::string& name) const {
         std::ifstream in(path(name), std::ios::binary);
@@ -37,7 +33,8 @@ class CuttingListTest : public WindowTest {
         return out.str();
     }
 
-    std::string folder;
+    ScratchFolder scratch{"cutting"};
+    const std::string folder = scratch.path();
 };
 
 TEST_F(CuttingListTest, ShowsTheListOfTheDesignOnShowAndFollowsTheFields) {

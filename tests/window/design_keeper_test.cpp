@@ -29,16 +29,10 @@ namespace fs = std::filesystem;
 class WindowKeeper : public WindowTest {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-keeper-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder = pattern;
         platform.setStateFolder(folder + "/state");
         WindowTest::SetUp();
     }
-    void TearDown() override {
-        keeper.reset();
-        fs::remove_all(folder);
-    }
+    void TearDown() override { keeper.reset(); }
     DesignKeeper& start() {
         keeper = std::make_unique<DesignKeeper>(w());
         keeper->start();
@@ -52,7 +46,8 @@ class WindowKeeper : public WindowTest {
         return n;
     }
 
-    std::string folder;
+    ScratchFolder scratch{"keeper"};
+    const std::string folder = scratch.path();
     std::unique_ptr<DesignKeeper> keeper;
 };
 

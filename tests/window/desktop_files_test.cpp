@@ -21,30 +21,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 class DesktopFiles : public WindowTest {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-desktop-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
         platform.setCurrentFolder(root);
         WindowTest::SetUp();
         s().file.StartFolder = root + "/";
     }
-    void TearDown() override { fs::remove_all(root); }
     std::string path(const std::string& name) const { return root + "/" + name; }
     void putFixture(const std::string& fixture, const std::string& name) {
         fs::copy_file(std::string(WEFTORA_FIXTURES) + "/" + fixture, path(name));
     }
 
-    std::string root;
+    ScratchFolder scratch{"desktop"};
+    const std::string root = scratch.path();
 };
 
 TEST_F(DesktopFiles, OpenReadsWithTheSameReaderAsGetFile) {

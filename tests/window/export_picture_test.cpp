@@ -15,22 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 class WritePicture : public WindowTest {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-export-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
-        WindowTest::SetUp();
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { WindowTest::SetUp(); }
 
     // Makes "png <kind>" or writes "drawing <kind>", unless told to fail.
     PictureMaker maker(bool fails = false) {
@@ -51,7 +38,8 @@ class WritePicture : public WindowTest {
         return m;
     }
 
-    std::string root;
+    ScratchFolder scratch{"export"};
+    const std::string root = scratch.path();
     std::vector<PictureKind> made;
 };
 

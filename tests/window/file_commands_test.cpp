@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // As the input box shows a path: a byte that is not UTF-8 (here only \xE9) as U+FFFD.
 std::string shown(const std::string& bytes) {
     std::string out;
@@ -35,13 +28,9 @@ std::string shown(const std::string& bytes) {
 class WindowFiles : public WindowTest {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-files-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
         platform.setCurrentFolder(root);
         WindowTest::SetUp();
     }
-    void TearDown() override { fs::remove_all(root); }
     void pick(const std::string& name) {
         s().file.DesignPath = root + "/" + name;
         s().file.FileChosen = true;
@@ -49,7 +38,8 @@ class WindowFiles : public WindowTest {
         w().show(Control::DisplayFileButton);
     }
 
-    std::string root;
+    ScratchFolder scratch{"files"};
+    const std::string root = scratch.path();
 };
 
 TEST_F(WindowFiles, DisplayTakesASoundFileAndWithdrawsABadOne) {

@@ -20,9 +20,6 @@ bool byBytes(const std::string& a, const std::string& b) {
 class WindowFilePicker : public WindowTest {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-picker-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
         for (const char* name : {"b.dmd", "A.DMD", "notes.txt", "c.dmd.bak"})
             std::ofstream(root + "/" + name) << "x";
         fs::create_directories(root + "/sub.dmd"); // a folder is no file, whatever its name
@@ -30,9 +27,9 @@ class WindowFilePicker : public WindowTest {
         platform.setCurrentFolder(root);
         WindowTest::SetUp();
     }
-    void TearDown() override { fs::remove_all(root); }
 
-    std::string root;
+    ScratchFolder scratch{"picker"};
+    const std::string root = scratch.path();
 };
 
 TEST_F(WindowFilePicker, ListsTheWayDownTheFoldersInsideAndOnlyTheDesigns) {

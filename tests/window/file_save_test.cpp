@@ -46,13 +46,9 @@ std::string asIs(const std::string& bytes) {
 class FileSave : public WindowTest {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-save-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder = pattern;
         platform.setCurrentFolder(folder);
         reopen();
     }
-    void TearDown() override { fs::remove_all(folder); }
     // A window as the program starts it in the folder.
     void reopen() {
         WindowTest::SetUp();
@@ -77,7 +73,8 @@ class FileSave : public WindowTest {
         return names;
     }
 
-    std::string folder;
+    ScratchFolder scratch{"save"};
+    const std::string folder = scratch.path();
 };
 
 TEST_F(FileSave, PromptTextsCountTheirBlanks) {

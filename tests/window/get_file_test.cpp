@@ -27,13 +27,9 @@ bool byBytes(const std::string& a, const std::string& b) {
 class GetFile : public WindowTest {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-getfile-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
         platform.setCurrentFolder(root);
         WindowTest::SetUp();
     }
-    void TearDown() override { fs::remove_all(root); }
 
     std::string path(const std::string& name) const { return root + "/" + name; }
     void putFixture(const std::string& fixture, const std::string& as) {
@@ -49,7 +45,8 @@ class GetFile : public WindowTest {
         return displayPickedFile(w());
     }
 
-    std::string root;
+    ScratchFolder scratch{"getfile"};
+    const std::string root = scratch.path();
 };
 
 TEST_F(GetFile, ThePickerOpensOverTheRugView) {

@@ -25,13 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 std::string shownAsIs(const std::string& bytes) {
     return bytes;
 }
@@ -71,13 +64,7 @@ struct Program {
 
 class Recovery : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-recovery-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        root = pattern;
-        state = root + "/state/weftora";
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { state = root + "/state/weftora"; }
 
     std::unique_ptr<Program> start() { return std::make_unique<Program>(root, state); }
     // The kept design files in the state folder, of running and ended programs alike.
@@ -105,7 +92,8 @@ class Recovery : public ::testing::Test {
         ASSERT_EQ(::utime(file.c_str(), &times), 0);
     }
 
-    std::string root;
+    ScratchFolder scratch{"recovery"};
+    const std::string root = scratch.path();
     std::string state;
 };
 

@@ -32,18 +32,13 @@ std::string swedish(const char* context, const char* text) {
 class TranslatedStepNames : public WindowTest {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-steps-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder = pattern;
         platform.setStateFolder(folder + "/state");
         WindowTest::SetUp();
         setTranslateFunction(&swedish);
     }
-    void TearDown() override {
-        setTranslateFunction(nullptr);
-        fs::remove_all(folder);
-    }
-    std::string folder;
+    void TearDown() override { setTranslateFunction(nullptr); }
+    ScratchFolder scratch{"steps"};
+    const std::string folder = scratch.path();
 };
 
 TEST_F(TranslatedStepNames, TheWindowsCommandsAndAnOpeningAreNamedInTheLanguage) {

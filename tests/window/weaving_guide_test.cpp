@@ -22,16 +22,12 @@ namespace fs = std::filesystem;
 class Guide : public WindowTest {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "weftora-guide-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder = pattern;
         platform.setStateFolder(folder);
         WindowTest::SetUp();
     }
     void TearDown() override {
         guide.reset();
         keeper.reset();
-        fs::remove_all(folder);
     }
     GuideWindow& open(Units units = Units::Inches) {
         guide = std::make_unique<GuideWindow>(w(), units);
@@ -52,7 +48,8 @@ class Guide : public WindowTest {
         return factor * (before + pickCard(s(), pick).changes[1].at) - before;
     }
 
-    std::string folder;
+    ScratchFolder scratch{"guide"};
+    const std::string folder = scratch.path();
     std::unique_ptr<DesignKeeper> keeper;
     std::unique_ptr<GuideWindow> guide;
     std::vector<GuideWindow::Part> told;

@@ -6,10 +6,47 @@
 #include "window/main_window.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace weftora::test {
+
+// A file's whole bytes; empty when it cannot be read.
+inline std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A folder of one test's own in the temporary folder, gone with the test.
+class ScratchFolder {
+  public:
+    explicit ScratchFolder(const std::string& name) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("weftora-" + name + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("no scratch folder " + pattern);
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 // Notes what a view would hear, and the message line as each input box opens.
 class WindowTest : public ::testing::Test, public WindowObserver {
