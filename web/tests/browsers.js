@@ -5,9 +5,13 @@ import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 import { fileURLToPath } from "node:url";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 export const webRoot = fileURLToPath(new URL("..", import.meta.url));
+
+// The browsers the tests run in: WEFTORA_BROWSERS="chromium" runs in one.
+export const browsers = (process.env.WEFTORA_BROWSERS || "chromium,firefox").split(",");
 
 const kTypes = {
   ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
@@ -86,4 +90,45 @@ export function run(command, args) {
     p.stderr.on("data", (d) => (err += d));
     p.on("close", (code) => (code === 0 ? resolve(out) : reject(new Error(`${command} ${args.join(" ")}: ${code} ${err}`))));
   });
+}
+
+// For the tests of one browser's describe: the server and the browser, started before its first
+// test and closed after its last (as `session.server` and `session.browser`).
+export function browserSession(name) {
+  const session = {};
+  before(async () => {
+    session.server = await serve();
+    session.browser = await launch(name);
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.server?.close();
+  });
+  return session;
+}
+
+// The pixels of the rug's bounds on the page's canvas against the same pixels of a PNG (base64):
+// the count that differ and the first of them.
+export function rugDifferences(page, png) {
+  return page.evaluate(async (png) => {
+    const b = window.weftora.win.rugBounds();
+    const img = new Image();
+    img.src = "data:image/png;base64," + png;
+    await img.decode();
+    const c = Object.assign(document.createElement("canvas"), { width: img.width, height: img.height });
+    const x = c.getContext("2d");
+    x.drawImage(img, 0, 0);
+    const left = Math.floor(b.left), top = Math.floor(b.top);
+    const w = Math.ceil(b.left + b.width) - left, h = Math.ceil(b.top + b.height) - top;
+    const want = x.getImageData(left, top, w, h).data;
+    const have = document.getElementById("canvas").getContext("2d").getImageData(left, top, w, h).data;
+    let count = 0, first = null;
+    for (let i = 0; i < want.length; i += 4) {
+      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
+        if (!first) first = { x: left + ((i / 4) % w), y: top + Math.floor(i / 4 / w), want: [...want.slice(i, i + 3)], have: [...have.slice(i, i + 3)] };
+        ++count;
+      }
+    }
+    return { count, first, pixels: w * h };
+  }, png);
 }

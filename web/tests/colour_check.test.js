@@ -5,12 +5,11 @@ import assert from "node:assert/strict";
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, openPage, run, serve, webRoot } from "./browsers.js";
+import { browserSession, browsers, openPage, rugDifferences, run, webRoot } from "./browsers.js";
 
 const repo = join(webRoot, "..");
 const fixtures = join(repo, "tests/fixtures");
 const weftora = process.env.WEFTORA_BINARY || join(repo, "build/default/app/weftora");
-const browsers = (process.env.WEFTORA_BROWSERS || "chromium,firefox").split(",");
 
 let scratch;
 before(async () => {
@@ -31,31 +30,6 @@ async function exported(design, vision) {
   return exports.get(key);
 }
 
-// The rug's pixels on the page's canvas that differ from the same pixels of the PNG.
-function rugDifferences(page, png) {
-  return page.evaluate(async (png) => {
-    const b = window.weftora.win.rugBounds();
-    const img = new Image();
-    img.src = "data:image/png;base64," + png;
-    await img.decode();
-    const c = Object.assign(document.createElement("canvas"), { width: img.width, height: img.height });
-    const x = c.getContext("2d");
-    x.drawImage(img, 0, 0);
-    const left = Math.floor(b.left), top = Math.floor(b.top);
-    const w = Math.ceil(b.left + b.width) - left, h = Math.ceil(b.top + b.height) - top;
-    const want = x.getImageData(left, top, w, h).data;
-    const have = document.getElementById("canvas").getContext("2d").getImageData(left, top, w, h).data;
-    let count = 0, first = null;
-    for (let i = 0; i < want.length; i += 4) {
-      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
-        if (!first) first = { x: left + ((i / 4) % w), y: top + Math.floor(i / 4 / w), want: [...want.slice(i, i + 3)], have: [...have.slice(i, i + 3)] };
-        ++count;
-      }
-    }
-    return { count, first, pixels: w * h };
-  }, png);
-}
-
 async function readDesign(page, design) {
   const bytes = [...(await readFile(join(fixtures, design)))];
   const r = await page.evaluate((name, bytes) => window.weftora.readBytes(name, Uint8Array.from(bytes)).ok, design, bytes);
@@ -66,18 +40,10 @@ const visions = [["normal", "0"], ["protan", "1"], ["deutan", "2"], ["tritan", "
 
 for (const name of browsers) {
   describe(`colour check in ${name}`, () => {
-    let browser, server;
-    before(async () => {
-      server = await serve();
-      browser = await launch(name);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.close();
-    });
+    const session = browserSession(name);
 
     test("F7 shows the desktop's figures, the segments' colours and what to cut instead, and follows the design", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       await page.keyboard.press("F7");
       await page.waitForSelector("dialog#colourCheck[open]");
       const shown = () => page.evaluate(() => ({
@@ -108,7 +74,7 @@ for (const name of browsers) {
     });
 
     test("View as draws the rug as `weftora export --vision` does, says so, and Ctrl+Alt+0 brings the true colours back", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       const normal = await exported("startup.dmd", "normal");
       for (const [vision, key] of [...visions.slice(1), visions[0]]) {
         await page.keyboard.down("Control");
@@ -132,7 +98,7 @@ for (const name of browsers) {
     });
 
     test("the colour check shows the rug as each eye sees it, pixel for pixel as `weftora export --vision`", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       await page.keyboard.press("F7");
       await page.waitForSelector("#visionRugs canvas");
       for (const [v, [vision]] of visions.entries()) {
@@ -160,7 +126,7 @@ for (const name of browsers) {
     });
 
     test("the context menu offers the colour check and the four visions, the one on show checked", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       const menu = async () => {
         await page.mouse.click(900, 700, { button: "right" });
         return page.$$eval("#contextMenu button", (bs) => bs.map((b) => [b.textContent, b.getAttribute("aria-checked")]));

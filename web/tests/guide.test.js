@@ -4,12 +4,11 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
-import { launch, openPage, run, serve, webRoot } from "./browsers.js";
+import { browserSession, browsers, openPage, run, webRoot } from "./browsers.js";
 
 const repo = join(webRoot, "..");
 const fixtures = join(repo, "tests/fixtures");
 const weftora = process.env.WEFTORA_BINARY || join(repo, "build/default/app/weftora");
-const browsers = (process.env.WEFTORA_BROWSERS || "chromium,firefox").split(",");
 
 // The desktop's card for a pick as the guide shows it: without its heading line, the changes
 // numbered as the Change box counts them.
@@ -63,18 +62,10 @@ async function openIn(browser, url, language) {
 
 for (const name of browsers) {
   describe(`weaving guide in ${name}`, () => {
-    let browser, server;
-    before(async () => {
-      server = await serve();
-      browser = await launch(name);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.close();
-    });
+    const session = browserSession(name);
 
     test("a measurement is refused with the guide's messages, taken, and kept with the pick after a reload", async () => {
-      const page = await openIn(browser, server.url, "en-US");
+      const page = await openIn(session.browser, session.server.url, "en-US");
       await openGuide(page);
       let g = await guide(page);
       assert.equal(g.units, "in");
@@ -129,7 +120,7 @@ for (const name of browsers) {
     });
 
     test("Go to pick takes a whole pick of the rug and refuses the rest; Remove forgets the measurement chosen", async () => {
-      const page = await openIn(browser, server.url, "en-US");
+      const page = await openIn(session.browser, session.server.url, "en-US");
       await openGuide(page);
       const goTo = async (typed) => {
         await page.$eval("#guideGoTo", (e) => (e.value = ""));
@@ -173,7 +164,7 @@ for (const name of browsers) {
     });
 
     test("the correction per repeat is adopted through the ratio prompt, once, and Ctrl+Z takes it back", async () => {
-      const page = await openIn(browser, server.url, "en-US");
+      const page = await openIn(session.browser, session.server.url, "en-US");
       const bytes = () => page.evaluate(() => [...window.weftora.designBytes()]);
       const before = await bytes();
       await openGuide(page);
@@ -201,7 +192,7 @@ for (const name of browsers) {
     });
 
     test("in a metric locale the guide starts in centimetres and takes the locale's comma", async () => {
-      const page = await openIn(browser, server.url, "sv-SE");
+      const page = await openIn(session.browser, session.server.url, "sv-SE");
       await openGuide(page);
       let g = await guide(page);
       assert.equal(g.units, "cm");

@@ -7,12 +7,11 @@ import { existsSync } from "node:fs";
 import { mkdtemp, readFile, readdir, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, openPage, run, serve, webRoot } from "./browsers.js";
+import { browserSession, browsers, openPage, rugDifferences, run, webRoot } from "./browsers.js";
 
 const repo = join(webRoot, "..");
 const fixtures = join(repo, "tests/fixtures");
 const weftora = process.env.WEFTORA_BINARY || join(repo, "build/default/app/weftora");
-const browsers = (process.env.WEFTORA_BROWSERS || "chromium,firefox").split(",");
 const kRugDesigns = ["three_colour_diamond.dmd", "one_segment.dmd", "worst_design.dmd",
   "zigzag_no_reversals.dmd", "typed_values.dmd"];
 
@@ -28,34 +27,6 @@ async function exported(design, width, height) {
   const out = join(scratch, `${design.replace(/\W/g, "_")}-${width}x${height}.png`);
   if (!existsSync(out)) await run(weftora, ["export", join(fixtures, design), out, "--screen", `${width}x${height}`]);
   return (await readFile(out)).toString("base64");
-}
-
-// The pixels of the rug's bounds on the page's canvas against the same pixels of a PNG: the
-// count that differ and the first of them.
-function rugDifferences(page, png) {
-  return page.evaluate(async (png) => {
-    const b = window.weftora.win.rugBounds();
-    const img = new Image();
-    img.src = "data:image/png;base64," + png;
-    await img.decode();
-    const c = document.createElement("canvas");
-    c.width = img.width;
-    c.height = img.height;
-    const x = c.getContext("2d");
-    x.drawImage(img, 0, 0);
-    const left = Math.floor(b.left), top = Math.floor(b.top);
-    const w = Math.ceil(b.left + b.width) - left, h = Math.ceil(b.top + b.height) - top;
-    const want = x.getImageData(left, top, w, h).data;
-    const have = document.getElementById("canvas").getContext("2d").getImageData(left, top, w, h).data;
-    let count = 0, first = null;
-    for (let i = 0; i < want.length; i += 4) {
-      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
-        if (!first) first = { x: left + ((i / 4) % w), y: top + Math.floor(i / 4 / w), want: [...want.slice(i, i + 3)], have: [...have.slice(i, i + 3)] };
-        ++count;
-      }
-    }
-    return { count, first, pixels: w * h };
-  }, png);
 }
 
 async function readIn(page, design) {
@@ -81,19 +52,11 @@ async function answer(page, text) {
 
 for (const name of browsers) {
   describe(name, () => {
-    let server, browser;
-    before(async () => {
-      server = await serve();
-      browser = await launch(name);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.close();
-    });
+    const session = browserSession(name);
 
     test("the rug of the start-up design and of five designs read in equals the desktop's", async () => {
       for (const [width, height] of [[1024, 768], [1280, 800]]) {
-        const page = await openPage(browser, server.url, width, height);
+        const page = await openPage(session.browser, session.server.url, width, height);
         const start = await rugDifferences(page, await exported("startup.dmd", width, height));
         assert.ok(start.pixels > 10000, "the rug is drawn");
         assert.equal(start.count, 0, `start-up ${width}x${height}: ${JSON.stringify(start.first)}`);
@@ -108,7 +71,7 @@ for (const name of browsers) {
     });
 
     test("a refused prompt answer beeps, shows its message and asks again; an accepted one redraws", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       await page.click("#Command1");
       await answer(page, "4x");
       let s = await state(page);
@@ -129,7 +92,7 @@ for (const name of browsers) {
     });
 
     test("the window layer's prompts: a rug too big for the screen is refused, the ratio's Cancel redraws", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       const start = await page.evaluate(() => window.weftora.win.history().canUndo);
       await page.click("#Command3");
       await page.waitForSelector("#inputBox[open]");
@@ -159,7 +122,7 @@ for (const name of browsers) {
     });
 
     test("width 45 and new segment sizes save the bytes the desktop writes", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       await page.click("#Command1");
       await answer(page, "45");
       await page.click("#Command8");
@@ -233,7 +196,7 @@ for (const name of browsers) {
     });
 
     test("the colour editor shows the chart, refuses a number beyond it and a wrong count", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       const before = await page.evaluate(() => [...window.weftora.designBytes()]);
       const type = (text) => page.evaluate((t) => {
         const box = document.getElementById("ColorText");
@@ -262,7 +225,7 @@ for (const name of browsers) {
     });
 
     test("a file read in shows its design; a faulty one its message and keeps the design", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       const before = await page.evaluate(() => [...window.weftora.designBytes()]);
       const bad = await readIn(page, "not_a_number.dmd");
       assert.equal(bad.ok, false);
@@ -276,26 +239,26 @@ for (const name of browsers) {
     });
 
     test("a second visit works with the network off", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         // Kept once the worker has installed: the page, the script and the core.
         for (let i = 0; i < 100 && !(await caches.match("app/core/weftora.wasm")); ++i)
           await new Promise((r) => setTimeout(r, 50));
       });
-      server.offline();
+      session.server.offline();
       try {
         await page.reload({ waitUntil: "load" });
         await page.waitForFunction(() => window.weftora !== undefined, { timeout: 20000 });
         assert.equal((await rugDifferences(page, await exported("startup.dmd", 1024, 768))).count, 0);
       } finally {
-        server.online();
+        session.server.online();
       }
       await page.close();
     });
 
     test("undo takes a change back; after a reload the unsaved design is offered back", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       await page.click("#menu8");
       const zigzag = await page.evaluate(() => [...window.weftora.designBytes()]);
       await page.keyboard.down("Control");
@@ -321,7 +284,7 @@ for (const name of browsers) {
     });
 
     test("the weaving guide's band: the current pick framed, the woven ones greyed, and it follows the pick", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       await page.keyboard.press("F5");
       await page.waitForSelector("#guideBand");
       const look = () => page.evaluate(() => {
@@ -350,7 +313,7 @@ for (const name of browsers) {
     });
 
     test("the Fabric plan replaces the rug and hides the parameter buttons", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       await page.click("#menu9");
       const s = await state(page);
       assert.equal(s.fabricShown, true);

@@ -6,12 +6,11 @@ import assert from "node:assert/strict";
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, openPage, run, serve, webRoot } from "./browsers.js";
+import { browserSession, browsers, openPage, run, webRoot } from "./browsers.js";
 
 const repo = join(webRoot, "..");
 const fixtures = join(repo, "tests/fixtures");
 const weftora = process.env.WEFTORA_BINARY || join(repo, "build/default/app/weftora");
-const browsers = (process.env.WEFTORA_BROWSERS || "chromium,firefox").split(",");
 
 let scratch;
 before(async () => {
@@ -68,18 +67,10 @@ function pngDifferences(page, scale, png) {
 
 for (const name of browsers) {
   describe(name, () => {
-    let server, browser;
-    before(async () => {
-      server = await serve();
-      browser = await launch(name);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.close();
-    });
+    const session = browserSession(name);
 
     test("Export's PNG at 1x and 2x has the desktop's size and the desktop's rug, pixel for pixel", async () => {
-      const page = await openPage(browser, server.url, 1024, 768);
+      const page = await openPage(session.browser, session.server.url, 1024, 768);
       for (const design of ["three_colour_diamond.dmd", "worst_design.dmd"]) {
         assert.equal((await readIn(page, design)).ok, true, design);
         for (const scale of [1, 2]) {
@@ -95,7 +86,7 @@ for (const name of browsers) {
     });
 
     test("Export's SVG is the desktop's byte for byte but where text stands by the browser's font measures", async () => {
-      const page = await openPage(browser, server.url, 1024, 768);
+      const page = await openPage(session.browser, session.server.url, 1024, 768);
       const views = [["three_colour_diamond.dmd", "rug"], ["worst_design.dmd", "rug"], ["zigzag_no_reversals.dmd", "plan"]];
       for (const [design, view] of views) {
         assert.equal((await readIn(page, design)).ok, true, design);
@@ -137,14 +128,14 @@ for (const name of browsers) {
         [[], "A4", [595, 842]],
       ];
       for (const [languages, paper, points] of cases) {
-        const page = await browser.newPage();
+        const page = await session.browser.newPage();
         await page.setViewport({ width: 1024, height: 768 });
         await page.evaluateOnNewDocument((languages) => {
           Object.defineProperty(navigator, "languages", { get: () => languages });
           Object.defineProperty(navigator, "language", { get: () => languages[0] });
           window.print = () => { window.printed = (window.printed || 0) + 1; };
         }, languages);
-        await page.goto(server.url, { waitUntil: "load" });
+        await page.goto(session.server.url, { waitUntil: "load" });
         await page.waitForFunction(() => window.weftora !== undefined);
         await page.evaluate(() => window.weftora.print());
         const r = await page.evaluate(() => {

@@ -4,10 +4,9 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { join } from "node:path";
-import { launch, openPage, serve, webRoot } from "./browsers.js";
+import { browserSession, browsers, openPage, webRoot } from "./browsers.js";
 
 const fixtures = join(webRoot, "../tests/fixtures");
-const browsers = (process.env.WEFTORA_BROWSERS || "chromium,firefox").split(",");
 
 // The fixture with some of its values (by line number) replaced.
 async function design(name, values = {}) {
@@ -42,19 +41,11 @@ function afterReading(page, name, bytes) {
 
 for (const name of browsers) {
   describe(name, () => {
-    let server, browser;
-    before(async () => {
-      server = await serve();
-      browser = await launch(name);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.close();
-    });
+    const session = browserSession(name);
 
     for (const scale of [1, 2]) {
       test(`a redraw after each kind of change equals the drawing played whole (${scale}x)`, async () => {
-        const page = await openPage(browser, server.url, 1024, 768, scale);
+        const page = await openPage(session.browser, session.server.url, 1024, 768, scale);
         // Each step changes the last one's drawing in one way.
         const steps = [
           ["three_colour_diamond.dmd", await design("three_colour_diamond.dmd")],

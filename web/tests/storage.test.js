@@ -6,10 +6,9 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { join } from "node:path";
-import { launch, openPage, serve, webRoot } from "./browsers.js";
+import { browserSession, browsers, openPage, webRoot } from "./browsers.js";
 
 const fixtures = join(webRoot, "../tests/fixtures");
-const browsers = (process.env.WEFTORA_BROWSERS || "chromium,firefox").split(",");
 
 // A picker of the File System Access API that hands out files in the page's memory: the open
 // picker gives the one file, the save picker a new one by the suggested name (or throws the
@@ -53,18 +52,10 @@ const writes = (page, n) =>
 
 for (const name of browsers) {
   describe(name, () => {
-    let server, browser;
-    before(async () => {
-      server = await serve();
-      browser = await launch(name);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.close();
-    });
+    const session = browserSession(name);
 
     test("a file picked with Get file is written again by Save; a new name asks the save picker", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       const fixture = await readFile(join(fixtures, "relabelled.dmd"));
       await injectPicker(page, "relabelled.dmd", [...fixture]);
       await page.click("#menu12");
@@ -105,7 +96,7 @@ for (const name of browsers) {
     });
 
     test("the designs read and saved are recent designs after a reload, and open from there", async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(session.browser, session.server.url);
       await page.waitForFunction(() => window.weftora.storageSettled !== undefined);
       const fixture = await readFile(join(fixtures, "three_colour_diamond.dmd"));
       const read = await page.evaluate((bytes) => window.weftora.readBytes("three_colour_diamond.dmd", new Uint8Array(bytes)).ok, [...fixture]);
@@ -132,12 +123,12 @@ for (const name of browsers) {
     });
 
     test("a design kept by a page still open is not offered to another; once it is closed, it is", async () => {
-      const first = await openPage(browser, server.url);
+      const first = await openPage(session.browser, session.server.url);
       await first.waitForFunction(() => window.weftora.storageSettled !== undefined);
       await first.click("#menu7");
       const shwoosh = await first.evaluate(() => [...window.weftora.designBytes()]);
       await first.evaluate(() => window.weftora.storageSettled());
-      const second = await openPage(browser, server.url);
+      const second = await openPage(session.browser, session.server.url);
       await second.waitForFunction(() => window.weftora.storageSettled !== undefined);
       const offered = () => second.evaluate(() => window.weftora.win.history());
       // Whatever earlier tests left may be offered (and a restore offers the design it replaces
