@@ -1598,27 +1598,27 @@ Listen kunne ikke gemmes som </translation>
     </message>
     <message>
         <source>Cutting diagrams: SHWOOSH rug</source>
-        <translation>Klippeskitser: SHWOOSHtæppe</translation>
+        <translation>Klippeskitser: SHWOOSH-TÆPPE</translation>
     </message>
     <message>
         <source>Cutting diagrams: ZIGZAG rug</source>
-        <translation>Klippeskitser: ZIGZAGtæppe</translation>
+        <translation>Klippeskitser: ZIGZAGTÆPPE</translation>
     </message>
     <message>
         <source>Cutting diagrams: DIAMOND rug</source>
-        <translation>Klippeskitser: DIAMANTtæppe</translation>
+        <translation>Klippeskitser: DIAMANTTÆPPE</translation>
     </message>
     <message>
         <source>Cutting list: SHWOOSH rug</source>
-        <translation>Klippeliste: SHWOOSHtæppe</translation>
+        <translation>Klippeliste: SHWOOSH-TÆPPE</translation>
     </message>
     <message>
         <source>Cutting list: ZIGZAG rug</source>
-        <translation>Klippeliste: ZIGZAGtæppe</translation>
+        <translation>Klippeliste: ZIGZAGTÆPPE</translation>
     </message>
     <message>
         <source>Cutting list: DIAMOND rug</source>
-        <translation>Klippeliste: DIAMANTtæppe</translation>
+        <translation>Klippeliste: DIAMANTTÆPPE</translation>
     </message>
     <message>
         <source>, file %1</source>

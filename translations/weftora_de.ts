@@ -1602,27 +1602,27 @@ Die Liste konnte nicht gespeichert werden als </translation>
     </message>
     <message>
         <source>Cutting diagrams: SHWOOSH rug</source>
-        <translation>Zuschnittpläne: SHWOOSHteppich</translation>
+        <translation>Zuschnittpläne: SHWOOSH-TEPPICH</translation>
     </message>
     <message>
         <source>Cutting diagrams: ZIGZAG rug</source>
-        <translation>Zuschnittpläne: ZICKZACKteppich</translation>
+        <translation>Zuschnittpläne: ZICKZACKTEPPICH</translation>
     </message>
     <message>
         <source>Cutting diagrams: DIAMOND rug</source>
-        <translation>Zuschnittpläne: RAUTENteppich</translation>
+        <translation>Zuschnittpläne: RAUTENTEPPICH</translation>
     </message>
     <message>
         <source>Cutting list: SHWOOSH rug</source>
-        <translation>Zuschnittliste: SHWOOSHteppich</translation>
+        <translation>Zuschnittliste: SHWOOSH-TEPPICH</translation>
     </message>
     <message>
         <source>Cutting list: ZIGZAG rug</source>
-        <translation>Zuschnittliste: ZICKZACKteppich</translation>
+        <translation>Zuschnittliste: ZICKZACKTEPPICH</translation>
     </message>
     <message>
         <source>Cutting list: DIAMOND rug</source>
-        <translation>Zuschnittliste: RAUTENteppich</translation>
+        <translation>Zuschnittliste: RAUTENTEPPICH</translation>
     </message>
     <message>
         <source>, file %1</source>

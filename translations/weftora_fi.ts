@@ -1597,27 +1597,27 @@ Listaa ei voitu tallentaa nimellä </translation>
     </message>
     <message>
         <source>Cutting diagrams: SHWOOSH rug</source>
-        <translation>Leikkuukaaviot: SHWOOSHmatto</translation>
+        <translation>Leikkuukaaviot: SHWOOSH-MATTO</translation>
     </message>
     <message>
         <source>Cutting diagrams: ZIGZAG rug</source>
-        <translation>Leikkuukaaviot: SIKSAKmatto</translation>
+        <translation>Leikkuukaaviot: SIKSAKMATTO</translation>
     </message>
     <message>
         <source>Cutting diagrams: DIAMOND rug</source>
-        <translation>Leikkuukaaviot: TIMANTTImatto</translation>
+        <translation>Leikkuukaaviot: TIMANTTIMATTO</translation>
     </message>
     <message>
         <source>Cutting list: SHWOOSH rug</source>
-        <translation>Leikkuulista: SHWOOSHmatto</translation>
+        <translation>Leikkuulista: SHWOOSH-MATTO</translation>
     </message>
     <message>
         <source>Cutting list: ZIGZAG rug</source>
-        <translation>Leikkuulista: SIKSAKmatto</translation>
+        <translation>Leikkuulista: SIKSAKMATTO</translation>
     </message>
     <message>
         <source>Cutting list: DIAMOND rug</source>
-        <translation>Leikkuulista: TIMANTTImatto</translation>
+        <translation>Leikkuulista: TIMANTTIMATTO</translation>
     </message>
     <message>
         <source>, file %1</source>

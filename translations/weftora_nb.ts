@@ -1597,27 +1597,27 @@ Listen kunne ikke lagres som </translation>
     </message>
     <message>
         <source>Cutting diagrams: SHWOOSH rug</source>
-        <translation>Klippeskisser: SHWOOSHteppe</translation>
+        <translation>Klippeskisser: SHWOOSH-TEPPE</translation>
     </message>
     <message>
         <source>Cutting diagrams: ZIGZAG rug</source>
-        <translation>Klippeskisser: SIKKSAKKteppe</translation>
+        <translation>Klippeskisser: SIKKSAKKTEPPE</translation>
     </message>
     <message>
         <source>Cutting diagrams: DIAMOND rug</source>
-        <translation>Klippeskisser: DIAMANTteppe</translation>
+        <translation>Klippeskisser: DIAMANTTEPPE</translation>
     </message>
     <message>
         <source>Cutting list: SHWOOSH rug</source>
-        <translation>Klippeliste: SHWOOSHteppe</translation>
+        <translation>Klippeliste: SHWOOSH-TEPPE</translation>
     </message>
     <message>
         <source>Cutting list: ZIGZAG rug</source>
-        <translation>Klippeliste: SIKKSAKKteppe</translation>
+        <translation>Klippeliste: SIKKSAKKTEPPE</translation>
     </message>
     <message>
         <source>Cutting list: DIAMOND rug</source>
-        <translation>Klippeliste: DIAMANTteppe</translation>
+        <translation>Klippeliste: DIAMANTTEPPE</translation>
     </message>
     <message>
         <source>, file %1</source>

@@ -1598,27 +1598,27 @@ Listan kunde inte sparas som </translation>
     </message>
     <message>
         <source>Cutting diagrams: SHWOOSH rug</source>
-        <translation>Klippskisser: SHWOOSHmatta</translation>
+        <translation>Klippskisser: SHWOOSH-MATTA</translation>
     </message>
     <message>
         <source>Cutting diagrams: ZIGZAG rug</source>
-        <translation>Klippskisser: SICKSACKmatta</translation>
+        <translation>Klippskisser: SICKSACKMATTA</translation>
     </message>
     <message>
         <source>Cutting diagrams: DIAMOND rug</source>
-        <translation>Klippskisser: DIAMANTmatta</translation>
+        <translation>Klippskisser: DIAMANTMATTA</translation>
     </message>
     <message>
         <source>Cutting list: SHWOOSH rug</source>
-        <translation>Klipplista: SHWOOSHmatta</translation>
+        <translation>Klipplista: SHWOOSH-MATTA</translation>
     </message>
     <message>
         <source>Cutting list: ZIGZAG rug</source>
-        <translation>Klipplista: SICKSACKmatta</translation>
+        <translation>Klipplista: SICKSACKMATTA</translation>
     </message>
     <message>
         <source>Cutting list: DIAMOND rug</source>
-        <translation>Klipplista: DIAMANTmatta</translation>
+        <translation>Klipplista: DIAMANTMATTA</translation>
     </message>
     <message>
         <source>, file %1</source>

@@ -30,7 +30,7 @@ TEST(CommandLanguage, EachTextOutputIsTheReadersAndItsFiguresTakeTheLocalesDecim
     const Said cases[] = {
         {"plan",
          {"plan", kStartup, "--units", "cm"},
-         {"Klipplista: DIAMANTmatta", "2,5 cm", "blå"}},
+         {"Klipplista: DIAMANTMATTA", "2,5 cm", "blå"}},
         {"colours", {"colours", kStartup}, {"Avsnitt ", "79,2", "VARNING under 10:"}},
         {"help", {"--help"}, {"Användning: weftora", "Slutstatus:"}},
         {"a command's help", {"plan", "--help"}, {"Flaggor:", "(förval: text)"}},
@@ -83,7 +83,7 @@ TEST(CommandLanguage, PicturesWithWordsAreDrawnInTheLanguage) {
         made("sv_SE.UTF-8", {"plan", kStartup, "--units", "cm", "--diagram", svg},
              QStringLiteral("sheet.svg"));
     EXPECT_TRUE(english.contains("Cutting diagrams: DIAMOND rug"));
-    EXPECT_TRUE(swedish.contains("Klippskisser: DIAMANTmatta"));
+    EXPECT_TRUE(swedish.contains("Klippskisser: DIAMANTMATTA"));
     EXPECT_TRUE(swedish.contains("3 bitar ur 116,2 cm tyg")) << "a block's pieces";
 
     // The explorer's labels ("1,97", "31 rapporter") are drawn: the picture differs, not its size.

@@ -151,7 +151,8 @@ TEST(ReaderTexts, EverythingAScreenReaderGetsGoesThroughTheTranslator) {
 }
 
 // The fault this catches: a translation that keeps the English caption's two halves, the kind
-// in capitals run into the word for rug ("DIAMANTmatta:").
+// in capitals run into the word for rug ("DIAMANTmatta:"). The cutting list heads its diagrams
+// and its list with the same caption.
 TEST(Translations, EachLanguageHeadsEveryKindWithAWholeCaption) {
     const EnglishAfterwards englishAfterwards;
     static const QRegularExpression halves(QStringLiteral("\\p{Lu}{2,}\\p{Ll}"));
@@ -159,6 +160,10 @@ TEST(Translations, EachLanguageHeadsEveryKindWithAWholeCaption) {
     std::map<Pattern, std::string> english;
     for (Pattern kind : kPatterns)
         english[kind] = titleLineItems(kind, "")[0];
+    const std::map<Pattern, std::vector<const char*>> cuttingHeads = {
+        {kDiamond, {"Cutting diagrams: DIAMOND rug", "Cutting list: DIAMOND rug"}},
+        {kShwoosh, {"Cutting diagrams: SHWOOSH rug", "Cutting list: SHWOOSH rug"}},
+        {kZigZag, {"Cutting diagrams: ZIGZAG rug", "Cutting list: ZIGZAG rug"}}};
     for (const char* language : kTranslatedLanguages) {
         ASSERT_TRUE(installTranslations(QLocale(QString::fromLatin1(language))));
         for (Pattern kind : kPatterns) {
@@ -173,6 +178,11 @@ TEST(Translations, EachLanguageHeadsEveryKindWithAWholeCaption) {
             EXPECT_EQ(padded.trimmed(), alone);
             EXPECT_TRUE(padded.endsWith(QStringLiteral("    "))) << padded.toStdString();
             EXPECT_NE(alone.toStdString(), english.at(kind));
+            for (const char* head : cuttingHeads.at(kind)) {
+                const QString cutting = QCoreApplication::translate("CuttingList", head);
+                EXPECT_TRUE(cutting.endsWith(QStringLiteral(": ") + alone.chopped(1)))
+                    << cutting.toStdString();
+            }
         }
     }
     installTranslations(QLocale::c());
