@@ -233,6 +233,9 @@ void RatioExplorer::refresh() {
     note_->setText(QString::fromStdString(rules_.currentText()));
     row_->update();
     if (moved && rules_.current() >= 0) {
+        // The keyboard starts on the framed rug, so that taking the focus does not scroll the
+        // row back to its first.
+        setCurrentItem(row_, rules_.current());
         // The framed rug in the middle of the view, now and once the window has its size.
         const auto toMiddle = [this] {
             const int current = rules_.current();

@@ -85,6 +85,10 @@ class ItemGrid : public QObject {
     const ItemGridItems& items() const { return items_; }
     int count() const { return std::max(0, items_.count()); }
     int current() const { return std::clamp(current_, 0, std::max(0, count() - 1)); }
+    void setCurrent(int i) {
+        current_ = i;
+        layer_->update();
+    }
 
     QAccessibleInterface* item(int i) {
         while (static_cast<int>(ids_.size()) <= i) {
@@ -264,6 +268,12 @@ int currentItem(const QWidget* canvas) {
     const auto* grid =
         dynamic_cast<const ItemGrid*>(canvas->findChild<QObject*>(QStringLiteral("itemGrid")));
     return grid ? grid->current() : -1;
+}
+
+void setCurrentItem(QWidget* canvas, int i) {
+    if (auto* grid =
+            dynamic_cast<ItemGrid*>(canvas->findChild<QObject*>(QStringLiteral("itemGrid"))))
+        grid->setCurrent(i);
 }
 
 } // namespace weftora

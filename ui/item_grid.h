@@ -29,5 +29,7 @@ struct ItemGridItems {
 void makeItemGrid(QWidget* canvas, ItemGridItems items);
 // The item with the focus frame (0 before any move), or -1 when the canvas is no item grid.
 int currentItem(const QWidget* canvas);
+// Puts the focus frame on item i without bringing it into view (whoever moves it places the view).
+void setCurrentItem(QWidget* canvas, int i);
 
 } // namespace weftora

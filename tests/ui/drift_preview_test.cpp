@@ -4,6 +4,7 @@
 #include "form1_test_support.h"
 #include "model/drift.h"
 #include "ui/drift_preview.h"
+#include "ui/item_grid.h"
 #include "ui/undo.h"
 
 #include <QComboBox>
@@ -197,6 +198,28 @@ TEST(RatioExplorer, AClickAdoptsTheRatioAndTheRowStaysStill) {
     e->close();
     open->trigger();
     EXPECT_EQ(e->rugs().front().ratioText, "1.67");
+}
+
+// The keyboard starts on the design's rug: the row taking the focus keeps it in the middle of the
+// view instead of scrolling back to the first rug.
+TEST(RatioExplorer, TheFocusStartsOnTheDesignsRugAndKeepsItInView) {
+    test::Window w;
+    Form1& f = w.open();
+    QAction* open = contextCommand(f, "Explore ratios...");
+    ASSERT_TRUE(open);
+    open->trigger();
+    auto* e = f.findChild<RatioExplorer*>();
+    ASSERT_TRUE(e);
+    QCoreApplication::processEvents();
+    e->row()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(currentItem(e->row()), 6);
+    const int left = e->scroller()->horizontalScrollBar()->value();
+    const int width = e->scroller()->viewport()->width();
+    const double middle = e->rowLayout().cellWidth * 6.5;
+    ASSERT_LT(width, e->row()->width()); // the row scrolls: otherwise nothing to see here
+    EXPECT_GT(middle, left);
+    EXPECT_LT(middle, left + width);
 }
 
 } // namespace
