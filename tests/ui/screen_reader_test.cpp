@@ -169,11 +169,13 @@ TEST(ScreenReader, ExplorerRugsAreItemsThatEnterAdopts) {
     const ExplorerRug second = e.rugs()[1];
     EXPECT_EQ(row->child(1)->text(QAccessible::Name).toStdString(),
               "Ratio " + second.ratioText + ", " + second.repeatsText);
+    // The keyboard starts on the design's rug; Right goes to the next ratio.
+    const ExplorerRug next = e.rugs()[static_cast<std::size_t>(e.current()) + 1];
     e.row()->setFocus();
     QTest::keyClick(e.row(), Qt::Key_Right);
     QTest::keyClick(e.row(), Qt::Key_Return);
-    EXPECT_EQ(f.state().design.RepeatRatio.plain(), second.ratioText);
-    EXPECT_EQ(lastAnnouncement(&e).toStdString(), "Ratio " + second.ratioText + " taken.");
+    EXPECT_EQ(f.state().design.RepeatRatio.plain(), next.ratioText);
+    EXPECT_EQ(lastAnnouncement(&e).toStdString(), "Ratio " + next.ratioText + " taken.");
 }
 
 TEST(ScreenReader, TheDriftSliderIsLabelledAndInPercent) {
