@@ -49,44 +49,32 @@ MainWindow::MainWindow(Platform& platform, Surface& canvas, Surface& chart)
             tabOrder_.push_back(d.role);
 }
 
-void MainWindow::setShown(Control role, bool visible) {
-    ControlState& c = controls_[index(role)];
-    if (c.visible == visible)
+template <class T> void MainWindow::setField(Control role, T ControlState::*field, const T& value) {
+    T& now = controls_[index(role)].*field;
+    if (now == value)
         return;
-    c.visible = visible;
+    now = value;
     changed(role);
+}
+
+void MainWindow::setShown(Control role, bool visible) {
+    setField(role, &ControlState::visible, visible);
 }
 
 void MainWindow::setText(Control role, const std::string& text) {
-    ControlState& c = controls_[index(role)];
-    if (c.text == text)
-        return;
-    c.text = text;
-    changed(role);
+    setField(role, &ControlState::text, text);
 }
 
 void MainWindow::setEnabled(Control role, bool enabled) {
-    ControlState& c = controls_[index(role)];
-    if (c.enabled == enabled)
-        return;
-    c.enabled = enabled;
-    changed(role);
+    setField(role, &ControlState::enabled, enabled);
 }
 
 void MainWindow::setGeometry(Control role, PixelRect geometry) {
-    ControlState& c = controls_[index(role)];
-    if (c.geometry == geometry)
-        return;
-    c.geometry = geometry;
-    changed(role);
+    setField(role, &ControlState::geometry, geometry);
 }
 
 void MainWindow::setFontPoints(Control role, double points) {
-    ControlState& c = controls_[index(role)];
-    if (c.fontPoints == points)
-        return;
-    c.fontPoints = points;
-    changed(role);
+    setField(role, &ControlState::fontPoints, points);
 }
 
 void MainWindow::showMessage(const std::string& text) {

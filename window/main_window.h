@@ -131,6 +131,8 @@ class MainWindow {
             observer_->controlChanged(role);
     }
     void readBox(Control box);
+    // Sets one field of a control's state, telling the view only when it changes.
+    template <class T> void setField(Control role, T ControlState::*field, const T& value);
 
     Platform& platform_;
     Surface& canvas_;
