@@ -5,6 +5,7 @@
 #include "ui/announce.h"
 
 #include "ui/form1.h"
+#include "ui/tool_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,13 +61,7 @@ QLabel* makeLine(Form1& f) {
     auto* line = new QLabel(f.clientWidget());
     line->setObjectName(kLineName);
     line->setWordWrap(true);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Window, QColor(255, 255, 192));
-        p.setColor(g, QPalette::WindowText, QColor(0, 0, 0));
-    }
-    line->setPalette(p);
+    giveNoteColours(*line);
     line->setFont(f.label(Control::MessageLine)->font());
     line->setContentsMargins(kMargin, 2, kMargin, 2);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);

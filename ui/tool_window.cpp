@@ -56,6 +56,16 @@ QPalette toolPalette() {
     return p;
 }
 
+void giveNoteColours(QWidget& line) {
+    line.setAutoFillBackground(true);
+    QPalette p = line.palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, QColor(255, 255, 192));
+        p.setColor(g, QPalette::WindowText, QColor(0, 0, 0));
+    }
+    line.setPalette(p);
+}
+
 QFont toolFont() {
     return QApplication::font();
 }

@@ -27,6 +27,9 @@ inline constexpr int kToolSpacing = 8;
 // The fixed colours of the tool windows: dark text on light ground whatever the desktop's theme,
 // as the main window keeps its own.
 QPalette toolPalette();
+// The lines the window shows beside its designed controls (the keeping note, "Seen as ..."):
+// black on pale yellow, fixed as the window's own colours are.
+void giveNoteColours(QWidget& line);
 // The tool windows' text font, and the same at another size (points) or weight.
 QFont toolFont();
 QFont toolFont(double points, bool bold = false);

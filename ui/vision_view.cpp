@@ -3,6 +3,7 @@
 #include "ui/vision_view.h"
 
 #include "ui/form1.h"
+#include "ui/tool_window.h"
 #include "window/vision.h"
 
 #include <QCoreApplication>
@@ -68,13 +69,7 @@ QLabel* makeLine(Form1& f) {
     auto* line = new QLabel(f.menuBar());
     new LineFitter(*f.menuBar(), *line);
     line->setObjectName(kLineName);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Window, QColor(255, 255, 192));
-        p.setColor(g, QPalette::WindowText, QColor(0, 0, 0));
-    }
-    line->setPalette(p);
+    giveNoteColours(*line);
     line->setContentsMargins(6, 0, 6, 0);
     line->setAccessibleName(QCoreApplication::translate("Vision", "Simulated vision"));
     f.menuBar()->setCornerWidget(line, Qt::TopRightCorner);
