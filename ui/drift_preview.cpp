@@ -204,7 +204,9 @@ RatioExplorer::RatioExplorer(Form1& f) : QWidget(&f, Qt::Window), rules_(f.windo
     items.name = [this](int i) { return QString::fromStdString(rules_.rugName(i)); };
     items.place = [this](int i) {
         const int w = static_cast<int>(rules_.rowLayout().cellWidth);
-        return QRect(i * w, 0, w, static_cast<int>(rules_.rowLayout().height));
+        // Inside the red frame round the design's ratio, so that both show on that rug.
+        return QRect(i * w, 0, w, static_cast<int>(rules_.rowLayout().height))
+            .adjusted(5, 5, -5, -5);
     };
     items.activate = [this](int i) {
         announce(this, QString::fromStdString(rules_.adoptSaying(i)));

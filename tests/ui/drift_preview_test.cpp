@@ -210,9 +210,11 @@ TEST(RatioExplorer, TheFocusStartsOnTheDesignsRugAndKeepsItInView) {
     open->trigger();
     auto* e = f.findChild<RatioExplorer*>();
     ASSERT_TRUE(e);
-    QCoreApplication::processEvents();
+    e->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e));
     e->row()->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(e->row()->hasFocus());
     EXPECT_EQ(currentItem(e->row()), 6);
     const int left = e->scroller()->horizontalScrollBar()->value();
     const int width = e->scroller()->viewport()->width();
@@ -220,6 +222,12 @@ TEST(RatioExplorer, TheFocusStartsOnTheDesignsRugAndKeepsItInView) {
     ASSERT_LT(width, e->row()->width()); // the row scrolls: otherwise nothing to see here
     EXPECT_GT(middle, left);
     EXPECT_LT(middle, left + width);
+    // The focus frame stands inside the red one: both show on the design's rug.
+    const QImage seen = e->row()->grab().toImage();
+    const RatioRowLayout& l = e->rowLayout();
+    EXPECT_EQ(
+        seen.pixelColor(static_cast<int>(l.cellWidth * 6) + 2, static_cast<int>(l.height / 2)),
+        QColor(255, 0, 0));
 }
 
 } // namespace
